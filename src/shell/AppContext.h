@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+
+#include "platform/Services.h"
+#include "shell/ProgramConfig.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ProgramState.h"
+#include "shell/SettingsStore.h"
+
+class QWidget;
+
+namespace korvel {
+
+// What every window receives: the program-wide state, the platform services, the program folder
+// with its settings files, and the program's own configuration.
+class AppContext {
+public:
+    AppContext(const QString& programFolder, Services services);
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    ProgramState state;
+    Services services;
+    ProgramFolder folder;
+    SettingsStore settings;
+    ProgramConfig config;
+    // The main window, once it exists: dialogs centre over it.
+    QPointer<QWidget> mainWindow;
+};
+
+} // namespace korvel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korvel {
+
+// The folder that holds the program's content and settings files. Every file name that comes from
+// data, settings or the user is a plain name looked up here without regard to case; a name with a
+// path separator or ".." is never found.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(QString path);
+
+    const QString& path() const { return m_path; }
+
+    static bool isPlainName(const QString& name);
+
+    // The full path of the file matching `name` in any case, or an empty text when there is none.
+    QString find(const QString& name) const;
+    // Where to write `name`: the existing file under any case, else the name as given in the
+    // folder; empty for a name that is not plain.
+    QString pathForWrite(const QString& name) const;
+    // Plain file names matching a wildcard pattern ("*.wav") without regard to case, sorted.
+    QStringList list(const QString& pattern) const;
+
+    // Makes the folder the current directory.
+    bool makeCurrent() const;
+
+private:
+    QString m_path;
+};
+
+} // namespace korvel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace korvel {
+
+// The record syntax of every sequential data file. Fields are separated by commas or line ends
+// (CRLF, LF or CR); a text field is either in double quotes (it may hold commas and runs to the next
+// quote) or unquoted up to the next comma or line end with surrounding blanks dropped; numbers are
+// unquoted. Records are only a count of fields: fields run on across line ends. Blank lines between
+// fields are skipped, but a comma right before a line end leaves an empty field. A UTF-8 byte-order
+// mark at the start is skipped. Texts are single-byte (Windows-1252).
+class TextFieldReader {
+public:
+    explicit TextFieldReader(const QByteArray& bytes);
+
+    // True when only blanks and line ends are left.
+    bool atEnd() const;
+    // The next field, or nullopt at the end of the data or inside an unclosed quote.
+    std::optional<QString> readText();
+    // The next field as a whole number; nullopt at the end or when the field is not a number.
+    std::optional<qint32> readInteger();
+    // `count` text fields; nullopt when the data ends before the record is complete.
+    std::optional<QStringList> readRecord(int count);
+
+    qsizetype position() const { return m_pos; }
+
+private:
+    void skipBlanks();
+    bool atLineEnd() const;
+    void skipLineEnd();
+
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+    bool m_afterComma = false;
+};
+
+// Writes records: every text quoted, numbers bare, fields separated by commas, one record per line,
+// each line ended by CRLF.
+class TextFieldWriter {
+public:
+    void text(const QString& value);
+    void integer(qint64 value);
+    void endRecord();
+    void record(const QStringList& texts);
+
+    // False once a text held a double quote, a line end or a character outside the code page: such
+    // a text cannot be read back the same.
+    bool ok() const { return m_ok; }
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    void separate();
+
+    QByteArray m_bytes;
+    bool m_fieldsInRecord = false;
+    bool m_ok = true;
+};
+
+// A file of records in sections: every section but the last ends with a record whose first field
+// is exactly "END" (with the full number of fields); the last section runs to the end of the data,
+// where "END" is an ordinary record.
+struct TextSection {
+    QList<QStringList> records;
+    std::optional<QStringList> endRecord; // absent in the last section
+};
+
+struct SectionedReadError {
+    enum class Kind { TruncatedRecord, MissingEnd };
+    Kind kind;
+    int section; // 0-based
+};
+
+struct SectionedReadResult {
+    QList<TextSection> sections;
+    std::optional<SectionedReadError> error;
+    bool ok() const { return !error.has_value(); }
+};
+
+SectionedReadResult readSectionedText(const QByteArray& bytes, int fieldsPerRecord,
+                                      int sectionCount);
+
+} // namespace korvel

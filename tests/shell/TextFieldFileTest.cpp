@@ -1,0 +1,174 @@
+#include <QTest>
+
+#include "shell/TextFieldFile.h"
+#include "support/TestMain.h"
+
+using namespace korvel;
+
+class TextFieldFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsFields_data();
+    void readsFields();
+    void integers();
+    void truncatedRecords_data();
+    void truncatedRecords();
+    void sections_data();
+    void sections();
+    void writerOutputReadsBackEqual();
+    void writerRefusesWhatCannotRoundTrip();
+};
+
+void TextFieldFileTest::readsFields_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("quoted text with commas")
+        << QByteArray("\"a, b, c\",\"d\"\r\n") << QStringList{"a, b, c", "d"};
+    QTest::newRow("unquoted with blanks") << QByteArray("  left  ,  right side \r\n")
+                                          << QStringList{"left", "right side"};
+    QTest::newRow("empty fields") << QByteArray("\"\",,\"x\"\r\n") << QStringList{"", "", "x"};
+    QTest::newRow("comma before line end") << QByteArray("a,\r\nb\r\n")
+                                           << QStringList{"a", "", "b"};
+    QTest::newRow("record spread over lines")
+        << QByteArray("\"q\"\r\n\"*A*B*C*D*\"\r\n") << QStringList{"q", "*A*B*C*D*"};
+    QTest::newRow("numbers") << QByteArray("12, -3 ,\"7\"\n") << QStringList{"12", "-3", "7"};
+    QTest::newRow("LF only") << QByteArray("\"a\",\"b\"\n\"c\",\"d\"\n")
+                             << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("CR only") << QByteArray("\"a\",\"b\"\r\"c\"") << QStringList{"a", "b", "c"};
+    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF\"a\",b\r\n") << QStringList{"a", "b"};
+    QTest::newRow("blank lines skipped") << QByteArray("\"a\"\r\n\r\n  \r\n\"b\"\r\n")
+                                         << QStringList{"a", "b"};
+    QTest::newRow("junk after closing quote dropped")
+        << QByteArray("\"a\" x,\"b\"") << QStringList{"a", "b"};
+    QTest::newRow("quoted line end kept") << QByteArray("\"a\r\nb\",c")
+                                          << QStringList{"a\r\nb", "c"};
+    QTest::newRow("single-byte text") << QByteArray("\"caf\xE9 \x93q\x94\"")
+                                      << QStringList{QString::fromUtf8("café “q”")};
+}
+
+void TextFieldFileTest::readsFields()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, fields);
+    TextFieldReader reader(input);
+    QStringList read;
+    while (!reader.atEnd()) {
+        const auto field = reader.readText();
+        QVERIFY(field.has_value());
+        read.append(*field);
+    }
+    QCOMPARE(read, fields);
+    QVERIFY(!reader.readText().has_value());
+}
+
+void TextFieldFileTest::integers()
+{
+    TextFieldReader reader("1912, -4,abc,\"33\"\r\n");
+    QCOMPARE(reader.readInteger(), std::optional<qint32>(1912));
+    QCOMPARE(reader.readInteger(), std::optional<qint32>(-4));
+    QCOMPARE(reader.readInteger(), std::nullopt);
+    QCOMPARE(reader.readInteger(), std::optional<qint32>(33));
+    QCOMPARE(reader.readInteger(), std::nullopt);
+}
+
+void TextFieldFileTest::truncatedRecords_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("complete"); // complete two-field records before the failure
+
+    QTest::newRow("last record one field short") << QByteArray("\"a\",\"b\"\r\n\"c\"\r\n") << 1;
+    QTest::newRow("unclosed quote") << QByteArray("\"a\",\"b\"\r\n\"c\",\"d") << 1;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << 0;
+}
+
+void TextFieldFileTest::truncatedRecords()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, complete);
+    TextFieldReader reader(input);
+    for (int i = 0; i < complete; ++i)
+        QVERIFY(reader.readRecord(2).has_value());
+    QVERIFY(!reader.readRecord(2).has_value());
+}
+
+void TextFieldFileTest::sections_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("error"); // -1 none, 0 truncated, 1 missing END
+    QTest::addColumn<int>("errorSection");
+
+    QTest::newRow("three sections") << QByteArray("a,1\r\nb,2\r\nEND,END\r\nc,3\r\nEND,x\r\nd,4\r\n")
+                                    << QList<int>{2, 1, 1} << -1 << 0;
+    QTest::newRow("END in the last section is a record")
+        << QByteArray("a,1\r\nEND,\"\"\r\nEND,END\r\n") << QList<int>{1, 1} << -1 << 0;
+    QTest::newRow("empty section") << QByteArray("END,END\r\nx,y\r\n") << QList<int>{0, 1} << -1
+                                   << 0;
+    QTest::newRow("end is case-sensitive")
+        << QByteArray("a,1\r\nend,1\r\nEND,1\r\nb,2\r\n") << QList<int>{2, 1} << -1 << 0;
+    QTest::newRow("missing END") << QByteArray("a,1\r\nb,2\r\n") << QList<int>{2} << 1 << 0;
+    QTest::newRow("truncated in the last section")
+        << QByteArray("a,1\r\nEND,END\r\nb") << QList<int>{1, 0} << 0 << 1;
+    QTest::newRow("empty last section") << QByteArray("a,1\r\nEND,END\r\n") << QList<int>{1, 0}
+                                        << -1 << 0;
+}
+
+void TextFieldFileTest::sections()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<int>, counts);
+    QFETCH(int, error);
+    QFETCH(int, errorSection);
+
+    const SectionedReadResult result = readSectionedText(input, 2, 2 + (counts.size() == 3));
+    QList<int> read;
+    for (const TextSection& s : result.sections)
+        read.append(int(s.records.size()));
+    QCOMPARE(read, counts);
+    if (error < 0) {
+        QVERIFY(result.ok());
+        QVERIFY(!result.sections.constLast().endRecord.has_value());
+    } else {
+        QVERIFY(!result.ok());
+        QCOMPARE(int(result.error->kind), error);
+        QCOMPARE(result.error->section, errorSection);
+    }
+}
+
+void TextFieldFileTest::writerOutputReadsBackEqual()
+{
+    TextFieldWriter writer;
+    const QStringList first{"Who led the people, and why?", "*Moses*Aaron*Joshua*Caleb*"};
+    writer.record(first);
+    writer.text(QString());
+    writer.integer(1830);
+    writer.text(QString::fromUtf8("naïve – “quoted”"));
+    writer.endRecord();
+    QVERIFY(writer.ok());
+    QCOMPARE(writer.bytes().left(32), QByteArray("\"Who led the people, and why?\",\""));
+    QVERIFY(writer.bytes().endsWith("\r\n"));
+
+    TextFieldReader reader(writer.bytes());
+    QCOMPARE(reader.readRecord(2), std::optional<QStringList>(first));
+    QCOMPARE(reader.readText(), std::optional<QString>(QString()));
+    QCOMPARE(reader.readInteger(), std::optional<qint32>(1830));
+    QCOMPARE(reader.readText(), std::optional<QString>(QString::fromUtf8("naïve – “quoted”")));
+    QVERIFY(reader.atEnd());
+}
+
+void TextFieldFileTest::writerRefusesWhatCannotRoundTrip()
+{
+    for (const QString& bad : {QString("say \"hi\""), QString("two\r\nlines"),
+                               QString::fromUtf8("日本")}) {
+        TextFieldWriter writer;
+        writer.text(bad);
+        QVERIFY2(!writer.ok(), qPrintable(bad));
+    }
+}
+
+KORVEL_TEST_CLASS(TextFieldFileTest)
+#include "TextFieldFileTest.moc"

@@ -1,0 +1,246 @@
+#include "FakeServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QWidget>
+
+namespace korvel::test {
+
+MessageAnswer FakeMessageBox::show(const MessageBoxRequest& request)
+{
+    shown.append(request);
+    if (onShow)
+        onShow(request);
+    if (!script.isEmpty())
+        return script.dequeue();
+    if (defaultAnswer)
+        return *defaultAnswer;
+    QTest::qFail(qPrintable(QStringLiteral("unscripted message box \"%1\": %2")
+                                .arg(request.title, request.text)),
+                 __FILE__, __LINE__);
+    switch (request.buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    }
+    return MessageAnswer::Ok;
+}
+
+QStringList FakeMessageBox::titles() const
+{
+    QStringList t;
+    for (const auto& r : shown)
+        t.append(r.title);
+    return t;
+}
+
+QString FakeInputBox::ask(const InputBoxRequest& request)
+{
+    asked.append(request);
+    return script.isEmpty() ? QString() : script.dequeue();
+}
+
+std::optional<QColor> FakeColorDialog::chooseColor(const QColor& start)
+{
+    colorStarts.append(start);
+    return colors.isEmpty() ? std::nullopt : colors.dequeue();
+}
+
+std::optional<QFont> FakeColorDialog::chooseFont(const QFont& start)
+{
+    fontStarts.append(start);
+    return fonts.isEmpty() ? std::nullopt : fonts.dequeue();
+}
+
+bool FakeSound::playFile(const QString& path)
+{
+    if (failPlays)
+        return false;
+    const Event e{Event::Kind::File, QFileInfo(path).fileName()};
+    events.append(e);
+    if (onPlay)
+        onPlay(e);
+    return true;
+}
+
+bool FakeSound::playDefault()
+{
+    if (failPlays)
+        return false;
+    const Event e{Event::Kind::Default, {}};
+    events.append(e);
+    if (onPlay)
+        onPlay(e);
+    return true;
+}
+
+void FakeSound::beep()
+{
+    const Event e{Event::Kind::Beep, {}};
+    events.append(e);
+    if (onPlay)
+        onPlay(e);
+}
+
+QStringList FakeSound::describe() const
+{
+    QStringList out;
+    for (const Event& e : events) {
+        switch (e.kind) {
+        case Event::Kind::Beep: out.append(QStringLiteral("beep")); break;
+        case Event::Kind::Default: out.append(QStringLiteral("default")); break;
+        case Event::Kind::File: out.append(e.path); break;
+        }
+    }
+    return out;
+}
+
+int FakeClock::currentSecond()
+{
+    if (frozen)
+        return startSecond;
+    return int((startSecond + ms / 1000) % 60);
+}
+
+void FakeClock::sleepBriefly()
+{
+    ++sleeps;
+    ms += stepMs;
+}
+
+double FakeRandom::next()
+{
+    ++draws;
+    return script.isEmpty() ? 0.0 : script.dequeue();
+}
+
+void FakePointer::setShape(PointerShape s)
+{
+    current = s;
+    history.append(s);
+}
+
+bool FakeWebPage::open(const QUrl& address)
+{
+    opened.append(address);
+    return true;
+}
+
+std::optional<QString> MemoryToolbarLayoutStore::load(const QString& key, const QString& subkey,
+                                                      const QString& value)
+{
+    const QString id = key + QLatin1Char('/') + subkey + QLatin1Char('/') + value;
+    if (!values.contains(id))
+        return std::nullopt;
+    return values.value(id);
+}
+
+bool MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey,
+                                    const QString& value, const QString& layout)
+{
+    ++saves;
+    values.insert(key + QLatin1Char('/') + subkey + QLatin1Char('/') + value, layout);
+    return true;
+}
+
+void FakeModalRunner::runModal(QWidget* window)
+{
+    shownNames.append(window->objectName());
+    shownTitles.append(window->windowTitle());
+    ++depth;
+    maxDepth = qMax(maxDepth, depth);
+    window->show();
+    if (!script.isEmpty()) {
+        auto callback = script.dequeue();
+        callback(window);
+    }
+    if (window->isVisible())
+        window->close();
+    --depth;
+}
+
+struct TestContext::Doubles {
+    FakeMessageBox* messageBox;
+    FakeInputBox* inputBox;
+    FakeColorDialog* colorDialog;
+    FakeSound* sound;
+    FakeClock* clock;
+    FakeRandom* random;
+    FakePointer* pointer;
+    FakeScreen* screen;
+    FakeHelp* help;
+    FakeWebPage* webPage;
+    MemoryToolbarLayoutStore* toolbarLayout;
+    FakeModalRunner* modal;
+    Services services;
+
+    Doubles()
+    {
+        services.messageBox = own(messageBox);
+        services.inputBox = own(inputBox);
+        services.colorDialog = own(colorDialog);
+        services.sound = own(sound);
+        services.clock = own(clock);
+        services.random = own(random);
+        services.pointer = own(pointer);
+        services.screen = own(screen);
+        services.help = own(help);
+        services.webPage = own(webPage);
+        services.toolbarLayout = own(toolbarLayout);
+        services.modal = own(modal);
+    }
+
+    template <typename T> static std::unique_ptr<T> own(T*& raw)
+    {
+        auto owned = std::make_unique<T>();
+        raw = owned.get();
+        return owned;
+    }
+};
+
+TestContext::TestContext()
+    : m_doubles(std::make_unique<Doubles>()), messageBox(*m_doubles->messageBox),
+      inputBox(*m_doubles->inputBox), colorDialog(*m_doubles->colorDialog),
+      sound(*m_doubles->sound), clock(*m_doubles->clock), random(*m_doubles->random),
+      pointer(*m_doubles->pointer), screen(*m_doubles->screen), help(*m_doubles->help),
+      webPage(*m_doubles->webPage), toolbarLayout(*m_doubles->toolbarLayout),
+      modal(*m_doubles->modal)
+{
+    m_ctx = std::make_unique<AppContext>(m_dir.path(), std::move(m_doubles->services));
+}
+
+TestContext::~TestContext() = default;
+
+QString TestContext::filePath(const QString& name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+void TestContext::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(filePath(name));
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(name));
+    file.write(bytes);
+}
+
+QByteArray TestContext::readFile(const QString& name) const
+{
+    QFile file(filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void TestContext::copyContent(const QStringList& names) const
+{
+    for (const QString& name : names) {
+        const QString source = QStringLiteral(KORVEL_SOURCE_DIR "/content/") + name;
+        QFile::remove(filePath(name));
+        QVERIFY2(QFile::copy(source, filePath(name)), qPrintable(source));
+    }
+}
+
+} // namespace korvel::test

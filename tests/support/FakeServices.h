@@ -1,0 +1,192 @@
+#pragma once
+
+// Test doubles of the platform services: they record what the program asked for and answer from
+// scripts, so a test can play a whole round without real boxes, sounds or waits.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/Services.h"
+#include "shell/AppContext.h"
+
+class QWidget;
+
+namespace korvel::test {
+
+class FakeMessageBox : public MessageBoxService {
+public:
+    MessageAnswer show(const MessageBoxRequest& request) override;
+
+    // Answers for the next boxes, in order. A box with no scripted answer fails the running test
+    // unless a default answer is set.
+    void answer(MessageAnswer a) { script.enqueue(a); }
+    QQueue<MessageAnswer> script;
+    std::optional<MessageAnswer> defaultAnswer;
+    // Runs inside the box, before it answers (to look at the program while the box is open).
+    std::function<void(const MessageBoxRequest&)> onShow;
+    QList<MessageBoxRequest> shown;
+
+    QStringList titles() const;
+};
+
+class FakeInputBox : public InputBoxService {
+public:
+    QString ask(const InputBoxRequest& request) override;
+    QQueue<QString> script;
+    QList<InputBoxRequest> asked;
+};
+
+class FakeColorDialog : public ColorDialogService {
+public:
+    std::optional<QColor> chooseColor(const QColor& start) override;
+    std::optional<QFont> chooseFont(const QFont& start) override;
+    QQueue<std::optional<QColor>> colors; // nullopt = the user cancels
+    QQueue<std::optional<QFont>> fonts;
+    QList<QColor> colorStarts;
+    QList<QFont> fontStarts;
+};
+
+class FakeSound : public SoundService {
+public:
+    struct Event {
+        enum class Kind { Beep, File, Default } kind;
+        QString path; // file name only, for File
+        bool operator==(const Event&) const = default;
+    };
+    bool playFile(const QString& path) override;
+    bool playDefault() override;
+    void beep() override;
+
+    bool failPlays = false; // no sound server: every play call fails at once
+    QList<Event> events;
+    // Runs while a sound "plays" (to look at the pointer, say).
+    std::function<void(const Event&)> onPlay;
+
+    QStringList describe() const; // "beep", "default", or the file name
+};
+
+// A clock that advances only when the program sleeps on it.
+class FakeClock : public Clock {
+public:
+    int currentSecond() override;
+    qint64 monotonicMs() override { return ms; }
+    void sleepBriefly() override;
+
+    int startSecond = 0;
+    qint64 ms = 0;
+    int stepMs = 10;
+    bool frozen = false; // the second never changes (a clock that misses its second)
+    int sleeps = 0;
+};
+
+class FakeRandom : public RandomSource {
+public:
+    double next() override;
+    void reseed() override { ++reseeds; }
+    QQueue<double> script; // scripted values; 0.0 once it runs out
+    int draws = 0;
+    int reseeds = 0;
+};
+
+class FakePointer : public PointerService {
+public:
+    void setShape(PointerShape s) override;
+    PointerShape shape() const override { return current; }
+    PointerShape current = PointerShape::Arrow;
+    QList<PointerShape> history;
+};
+
+class FakeScreen : public ScreenService {
+public:
+    QSize sizeTwips() override { return size; }
+    QSize size{1280 * 15, 1024 * 15};
+};
+
+class FakeHelp : public HelpService {
+public:
+    void showTopic(int contextId) override { calls.append({1, contextId}); }
+    void showContents() override { calls.append({11, 0}); }
+    struct Call {
+        int command; // 1 topic, 11 contents
+        int contextId;
+        bool operator==(const Call&) const = default;
+    };
+    QList<Call> calls;
+};
+
+class FakeWebPage : public WebPageService {
+public:
+    bool open(const QUrl& address) override;
+    QList<QUrl> opened;
+};
+
+class MemoryToolbarLayoutStore : public ToolbarLayoutStore {
+public:
+    std::optional<QString> load(const QString& key, const QString& subkey,
+                                const QString& value) override;
+    bool save(const QString& key, const QString& subkey, const QString& value,
+              const QString& layout) override;
+    QHash<QString, QString> values;
+    int saves = 0;
+};
+
+// Runs a scripted callback with each window shown modally, then closes the window if the callback
+// left it open. Without a callback the window is closed at once.
+class FakeModalRunner : public ModalRunner {
+public:
+    void runModal(QWidget* window) override;
+    QQueue<std::function<void(QWidget*)>> script;
+    QStringList shownNames; // objectName of each window shown
+    QStringList shownTitles;
+    int depth = 0;
+    int maxDepth = 0;
+};
+
+// A program folder in a temporary directory and an AppContext whose services are all doubles.
+class TestContext {
+    struct Doubles;
+    QTemporaryDir m_dir;
+    std::unique_ptr<Doubles> m_doubles;
+
+public:
+    TestContext();
+    ~TestContext();
+
+    AppContext& ctx() { return *m_ctx; }
+    ProgramState& state() { return m_ctx->state; }
+    QString folderPath() const { return m_dir.path(); }
+    QString filePath(const QString& name) const;
+
+    // Writes a file into the program folder.
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+    // Copies files from the repository's content/ folder into the program folder.
+    void copyContent(const QStringList& names) const;
+
+    FakeMessageBox& messageBox;
+    FakeInputBox& inputBox;
+    FakeColorDialog& colorDialog;
+    FakeSound& sound;
+    FakeClock& clock;
+    FakeRandom& random;
+    FakePointer& pointer;
+    FakeScreen& screen;
+    FakeHelp& help;
+    FakeWebPage& webPage;
+    MemoryToolbarLayoutStore& toolbarLayout;
+    FakeModalRunner& modal;
+
+private:
+    std::unique_ptr<AppContext> m_ctx;
+};
+
+} // namespace korvel::test
