@@ -127,12 +127,14 @@ public:
                       const QString& layout) = 0;
 };
 
-// Shows a program window modally and returns when it has closed. The window is deleted by the
-// caller afterwards.
+// Shows a program window modally (window-modal over its parent, so parentless windows such as
+// the help viewer stay usable) and returns when it has closed. `afterShow` runs once, right after
+// the window is first shown: that is where the program raises the window's Activate. The caller
+// deletes the window afterwards.
 class ModalRunner {
 public:
     virtual ~ModalRunner() = default;
-    virtual void runModal(QWidget* window) = 0;
+    virtual void runModal(QWidget* window, const std::function<void()>& afterShow) = 0;
 };
 
 struct Services {

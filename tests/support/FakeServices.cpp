@@ -146,14 +146,16 @@ bool MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey,
     return true;
 }
 
-void FakeModalRunner::runModal(QWidget* window)
+void FakeModalRunner::runModal(QWidget* window, const std::function<void()>& afterShow)
 {
     shownNames.append(window->objectName());
     shownTitles.append(window->windowTitle());
     ++depth;
     maxDepth = qMax(maxDepth, depth);
     window->show();
-    if (!script.isEmpty()) {
+    if (afterShow)
+        afterShow();
+    if (!script.isEmpty() && window->isVisible()) {
         auto callback = script.dequeue();
         callback(window);
     }

@@ -139,11 +139,12 @@ public:
     int saves = 0;
 };
 
-// Runs a scripted callback with each window shown modally, then closes the window if the callback
-// left it open. Without a callback the window is closed at once.
+// Shows the window, runs `afterShow` (its Activate), then the next scripted callback with the
+// window, then closes the window if the callback left it open. Without a callback the window is
+// closed at once.
 class FakeModalRunner : public ModalRunner {
 public:
-    void runModal(QWidget* window) override;
+    void runModal(QWidget* window, const std::function<void()>& afterShow) override;
     QQueue<std::function<void(QWidget*)>> script;
     QStringList shownNames; // objectName of each window shown
     QStringList shownTitles;

@@ -1,0 +1,19 @@
+#include "ProgramWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/AppContext.h"
+
+namespace korvel {
+
+void ShowModal(AppContext& ctx, QWidget* window)
+{
+    QPointer<QWidget> guard(window);
+    ctx.services.modal->runModal(window, [guard] {
+        if (auto* activatable = dynamic_cast<Activatable*>(guard.data()))
+            activatable->Activate();
+    });
+}
+
+} // namespace korvel
