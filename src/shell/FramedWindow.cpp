@@ -156,11 +156,12 @@ bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
             return windowKeyDown(static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        // An unhandled release travels up to the parents as the same event: act on it once.
-        const bool seen = mouse == m_lastRelease && mouse->timestamp() == m_lastReleaseTime;
+        // An unhandled release travels up to the parents (as copies): act on it once.
+        const QPoint global = mouse->globalPosition().toPoint();
+        const bool seen = mouse->timestamp() == m_lastReleaseTime && global == m_lastReleasePos;
         if (!seen && (widget == this || widget == centralWidget() ||
                       widget->property("korvelPopupControl").toBool())) {
-            m_lastRelease = mouse;
+            m_lastReleasePos = global;
             m_lastReleaseTime = mouse->timestamp();
             PopupOptionsMenu(mouse->button(), mouse->globalPosition().toPoint());
         }

@@ -66,7 +66,7 @@ private:
     ButtonToolbar* m_toolbar3;
     StatusBar3* m_statusBar;
     QLabel* m_defaultColorHolder;
-    const QEvent* m_lastRelease = nullptr;
+    QPoint m_lastReleasePos;
     quint64 m_lastReleaseTime = 0;
 };
 
