@@ -65,7 +65,7 @@ void ActivityFrameTest::loadCopiesMainWindowGeometry()
     QCOMPARE(w.wallpaper()->geometry(), w.rect());
     QVERIFY(!w.toolbar1()->isButtonEnabled(26));
     QVERIFY(!w.toolbar1()->isButtonEnabled(27));
-    QVERIFY(!w.toolbar1()->isButtonEnabled(19));
+    QVERIFY(!w.toolbar1()->isButtonEnabled(23));
     QVERIFY(w.toolbar1()->isButtonEnabled(28));
     QCOMPARE(tc.random.reseeds, 1);
 }

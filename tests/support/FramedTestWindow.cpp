@@ -41,7 +41,7 @@ FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failL
     m_frame.coloredPanels = {Panel3D1};
 
     loadFrameStart();
-    DisableLauncherButtons({19});
+    DisableLauncherButtons({23});
     if (failLoad)
         shared::LoadErrorProtocol(ctx);
     loadFrameEnd();
