@@ -257,7 +257,7 @@ PickResult PickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
         if (pool.marks.exhausted() || !anyFree) {
             pool.marks.clear();
             if (notice)
-                notice(10 * QuestionLevel);
+                notice(QuestionLevel);
         }
 
         const int i = bank.pool(QuestionLevel).marks.draw(*ctx.services.random, passOver);
