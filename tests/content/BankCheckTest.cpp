@@ -1,3 +1,4 @@
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "content/BankCheck.h"
@@ -54,6 +55,7 @@ private slots:
     void goodBanksPass();
     void badBanksFail_data();
     void badBanksFail();
+    void anyBytesAreCheckedSafely();
 };
 
 void BankCheckTest::goodBanksPass_data()
@@ -163,6 +165,20 @@ void BankCheckTest::badBanksFail()
     QVERIFY2(
         found,
         qPrintable(QStringLiteral("expected \"%1\" among:\n%2").arg(problem, problems.join('\n'))));
+}
+
+void BankCheckTest::anyBytesAreCheckedSafely()
+{
+    const QByteArray alphabet("\"\",,**\r\n\nEND ab1\xE9\xEF\xBB\xBF");
+    QRandomGenerator generator(99);
+    for (int n = 0; n < 2000; ++n) {
+        QByteArray bytes;
+        const int length = int(generator.bounded(120));
+        for (int i = 0; i < length; ++i)
+            bytes.append(alphabet.at(int(generator.bounded(int(alphabet.size())))));
+        // Every file of this kind breaks some rule; what matters is that the check says so.
+        QVERIFY(!CheckBankFile(QStringLiteral("BMTXT.Fil"), bytes).isEmpty());
+    }
 }
 
 KORVEL_TEST_CLASS(BankCheckTest)

@@ -37,9 +37,9 @@ QuestionBank loadedBank(TestContext& t, const BankLayout& layout,
 
 AllDisplayedNotice scriptureNotice(TestContext& t)
 {
-    return [&t](int points) {
+    return [&t](int level) {
         shared::ShowAllDisplayed(t.ctx(), QStringLiteral("Questions with a ") +
-                                              QString::number(points) +
+                                              QString::number(10 * level) +
                                               QStringLiteral(" point value"));
     };
 }
@@ -52,6 +52,7 @@ private slots:
     void drawsEveryEntryOnceThenTheNotice();
     void ticTacToeNoticeIsQuiet();
     void standardWorksPoolsAreIndependent();
+    void discussionNoticeNamesTheDiscussion();
     void usedCountAtOrAboveTheSizeExhausts();
     void drawsEndWhenTheGeneratorRunsDry();
     void emptyPoolDrawsNothing();
@@ -108,8 +109,8 @@ void PickQuestionTest::ticTacToeNoticeIsQuiet()
                                     generatedSection(3, 2), generatedSection(4, 1)});
     CurrentQuestion q;
     qint16 drawn = 0;
-    const AllDisplayedNotice notice = [&t](int points) {
-        ShowTopicLevelAllDisplayed(t.ctx(), points);
+    const AllDisplayedNotice notice = [&t](int level) {
+        ShowTopicLevelAllDisplayed(t.ctx(), 10 * level);
     };
     for (int k = 0; k < 3; ++k)
         QCOMPARE(PickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::Drawn);
@@ -135,10 +136,10 @@ void PickQuestionTest::standardWorksPoolsAreIndependent()
     CurrentQuestion q;
     qint16 drawn = 0;
     auto draw = [&](int set, int level) {
-        return PickQuestion(t.ctx(), banks[set - 1], level, q, drawn, [&](int points) {
+        return PickQuestion(t.ctx(), banks[set - 1], level, q, drawn, [&](int pool) {
             notices.append(QStringLiteral("Questions from the %1 with a %2 point value")
                                .arg(books.at(set - 1))
-                               .arg(points));
+                               .arg(10 * pool));
         });
     };
     QCOMPARE(draw(1, 1), PickResult::Drawn);
@@ -153,6 +154,24 @@ void PickQuestionTest::standardWorksPoolsAreIndependent()
     QCOMPARE(banks[3].pool(1).marks.usedCount, qint16(0));
     QCOMPARE(draw(1, 1), PickResult::Drawn);
     QCOMPARE(notices.size(), 1);
+}
+
+void PickQuestionTest::discussionNoticeNamesTheDiscussion()
+{
+    TestContext t;
+    scriptRandom(t);
+    QuestionBank bank =
+        loadedBank(t, DiscussionBankLayout(),
+                   {generatedSection(1, 1), generatedSection(2, 1), generatedSection(3, 1),
+                    generatedSection(4, 1), generatedSection(5, 2), generatedSection(6, 1)});
+    QList<int> notices;
+    CurrentQuestion q;
+    qint16 drawn = 0;
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(PickQuestion(t.ctx(), bank, 5, q, drawn, [&](int pool) { notices.append(pool); }),
+                 PickResult::Drawn);
+    QCOMPARE(notices, QList<int>{5});
+    QCOMPARE(q.questionText, generatedEntry(5, drawn).questionText);
 }
 
 void PickQuestionTest::usedCountAtOrAboveTheSizeExhausts()

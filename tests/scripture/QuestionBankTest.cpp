@@ -1,3 +1,4 @@
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "activities/scripture/QuestionBank.h"
@@ -44,6 +45,7 @@ private slots:
     void failedLoadTakesTheLoadErrorPath();
     void fileNamesMatchInAnyCase();
     void reloadKeepsMarks();
+    void anyBytesReadSafely();
 };
 
 void QuestionBankTest::capacityTablesHoldForEveryWindow()
@@ -270,6 +272,46 @@ void QuestionBankTest::reloadKeepsMarks()
     bank.resetMarks();
     QCOMPARE(bank.pool(1).marks.usedCount, qint16(0));
     QVERIFY(!bank.pool(1).marks.isUsed(2));
+}
+
+void QuestionBankTest::anyBytesReadSafely()
+{
+    // Random files of records built from the pieces that matter to the format, now and then
+    // with a stray byte: the reader must never crash, and whatever it accepts keeps within the
+    // capacities.
+    const QList<QByteArray> firsts{"\"Q\"", "END", "END", "\"END\"", "\"\"", "x", "\"open"};
+    const QList<QByteArray> seconds{"\"*A*B*C*D*\"", "END", "\"\"", "*", "\"*\xE9**\""};
+    const QList<QByteArray> separators{",", ",", "\r\n", " , "};
+    const QList<QByteArray> ends{"\r\n", "\n", "\r", ""};
+    const QByteArray stray("\",\r\n*E \xEF");
+    QRandomGenerator generator(2024);
+    const auto pick = [&](const QList<QByteArray>& list) {
+        return list.at(int(generator.bounded(int(list.size()))));
+    };
+    const BankLayout small{BankWindow::Form9a, 0, QStringLiteral("X.Fil"), {2, 3, 1, 2}};
+    int loaded = 0;
+    for (int n = 0; n < 5000; ++n) {
+        QByteArray bytes;
+        const int records = int(generator.bounded(14));
+        for (int r = 0; r < records; ++r) {
+            bytes += pick(firsts) + pick(separators) + pick(seconds) + pick(ends);
+            if (generator.bounded(8) == 0)
+                bytes.insert(int(generator.bounded(int(bytes.size()) + 1)),
+                             stray.at(int(generator.bounded(int(stray.size())))));
+        }
+        const BankReadResult read = ReadQuestionBankBytes(bytes, small);
+        if (!read.ok())
+            continue;
+        ++loaded;
+        QCOMPARE(read.sections.size(), 4);
+        for (int s = 0; s < 4; ++s)
+            QVERIFY(read.sections.at(s).size() <= small.capacities.at(s));
+        for (const auto& section : read.sections) {
+            for (const QuestionEntry& e : section)
+                SplitChoiceList(e.choiceList);
+        }
+    }
+    QVERIFY(loaded > 0);
 }
 
 KORVEL_TEST_CLASS(QuestionBankTest)

@@ -257,10 +257,12 @@ PickResult PickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
         if (pool.marks.exhausted() || !anyFree) {
             pool.marks.clear();
             if (notice)
-                notice(10 * QuestionLevel);
+                notice(QuestionLevel);
         }
 
-        const int i = bank.pool(QuestionLevel).marks.draw(*ctx.services.random, passOver);
+        const int i = pool.marks.draw(*ctx.services.random, passOver);
+        if (i == 0)
+            return PickResult::NoUsableEntry;
         const QuestionEntry entry = pool.entry(i);
         if (IsUsableEntry(entry.questionText, entry.choiceList)) {
             current.clearTexts();

@@ -131,8 +131,9 @@ enum class PickResult {
     LoadFailed,    // the reload for an empty entry failed; the load-error path has run
 };
 
-// The notice for an exhausted pool, given the pool's point value (10 x level).
-using AllDisplayedNotice = std::function<void(int pointValue)>;
+// The notice for an exhausted pool, given the pool's number: the level 1..4, whose point value is
+// 10 x level, or in the discussions the discussion 1..6.
+using AllDisplayedNotice = std::function<void(int pool)>;
 
 // Draws an entry of level `QuestionLevel` without repetition into `current` and sets
 // `DrawnIndex`. An exhausted pool first clears its marks and shows `notice`. An empty entry
