@@ -13,6 +13,7 @@
 #include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
+#include "widgets/ElasticScaler.h"
 #include "widgets/StatusBar3.h"
 
 namespace korvel {
@@ -62,7 +63,33 @@ void ActivityFrame::FitToMainWindow()
     setGeometry(outer);
     if (!outer.isEmpty())
         setFixedSize(outer.size());
+    applyElasticScaling(outer.size());
     m_wallpaper->setGeometry(rect());
+}
+
+void ActivityFrame::applyElasticScaling(const QSize& windowSize)
+{
+    QWidget* panel = m_frame.contentPanel;
+    if (!panel)
+        return;
+    if (!m_scaler) {
+        m_scaler = new ElasticScaler(panel);
+        m_scaler->captureDesign();
+        m_panelDesignSize = panel->size();
+    }
+    // Off in the smaller-screen display: the controls keep their designed places.
+    const bool active = m_ctx.state.DisplayMode != 9;
+    m_scaler->setActive(active);
+    const QSize design = twipsSize(m_frame.designWindowTwips.width(),
+                                   m_frame.designWindowTwips.height());
+    QSize size = m_panelDesignSize;
+    if (active && !design.isEmpty()) {
+        const double sx = qMax(1.0, double(windowSize.width()) / design.width());
+        const double sy = qMax(1.0, double(windowSize.height()) / design.height());
+        size = QSize(qRound(m_panelDesignSize.width() * sx), qRound(m_panelDesignSize.height() * sy));
+    }
+    panel->resize(size);
+    m_scaler->apply();
 }
 
 void ActivityFrame::resizeEvent(QResizeEvent* event)
