@@ -193,7 +193,9 @@ void Panel3D::paintEvent(QPaintEvent*)
 
     if (m_floodType == Flood::None) {
         p.setPen(textColor);
-        p.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), textFlags(), displayedCaption());
+        const QRect textRect =
+            r.marginsRemoved(contentsMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
+        p.drawText(textRect, textFlags(), displayedCaption());
         return;
     }
 
