@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/ScreenText.h"
+
 namespace korvel {
 
 namespace {
@@ -45,10 +47,7 @@ void Panel3D::setCaption(const QString& caption)
 
 QString Panel3D::displayedCaption() const
 {
-    QString text = m_caption;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return screenText(m_caption);
 }
 
 void Panel3D::setAlignment(Qt::Alignment alignment)
