@@ -1,5 +1,7 @@
 #include "Splash1.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include "platform/Twips.h"
@@ -60,8 +62,31 @@ Splash1::Splash1(AppContext& ctx, QWidget* parent)
     shared::RunEvents();
 }
 
+namespace {
+const QEvent::Type kStartEvent = QEvent::Type(QEvent::User + 1);
+} // namespace
+
+void Splash1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_started)
+        QCoreApplication::postEvent(this, new QEvent(kStartEvent));
+}
+
+bool Splash1::event(QEvent* event)
+{
+    if (event->type() == kStartEvent) {
+        GotFocus();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void Splash1::GotFocus()
 {
+    if (m_started)
+        return;
+    m_started = true;
     shared::RunEvents();
 #ifndef KORVEL_BENCH_NO_SPLASH_WAIT
     shared::WaitTwoSeconds(m_ctx);
@@ -77,7 +102,6 @@ void Splash1::present(AppContext& ctx)
     splash.show();
     splash.raise();
     shared::RunEvents();
-    splash.GotFocus();
 }
 
 } // namespace korvel

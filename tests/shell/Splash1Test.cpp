@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include "platform/Twips.h"
@@ -16,6 +17,7 @@ class Splash1Test : public QObject {
 private slots:
     void laidOutAndCentredOnTheScreen();
     void closesItselfAfterTwoWaits();
+    void startsWhenShownAndEventsRun();
     void missingPictureOrWallpaperSettingStillLoads();
 };
 
@@ -55,10 +57,27 @@ void Splash1Test::closesItselfAfterTwoWaits()
     // two waits of two clock seconds each: from 58 to 0, then to 2
     QCOMPARE(tc.clock.currentSecond(), 2);
 
+    splash.GotFocus(); // once only
+    QCOMPARE(tc.clock.currentSecond(), 2);
+
     TestContext tc2;
     Splash1::present(tc2.ctx());
     QVERIFY(tc2.clock.ms >= 3000);
     QVERIFY(tc2.clock.ms <= 4000 + 2 * tc2.clock.stepMs);
+}
+
+void Splash1Test::startsWhenShownAndEventsRun()
+{
+    // As the main window's load does it: show the splash, let events run, go on.
+    TestContext tc;
+    auto* splash = new Splash1(tc.ctx());
+    QPointer<Splash1> guard(splash);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    QCoreApplication::processEvents();
+    QVERIFY(tc.clock.ms >= 3000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
 }
 
 void Splash1Test::missingPictureOrWallpaperSettingStillLoads()
