@@ -1,0 +1,324 @@
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QTime>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <thread>
+
+#include "platform/HelpViewer.h"
+#include "platform/PulseSound.h"
+#include "platform/Twips.h"
+
+namespace korvel {
+
+namespace {
+bool isHelpViewer(const QWidget* w)
+{
+    return w && w->property("korvelHelpViewer").toBool();
+}
+
+QMessageBox::Icon toQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QList<QMessageBox::StandardButton> buttonsOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {QMessageBox::Ok};
+    case MessageButtons::OkCancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case MessageButtons::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case MessageButtons::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+// Dialogs of the program are modal to the program's windows only, never to the help viewer.
+void makeWindowModal(QWidget* dialog)
+{
+    dialog->setWindowModality(Qt::WindowModal);
+}
+
+// A window shown with no parent widget is tied to the program window under it, so window
+// modality blocks that window (and its owners) but not the help viewer.
+void tieToProgramWindow(QWidget* window)
+{
+    if (window->parentWidget())
+        return;
+    QWidget* owner = programParentWindow();
+    if (!owner || owner == window)
+        return;
+    window->winId(); // creates the window handle now, so its owner can be set before it shows
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(owner->window()->windowHandle());
+}
+
+// Ends a local event loop once its window has been closed or destroyed.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget* window, QEventLoop* loop) : QObject(loop), m_window(window), m_loop(loop)
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, loop, &QEventLoop::quit);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide && !m_window->isVisible())
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QEventLoop* m_loop;
+};
+} // namespace
+
+QString boxText(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+QWidget* programParentWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !isHelpViewer(modal))
+        return modal;
+    QWidget* active = QApplication::activeWindow();
+    return isHelpViewer(active) ? nullptr : active;
+}
+
+MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)
+{
+    QMessageBox box(toQtIcon(request.icon), request.title, boxText(request.text),
+                    QMessageBox::NoButton, programParentWindow());
+    box.setTextFormat(Qt::PlainText);
+    const QList<QMessageBox::StandardButton> buttons = buttonsOf(request.buttons);
+    for (QMessageBox::StandardButton b : buttons)
+        box.addButton(b);
+    box.setDefaultButton(buttons.value(qBound(0, request.defaultButton, int(buttons.size()) - 1)));
+    makeWindowModal(&box);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        break;
+    }
+    // Closed without a button: what the box's own escape would have answered.
+    switch (request.buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Cancel;
+    }
+}
+
+QString QtInputBox::ask(const InputBoxRequest& request)
+{
+    QInputDialog dialog(programParentWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(boxText(request.prompt));
+    dialog.setTextValue(request.defaultText);
+    if (request.positionTwips)
+        dialog.move(twipsToPx(request.positionTwips->x()), twipsToPx(request.positionTwips->y()));
+    makeWindowModal(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+std::optional<QColor> QtColorDialog::chooseColor(const QColor& start)
+{
+    const QColor chosen = QColorDialog::getColor(start, programParentWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QFont> QtColorDialog::chooseFont(const QFont& start)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, start, programParentWindow());
+    if (!ok)
+        return std::nullopt;
+    return font;
+}
+
+QtClock::QtClock()
+{
+    m_timer.start();
+}
+
+int QtClock::currentSecond()
+{
+    return QTime::currentTime().second();
+}
+
+qint64 QtClock::monotonicMs()
+{
+    return m_timer.elapsed();
+}
+
+void QtClock::sleepBriefly()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+QtRandom::QtRandom()
+{
+    reseed();
+}
+
+double QtRandom::next()
+{
+    return m_generator.generateDouble();
+}
+
+void QtRandom::reseed()
+{
+    const quint64 now = quint64(QDateTime::currentMSecsSinceEpoch()) ^
+                        quint64(std::chrono::steady_clock::now().time_since_epoch().count());
+    m_generator.seed(quint32(now ^ (now >> 32)));
+}
+
+void QtPointer::setShape(PointerShape shape)
+{
+    m_shape = shape;
+    if (shape == PointerShape::Arrow) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    const QCursor cursor(shape == PointerShape::Hourglass ? Qt::WaitCursor : Qt::ForbiddenCursor);
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(cursor);
+    else
+        QGuiApplication::setOverrideCursor(cursor);
+}
+
+QSize QtScreen::sizeTwips()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->size() : QSize(1024, 768);
+    return px * kTwipsPerPixel;
+}
+
+bool QtWebPage::isOpenableAddress(const QUrl& address)
+{
+    if (!address.isValid() || address.host().isEmpty())
+        return false;
+    const QString scheme = address.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+bool QtWebPage::open(const QUrl& address)
+{
+    if (!isOpenableAddress(address))
+        return false;
+    return QDesktopServices::openUrl(address);
+}
+
+std::optional<QString> QtToolbarLayoutStore::load(const QString& key, const QString& subkey,
+                                                  const QString& value)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, key, subkey);
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant stored = settings.value(value);
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return stored.toString();
+}
+
+bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
+                                const QString& layout)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, key, subkey);
+    settings.setValue(value, layout);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void QtModalRunner::runModal(QWidget* window, const std::function<void()>& afterShow)
+{
+    QPointer<QWidget> guard(window);
+    tieToProgramWindow(window);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+    if (afterShow)
+        afterShow();
+    // Activate may already have closed the window (a window whose content failed to load).
+    if (!guard || !guard->isVisible())
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {
+        dialog->exec();
+        return;
+    }
+    QEventLoop loop;
+    new CloseWatcher(guard, &loop);
+    loop.exec(QEventLoop::DialogExec);
+}
+
+Services makeQtServices(const QString& programFolder)
+{
+    Services services;
+    services.messageBox = std::make_unique<QtMessageBox>();
+    services.inputBox = std::make_unique<QtInputBox>();
+    services.colorDialog = std::make_unique<QtColorDialog>();
+    services.sound = std::make_unique<PulseSound>();
+    services.clock = std::make_unique<QtClock>();
+    services.random = std::make_unique<QtRandom>();
+    services.pointer = std::make_unique<QtPointer>();
+    services.screen = std::make_unique<QtScreen>();
+    services.help = std::make_unique<QtHelp>(programFolder);
+    services.webPage = std::make_unique<QtWebPage>();
+    services.toolbarLayout = std::make_unique<QtToolbarLayoutStore>();
+    services.modal = std::make_unique<QtModalRunner>();
+    return services;
+}
+
+} // namespace korvel

@@ -1,0 +1,97 @@
+#pragma once
+
+// The platform services as the running program uses them, on Qt and the sound server.
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include "platform/Services.h"
+
+namespace korvel {
+
+// All services for a program whose content (help file included) lives in `programFolder`.
+Services makeQtServices(const QString& programFolder);
+
+// A lone CR or a CR LF pair in a box text becomes a line break on screen.
+QString boxText(const QString& text);
+
+// The window a box or dialog belongs to: the open modal program window, else the active one; the
+// help viewer never owns a box.
+QWidget* programParentWindow();
+
+class QtMessageBox : public MessageBoxService {
+public:
+    MessageAnswer show(const MessageBoxRequest& request) override;
+};
+
+class QtInputBox : public InputBoxService {
+public:
+    QString ask(const InputBoxRequest& request) override;
+};
+
+class QtColorDialog : public ColorDialogService {
+public:
+    std::optional<QColor> chooseColor(const QColor& start) override;
+    std::optional<QFont> chooseFont(const QFont& start) override;
+};
+
+class QtClock : public Clock {
+public:
+    QtClock();
+    int currentSecond() override;
+    qint64 monotonicMs() override;
+    void sleepBriefly() override;
+
+private:
+    QElapsedTimer m_timer;
+};
+
+class QtRandom : public RandomSource {
+public:
+    QtRandom();
+    double next() override;
+    void reseed() override;
+
+private:
+    QRandomGenerator m_generator;
+};
+
+// The screen pointer as an application-wide override cursor; the arrow removes the override, so
+// controls show their own cursors again.
+class QtPointer : public PointerService {
+public:
+    void setShape(PointerShape shape) override;
+    PointerShape shape() const override { return m_shape; }
+
+private:
+    PointerShape m_shape = PointerShape::Arrow;
+};
+
+class QtScreen : public ScreenService {
+public:
+    QSize sizeTwips() override;
+};
+
+class QtWebPage : public WebPageService {
+public:
+    bool open(const QUrl& address) override;
+    // Only web addresses with a host are handed to the browser; anything else (files, mail,
+    // custom schemes) could start other programs.
+    static bool isOpenableAddress(const QUrl& address);
+};
+
+// key / subkey / value map onto organisation / application / key of the user's settings.
+class QtToolbarLayoutStore : public ToolbarLayoutStore {
+public:
+    std::optional<QString> load(const QString& key, const QString& subkey,
+                                const QString& value) override;
+    bool save(const QString& key, const QString& subkey, const QString& value,
+              const QString& layout) override;
+};
+
+class QtModalRunner : public ModalRunner {
+public:
+    void runModal(QWidget* window, const std::function<void()>& afterShow) override;
+};
+
+} // namespace korvel

@@ -1,0 +1,383 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/HelpViewer.h"
+#include "platform/QtServices.h"
+#include "support/TestMain.h"
+
+using namespace korvel;
+
+Q_DECLARE_METATYPE(korvel::MessageButtons)
+Q_DECLARE_METATYPE(korvel::MessageAnswer)
+
+namespace {
+// Runs `inside` with the first modal widget of type T once it is open (boxes run their own loop).
+template <typename T> void whenModalOpens(std::function<void(T*)> inside)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, inside] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            inside(w);
+        }
+    });
+    poll->start();
+}
+
+// Counts the times a window was blocked by a modal window.
+class BlockCounter : public QObject {
+public:
+    explicit BlockCounter(QWidget* w) { w->installEventFilter(this); }
+    int blocked = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowBlocked)
+            ++blocked;
+        return false;
+    }
+};
+} // namespace
+
+// The Qt side of the platform services, driven for real on the offscreen platform.
+class QtServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxTextBreaksLines_data();
+    void boxTextBreaksLines();
+    void messageBox_data();
+    void messageBox();
+    void inputBox();
+    void webPageOpensOnlyWebAddresses_data();
+    void webPageOpensOnlyWebAddresses();
+    void toolbarLayoutStore();
+    void pointerShapes();
+    void randomStaysBelowOne();
+    void screenInTwips();
+    void modalDialogRunsUntilClosed();
+    void modalWidgetRunsUntilClosedOrDestroyed();
+    void modalWindowClosedByItsActivate();
+    void helpViewerIsNotBlockedByModalWindows();
+};
+
+void QtServicesTest::boxTextBreaksLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lone CR") << "one\rtwo\rthree"
+                             << "one\ntwo\nthree";
+    QTest::newRow("CR LF") << "one\r\ntwo"
+                           << "one\ntwo";
+    QTest::newRow("LF") << "one\ntwo"
+                        << "one\ntwo";
+    QTest::newRow("CR CR") << "one\r\rtwo"
+                           << "one\n\ntwo";
+    QTest::newRow("trailing blank kept") << "selecting \rfrom"
+                                         << "selecting \nfrom";
+}
+
+void QtServicesTest::boxTextBreaksLines()
+{
+    QFETCH(QString, text);
+    QTEST(boxText(text), "shown");
+}
+
+void QtServicesTest::messageBox_data()
+{
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<QString>("press"); // "" = Enter on the default button
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("OK") << MessageButtons::Ok << 0 << "" << MessageAnswer::Ok;
+    QTest::newRow("Yes/No default Yes") << MessageButtons::YesNo << 0 << "" << MessageAnswer::Yes;
+    QTest::newRow("Yes/No default No") << MessageButtons::YesNo << 1 << "" << MessageAnswer::No;
+    QTest::newRow("Yes/No/Cancel default Cancel")
+        << MessageButtons::YesNoCancel << 2 << "" << MessageAnswer::Cancel;
+    QTest::newRow("Yes/No/Cancel click No")
+        << MessageButtons::YesNoCancel << 0 << "&No" << MessageAnswer::No;
+    QTest::newRow("OK/Cancel click Cancel")
+        << MessageButtons::OkCancel << 0 << "Cancel" << MessageAnswer::Cancel;
+}
+
+void QtServicesTest::messageBox()
+{
+    QFETCH(MessageButtons, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(QString, press);
+    QString seenText, seenTitle;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    whenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenIcon = box->icon();
+        if (press.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == QString(press).remove(QLatin1Char('&')))
+                b->click();
+        }
+    });
+    QtMessageBox service;
+    const MessageAnswer answer = service.show({QStringLiteral("Activity Information"),
+                                               QStringLiteral("All x have been displayed!\rnext"),
+                                               MessageIcon::Critical, buttons, defaultButton});
+    QTEST(answer, "answer");
+    QCOMPARE(seenTitle, QStringLiteral("Activity Information"));
+    QCOMPARE(seenText, QStringLiteral("All x have been displayed!\nnext"));
+    QCOMPARE(seenIcon, QMessageBox::Critical);
+}
+
+void QtServicesTest::inputBox()
+{
+    QtInputBox service;
+    QPoint seenPos;
+    QString seenLabel;
+    whenModalOpens<QInputDialog>([&](QInputDialog* d) {
+        seenPos = d->pos();
+        seenLabel = d->labelText();
+        QCOMPARE(d->textValue(), QStringLiteral("Smith"));
+        d->setTextValue(QStringLiteral("Jones"));
+        d->accept();
+    });
+    QCOMPARE(service.ask({QStringLiteral("Name?\rPlease"), QStringLiteral("Hall of Fame"),
+                          QStringLiteral("Smith"), QPoint(1500, 3000)}),
+             QStringLiteral("Jones"));
+    QCOMPARE(seenPos, QPoint(100, 200));
+    QCOMPARE(seenLabel, QStringLiteral("Name?\nPlease"));
+
+    whenModalOpens<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("typed"));
+        d->reject();
+    });
+    QCOMPARE(service.ask({QStringLiteral("Name?"), QStringLiteral("t"), QStringLiteral("x"), {}}),
+             QString());
+}
+
+void QtServicesTest::webPageOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("openable");
+    QTest::newRow("http") << "http://www.example.org/" << true;
+    QTest::newRow("https with path") << "https://example.org/family/activities?x=1" << true;
+    QTest::newRow("scheme in capitals") << "HTTPS://EXAMPLE.ORG" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("bare path") << "/usr/bin/xterm" << false;
+    QTest::newRow("no scheme") << "www.example.org" << false;
+    QTest::newRow("mailto") << "mailto:someone@example.org" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("ftp") << "ftp://example.org/file" << false;
+    QTest::newRow("custom scheme") << "korvel://run" << false;
+    QTest::newRow("no host") << "http:///etc/passwd" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void QtServicesTest::webPageOpensOnlyWebAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, openable);
+    const QUrl url(address);
+    QCOMPARE(QtWebPage::isOpenableAddress(url), openable);
+    if (!openable)
+        QVERIFY(!QtWebPage().open(url));
+}
+
+void QtServicesTest::toolbarLayoutStore()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KorvelAct68"),
+                    QStringLiteral("User1"));
+    const QString file = probe.fileName();
+    QVERIFY2(file.contains(QLatin1String(".qttest")), qPrintable(file));
+    QVERIFY2(file.endsWith(QLatin1String("KorvelAct68/User1.conf")), qPrintable(file));
+    QFile::remove(file);
+
+    QtToolbarLayoutStore store;
+    const QString key = QStringLiteral("KorvelAct68"), sub = QStringLiteral("User1"),
+                  value = QStringLiteral("Toolbar1");
+    QCOMPARE(store.load(key, sub, value), std::nullopt);
+    QVERIFY(store.save(key, sub, value, QStringLiteral("2,3,5,4,|,6")));
+    QCOMPARE(store.load(key, sub, value), std::optional<QString>(QStringLiteral("2,3,5,4,|,6")));
+    QCOMPARE(store.load(key, sub, QStringLiteral("Toolbar2")), std::nullopt);
+    QVERIFY(QFile::exists(file));
+
+    // A value that is not a text (written by something else) reads as missing.
+    {
+        QSettings other(QSettings::NativeFormat, QSettings::UserScope, key, sub);
+        other.setValue(QStringLiteral("Toolbar3"), QVariant::fromValue(QStringList{"a", "b"}));
+    }
+    QCOMPARE(store.load(key, sub, QStringLiteral("Toolbar3")), std::nullopt);
+    QFile::remove(file);
+}
+
+void QtServicesTest::pointerShapes()
+{
+    QtPointer pointer;
+    pointer.setShape(PointerShape::Hourglass);
+    QCOMPARE(pointer.shape(), PointerShape::Hourglass);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    pointer.setShape(PointerShape::NoDrop);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    pointer.setShape(PointerShape::NoDrop);
+    // Shapes replace each other; they never pile up.
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    pointer.setShape(PointerShape::Hourglass);
+    pointer.setShape(PointerShape::Arrow);
+    QCOMPARE(pointer.shape(), PointerShape::Arrow);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void QtServicesTest::randomStaysBelowOne()
+{
+    QtRandom random;
+    double low = 1, high = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double r = random.next();
+        QVERIFY(r >= 0.0 && r < 1.0);
+        low = qMin(low, r);
+        high = qMax(high, r);
+        if (i % 5000 == 0)
+            random.reseed();
+    }
+    QVERIFY(low < 0.01 && high > 0.99);
+
+    QtClock clock;
+    const int second = clock.currentSecond();
+    QVERIFY(second >= 0 && second <= 59);
+    const qint64 before = clock.monotonicMs();
+    clock.sleepBriefly();
+    QVERIFY(clock.monotonicMs() >= before);
+}
+
+void QtServicesTest::screenInTwips()
+{
+    QtScreen screen;
+    QCOMPARE(screen.sizeTwips(), QGuiApplication::primaryScreen()->size() * 15);
+}
+
+void QtServicesTest::modalDialogRunsUntilClosed()
+{
+    QWidget owner;
+    owner.show();
+    QDialog dialog(&owner);
+    int activations = 0;
+    bool visibleAtActivate = false;
+    QtModalRunner runner;
+    runner.runModal(&dialog, [&] {
+        ++activations;
+        visibleAtActivate = dialog.isVisible();
+        QTimer::singleShot(20, &dialog, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
+            dialog.close();
+        });
+    });
+    QCOMPARE(activations, 1);
+    QVERIFY(visibleAtActivate);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+}
+
+void QtServicesTest::modalWidgetRunsUntilClosedOrDestroyed()
+{
+    QWidget owner;
+    owner.show();
+    QtModalRunner runner;
+
+    auto* window = new QWidget(&owner, Qt::Window);
+    int activations = 0;
+    runner.runModal(window, [&] {
+        ++activations;
+        QTimer::singleShot(20, window, [window] { window->close(); });
+    });
+    QCOMPARE(activations, 1);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->windowModality(), Qt::WindowModal);
+    delete window;
+
+    // A window that deletes itself on close ends the wait as well.
+    auto* selfDeleting = new QWidget(&owner, Qt::Window);
+    selfDeleting->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> guard(selfDeleting);
+    runner.runModal(selfDeleting, [selfDeleting] {
+        QTimer::singleShot(20, selfDeleting, [selfDeleting] { selfDeleting->close(); });
+    });
+    QTRY_VERIFY(!guard);
+}
+
+void QtServicesTest::modalWindowClosedByItsActivate()
+{
+    // A window whose content failed to load closes itself in its first Activate: no wait at all.
+    QtModalRunner runner;
+    QWidget window;
+    QDialog dialog;
+    QElapsedTimer timer;
+    timer.start();
+    runner.runModal(&window, [&] { window.close(); });
+    runner.runModal(&dialog, [&] { dialog.reject(); });
+    QVERIFY(!window.isVisible());
+    QVERIFY(!dialog.isVisible());
+}
+
+void QtServicesTest::helpViewerIsNotBlockedByModalWindows()
+{
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("main"));
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    BlockCounter mainBlocks(&main);
+
+    QtHelp help(QStringLiteral(KORVEL_SOURCE_DIR "/content"));
+    help.showContents();
+    HelpViewer* viewer = help.viewer();
+    QVERIFY(viewer && viewer->isVisible());
+    BlockCounter viewerBlocks(viewer);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    QtModalRunner runner;
+    // A window with the main window as its parent, and a parentless one, as program windows come.
+    auto* child = new QWidget(&main, Qt::Window);
+    runner.runModal(child, [&] {
+        QTimer::singleShot(50, child, [&] {
+            QCOMPARE(mainBlocks.blocked, 1);
+            QCOMPARE(viewerBlocks.blocked, 0);
+            child->close();
+        });
+    });
+    delete child;
+    QCOMPARE(mainBlocks.blocked, 1);
+
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QWidget parentless;
+    runner.runModal(&parentless, [&] {
+        QTimer::singleShot(50, &parentless, [&] {
+            QCOMPARE(mainBlocks.blocked, 2);
+            QCOMPARE(viewerBlocks.blocked, 0);
+            parentless.close();
+        });
+    });
+    QCOMPARE(viewerBlocks.blocked, 0);
+}
+
+KORVEL_TEST_CLASS(QtServicesTest)
+#include "QtServicesTest.moc"
