@@ -199,6 +199,9 @@ void Form29Test::enlargeGrowsTowardsTheScreen()
     QVERIFY(qAbs(img.width() / img.height() - kImageW / kImageH) < 1e-9);
     QCOMPARE(form.windowWidth(), img.width() + 40);
     QCOMPARE(form.windowHeight(), img.height() + 300);
+    QCOMPARE(form.size(), twipsSize(form.windowWidth() - 40, form.windowHeight() - 300));
+    QCOMPARE(form.findChild<ImageBox*>("Image1")->geometry(),
+             twipsRect(0, 0, img.width(), img.height()));
     QVERIFY(form.findChild<ImageBox*>("Image1")->stretch());
     QVERIFY(panel(form, "Panel3D1")->isHidden());
     QCOMPARE(tc.pointer.history,
