@@ -85,6 +85,8 @@ void Form29::Form_Load()
     const QString path = m_ctx.folder.find(s.PictureName + QStringLiteral(".bmp"));
     if (path.isEmpty() || !picture.load(path) || picture.isNull()) {
         m_PictureLoadFailed = true;
+        // It closes itself as soon as it is activated; an empty window need not flash up first.
+        setAttribute(Qt::WA_DontShowOnScreen);
         return;
     }
     m_Image1->setPicture(picture);

@@ -167,6 +167,7 @@ void Form29Test::missingOrBrokenPictureClosesAtActivation()
     tc.pointer.current = PointerShape::Hourglass;
     Form29 form(tc.ctx());
     QVERIFY(form.pictureLoadFailed());
+    QVERIFY(form.testAttribute(Qt::WA_DontShowOnScreen));
     bool ranCallback = false;
     tc.modal.script.enqueue([&](QWidget*) { ranCallback = true; });
     ShowModal(tc.ctx(), &form);
