@@ -296,12 +296,7 @@ void ActivityFrame::applyPanelColor(QWidget* panel, const QColor& color)
 void ActivityFrame::ChoosePanelColor()
 {
     statusBar1()->setPanelText(1, m_frame.colorStatusText);
-    const MessageAnswer answer = shared::MessageBox(
-        m_ctx, QStringLiteral("Panel Color"),
-        QStringLiteral("Select New Color or Use System Default Color?") + CR + CR +
-            QStringLiteral("Yes = Color Selection Panel will appear.") + CR +
-            QStringLiteral("No = Current System Default Color will be selected."),
-        MessageIcon::Information, MessageButtons::YesNoCancel);
+    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
     if (answer == MessageAnswer::Yes) {
         if (const auto chosen = m_ctx.services.colorDialog->chooseColor(panelColor())) {
             if (m_frame.refusesColor && m_frame.refusesColor(*chosen)) {
