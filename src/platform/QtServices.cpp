@@ -173,19 +173,20 @@ QString QtInputBox::ask(const InputBoxRequest& request)
 
 std::optional<QColor> QtColorDialog::chooseColor(const QColor& start)
 {
-    const QColor chosen = QColorDialog::getColor(start, programParentWindow());
-    if (!chosen.isValid())
+    QColorDialog dialog(start, programParentWindow());
+    makeWindowModal(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.selectedColor();
 }
 
 std::optional<QFont> QtColorDialog::chooseFont(const QFont& start)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, start, programParentWindow());
-    if (!ok)
+    QFontDialog dialog(start, programParentWindow());
+    makeWindowModal(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.selectedFont();
 }
 
 QtClock::QtClock()
