@@ -136,6 +136,7 @@ private slots:
     void cleanupTestCase();
     void playBlocksForTheSoundsLength();
     void undecodableFilePlaysTheDefaultSound();
+    void shippedWelcomeSoundPlays();
     void failsFastWithoutAServer();
 
 private:
@@ -190,6 +191,27 @@ void PulseSoundTest::undecodableFilePlaysTheDefaultSound()
     QVERIFY2(timer.elapsed() >= 210, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(sound.playFile(m_files.filePath(QStringLiteral("Missing.wav"))));
     sound.beep();
+}
+
+void PulseSoundTest::shippedWelcomeSoundPlays()
+{
+    if (!m_server)
+        QSKIP(qPrintable(m_skipReason));
+    ScopedEnv server("PULSE_SERVER", m_server->address());
+    const QString path = QStringLiteral(KORVEL_SOURCE_DIR "/content/Start2.wa1");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const WavParseResult parsed = parseWav(std::span(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    QVERIFY(parsed.ok());
+    const qint64 lengthMs = qint64(parsed.sound.seconds() * 1000);
+    PulseSound sound;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(sound.playFile(path));
+    QVERIFY2(timer.elapsed() >= lengthMs * 7 / 10,
+             qPrintable(QStringLiteral("%1 of %2 ms").arg(timer.elapsed()).arg(lengthMs)));
 }
 
 void PulseSoundTest::failsFastWithoutAServer()
