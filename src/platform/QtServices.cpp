@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -119,7 +120,15 @@ QWidget* programParentWindow()
     if (QWidget* modal = QApplication::activeModalWidget(); modal && !isHelpViewer(modal))
         return modal;
     QWidget* active = QApplication::activeWindow();
-    return isHelpViewer(active) ? nullptr : active;
+    if (active && !isHelpViewer(active))
+        return active;
+    // The program is not the active application (or only help is): the main window still owns
+    // what opens next.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w))
+            return w;
+    }
+    return nullptr;
 }
 
 MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)

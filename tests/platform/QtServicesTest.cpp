@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -387,7 +388,7 @@ void QtServicesTest::modalWindowClosedByItsActivate()
 
 void QtServicesTest::helpViewerIsNotBlockedByModalWindows()
 {
-    QWidget main;
+    QMainWindow main;
     main.setWindowTitle(QStringLiteral("main"));
     main.show();
     main.activateWindow();
@@ -403,28 +404,33 @@ void QtServicesTest::helpViewerIsNotBlockedByModalWindows()
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
     QtModalRunner runner;
+    // Shows `window` modally and reads the block counts while it is open.
+    auto countsWhileOpen = [&](QWidget* window) {
+        QPair<int, int> counts{-1, -1};
+        runner.runModal(window, [&] {
+            QTimer::singleShot(50, window, [&] {
+                counts = {mainBlocks.blocked, viewerBlocks.blocked};
+                window->close();
+            });
+        });
+        return counts;
+    };
+
     // A window with the main window as its parent, and a parentless one, as program windows come.
     auto* child = new QWidget(&main, Qt::Window);
-    runner.runModal(child, [&] {
-        QTimer::singleShot(50, child, [&] {
-            QCOMPARE(mainBlocks.blocked, 1);
-            QCOMPARE(viewerBlocks.blocked, 0);
-            child->close();
-        });
-    });
+    QCOMPARE(countsWhileOpen(child), qMakePair(1, 0));
     delete child;
-    QCOMPARE(mainBlocks.blocked, 1);
 
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QWidget parentless;
-    runner.runModal(&parentless, [&] {
-        QTimer::singleShot(50, &parentless, [&] {
-            QCOMPARE(mainBlocks.blocked, 2);
-            QCOMPARE(viewerBlocks.blocked, 0);
-            parentless.close();
-        });
-    });
+    QCOMPARE(countsWhileOpen(&parentless), qMakePair(2, 0));
+
+    // While the user reads help, a window the program opens still belongs to the main window.
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QWidget whileReading;
+    QCOMPARE(countsWhileOpen(&whileReading), qMakePair(3, 0));
     QCOMPARE(viewerBlocks.blocked, 0);
 }
 
