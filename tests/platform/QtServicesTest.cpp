@@ -62,6 +62,7 @@ class QtServicesTest : public QObject {
 
 private slots:
     void initTestCase();
+    void factoryFillsEveryService();
     void boxTextBreaksLines_data();
     void boxTextBreaksLines();
     void messageBox_data();
@@ -85,6 +86,17 @@ void QtServicesTest::initTestCase()
     // Before anything reads the settings locations (the colour dialog does), so the layout store
     // writes under the test folders, never into the user's own settings.
     QStandardPaths::setTestModeEnabled(true);
+}
+
+void QtServicesTest::factoryFillsEveryService()
+{
+    const Services s = makeQtServices(QStringLiteral(KORVEL_SOURCE_DIR "/content"));
+    QVERIFY(s.messageBox && s.inputBox && s.colorDialog && s.sound && s.clock && s.random);
+    QVERIFY(s.pointer && s.screen && s.help && s.webPage && s.toolbarLayout && s.modal);
+    QCOMPARE(s.pointer->shape(), PointerShape::Arrow);
+    auto* help = dynamic_cast<QtHelp*>(s.help.get());
+    QVERIFY(help);
+    QVERIFY(!help->viewer()); // the viewer opens on the first request only
 }
 
 void QtServicesTest::boxTextBreaksLines_data()
