@@ -64,24 +64,35 @@ QList<QMessageBox::StandardButton> buttonsOf(MessageButtons buttons)
     return {QMessageBox::Ok};
 }
 
-// Dialogs of the program are modal to the program's windows only, never to the help viewer.
+// Boxes and dialogs are modal to the program's windows only, never to the help viewer. Window
+// modality needs an owner window to block; one with no owner at all blocks the whole program.
+void makeModal(QWidget* dialog, bool hasOwner)
+{
+    dialog->setWindowModality(hasOwner ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
 void makeWindowModal(QWidget* dialog)
 {
-    dialog->setWindowModality(Qt::WindowModal);
+    makeModal(dialog, dialog->parentWidget() != nullptr);
 }
 
 // A window shown with no parent widget is tied to the program window under it, so window
-// modality blocks that window (and its owners) but not the help viewer.
-void tieToProgramWindow(QWidget* window)
+// modality blocks that window (and its owners) but not the help viewer. False when there is no
+// program window to tie it to.
+bool tieToProgramWindow(QWidget* window)
 {
     if (window->parentWidget())
-        return;
+        return true;
     QWidget* owner = programParentWindow();
     if (!owner || owner == window)
-        return;
+        return false;
     window->winId(); // creates the window handle now, so its owner can be set before it shows
-    if (QWindow* handle = window->windowHandle())
-        handle->setTransientParent(owner->window()->windowHandle());
+    QWindow* handle = window->windowHandle();
+    QWindow* ownerHandle = owner->window()->windowHandle();
+    if (!handle || !ownerHandle)
+        return false;
+    handle->setTransientParent(ownerHandle);
+    return true;
 }
 
 // Ends a local event loop once its window has been closed or destroyed.
@@ -296,8 +307,7 @@ bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const
 void QtModalRunner::runModal(QWidget* window, const std::function<void()>& afterShow)
 {
     QPointer<QWidget> guard(window);
-    tieToProgramWindow(window);
-    window->setWindowModality(Qt::WindowModal);
+    makeModal(window, tieToProgramWindow(window));
     window->show();
     if (afterShow)
         afterShow();

@@ -78,6 +78,7 @@ private slots:
     void modalDialogRunsUntilClosed();
     void modalWidgetRunsUntilClosedOrDestroyed();
     void modalWindowClosedByItsActivate();
+    void loneWindowBlocksTheWholeProgram();
     void helpViewerIsNotBlockedByModalWindows();
 };
 
@@ -396,6 +397,31 @@ void QtServicesTest::modalWindowClosedByItsActivate()
     runner.runModal(&dialog, [&] { dialog.reject(); });
     QVERIFY(!window.isVisible());
     QVERIFY(!dialog.isVisible());
+}
+
+void QtServicesTest::loneWindowBlocksTheWholeProgram()
+{
+    // With no program window to belong to (the splash window at start-up, say), a modal window
+    // must still block, or the program would go on under it.
+    if (programParentWindow())
+        QSKIP("another window of the test is still open");
+    QtModalRunner runner;
+    QWidget lone;
+    Qt::WindowModality modality = Qt::NonModal;
+    runner.runModal(&lone, [&] {
+        modality = lone.windowModality();
+        lone.close();
+    });
+    QCOMPARE(modality, Qt::ApplicationModal);
+
+    QtMessageBox boxes;
+    whenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        modality = box->windowModality();
+        box->accept();
+    });
+    boxes.show(
+        {QStringLiteral("t"), QStringLiteral("x"), MessageIcon::None, MessageButtons::Ok, 0});
+    QCOMPARE(modality, Qt::ApplicationModal);
 }
 
 void QtServicesTest::helpViewerIsNotBlockedByModalWindows()
