@@ -45,7 +45,9 @@ public:
         m_process.setProcessEnvironment(env);
         // Without rewinds the null sink takes each new stream at once; with them every stream
         // after the first waits out the sink's long idle block, which would blur the timing.
+        // Into a file, so a talkative server can never stall on a full pipe.
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("pa.log")));
         m_process.start(
             binary,
             {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
@@ -65,8 +67,10 @@ public:
                waited.elapsed() < 20000)
             QTest::qWait(50);
         if (!QFile::exists(m_socket)) {
+            QFile log(m_dir.filePath(QStringLiteral("pa.log")));
+            const QByteArray said = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
             *why = QStringLiteral("pulseaudio did not come up: ") +
-                   QString::fromLocal8Bit(m_process.readAll()).right(500);
+                   QString::fromLocal8Bit(said).right(500);
             stop();
             return false;
         }
