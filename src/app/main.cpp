@@ -1,11 +1,25 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+
+#include "app/ActivityTable.h"
+#include "platform/QtServices.h"
+#include "shell/AppContext.h"
+#include "shell/Startfrm.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvel Activities For Windows"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Korvel Activities"));
+    // The program folder is the executable's folder: content and settings live there.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
+    QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
+    korvel::registerActivityWindows(ctx.activities);
+
+    korvel::Startfrm main(ctx);
+    main.Load();
+    main.show();
+    main.Activate();
     return app.exec();
 }

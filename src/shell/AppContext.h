@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "platform/Services.h"
+#include "shell/ActivityRegistry.h"
 #include "shell/ProgramConfig.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ProgramState.h"
@@ -25,6 +26,8 @@ public:
     ProgramFolder folder;
     SettingsStore settings;
     ProgramConfig config;
+    // The windows behind the launch entries (registered by the application).
+    ActivityRegistry activities;
     // The main window, once it exists: dialogs centre over it.
     QPointer<QWidget> mainWindow;
 };

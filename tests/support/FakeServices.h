@@ -93,6 +93,12 @@ public:
     double next() override;
     void reseed() override { ++reseeds; }
     QQueue<double> script; // scripted values; 0.0 once it runs out
+    void setScript(std::initializer_list<double> values)
+    {
+        script.clear();
+        for (double v : values)
+            script.enqueue(v);
+    }
     int draws = 0;
     int reseeds = 0;
 };

@@ -34,9 +34,13 @@ int main(int argc, char** argv)
     // argv[1], when it names a registered class, selects it; the remaining arguments go to QTest.
     QStringList args = QApplication::arguments();
     std::string selected;
-    if (args.size() > 1 && korvel::test::registry().count(args.at(1).toStdString())) {
+    if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-'))) {
         selected = args.at(1).toStdString();
         args.removeAt(1);
+        if (!korvel::test::registry().count(selected)) {
+            std::fprintf(stderr, "unknown test class %s\n", selected.c_str());
+            return 2;
+        }
     }
     int failures = 0;
     for (auto& [name, factory] : korvel::test::registry()) {

@@ -1,0 +1,398 @@
+#include "ActivityFrame.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+
+#include "platform/Twips.h"
+#include "shell/AppContext.h"
+#include "shell/PanelColorSetting.h"
+#include "shell/SettingsRecords.h"
+#include "shell/SharedProcedures.h"
+#include "widgets/ButtonToolbar.h"
+#include "widgets/ElasticScaler.h"
+#include "widgets/StatusBar3.h"
+
+namespace korvel {
+
+namespace {
+const QChar CR(13);
+}
+
+ActivityFrame::ActivityFrame(AppContext& ctx, const QString& objectName, QWidget* parent)
+    : FramedWindow(ctx, objectName, parent), m_wallpaper(new QLabel(this))
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    m_wallpaper->setObjectName(QStringLiteral("Wallpaper"));
+    m_wallpaper->setScaledContents(true);
+    m_wallpaper->hide();
+    m_wallpaper->lower();
+    connect(toolbar1(), &ButtonToolbar::buttonClicked, this,
+            &ActivityFrame::HandleLauncherButton);
+    connect(toolbar2(), &ButtonToolbar::buttonClicked, this, &ActivityFrame::HandleSideButton);
+    connect(statusBar1(), &StatusBar3::panelClicked, this, &ActivityFrame::HandleStatusPanelClick);
+}
+
+void ActivityFrame::loadFrameStart()
+{
+    FitToMainWindow();
+    ApplyBackground();
+    DisableLauncherButtons({26, 27});
+    ApplyToolbarStates();
+    ResetActivityState();
+    m_ctx.services.random->reseed();
+}
+
+void ActivityFrame::loadFrameEnd()
+{
+    LoadPanelColor();
+    RedockSideToolbars();
+}
+
+void ActivityFrame::FitToMainWindow()
+{
+    // The window cannot be moved or resized: it covers the main window exactly.
+    QWidget* main = m_ctx.mainWindow;
+    const QRect outer = main ? main->frameGeometry()
+                             : QRect(0, 0, twipsToPx(m_ctx.state.MainWidth),
+                                     twipsToPx(m_ctx.state.MainHeight));
+    setGeometry(outer);
+    if (!outer.isEmpty())
+        setFixedSize(outer.size());
+    applyElasticScaling(outer.size());
+    m_wallpaper->setGeometry(rect());
+}
+
+void ActivityFrame::applyElasticScaling(const QSize& windowSize)
+{
+    QWidget* panel = m_frame.contentPanel;
+    if (!panel)
+        return;
+    if (!m_scaler) {
+        m_scaler = new ElasticScaler(panel);
+        m_scaler->captureDesign();
+        m_panelDesignSize = panel->size();
+    }
+    // Off in the smaller-screen display: the controls keep their designed places.
+    const bool active = m_ctx.state.DisplayMode != 9;
+    m_scaler->setActive(active);
+    const QSize design = twipsSize(m_frame.designWindowTwips.width(),
+                                   m_frame.designWindowTwips.height());
+    QSize size = m_panelDesignSize;
+    if (active && !design.isEmpty()) {
+        const double sx = qMax(1.0, double(windowSize.width()) / design.width());
+        const double sy = qMax(1.0, double(windowSize.height()) / design.height());
+        size = QSize(qRound(m_panelDesignSize.width() * sx), qRound(m_panelDesignSize.height() * sy));
+    }
+    panel->resize(size);
+    m_scaler->apply();
+}
+
+void ActivityFrame::resizeEvent(QResizeEvent* event)
+{
+    FramedWindow::resizeEvent(event);
+    m_wallpaper->setGeometry(rect());
+}
+
+void ActivityFrame::ApplyBackground()
+{
+    const TaggedValue& background = m_ctx.state.BackgroundSetting;
+    if (background.isWallpaper()) {
+        const QString path = m_ctx.folder.find(background.text + QStringLiteral(".jpg"));
+        QPixmap picture;
+        if (!path.isEmpty() && picture.load(path))
+            m_wallpaper->setPixmap(picture);
+        else
+            m_wallpaper->clear();
+        m_wallpaper->show();
+        m_wallpaper->lower();
+    } else {
+        const QColor color = colorFromVb(VbColor(background.isInteger() ? background.integer : 0));
+        QPalette pal = centralWidget()->palette();
+        pal.setColor(QPalette::Window, color);
+        centralWidget()->setPalette(pal);
+        QPalette own = palette();
+        own.setColor(QPalette::Window, color);
+        setPalette(own);
+        m_wallpaper->hide();
+    }
+    shared::RunEvents();
+}
+
+void ActivityFrame::ApplyToolbarStates()
+{
+    if (m_ctx.state.TopToolbarState == 99) {
+        toolbar1()->hide();
+        statusBar1()->setPanelVisible(2, true);
+    }
+    if (m_ctx.state.SideToolbarState == 88) {
+        toolbar2()->hide();
+        toolbar3()->hide();
+        statusBar1()->setPanelVisible(3, true);
+    }
+    if (!m_frame.statusShowsCaption)
+        statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
+}
+
+void ActivityFrame::ApplyStatusCaption()
+{
+    statusBar1()->setPanelText(1, windowTitle());
+}
+
+void ActivityFrame::DisableLauncherButtons(const QList<int>& buttons)
+{
+    for (int index : buttons)
+        toolbar1()->setButtonEnabled(index, false);
+    if (!m_frame.servesSoundDialog)
+        toolbar1()->setButtonEnabled(28, false);
+    if (!m_frame.servesFamilyNames)
+        toolbar1()->setButtonEnabled(26, false);
+}
+
+void ActivityFrame::CenterContentPanel()
+{
+    QWidget* panel = m_frame.contentPanel;
+    if (!panel)
+        return;
+    const double H = m_ctx.state.MainHeight;
+    const double W = m_ctx.state.MainWidth;
+    const double ph = pxToTwips(panel->height());
+    const double pw = pxToTwips(panel->width());
+    const double S = pxToTwips(statusBar1()->sizeHint().height());
+    double top;
+    if (!toolbar1()->isHidden()) {
+        const double t = ((H - ph) - S / 2) / 2;
+        const double barHeight = pxToTwips(toolbar1()->sizeHint().height());
+        top = (t - barHeight) / 2 + barHeight + m_frame.panelTopOffset;
+    } else {
+        top = H / 2 - ph / 2 - 400;
+    }
+    const double left = W / 2 - pw / 2 - 30;
+    placeTwips(panel, left, top, pw, ph);
+}
+
+bool ActivityFrame::CloseOnLoadError()
+{
+    if (m_ctx.state.ActivityMode != 19)
+        return false;
+    m_ctx.state.ActivityMode = 0;
+    close();
+    return true;
+}
+
+void ActivityFrame::showUtility(int index, const QString& status)
+{
+    statusBar1()->setPanelText(1, status);
+    if (QWidget* dialog = m_ctx.activities.create(index, m_ctx)) {
+        dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+        ShowModal(m_ctx, dialog);
+        delete dialog;
+    }
+    ApplyStatusCaption();
+}
+
+void ActivityFrame::HandleLauncherButton(int index)
+{
+    m_ctx.state.PendingActivity = qint16(index);
+    if (index >= 1 && index <= 25) {
+        statusBar1()->setPanelText(1, QStringLiteral("Loading"));
+        ExitActivity();
+    } else if (index == 26 && m_frame.servesFamilyNames) {
+        showUtility(26, QStringLiteral("Family Names Entry"));
+        Activate();
+    } else if (index == 28 && m_frame.servesSoundDialog) {
+        showUtility(28, QStringLiteral("Sound Information"));
+        Activate();
+    } else if (index == 29) {
+        statusBar1()->setPanelText(1, QStringLiteral("Launching Web Site"));
+        OpenWebSite();
+        ApplyStatusCaption();
+    } else if (index == 30) {
+        ShowActivityHelp();
+    } else if (index == 31) {
+        ExitActivity();
+    }
+}
+
+void ActivityFrame::HandleStatusPanelClick(int, const QString& text)
+{
+    if (text == QLatin1String("Click to Restore Top Toolbar")) {
+        m_ctx.state.TopToolbarState = 0;
+        RestoreLauncherLayout();
+        toolbar1()->show();
+        shared::RunEvents();
+        m_ctx.settings.writeString(records::TopToolbarSlot, QString());
+        statusBar1()->setPanelVisible(2, false);
+    } else if (text == QLatin1String("Click to Restore Side Toolbars")) {
+        toolbar2()->show();
+        toolbar3()->show();
+        m_ctx.state.SideToolbarState = 0;
+        m_ctx.settings.writeInteger(records::SideToolbarSlot, 0);
+        statusBar1()->setPanelVisible(3, false);
+    }
+    QWidget* panel = m_frame.contentPanel;
+    if (panel && !toolbar1()->isHidden()) {
+        const double H = m_ctx.state.MainHeight;
+        const double ph = pxToTwips(panel->height());
+        const double S = pxToTwips(statusBar1()->sizeHint().height());
+        const double barHeight = pxToTwips(toolbar1()->sizeHint().height());
+        const double t = ((H - ph) - S / 2) / 2;
+        const double top = (t - barHeight) / 2 + barHeight + m_frame.panelTopOffset;
+        placeTwips(panel, pxToTwips(panel->x()), top, pxToTwips(panel->width()), ph);
+    }
+}
+
+void ActivityFrame::HandleSideButton(int) {}
+
+void ActivityFrame::ShowActivityHelp()
+{
+    m_ctx.services.help->showTopic(helpContextId());
+}
+
+void ActivityFrame::ShowSoundSettings()
+{
+    if (m_frame.soundStatusText)
+        statusBar1()->setPanelText(1, QStringLiteral("Sound Information"));
+    const qint16 kept = m_ctx.state.ActivityMode;
+    if (m_frame.keepsActivityMode)
+        m_ctx.state.ActivityMode = 0;
+    if (QWidget* dialog = m_ctx.activities.create(28, m_ctx)) {
+        dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+        ShowModal(m_ctx, dialog);
+        delete dialog;
+    }
+    if (m_frame.keepsActivityMode)
+        m_ctx.state.ActivityMode = kept;
+    if (m_frame.soundStatusText)
+        ApplyStatusCaption();
+    Activate();
+}
+
+QColor ActivityFrame::panelColor() const
+{
+    if (m_frame.coloredPanels.isEmpty())
+        return QColor();
+    return m_frame.coloredPanels.constFirst()->palette().color(QPalette::Window);
+}
+
+void ActivityFrame::setPanelColor(const QColor& color)
+{
+    for (QWidget* panel : m_frame.coloredPanels)
+        applyPanelColor(panel, color);
+}
+
+void ActivityFrame::applyPanelColor(QWidget* panel, const QColor& color)
+{
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, color);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+}
+
+void ActivityFrame::ChoosePanelColor()
+{
+    statusBar1()->setPanelText(1, m_frame.colorStatusText);
+    const MessageAnswer answer = shared::MessageBox(
+        m_ctx, QStringLiteral("Panel Color"),
+        QStringLiteral("Select New Color or Use System Default Color?") + CR + CR +
+            QStringLiteral("Yes = Color Selection Panel will appear.") + CR +
+            QStringLiteral("No = Current System Default Color will be selected."),
+        MessageIcon::Information, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Yes) {
+        if (const auto chosen = m_ctx.services.colorDialog->chooseColor(panelColor())) {
+            if (m_frame.refusesColor && m_frame.refusesColor(*chosen)) {
+                shared::ShowColorConflict(m_ctx);
+            } else {
+                setPanelColor(*chosen);
+                PanelColorIsDefault = 0;
+                PanelColorChanged = 1;
+            }
+        }
+    } else if (answer == MessageAnswer::No) {
+        setPanelColor(defaultColor());
+        PanelColorIsDefault = 1;
+        PanelColorChanged = 1;
+    }
+    ApplyStatusCaption();
+}
+
+void ActivityFrame::LoadPanelColor()
+{
+    const QString stored = m_ctx.settings.readString(colorSlot());
+    setPanelColor(PanelColorSetting::parse(stored).resolve(defaultColor(), m_frame.fallbackColor));
+}
+
+void ActivityFrame::SavePanelColor()
+{
+    const QString text = PanelColorSetting::format(PanelColorIsDefault == 1,
+                                                   vbFromColor(panelColor()));
+    m_ctx.settings.writeString(colorSlot(), text);
+    PanelColorIsDefault = 0;
+}
+
+void ActivityFrame::AskSavePanelColor()
+{
+    const MessageAnswer answer =
+        shared::MessageBox(m_ctx, QStringLiteral("Color Changes"),
+                           QStringLiteral("Save changes made to ") + m_frame.savePrompt,
+                           MessageIcon::Question, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes)
+        SavePanelColor();
+}
+
+void ActivityFrame::ExitActivity()
+{
+    close();
+}
+
+void ActivityFrame::ResetActivityState()
+{
+    PanelColorChanged = 0;
+    PanelColorIsDefault = 0;
+    m_ctx.state.ActivityMode = 0;
+}
+
+void ActivityFrame::FocusStart()
+{
+    QWidget* start = startButton();
+    if (start && start->isEnabled() && !start->isHidden())
+        start->setFocus();
+}
+
+void ActivityFrame::Unload()
+{
+    if (PanelColorChanged == 1)
+        AskSavePanelColor();
+    ResetActivityState();
+    resetLaunchVariables();
+}
+
+void ActivityFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Unload();
+    }
+    event->accept();
+}
+
+bool ActivityFrame::windowKeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowActivityHelp();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        if (auto* cancel = cancelButton(); cancel && cancel->isEnabled()) {
+            QMetaObject::invokeMethod(cancel, "click");
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace korvel

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/Colors.h"
+#include "shell/FramedWindow.h"
+#include "shell/SettingsStore.h"
+
+class QCloseEvent;
+class QLabel;
+class QResizeEvent;
+
+namespace korvel {
+
+class ElasticScaler;
+
+// What an activity window tells its frame.
+struct FrameParameters {
+    QWidget* contentPanel = nullptr;  // centred by CenterContentPanel, hidden until activation
+    // The window size the content panel was designed for; in the full-screen display the panel and
+    // its controls grow with the window in these proportions (elastic scaling).
+    QSizeF designWindowTwips{12000, 9000};
+    double panelTopOffset = 0;        // twips added to its Top while the top toolbar shows
+    bool statusShowsCaption = true;   // else "Click Start to begin this activity" once at load
+    bool servesFamilyNames = false;   // launcher button 26 (the matching game only)
+    bool servesSoundDialog = true;    // launcher button 28
+    bool soundStatusText = false;     // "Sound Information" in panel 1 while Form2 is open
+    bool keepsActivityMode = true;    // ActivityMode saved and restored around Form2
+    QList<QWidget*> coloredPanels;    // the panels that take the panel colour
+    VbColor fallbackColor = vb::LightCyan;
+    QString colorStatusText = QStringLiteral("Panel Color");
+    QString savePrompt = QStringLiteral("Panel Color?");
+    // Colours the colour option refuses with the "Color Conflict" box.
+    std::function<bool(const QColor&)> refusesColor;
+};
+
+// The frame every activity window repeats around its own content. A window builds its controls,
+// fills m_frame, then runs its load (construction is the load) calling these operations in the
+// documented order; the launcher sets the launch variables before and the caption after.
+class ActivityFrame : public FramedWindow {
+    Q_OBJECT
+public:
+    ActivityFrame(AppContext& ctx, const QString& objectName, QWidget* parent = nullptr);
+
+    // Window-level marks of the colour operations.
+    qint16 PanelColorChanged = 0;
+    qint16 PanelColorIsDefault = 0;
+
+    // The operations, in order.
+    void FitToMainWindow();
+    void ApplyBackground();
+    void ApplyToolbarStates();
+    void ApplyStatusCaption();
+    void DisableLauncherButtons(const QList<int>& buttons);
+    // RedockSideToolbars and RestoreLauncherLayout are shared with the main window.
+    void CenterContentPanel();
+    bool CloseOnLoadError();
+    void HandleLauncherButton(int index);
+    void HandleStatusPanelClick(int panel, const QString& text);
+    virtual void HandleSideButton(int index);
+    void ShowActivityHelp();
+    void ShowSoundSettings();
+    void ChoosePanelColor();
+    void LoadPanelColor();
+    void SavePanelColor();
+    void AskSavePanelColor();
+    void ExitActivity();
+    virtual void ResetActivityState();
+    void FocusStart();
+
+    // The panel colour as the coloured panels show it.
+    QColor panelColor() const;
+    void setPanelColor(const QColor& color);
+
+    const FrameParameters& frameParameters() const { return m_frame; }
+    // The full-window wallpaper image behind everything (named by the window, e.g. "Image2").
+    QLabel* wallpaper() const { return m_wallpaper; }
+
+protected:
+    // The load's frame steps before and after the window's own content set-up.
+    void loadFrameStart();
+    void loadFrameEnd();
+
+    // Per mode: the help topic and the colour record.
+    virtual int helpContextId() const = 0;
+    virtual SettingSlot colorSlot() const = 0;
+    // The window's Start button, for FocusStart; its Cancel button, pressed by Esc.
+    virtual QWidget* startButton() const { return nullptr; }
+    virtual QWidget* cancelButton() const { return nullptr; }
+    // Launch variables the window owns, reset when it closes.
+    virtual void resetLaunchVariables() {}
+    // The unload: AskSavePanelColor when the colour changed, ResetActivityState, the launch
+    // variables. Runs once, however the window is closed.
+    virtual void Unload();
+    // How a coloured panel takes a colour (the default sets its palette).
+    virtual void applyPanelColor(QWidget* panel, const QColor& color);
+
+    bool windowKeyDown(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    FrameParameters m_frame;
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyElasticScaling(const QSize& windowSize);
+    QSize m_panelDesignSize;
+    QLabel* m_wallpaper;
+    ElasticScaler* m_scaler = nullptr;
+    bool m_unloaded = false;
+    void showUtility(int index, const QString& status);
+};
+
+} // namespace korvel

@@ -1,0 +1,172 @@
+#include "FramedWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/Twips.h"
+#include "shell/AppContext.h"
+#include "shell/LaunchTable.h"
+#include "shell/SharedProcedures.h"
+#include "widgets/ButtonToolbar.h"
+#include "widgets/StatusBar3.h"
+
+namespace korvel {
+
+namespace {
+const QString kLayoutKey = QStringLiteral("KorvelAct68");
+const QString kLayoutSubkey = QStringLiteral("User1");
+const QString kLayoutValue = QStringLiteral("Toolbar1");
+} // namespace
+
+FramedWindow::FramedWindow(AppContext& ctx, const QString& objectName, QWidget* parent)
+    : QMainWindow(parent), m_ctx(ctx),
+      m_toolbar1(new ButtonToolbar(QStringLiteral("Toolbar1"), Qt::Horizontal, this)),
+      m_toolbar2(new ButtonToolbar(QStringLiteral("Toolbar2"), Qt::Vertical, this)),
+      m_toolbar3(new ButtonToolbar(QStringLiteral("Toolbar3"), Qt::Vertical, this)),
+      m_statusBar(new StatusBar3(this)), m_defaultColorHolder(new QLabel(this))
+{
+    setObjectName(objectName);
+    setCentralWidget(new QWidget(this));
+    centralWidget()->setObjectName(QStringLiteral("Surface"));
+    centralWidget()->setAutoFillBackground(true);
+    m_toolbar1->setButtons(launcherButtons());
+    addToolBar(Qt::TopToolBarArea, m_toolbar1);
+    addToolBar(Qt::LeftToolBarArea, m_toolbar2);
+    addToolBar(Qt::RightToolBarArea, m_toolbar3);
+    m_toolbar3->setMinimumWidth(m_toolbar2->iconSize().width() / 2);
+    setStatusBar(m_statusBar);
+    m_defaultColorHolder->setObjectName(QStringLiteral("DefaultColorHolder"));
+    m_defaultColorHolder->hide();
+    qApp->installEventFilter(this);
+}
+
+FramedWindow::~FramedWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QColor FramedWindow::defaultColor() const
+{
+    return m_defaultColorHolder->palette().color(QPalette::Button);
+}
+
+double FramedWindow::widthTwips() const
+{
+    return pxToTwips(frameGeometry().width());
+}
+
+double FramedWindow::heightTwips() const
+{
+    return pxToTwips(frameGeometry().height());
+}
+
+double FramedWindow::leftTwips() const
+{
+    return pxToTwips(frameGeometry().x());
+}
+
+double FramedWindow::topTwips() const
+{
+    return pxToTwips(frameGeometry().y());
+}
+
+void FramedWindow::placeTwips(QWidget* child, double left, double top, double width,
+                              double height) const
+{
+    const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    child->setGeometry(twipsToPx(left), twipsToPx(top) + menuHeight, twipsToPx(width),
+                       twipsToPx(height));
+}
+
+double FramedWindow::childTopTwips(const QWidget* child) const
+{
+    const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    return pxToTwips(child->mapTo(this, QPoint(0, 0)).y() - menuHeight);
+}
+
+double FramedWindow::childHeightTwips(const QWidget* child) const
+{
+    QSize size = child->size();
+    if (!child->testAttribute(Qt::WA_WState_Created) || size.height() <= 0)
+        size = child->sizeHint();
+    return pxToTwips(size.height());
+}
+
+void FramedWindow::RedockSideToolbars()
+{
+    addToolBar(Qt::TopToolBarArea, m_toolbar2);
+    addToolBar(Qt::TopToolBarArea, m_toolbar3);
+    shared::RunEvents();
+    addToolBar(Qt::LeftToolBarArea, m_toolbar2);
+    addToolBar(Qt::RightToolBarArea, m_toolbar3);
+    m_toolbar2->setOrientation(Qt::Vertical);
+    m_toolbar3->setOrientation(Qt::Vertical);
+    shared::RunEvents();
+}
+
+void FramedWindow::RestoreLauncherLayout()
+{
+    m_toolbar1->update();
+    const std::optional<QString> saved =
+        m_ctx.services.toolbarLayout->load(kLayoutKey, kLayoutSubkey, kLayoutValue);
+    if (saved) {
+        if (const auto layout = ButtonToolbar::parseLayout(*saved))
+            m_toolbar1->applyLayout(*layout);
+    }
+    shared::RunEvents();
+}
+
+void FramedWindow::OpenWebSite()
+{
+    m_ctx.services.webPage->open(QUrl(m_ctx.config.webAddress));
+}
+
+void FramedWindow::PopupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos)
+{
+    if (button != Qt::RightButton)
+        return;
+    if (QMenu* menu = optionsMenu())
+        menu->popup(globalPos);
+}
+
+void FramedWindow::addPopupControl(QWidget* control)
+{
+    control->setProperty("korvelPopupControl", true);
+}
+
+bool FramedWindow::windowKeyDown(QKeyEvent*)
+{
+    return false;
+}
+
+bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        // A key reaches the window once, from the widget that has the focus.
+        if (widget == QApplication::focusWidget() || widget == this)
+            return windowKeyDown(static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // An unhandled release travels up to the parents (as copies): act on it once.
+        const QPoint global = mouse->globalPosition().toPoint();
+        const bool seen = mouse->timestamp() == m_lastReleaseTime && global == m_lastReleasePos;
+        if (!seen && (widget == this || widget == centralWidget() ||
+                      widget->property("korvelPopupControl").toBool())) {
+            m_lastReleasePos = global;
+            m_lastReleaseTime = mouse->timestamp();
+            PopupOptionsMenu(mouse->button(), mouse->globalPosition().toPoint());
+        }
+    }
+    return false;
+}
+
+} // namespace korvel

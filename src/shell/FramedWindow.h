@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "shell/ProgramWindow.h"
+
+class QLabel;
+class QMenu;
+class QKeyEvent;
+
+namespace korvel {
+
+class AppContext;
+class ButtonToolbar;
+class StatusBar3;
+
+// The controls that the main window and every activity window carry: the launcher toolbar
+// Toolbar1 (31 buttons), the side toolbars Toolbar2 (the window's options) and Toolbar3 (empty),
+// the three-panel status bar StatusBar1 and the hidden DefaultColorHolder whose colour is the
+// window's "Default" colour. Also the steps the two kinds of window share.
+class FramedWindow : public QMainWindow, public Activatable {
+    Q_OBJECT
+public:
+    FramedWindow(AppContext& ctx, const QString& objectName, QWidget* parent = nullptr);
+    ~FramedWindow() override;
+
+    ButtonToolbar* toolbar1() const { return m_toolbar1; }
+    ButtonToolbar* toolbar2() const { return m_toolbar2; }
+    ButtonToolbar* toolbar3() const { return m_toolbar3; }
+    StatusBar3* statusBar1() const { return m_statusBar; }
+    QColor defaultColor() const;
+
+    // The Options menu, popped up by a right click on the window or a popup control.
+    virtual QMenu* optionsMenu() const = 0;
+
+    // Outer geometry in twips.
+    double widthTwips() const;
+    double heightTwips() const;
+    double leftTwips() const;
+    double topTwips() const;
+    // Places a child of this window in the window's client coordinates (below the menu bar), in
+    // twips.
+    void placeTwips(QWidget* child, double left, double top, double width, double height) const;
+    double childTopTwips(const QWidget* child) const;
+    double childHeightTwips(const QWidget* child) const;
+
+    void RedockSideToolbars();
+    void RestoreLauncherLayout();
+    void OpenWebSite();
+    // Pops up the Options menu at the pointer when the released button is the right one.
+    void PopupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos);
+
+protected:
+    // Right-button releases on these controls pop up the Options menu.
+    void addPopupControl(QWidget* control);
+    // Keys reach the window before its controls; return true when the key was handled.
+    virtual bool windowKeyDown(QKeyEvent* event);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    AppContext& m_ctx;
+
+private:
+    ButtonToolbar* m_toolbar1;
+    ButtonToolbar* m_toolbar2;
+    ButtonToolbar* m_toolbar3;
+    StatusBar3* m_statusBar;
+    QLabel* m_defaultColorHolder;
+    QPoint m_lastReleasePos;
+    quint64 m_lastReleaseTime = 0;
+};
+
+} // namespace korvel

@@ -1,0 +1,149 @@
+#include "ButtonToolbar.h"
+
+#include <QAction>
+#include <QSet>
+#include <QToolButton>
+
+namespace korvel {
+
+ButtonToolbar::ButtonToolbar(const QString& objectName, Qt::Orientation orientation,
+                             QWidget* parent)
+    : QToolBar(parent)
+{
+    setObjectName(objectName);
+    setOrientation(orientation);
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(24, 24));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    toggleViewAction()->setVisible(false);
+}
+
+void ButtonToolbar::setButtons(const QList<ToolbarButton>& buttons)
+{
+    qDeleteAll(m_actions);
+    m_actions.clear();
+    m_buttons = buttons;
+    for (const ToolbarButton& b : m_buttons) {
+        // A doubled "&" stands for one, as in menu captions.
+        const QString shown = QString(b.toolTip).replace(QLatin1String("&&"), QLatin1String("&"));
+        auto* a = new QAction(b.icon, shown, this);
+        a->setToolTip(shown);
+        a->setObjectName(objectName() + QStringLiteral("_Button%1").arg(b.index));
+        const int index = b.index;
+        connect(a, &QAction::triggered, this, [this, index] { emit buttonClicked(index); });
+        m_actions.append(a);
+    }
+    m_layout = designLayout();
+    rebuild();
+}
+
+QList<int> ButtonToolbar::designLayout() const
+{
+    QList<int> indexes;
+    for (const ToolbarButton& b : m_buttons)
+        indexes.append(b.index);
+    return indexes;
+}
+
+QAction* ButtonToolbar::action(int index) const
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons.at(i).index == index)
+            return m_actions.at(i);
+    }
+    return nullptr;
+}
+
+QToolButton* ButtonToolbar::button(int index) const
+{
+    QAction* a = action(index);
+    return a ? qobject_cast<QToolButton*>(widgetForAction(a)) : nullptr;
+}
+
+void ButtonToolbar::setButtonEnabled(int index, bool enabled)
+{
+    if (QAction* a = action(index))
+        a->setEnabled(enabled);
+}
+
+bool ButtonToolbar::isButtonEnabled(int index) const
+{
+    const QAction* a = action(index);
+    return a && a->isEnabled();
+}
+
+void ButtonToolbar::setButtonVisible(int index, bool visible)
+{
+    if (QAction* a = action(index))
+        a->setVisible(visible);
+}
+
+bool ButtonToolbar::isButtonVisible(int index) const
+{
+    const QAction* a = action(index);
+    return a && a->isVisible();
+}
+
+bool ButtonToolbar::applyLayout(const QList<int>& indexes)
+{
+    QList<int> valid;
+    QSet<int> seen;
+    for (int index : indexes) {
+        if (action(index) && !seen.contains(index)) {
+            valid.append(index);
+            seen.insert(index);
+        }
+    }
+    if (valid.isEmpty())
+        return false;
+    if (valid != m_layout) {
+        m_layout = valid;
+        rebuild();
+    }
+    return true;
+}
+
+QString ButtonToolbar::layoutText() const
+{
+    QStringList parts;
+    for (int index : m_layout)
+        parts.append(QString::number(index));
+    return parts.join(QLatin1Char(','));
+}
+
+std::optional<QList<int>> ButtonToolbar::parseLayout(const QString& text)
+{
+    QList<int> indexes;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int index = part.trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        indexes.append(index);
+    }
+    if (indexes.isEmpty())
+        return std::nullopt;
+    return indexes;
+}
+
+void ButtonToolbar::clickButton(int index)
+{
+    QAction* a = action(index);
+    if (a && a->isEnabled() && a->isVisible() && m_layout.contains(index))
+        a->trigger();
+}
+
+void ButtonToolbar::rebuild()
+{
+    for (QAction* a : actions())
+        removeAction(a);
+    for (int index : m_layout) {
+        QAction* a = action(index);
+        addAction(a);
+        if (QWidget* w = widgetForAction(a))
+            w->setObjectName(a->objectName());
+    }
+}
+
+} // namespace korvel

@@ -1,0 +1,118 @@
+#include "ElasticScaler.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+struct Factors {
+    double sx;
+    double sy;
+};
+
+Factors factors(const QSize& designSize, const QSize& current)
+{
+    if (designSize.width() <= 0 || designSize.height() <= 0)
+        return {1.0, 1.0};
+    return {qMax(1.0, double(current.width()) / designSize.width()),
+            qMax(1.0, double(current.height()) / designSize.height())};
+}
+
+int roundPx(double v)
+{
+    return int(std::lround(v));
+}
+} // namespace
+
+ElasticScaler::ElasticScaler(QWidget* surface) : QObject(surface), m_surface(surface)
+{
+    surface->installEventFilter(this);
+}
+
+QRect ElasticScaler::scaledRect(const QRect& design, const QSize& designSize, const QSize& current)
+{
+    const Factors f = factors(designSize, current);
+    return QRect(roundPx(design.x() * f.sx), roundPx(design.y() * f.sy),
+                 roundPx(design.width() * f.sx), roundPx(design.height() * f.sy));
+}
+
+qreal ElasticScaler::scaledPointSize(qreal designPoints, const QSize& designSize,
+                                     const QSize& current)
+{
+    const Factors f = factors(designSize, current);
+    return designPoints * qMin(f.sx, f.sy);
+}
+
+void ElasticScaler::captureDesign()
+{
+    m_designSize = m_surface->size();
+    m_designs.clear();
+    captureChildren(m_surface);
+}
+
+// The controls placed by the window, not the parts that a list, a combo box or a spin box
+// lays out inside itself.
+void ElasticScaler::captureChildren(QWidget* parent)
+{
+    const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->isWindow() || qobject_cast<QMenu*>(child) || qobject_cast<QMenuBar*>(child) ||
+            child->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        m_designs.insert(child, {child, child->geometry(), child->font().pointSizeF()});
+        if (!qobject_cast<QAbstractScrollArea*>(child) && !qobject_cast<QComboBox*>(child) &&
+            !qobject_cast<QAbstractSpinBox*>(child))
+            captureChildren(child);
+    }
+}
+
+void ElasticScaler::setDesignGeometry(QWidget* control, const QRect& geometry)
+{
+    auto it = m_designs.find(control);
+    if (it == m_designs.end())
+        m_designs.insert(control, {control, geometry, control->font().pointSizeF()});
+    else
+        it->geometry = geometry;
+}
+
+void ElasticScaler::setActive(bool active)
+{
+    m_active = active;
+    if (active)
+        apply();
+}
+
+void ElasticScaler::apply()
+{
+    if (!m_active || m_designSize.isEmpty() || m_applying)
+        return;
+    m_applying = true;
+    const QSize current = m_surface->size();
+    for (const Design& d : std::as_const(m_designs)) {
+        if (!d.widget)
+            continue;
+        d.widget->setGeometry(scaledRect(d.geometry, m_designSize, current));
+        if (d.pointSize > 0) {
+            QFont f = d.widget->font();
+            f.setPointSizeF(scaledPointSize(d.pointSize, m_designSize, current));
+            d.widget->setFont(f);
+        }
+    }
+    m_applying = false;
+}
+
+bool ElasticScaler::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_surface && event->type() == QEvent::Resize)
+        apply();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace korvel

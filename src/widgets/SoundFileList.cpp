@@ -1,0 +1,105 @@
+#include "SoundFileList.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace korvel {
+
+SoundFileList::SoundFileList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The selection, not the current row: a list that takes the focus marks a current row
+    // without anything being picked.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        m_selectionChangedByPress = true;
+        if (!selectedItems().isEmpty())
+            emit fileClicked();
+    });
+}
+
+void SoundFileList::setPath(const QString& folder)
+{
+    m_path = folder;
+    refresh();
+}
+
+void SoundFileList::setPattern(const QString& pattern)
+{
+    m_pattern = pattern;
+    refresh();
+}
+
+void SoundFileList::refresh()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    if (m_path.isEmpty())
+        return;
+    QDir dir(m_path);
+    dir.setNameFilters({m_pattern});
+    dir.setFilter(QDir::Files);
+    QStringList names = dir.entryList();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    addItems(names);
+}
+
+QStringList SoundFileList::fileNames() const
+{
+    QStringList names;
+    for (int i = 0; i < count(); ++i)
+        names.append(item(i)->text());
+    return names;
+}
+
+QString SoundFileList::fileName() const
+{
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+bool SoundFileList::selectFile(const QString& name)
+{
+    const auto found = findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (found.isEmpty())
+        return false;
+    if (found.first()->isSelected()) {
+        emit fileClicked();
+        return true;
+    }
+    setCurrentItem(found.first());
+    found.first()->setSelected(true);
+    return true;
+}
+
+void SoundFileList::mousePressEvent(QMouseEvent* event)
+{
+    m_selectionChangedByPress = false;
+    QListWidgetItem* hit = itemAt(event->position().toPoint());
+    QListWidget::mousePressEvent(event);
+    // A click on the file already picked is a Click all the same.
+    if (event->button() == Qt::LeftButton && hit && hit->isSelected() && !m_selectionChangedByPress)
+        emit fileClicked();
+}
+
+void SoundFileList::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    const QPoint pos = event->position().toPoint();
+    QListWidget::mouseReleaseEvent(event);
+    emit fileMouseUp(button, pos);
+}
+
+void SoundFileList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidgetItem* hit = itemAt(event->position().toPoint());
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && hit)
+        emit fileDoubleClicked();
+}
+
+} // namespace korvel

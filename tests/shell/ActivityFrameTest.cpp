@@ -1,0 +1,363 @@
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/Twips.h"
+#include "shell/SettingsRecords.h"
+#include "support/FakeServices.h"
+#include "support/FramedTestWindow.h"
+#include "support/TestMain.h"
+#include "widgets/ButtonToolbar.h"
+#include "widgets/StatusBar3.h"
+
+using namespace korvel;
+using namespace korvel::test;
+
+namespace {
+// The main window as an activity window sees it: a plain window of 12000 x 9000 twips.
+struct MainStandIn {
+    explicit MainStandIn(TestContext& tc)
+    {
+        window.setGeometry(30, 40, 800, 600);
+        tc.ctx().mainWindow = &window;
+        tc.state().MainWidth = 12000;
+        tc.state().MainHeight = 9000;
+    }
+    QWidget window;
+};
+
+double panelTop(const FramedTestWindow& w)
+{
+    return w.childTopTwips(w.Panel3D1);
+}
+} // namespace
+
+class ActivityFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadCopiesMainWindowGeometry();
+    void contentPanelScalesWithFullScreenWindowOnly_data();
+    void contentPanelScalesWithFullScreenWindowOnly();
+    void contentPanelCentredWithAndWithoutTopToolbar();
+    void statusBarRestoresToolbars();
+    void panelColorReadFromItsRecord_data();
+    void panelColorReadFromItsRecord();
+    void colourOptionCancelAsksNothingAtClose();
+    void colourOptionNoStoresDefault();
+    void colourOptionDialogColourStoredInDecimal();
+    void colourOptionAnsweredNoAtCloseKeepsRecord();
+    void popupOnRightButtonReleaseOnly();
+    void f1OpensTheModesHelp();
+    void launcherButtons_data();
+    void launcherButtons();
+    void soundSettingsKeepsActivityMode();
+    void loadErrorClosesAtActivation();
+};
+
+void ActivityFrameTest::loadCopiesMainWindowGeometry()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    QCOMPARE(w.geometry(), main.window.frameGeometry());
+    QCOMPARE(w.wallpaper()->geometry(), w.rect());
+    QVERIFY(!w.toolbar1()->isButtonEnabled(26));
+    QVERIFY(!w.toolbar1()->isButtonEnabled(27));
+    QVERIFY(!w.toolbar1()->isButtonEnabled(23));
+    QVERIFY(w.toolbar1()->isButtonEnabled(28));
+    QCOMPARE(tc.random.reseeds, 1);
+}
+
+void ActivityFrameTest::contentPanelScalesWithFullScreenWindowOnly_data()
+{
+    QTest::addColumn<int>("displayMode");
+    QTest::addColumn<QSize>("mainSize");
+    QTest::addColumn<QSize>("panelSize");
+    QTest::addColumn<QPoint>("startButtonAt");
+    QTest::newRow("full screen, twice the design") << 0 << QSize(1600, 1200) << QSize(800, 600)
+                                                   << QPoint(0, 80);
+    QTest::newRow("full screen, design size") << 0 << QSize(800, 600) << QSize(400, 300)
+                                              << QPoint(0, 40);
+    QTest::newRow("full screen, smaller than design") << 0 << QSize(640, 480) << QSize(400, 300)
+                                                      << QPoint(0, 40);
+    QTest::newRow("smaller display keeps the design") << 9 << QSize(1600, 1200) << QSize(400, 300)
+                                                      << QPoint(0, 40);
+}
+
+void ActivityFrameTest::contentPanelScalesWithFullScreenWindowOnly()
+{
+    QFETCH(int, displayMode);
+    QFETCH(QSize, mainSize);
+    QFETCH(QSize, panelSize);
+    QFETCH(QPoint, startButtonAt);
+    TestContext tc;
+    MainStandIn main(tc);
+    main.window.setGeometry(QRect(QPoint(0, 0), mainSize));
+    tc.state().DisplayMode = qint16(displayMode);
+    FramedTestWindow w(tc.ctx());
+    QCOMPARE(w.Panel3D1->size(), panelSize);
+    QCOMPARE(w.Command1->pos(), startButtonAt);
+}
+
+void ActivityFrameTest::contentPanelCentredWithAndWithoutTopToolbar()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    {
+        FramedTestWindow w(tc.ctx());
+        w.show();
+        w.Activate();
+        const double ph = 4500, S = pxToTwips(w.statusBar1()->sizeHint().height());
+        const double bar = pxToTwips(w.toolbar1()->sizeHint().height());
+        const double t = ((9000 - ph) - S / 2) / 2;
+        QCOMPARE(panelTop(w), double(twipsToPx((t - bar) / 2 + bar + 100)) * 15);
+        QCOMPARE(pxToTwips(w.Panel3D1->x()), double(twipsToPx(12000 / 2 - 6000 / 2 - 30)) * 15);
+        QVERIFY(!w.Panel3D1->isHidden());
+    }
+    tc.state().TopToolbarState = 99;
+    FramedTestWindow w(tc.ctx());
+    w.show();
+    w.Activate();
+    QVERIFY(w.toolbar1()->isHidden());
+    QVERIFY(w.statusBar1()->isPanelVisible(2));
+    QCOMPARE(panelTop(w), double(twipsToPx(9000 / 2 - 4500 / 2 - 400)) * 15);
+}
+
+void ActivityFrameTest::statusBarRestoresToolbars()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    tc.state().TopToolbarState = 99;
+    tc.state().SideToolbarState = 88;
+    tc.ctx().settings.writeString(records::TopToolbarSlot, "OFF");
+    FramedTestWindow w(tc.ctx());
+    w.show();
+    w.Activate();
+    QVERIFY(w.toolbar2()->isHidden() && w.toolbar3()->isHidden());
+    const double hiddenTop = panelTop(w);
+
+    w.statusBar1()->clickPanel(3);
+    QCOMPARE(tc.ctx().settings.readInteger(records::SideToolbarSlot), qint16(0));
+    QCOMPARE(tc.state().SideToolbarState, qint16(0));
+    QVERIFY(!w.toolbar2()->isHidden() && !w.toolbar3()->isHidden());
+    QVERIFY(!w.statusBar1()->isPanelVisible(3));
+    QCOMPARE(panelTop(w), hiddenTop); // no top toolbar yet: the panel stays
+
+    w.statusBar1()->clickPanel(2);
+    QCOMPARE(tc.ctx().settings.readString(records::TopToolbarSlot), QString());
+    QCOMPARE(tc.state().TopToolbarState, qint16(0));
+    QVERIFY(!w.toolbar1()->isHidden());
+    QVERIFY(!w.statusBar1()->isPanelVisible(2));
+    QVERIFY(panelTop(w) != hiddenTop);
+    const double shownTop = panelTop(w);
+    w.statusBar1()->clickPanel(1); // re-centres the top only, by the same formula
+    QCOMPARE(panelTop(w), shownTop);
+}
+
+void ActivityFrameTest::panelColorReadFromItsRecord_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QColor>("expected"); // invalid = the holder's colour
+    QTest::newRow("empty gives the fallback") << "" << QColor(0x80, 0xFF, 0xFF);
+    QTest::newRow("Default with blanks") << "Default   " << QColor();
+    QTest::newRow("leading blank") << " 255" << QColor(255, 0, 0);
+    QTest::newRow("garbage") << "x12" << QColor(0x80, 0xFF, 0xFF);
+}
+
+void ActivityFrameTest::panelColorReadFromItsRecord()
+{
+    QFETCH(QString, stored);
+    QFETCH(QColor, expected);
+    TestContext tc;
+    MainStandIn main(tc);
+    tc.ctx().settings.writeString({SettingsFile::GColor1, 67}, stored);
+    FramedTestWindow w(tc.ctx());
+    QCOMPARE(w.panelColor(), expected.isValid() ? expected : w.defaultColor());
+}
+
+void ActivityFrameTest::colourOptionCancelAsksNothingAtClose()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    w.show();
+    w.Activate();
+    tc.messageBox.answer(MessageAnswer::Cancel);
+    w.toolbar2()->clickButton(1);
+    tc.messageBox.answer(MessageAnswer::Yes);
+    tc.colorDialog.colors.enqueue(std::nullopt);
+    w.toolbar2()->clickButton(1);
+    QCOMPARE(tc.messageBox.shown.size(), 2);
+    QCOMPARE(tc.messageBox.shown.at(0).title, QString("Panel Color"));
+    QCOMPARE(tc.messageBox.shown.at(0).text,
+             QString("Select New Color or Use System Default Color?\r\rYes = Color Selection "
+                     "Panel will appear.\rNo = Current System Default Color will be selected."));
+    QCOMPARE(w.statusBar1()->panelText(1), w.windowTitle());
+    w.close();
+    QCOMPARE(tc.messageBox.shown.size(), 2); // no "Color Changes" question
+}
+
+void ActivityFrameTest::colourOptionNoStoresDefault()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    tc.messageBox.answer(MessageAnswer::No);
+    w.ChoosePanelColor();
+    QCOMPARE(w.panelColor(), w.defaultColor());
+    tc.messageBox.answer(MessageAnswer::Yes);
+    w.close();
+    QCOMPARE(tc.messageBox.shown.constLast().title, QString("Color Changes"));
+    QCOMPARE(tc.messageBox.shown.constLast().text, QString("Save changes made to Panel Color?"));
+    QCOMPARE(tc.ctx().settings.readString({SettingsFile::GColor1, 67}), QString("Default"));
+}
+
+void ActivityFrameTest::colourOptionDialogColourStoredInDecimal()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    tc.messageBox.answer(MessageAnswer::Yes);
+    tc.colorDialog.colors.enqueue(QColor(0x80, 0x40, 0x20));
+    w.ChoosePanelColor();
+    QCOMPARE(tc.colorDialog.colorStarts, QList<QColor>{QColor(0x80, 0xFF, 0xFF)});
+    tc.messageBox.answer(MessageAnswer::Yes);
+    w.close();
+    QCOMPARE(tc.ctx().settings.readString({SettingsFile::GColor1, 67}),
+             QString::number(0x204080));
+}
+
+void ActivityFrameTest::colourOptionAnsweredNoAtCloseKeepsRecord()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    tc.ctx().settings.writeString({SettingsFile::GColor1, 67}, "255");
+    FramedTestWindow w(tc.ctx());
+    tc.messageBox.answer(MessageAnswer::No);
+    w.ChoosePanelColor();
+    tc.messageBox.answer(MessageAnswer::No);
+    w.close();
+    QCOMPARE(tc.ctx().settings.readString({SettingsFile::GColor1, 67}), QString("255"));
+}
+
+void ActivityFrameTest::popupOnRightButtonReleaseOnly()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    w.show();
+    w.Activate();
+    QSignalSpy shown(w.optionsMenu(), &QMenu::aboutToShow);
+    QTest::mousePress(w.Panel3D1, Qt::RightButton);
+    QCOMPARE(shown.count(), 0);
+    QTest::mouseRelease(w.Panel3D1, Qt::RightButton);
+    QCOMPARE(shown.count(), 1);
+    w.optionsMenu()->hide();
+    QTest::mouseClick(w.Panel3D1, Qt::LeftButton);
+    QCOMPARE(shown.count(), 1);
+    QTest::mouseClick(w.centralWidget(), Qt::RightButton);
+    QCOMPARE(shown.count(), 2);
+    w.optionsMenu()->hide();
+}
+
+void ActivityFrameTest::f1OpensTheModesHelp()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    w.helpId = 4035;
+    w.show();
+    w.Activate();
+    w.Command3->setFocus();
+    QTest::keyClick(w.Command3, Qt::Key_F1);
+    QCOMPARE(tc.help.calls, (QList<FakeHelp::Call>{{1, 4035}}));
+    w.toolbar1()->clickButton(30);
+    w.toolbar2()->clickButton(3);
+    QCOMPARE(tc.help.calls.size(), 3);
+    QCOMPARE(tc.state().PendingActivity, qint16(30));
+}
+
+void ActivityFrameTest::launcherButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("1 main menu") << 1 << true << "Loading";
+    QTest::newRow("5") << 5 << true << "Loading";
+    QTest::newRow("25") << 25 << true << "Loading";
+    QTest::newRow("29 web site") << 29 << false << "";
+    QTest::newRow("31 exit") << 31 << true << "";
+}
+
+void ActivityFrameTest::launcherButtons()
+{
+    QFETCH(int, button);
+    QFETCH(bool, closes);
+    QFETCH(QString, status);
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    w.setWindowTitle("Test Window");
+    w.show();
+    w.Activate();
+    w.toolbar1()->clickButton(button);
+    QCOMPARE(tc.state().PendingActivity, qint16(button));
+    QCOMPARE(w.isVisible(), !closes);
+    if (!status.isEmpty())
+        QCOMPARE(w.statusBar1()->panelText(1), status);
+    if (button == 29) {
+        QCOMPARE(tc.webPage.opened.size(), 1);
+        QCOMPARE(w.statusBar1()->panelText(1), QString("Test Window"));
+    }
+}
+
+void ActivityFrameTest::soundSettingsKeepsActivityMode()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    qint16 seen = -1;
+    tc.ctx().activities.registerEntry(28, [&seen](AppContext& ctx) {
+        seen = ctx.state.ActivityMode;
+        ctx.state.ActivityMode = 0; // the dialog leaves 0 when it closes
+        auto* d = new QDialog;
+        d->setObjectName("Form2");
+        return d;
+    });
+    FramedTestWindow w(tc.ctx());
+    w.show();
+    w.Activate();
+    tc.state().ActivityMode = 5;
+    w.toolbar2()->clickButton(2);
+    QCOMPARE(seen, qint16(0));
+    QCOMPARE(tc.state().ActivityMode, qint16(5));
+    QCOMPARE(w.activations, 2);
+    // Launcher button 28 does not keep the mode
+    tc.state().ActivityMode = 5;
+    w.toolbar1()->clickButton(28);
+    QCOMPARE(seen, qint16(5));
+    QCOMPARE(tc.state().ActivityMode, qint16(0));
+    QCOMPARE(tc.modal.shownNames, (QStringList{"Form2", "Form2"}));
+    QCOMPARE(tc.state().PendingActivity, qint16(28));
+}
+
+void ActivityFrameTest::loadErrorClosesAtActivation()
+{
+    TestContext tc;
+    MainStandIn main(tc);
+    tc.messageBox.answer(MessageAnswer::Ok);
+    FramedTestWindow w(tc.ctx(), {SettingsFile::GColor1, 67}, true);
+    QCOMPARE(tc.state().ActivityMode, qint16(19));
+    QCOMPARE(tc.messageBox.titles(), QStringList{"Loading Error"});
+    w.show();
+    w.Activate();
+    QVERIFY(!w.isVisible());
+    QCOMPARE(tc.state().ActivityMode, qint16(0));
+    QVERIFY(w.Panel3D1->isHidden());
+}
+
+KORVEL_TEST_CLASS(ActivityFrameTest)
+#include "ActivityFrameTest.moc"

@@ -1,0 +1,72 @@
+#include "FramedTestWindow.h"
+
+#include <QMenuBar>
+
+#include "shell/SharedProcedures.h"
+#include "widgets/ButtonToolbar.h"
+
+namespace korvel::test {
+
+FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failLoad)
+    : ActivityFrame(ctx, QStringLiteral("FramedTestWindow")), m_slot(slot)
+{
+    loadedPending = ctx.state.PendingActivity;
+    m_mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    m_mO->setObjectName(QStringLiteral("mO"));
+    m_mO->addAction(QStringLiteral("Panel C&olor"), this, &ActivityFrame::ChoosePanelColor)
+        ->setObjectName(QStringLiteral("mOC"));
+    m_mO->addAction(QStringLiteral("E&xit"), this, &ActivityFrame::ExitActivity)
+        ->setObjectName(QStringLiteral("mOExit"));
+
+    Panel3D1 = new QWidget(this);
+    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    Panel3D1->resize(400, 300); // 6000 x 4500 twips
+    Panel3D1->hide();
+    Command3 = new QPushButton(QStringLiteral("&Start"), Panel3D1);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command1 = new QPushButton(QStringLiteral("E&xit"), Panel3D1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->move(0, 40);
+    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
+    addPopupControl(Panel3D1);
+    addPopupControl(Command3);
+
+    toolbar2()->setButtons({{1, QStringLiteral("Panel Color"), {}},
+                            {2, QStringLiteral("Sound"), {}},
+                            {3, QStringLiteral("Help"), {}},
+                            {4, QStringLiteral("Exit"), {}}});
+
+    m_frame.contentPanel = Panel3D1;
+    m_frame.panelTopOffset = 100;
+    m_frame.coloredPanels = {Panel3D1};
+
+    loadFrameStart();
+    DisableLauncherButtons({23});
+    if (failLoad)
+        shared::LoadErrorProtocol(ctx);
+    loadFrameEnd();
+}
+
+void FramedTestWindow::Activate()
+{
+    ++activations;
+    shared::PointerNormal(m_ctx);
+    if (CloseOnLoadError())
+        return;
+    CenterContentPanel();
+    ApplyStatusCaption();
+    Panel3D1->show();
+}
+
+void FramedTestWindow::HandleSideButton(int index)
+{
+    switch (index) {
+    case 1: ChoosePanelColor(); break;
+    case 2: ShowSoundSettings(); break;
+    case 3: ShowActivityHelp(); break;
+    case 4: ExitActivity(); break;
+    default: break;
+    }
+}
+
+} // namespace korvel::test

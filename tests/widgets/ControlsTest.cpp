@@ -1,0 +1,236 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/TestMain.h"
+#include "widgets/OptionButton.h"
+#include "widgets/Panel3D.h"
+#include "widgets/SoundFileList.h"
+
+using namespace korvel;
+
+// The 3-D panel, the option button and the file list as the windows use them.
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void panelBevelsPaintLightAndDark_data();
+    void panelBevelsPaintLightAndDark();
+    void panelFloodFillsToPercent_data();
+    void panelFloodFillsToPercent();
+    void panelCaptionAndFont();
+    void panelMouseSignals();
+    void optionSelectRunsClickEveryTime();
+    void optionsExcludeEachOtherPerFrame();
+    void fileListMatchesPatternWithoutCase();
+    void fileListClickByMouseAndKeys();
+};
+
+namespace {
+QImage render(QWidget& w)
+{
+    return w.grab().toImage();
+}
+} // namespace
+
+void ControlsTest::panelBevelsPaintLightAndDark_data()
+{
+    QTest::addColumn<int>("bevel");
+    QTest::addColumn<QColor>("topLeft");
+    QTest::addColumn<QColor>("bottomRight");
+    const QColor back(10, 20, 30);
+    QTest::newRow("raised") << int(Bevel::Raised) << QColor(Qt::white) << QColor(128, 128, 128);
+    QTest::newRow("inset") << int(Bevel::Inset) << QColor(128, 128, 128) << QColor(Qt::white);
+    QTest::newRow("none") << int(Bevel::None) << back << back;
+}
+
+void ControlsTest::panelBevelsPaintLightAndDark()
+{
+    QFETCH(int, bevel);
+    QFETCH(QColor, topLeft);
+    QFETCH(QColor, bottomRight);
+    Panel3D panel;
+    panel.resize(60, 40);
+    panel.setBackColor(QColor(10, 20, 30));
+    panel.setBevelOuter(Bevel(bevel));
+    panel.setBevelWidth(2);
+    QCOMPARE(panel.bevelOuter(), Bevel(bevel));
+    const QImage img = render(panel);
+    QCOMPARE(img.pixelColor(1, 10), topLeft);
+    QCOMPARE(img.pixelColor(58, 10), bottomRight);
+    QCOMPARE(img.pixelColor(30, 20), QColor(10, 20, 30));
+    QCOMPARE(panel.innerRect(),
+             bevel == int(Bevel::None) ? QRect(0, 0, 60, 40) : QRect(2, 2, 56, 36));
+
+    // An inner bevel sits inside the border band.
+    panel.setBevelInner(Bevel::Inset);
+    panel.setBorderWidth(3);
+    const int inset = (bevel == int(Bevel::None) ? 0 : 2) + 3 + 2;
+    QCOMPARE(panel.innerRect().topLeft(), QPoint(inset, inset));
+}
+
+void ControlsTest::panelFloodFillsToPercent_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("leftFilled");
+    QTest::addColumn<bool>("rightFilled");
+    QTest::newRow("0") << 0 << 0 << false << false;
+    QTest::newRow("50") << 50 << 50 << true << false;
+    QTest::newRow("100") << 100 << 100 << true << true;
+    QTest::newRow("below range") << -5 << 0 << false << false;
+    QTest::newRow("above range") << 250 << 100 << true << true;
+}
+
+void ControlsTest::panelFloodFillsToPercent()
+{
+    QFETCH(int, percent);
+    QFETCH(int, stored);
+    QFETCH(bool, leftFilled);
+    QFETCH(bool, rightFilled);
+    Panel3D panel;
+    panel.resize(200, 30);
+    panel.setBevelOuter(Bevel::None);
+    panel.setBackColor(Qt::white);
+    panel.setFloodType(Panel3D::Flood::LeftToRight);
+    panel.setFloodColor(QColor(0, 0, 255));
+    panel.setFloodPercent(percent);
+    QCOMPARE(panel.floodPercent(), stored);
+    const QImage img = render(panel);
+    const QColor flood(0, 0, 255);
+    QCOMPARE(img.pixelColor(5, 3) == flood, leftFilled);
+    QCOMPARE(img.pixelColor(195, 3) == flood, rightFilled);
+}
+
+void ControlsTest::panelCaptionAndFont()
+{
+    Panel3D panel;
+    panel.setCaption(QStringLiteral("UNLOADING PICTURE") + QChar(13));
+    QCOMPARE(panel.displayedCaption(), QStringLiteral("UNLOADING PICTURE\n"));
+    panel.setCaption(QStringLiteral("a\r\nb\rc"));
+    QCOMPARE(panel.displayedCaption(), QStringLiteral("a\nb\nc"));
+
+    QVERIFY(!panel.fontUnderline());
+    panel.setFontUnderline(true);
+    panel.setFontBold(true);
+    QVERIFY(panel.fontUnderline());
+    QVERIFY(panel.fontBold());
+    panel.setFontUnderline(false);
+    QVERIFY(!panel.fontUnderline());
+    QVERIFY(panel.fontBold());
+
+    panel.setForeColor(QColor(255, 255, 255));
+    QCOMPARE(panel.foreColor(), QColor(255, 255, 255));
+}
+
+void ControlsTest::panelMouseSignals()
+{
+    Panel3D panel;
+    panel.resize(80, 40);
+    panel.show();
+    QSignalSpy clicked(&panel, &Panel3D::clicked);
+    QSignalSpy up(&panel, &Panel3D::mouseUp);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(&panel, Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(up.count(), 2);
+    QCOMPARE(up.at(1).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+void ControlsTest::optionSelectRunsClickEveryTime()
+{
+    QWidget frame;
+    OptionButton a(QStringLiteral("None"), &frame);
+    OptionButton b(QStringLiteral("Beep"), &frame);
+    frame.show();
+    QSignalSpy clicks(&a, &OptionButton::optionClicked);
+    a.select();
+    a.select();
+    QCOMPARE(clicks.count(), 2);
+    QVERIFY(a.isChecked());
+
+    // A user's click on the selected option is a Click too.
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(5, a.height() / 2));
+    QCOMPARE(clicks.count(), 3);
+    QVERIFY(a.isChecked());
+}
+
+void ControlsTest::optionsExcludeEachOtherPerFrame()
+{
+    QWidget window;
+    QWidget frame1(&window);
+    QWidget frame2(&window);
+    OptionButton a1(&frame1), a2(&frame1), b1(&frame2);
+    a1.select();
+    b1.select();
+    a2.select();
+    QVERIFY(!a1.isChecked());
+    QVERIFY(a2.isChecked());
+    QVERIFY(b1.isChecked());
+}
+
+void ControlsTest::fileListMatchesPatternWithoutCase()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"zed.WAV", "Apple.wav", "b.waw", "c.wav.bak", "middle.Wav"}) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QDir(dir.path()).mkdir("folder.wav");
+    SoundFileList list;
+    list.setPattern("*.wav");
+    list.setPath(dir.path());
+    QCOMPARE(list.fileNames(), (QStringList{"Apple.wav", "middle.Wav", "zed.WAV"}));
+    QCOMPARE(list.fileName(), QString());
+    list.setPattern("*.waw");
+    QCOMPARE(list.fileNames(), QStringList{"b.waw"});
+}
+
+void ControlsTest::fileListClickByMouseAndKeys()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QWidget window;
+    SoundFileList list(&window);
+    list.setPattern("*.wav");
+    list.setPath(dir.path());
+    list.resize(120, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(&list, &SoundFileList::fileClicked);
+    QSignalSpy doubles(&list, &SoundFileList::fileDoubleClicked);
+    QSignalSpy ups(&list, &SoundFileList::fileMouseUp);
+
+    // Taking the focus picks nothing.
+    list.setFocus(Qt::TabFocusReason);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(list.fileName(), QString());
+
+    const QPoint second = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(list.fileName(), QString("b.wav"));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(ups.count(), 1);
+
+    // The same file again is still a Click.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(clicks.count(), 2);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.fileName(), QString("c.wav"));
+    QCOMPARE(clicks.count(), 3);
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second); // a double click's first half
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(doubles.count(), 1);
+    QCOMPARE(list.fileName(), QString("b.wav"));
+
+    list.refresh();
+    QCOMPARE(list.fileName(), QString());
+}
+
+KORVEL_TEST_CLASS(ControlsTest)
+#include "ControlsTest.moc"
