@@ -136,7 +136,7 @@ QWidget* programParentWindow()
     // The program is not the active application (or only help is): the main window still owns
     // what opens next.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && qobject_cast<QMainWindow*>(w))
+        if (w->isVisible() && !w->parentWidget() && qobject_cast<QMainWindow*>(w))
             return w;
     }
     return nullptr;
