@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QWindowStateChangeEvent>
 
 #include "platform/Colors.h"
@@ -214,6 +215,9 @@ void Startfrm::Load()
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     } else {
         m_ctx.state.DisplayMode = 0;
+        // Without a window manager a maximized state alone leaves the size as it was.
+        if (QScreen* s = screen())
+            setGeometry(s->availableGeometry());
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
     shared::RunEvents();
