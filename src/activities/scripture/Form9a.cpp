@@ -1165,6 +1165,11 @@ void Form9a::StartNextQuestion()
         Panel3D5->setForeColor(snap.infoColor);
         if (s.DiscussionMode != 1)
             Panel3D2->setCaption(snap.title);
+        if (ReviewState() != 0) {
+            // The review found nothing to show: its placeholders stay.
+            PlaceholdersShown = 0;
+            ResetDiscussionPanels();
+        }
         Panel3D2->setFontSize(snap.titleFont);
         for (int i = 0; i < 4; ++i) {
             Panel3D* p = Panel3D4[std::size_t(i)];
