@@ -44,6 +44,8 @@ private slots:
     void discussionTitlePlace();
     void answerGridLayout();
     void closingResetsLaunchVariables();
+    void rightClickPopsUpOptions();
+    void activationRestoresLauncherLayout();
 };
 
 void Form9aWindowTest::modes_data()
@@ -385,6 +387,34 @@ void Form9aWindowTest::closingResetsLaunchVariables()
     QCOMPARE(f.tc.state().ReviewMode, qint16(0));
     QCOMPARE(f.tc.state().CorrectSoundForce, qint16(0));
     QCOMPARE(f.tc.state().ScriptureSet, qint16(6));
+}
+
+void Form9aWindowTest::rightClickPopsUpOptions()
+{
+    ScriptureFixture f;
+    f.writeBanks();
+    auto w = f.open(19);
+    for (QWidget* control : std::initializer_list<QWidget*>{w->Panel3D4[2], w->Image1, w->Label1[0],
+                                                            w->Option3D1[3], w->Panel3D15}) {
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!w->optionsMenu()->isVisible());
+        QTest::mouseRelease(control, Qt::RightButton, {}, QPoint(3, 3));
+        QVERIFY2(w->optionsMenu()->isVisible(), qPrintable(control->objectName()));
+        w->optionsMenu()->hide();
+    }
+}
+
+void Form9aWindowTest::activationRestoresLauncherLayout()
+{
+    ScriptureFixture f;
+    f.writeBanks();
+    auto w = f.open(19);
+    QCOMPARE(w->toolbar1()->layoutIndexes(), w->toolbar1()->designLayout());
+    f.tc.toolbarLayout.values.insert("KorvelAct68/User1/Toolbar1", "1,19,31");
+    // A window over it closes (the sound dialog): the activation restores the saved layout.
+    w->toolbar2()->clickButton(2);
+    QCOMPARE(w->toolbar1()->layoutIndexes(), (QList<int>{1, 19, 31}));
+    QCOMPARE(f.tc.state().ActivityMode, qint16(0));
 }
 
 KORVEL_TEST_CLASS(Form9aWindowTest)
