@@ -21,7 +21,6 @@
 #include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
-#include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
 
 namespace korvel::scripture {
@@ -32,7 +31,6 @@ const QString kStart = QStringLiteral("&Start");
 const QString kNext = QStringLiteral("&Next");
 const QString kTitleDesign = QStringLiteral("Book Of Scripture");
 const QString kDiscussionTitle = QStringLiteral("Discussion Number and Principle");
-const QString kDocAndCov = QStringLiteral("Doc. and Cov.   Pearl of Great Price");
 // The window's design size: the content is laid out for it and stretched in the full-screen
 // display.
 constexpr double kDesignWindowWidth = 12000;
@@ -54,20 +52,10 @@ constexpr ModeRow kModes[] = {
     {5, "", "44.ico", 18, 67},
 };
 
+// The title panel's name of a book of the Standard Works, 1..4.
 QString bookTitle(int set)
 {
-    switch (set) {
-    case 1:
-        return QStringLiteral("New Testament");
-    case 2:
-        return QStringLiteral("Old Testament");
-    case 3:
-        return QStringLiteral("Book of Mormon");
-    case 4:
-        return kDocAndCov;
-    default:
-        return {};
-    }
+    return set >= 1 && set <= 4 ? QString::fromLatin1(kModes[set - 1].title) : QString();
 }
 
 QString indexedName(const char* stem, int index)
@@ -281,6 +269,7 @@ void Form9a::buildControls()
         placeDesign(Option3D3[std::size_t(k)], 120, 300 + k * 300, 1600, 300);
 
     Command3 = command(Panel3D1, QStringLiteral("Command3"), kStart);
+    Command3->setDefault(true);
     placeDesign(Command3, 5160, 5820, 1900, 450);
     Command1 = command(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"));
     placeDesign(Command1, 5160, 6330, 1900, 450);
@@ -1008,7 +997,7 @@ struct DrawSnapshot {
     std::array<QColor, 4> fore;
     std::array<bool, 4> underline{};
     std::array<bool, 4> hidden{};
-    qint16 level, points, book, set;
+    qint16 level, points, book;
     QString pointCaption;
     qreal titleFont;
 };
@@ -1064,7 +1053,6 @@ void Form9a::StartNextQuestion()
     snap.level = QuestionLevel;
     snap.points = QuestionPoints;
     snap.book = StandardWorksBook;
-    snap.set = s.ScriptureSet;
     snap.pointCaption = PointCaption;
     snap.titleFont = Panel3D2->font().pointSizeF();
     const CurrentQuestion before = current;
