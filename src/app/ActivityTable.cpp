@@ -3,7 +3,9 @@
 #include "activities/scripture/Form9a.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/AppContext.h"
+#include "shell/Form13.h"
 #include "shell/Form2.h"
+#include "shell/Splash1.h"
 
 namespace korvel {
 
@@ -15,6 +17,10 @@ void registerActivityWindows(ActivityRegistry& registry)
         registry.registerEntry(
             entry, [](AppContext& ctx) -> QWidget* { return new scripture::Form9a(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
+    registry.registerEntry(ActivityRegistry::SplashWindow,
+                           [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });
+    registry.registerEntry(ActivityRegistry::AboutBox,
+                           [](AppContext& ctx) -> QWidget* { return new Form13(ctx); });
 }
 
 } // namespace korvel

@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <QDir>
+#include <QIcon>
 
 #include "app/ActivityTable.h"
 #include "platform/QtServices.h"
@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
+    QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     korvel::registerActivityWindows(ctx.activities);
 
     korvel::Startfrm main(ctx);

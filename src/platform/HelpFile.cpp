@@ -37,8 +37,8 @@ HelpFile HelpFile::parse(const QString& text)
     if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
         lines.first().remove(0, 1);
 
-    enum class Section { None, Contents, Topic, Skipped } section = Section::None;
-    QStringList* body = nullptr;
+    bool inSection = false;
+    QStringList* body = nullptr; // null in a section whose header was refused
     QList<QPair<int, QString>> links; // checked once every topic is known
     QList<QPair<int, QString>> errors;
     auto lineError = [&errors](int line, const QString& what) { errors.append({line, what}); };
@@ -55,7 +55,7 @@ HelpFile HelpFile::parse(const QString& text)
             const QString kind = header.captured(1).trimmed();
             const QString title = header.captured(2).trimmed();
             body = nullptr;
-            section = Section::Skipped;
+            inSection = true;
             if (kind.compare(QLatin1String("contents"), Qt::CaseInsensitive) == 0) {
                 if (file.m_hasContents) {
                     lineError(lineNo, QStringLiteral("a second [contents]"));
@@ -63,7 +63,6 @@ HelpFile HelpFile::parse(const QString& text)
                 }
                 file.m_hasContents = true;
                 file.m_contentsTitle = title;
-                section = Section::Contents;
                 body = &file.m_contentsBody;
                 continue;
             }
@@ -86,12 +85,11 @@ HelpFile HelpFile::parse(const QString& text)
             HelpTopic& topic = file.m_topics[id];
             topic.id = id;
             topic.title = title;
-            section = Section::Topic;
             body = &topic.body;
             continue;
         }
 
-        if (section == Section::None) {
+        if (!inSection) {
             if (!line.trimmed().isEmpty())
                 lineError(lineNo, QStringLiteral("text before the first section"));
             continue;

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -63,24 +64,35 @@ QList<QMessageBox::StandardButton> buttonsOf(MessageButtons buttons)
     return {QMessageBox::Ok};
 }
 
-// Dialogs of the program are modal to the program's windows only, never to the help viewer.
+// Boxes and dialogs are modal to the program's windows only, never to the help viewer. Window
+// modality needs an owner window to block; one with no owner at all blocks the whole program.
+void makeModal(QWidget* dialog, bool hasOwner)
+{
+    dialog->setWindowModality(hasOwner ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
 void makeWindowModal(QWidget* dialog)
 {
-    dialog->setWindowModality(Qt::WindowModal);
+    makeModal(dialog, dialog->parentWidget() != nullptr);
 }
 
 // A window shown with no parent widget is tied to the program window under it, so window
-// modality blocks that window (and its owners) but not the help viewer.
-void tieToProgramWindow(QWidget* window)
+// modality blocks that window (and its owners) but not the help viewer. False when there is no
+// program window to tie it to.
+bool tieToProgramWindow(QWidget* window)
 {
     if (window->parentWidget())
-        return;
+        return true;
     QWidget* owner = programParentWindow();
     if (!owner || owner == window)
-        return;
+        return false;
     window->winId(); // creates the window handle now, so its owner can be set before it shows
-    if (QWindow* handle = window->windowHandle())
-        handle->setTransientParent(owner->window()->windowHandle());
+    QWindow* handle = window->windowHandle();
+    QWindow* ownerHandle = owner->window()->windowHandle();
+    if (!handle || !ownerHandle)
+        return false;
+    handle->setTransientParent(ownerHandle);
+    return true;
 }
 
 // Ends a local event loop once its window has been closed or destroyed.
@@ -119,7 +131,15 @@ QWidget* programParentWindow()
     if (QWidget* modal = QApplication::activeModalWidget(); modal && !isHelpViewer(modal))
         return modal;
     QWidget* active = QApplication::activeWindow();
-    return isHelpViewer(active) ? nullptr : active;
+    if (active && !isHelpViewer(active))
+        return active;
+    // The program is not the active application (or only help is): the main window still owns
+    // what opens next.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->parentWidget() && qobject_cast<QMainWindow*>(w))
+            return w;
+    }
+    return nullptr;
 }
 
 MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)
@@ -173,19 +193,20 @@ QString QtInputBox::ask(const InputBoxRequest& request)
 
 std::optional<QColor> QtColorDialog::chooseColor(const QColor& start)
 {
-    const QColor chosen = QColorDialog::getColor(start, programParentWindow());
-    if (!chosen.isValid())
+    QColorDialog dialog(start, programParentWindow());
+    makeWindowModal(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.selectedColor();
 }
 
 std::optional<QFont> QtColorDialog::chooseFont(const QFont& start)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, start, programParentWindow());
-    if (!ok)
+    QFontDialog dialog(start, programParentWindow());
+    makeWindowModal(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.selectedFont();
 }
 
 QtClock::QtClock()
@@ -286,8 +307,7 @@ bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const
 void QtModalRunner::runModal(QWidget* window, const std::function<void()>& afterShow)
 {
     QPointer<QWidget> guard(window);
-    tieToProgramWindow(window);
-    window->setWindowModality(Qt::WindowModal);
+    makeModal(window, tieToProgramWindow(window));
     window->show();
     if (afterShow)
         afterShow();

@@ -15,8 +15,8 @@ Services makeQtServices(const QString& programFolder);
 // A lone CR or a CR LF pair in a box text becomes a line break on screen.
 QString boxText(const QString& text);
 
-// The window a box or dialog belongs to: the open modal program window, else the active one; the
-// help viewer never owns a box.
+// The window a box or dialog belongs to: the open modal program window, else the active one, else
+// the visible main window; the help viewer never owns a box.
 QWidget* programParentWindow();
 
 class QtMessageBox : public MessageBoxService {

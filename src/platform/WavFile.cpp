@@ -40,7 +40,8 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
 
 void putId(std::vector<std::uint8_t>& out, const char (&id)[5])
 {
-    out.insert(out.end(), id, id + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(id[i]));
 }
 } // namespace
 
@@ -140,6 +141,7 @@ std::vector<std::uint8_t> makeWavFile(int sampleRate, int channels, int bitsPerS
                                       std::span<const std::uint8_t> samples)
 {
     std::vector<std::uint8_t> out;
+    out.reserve(44 + samples.size() + 1);
     const auto dataSize = std::uint32_t(samples.size());
     const int blockAlign = channels * bitsPerSample / 8;
     putId(out, "RIFF");

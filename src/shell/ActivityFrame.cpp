@@ -13,6 +13,7 @@
 #include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
+#include "widgets/ElasticScaler.h"
 #include "widgets/StatusBar3.h"
 
 namespace korvel {
@@ -62,7 +63,33 @@ void ActivityFrame::FitToMainWindow()
     setGeometry(outer);
     if (!outer.isEmpty())
         setFixedSize(outer.size());
+    applyElasticScaling(outer.size());
     m_wallpaper->setGeometry(rect());
+}
+
+void ActivityFrame::applyElasticScaling(const QSize& windowSize)
+{
+    QWidget* panel = m_frame.contentPanel;
+    if (!panel)
+        return;
+    if (!m_scaler) {
+        m_scaler = new ElasticScaler(panel);
+        m_scaler->captureDesign();
+        m_panelDesignSize = panel->size();
+    }
+    // Off in the smaller-screen display: the controls keep their designed places.
+    const bool active = m_ctx.state.DisplayMode != 9;
+    m_scaler->setActive(active);
+    const QSize design = twipsSize(m_frame.designWindowTwips.width(),
+                                   m_frame.designWindowTwips.height());
+    QSize size = m_panelDesignSize;
+    if (active && !design.isEmpty()) {
+        const double sx = qMax(1.0, double(windowSize.width()) / design.width());
+        const double sy = qMax(1.0, double(windowSize.height()) / design.height());
+        size = QSize(qRound(m_panelDesignSize.width() * sx), qRound(m_panelDesignSize.height() * sy));
+    }
+    panel->resize(size);
+    m_scaler->apply();
 }
 
 void ActivityFrame::resizeEvent(QResizeEvent* event)
@@ -269,12 +296,7 @@ void ActivityFrame::applyPanelColor(QWidget* panel, const QColor& color)
 void ActivityFrame::ChoosePanelColor()
 {
     statusBar1()->setPanelText(1, m_frame.colorStatusText);
-    const MessageAnswer answer = shared::MessageBox(
-        m_ctx, QStringLiteral("Panel Color"),
-        QStringLiteral("Select New Color or Use System Default Color?") + CR + CR +
-            QStringLiteral("Yes = Color Selection Panel will appear.") + CR +
-            QStringLiteral("No = Current System Default Color will be selected."),
-        MessageIcon::Information, MessageButtons::YesNoCancel);
+    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
     if (answer == MessageAnswer::Yes) {
         if (const auto chosen = m_ctx.services.colorDialog->chooseColor(panelColor())) {
             if (m_frame.refusesColor && m_frame.refusesColor(*chosen)) {

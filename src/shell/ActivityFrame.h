@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSizeF>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -15,9 +16,14 @@ class QResizeEvent;
 
 namespace korvel {
 
+class ElasticScaler;
+
 // What an activity window tells its frame.
 struct FrameParameters {
     QWidget* contentPanel = nullptr;  // centred by CenterContentPanel, hidden until activation
+    // The window size the content panel was designed for; in the full-screen display the panel and
+    // its controls grow with the window in these proportions (elastic scaling).
+    QSizeF designWindowTwips{12000, 9000};
     double panelTopOffset = 0;        // twips added to its Top while the top toolbar shows
     bool statusShowsCaption = true;   // else "Click Start to begin this activity" once at load
     bool servesFamilyNames = false;   // launcher button 26 (the matching game only)
@@ -101,7 +107,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void applyElasticScaling(const QSize& windowSize);
+    QSize m_panelDesignSize;
     QLabel* m_wallpaper;
+    ElasticScaler* m_scaler = nullptr;
     bool m_unloaded = false;
     void showUtility(int index, const QString& status);
 };

@@ -153,6 +153,15 @@ void ShowColorConflict(AppContext& ctx)
                MessageIcon::Critical);
 }
 
+MessageAnswer AskColorChoice(AppContext& ctx, const QString& title)
+{
+    return MessageBox(ctx, title,
+                      QStringLiteral("Select New Color or Use System Default Color?") + CR + CR +
+                          QStringLiteral("Yes = Color Selection Panel will appear.") + CR +
+                          QStringLiteral("No = Current System Default Color will be selected."),
+                      MessageIcon::Information, MessageButtons::YesNoCancel);
+}
+
 void PlayWelcomeSound(AppContext& ctx)
 {
     playRandomSound(ctx, QStringLiteral("Start"), 8);

@@ -41,6 +41,9 @@ void WaitOneSecond(AppContext& ctx);
 void WaitTwoSeconds(AppContext& ctx);
 
 void ShowColorConflict(AppContext& ctx);
+// The first box of every colour option: Yes opens the colour dialog, No takes the system default
+// colour, Cancel changes nothing.
+MessageAnswer AskColorChoice(AppContext& ctx, const QString& title);
 
 void PlayWelcomeSound(AppContext& ctx);
 void PlayExitSound(AppContext& ctx);

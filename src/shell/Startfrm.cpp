@@ -566,12 +566,7 @@ void Startfrm::ExitCommand()
 
 void Startfrm::BackgroundColorCommand()
 {
-    const MessageAnswer answer = shared::MessageBox(
-        m_ctx, QStringLiteral("Background Color"),
-        QStringLiteral("Select New Color or Use System Default Color?") + CR + CR +
-            QStringLiteral("Yes = Color Selection Panel will appear.") + CR +
-            QStringLiteral("No = Current System Default Color will be selected."),
-        MessageIcon::Information, MessageButtons::YesNoCancel);
+    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Background Color"));
     if (answer == MessageAnswer::Yes) {
         const QColor current = centralWidget()->palette().color(QPalette::Window);
         const std::optional<QColor> chosen = m_ctx.services.colorDialog->chooseColor(current);
@@ -600,23 +595,23 @@ void Startfrm::updateDisplayChecks()
 
 void Startfrm::FullScreenDisplay()
 {
-    QAction* own = item(QStringLiteral("mOPF"));
-    if (own->isChecked())
-        return;
-    own->setChecked(true);
-    item(QStringLiteral("mOPS"))->setChecked(false);
-    m_ctx.settings.writeString(records::DisplayModeSlot, QStringLiteral("No"));
-    Load();
+    storeDisplayMode(QStringLiteral("mOPF"), QStringLiteral("mOPS"), QStringLiteral("No"));
 }
 
 void Startfrm::SmallerScreenDisplay()
 {
-    QAction* own = item(QStringLiteral("mOPS"));
+    storeDisplayMode(QStringLiteral("mOPS"), QStringLiteral("mOPF"), QStringLiteral("Yes"));
+}
+
+void Startfrm::storeDisplayMode(const QString& ownItem, const QString& otherItem,
+                                const QString& stored)
+{
+    QAction* own = item(ownItem);
     if (own->isChecked())
         return;
     own->setChecked(true);
-    item(QStringLiteral("mOPF"))->setChecked(false);
-    m_ctx.settings.writeString(records::DisplayModeSlot, QStringLiteral("Yes"));
+    item(otherItem)->setChecked(false);
+    m_ctx.settings.writeString(records::DisplayModeSlot, stored);
     Load();
 }
 

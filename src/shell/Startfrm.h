@@ -72,6 +72,8 @@ private:
     bool openEntryWindow(int index);
     void showUtility(int index);
     void setBackground(const QColor& color);
+    // The display commands: check the own item, store the mode and load again.
+    void storeDisplayMode(const QString& ownItem, const QString& otherItem, const QString& stored);
     void saveToolbarLayout();
     void refreshMainSize();
 

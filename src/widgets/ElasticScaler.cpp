@@ -1,5 +1,8 @@
 #include "ElasticScaler.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,11 +54,22 @@ void ElasticScaler::captureDesign()
 {
     m_designSize = m_surface->size();
     m_designs.clear();
-    const auto children = m_surface->findChildren<QWidget*>();
+    captureChildren(m_surface);
+}
+
+// The controls placed by the window, not the parts that a list, a combo box or a spin box
+// lays out inside itself.
+void ElasticScaler::captureChildren(QWidget* parent)
+{
+    const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
-        if (child->isWindow() || qobject_cast<QMenu*>(child) || qobject_cast<QMenuBar*>(child))
+        if (child->isWindow() || qobject_cast<QMenu*>(child) || qobject_cast<QMenuBar*>(child) ||
+            child->objectName().startsWith(QLatin1String("qt_")))
             continue;
         m_designs.insert(child, {child, child->geometry(), child->font().pointSizeF()});
+        if (!qobject_cast<QAbstractScrollArea*>(child) && !qobject_cast<QComboBox*>(child) &&
+            !qobject_cast<QAbstractSpinBox*>(child))
+            captureChildren(child);
     }
 }
 

@@ -20,7 +20,8 @@ namespace korvel {
 // and every control is placed at (x * sx, y * sy) with the size (w * sx, h * sy), each rounded
 // to the nearest pixel, its font at (points * min(sx, sy)). A surface smaller than designed does
 // not shrink the controls. Nested controls scale with the same factors inside their parents.
-// Menus and windows of their own are left alone.
+// Menus, windows of their own and the inner parts of lists, combo boxes and spin boxes are left
+// alone.
 class ElasticScaler : public QObject {
     Q_OBJECT
 
@@ -47,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void captureChildren(QWidget* parent);
+
     struct Design {
         QPointer<QWidget> widget;
         QRect geometry;

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/ScreenText.h"
+
 namespace korvel {
 
 namespace {
@@ -45,10 +47,7 @@ void Panel3D::setCaption(const QString& caption)
 
 QString Panel3D::displayedCaption() const
 {
-    QString text = m_caption;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return screenText(m_caption);
 }
 
 void Panel3D::setAlignment(Qt::Alignment alignment)
@@ -193,7 +192,9 @@ void Panel3D::paintEvent(QPaintEvent*)
 
     if (m_floodType == Flood::None) {
         p.setPen(textColor);
-        p.drawText(r.adjusted(kTextMargin, 0, -kTextMargin, 0), textFlags(), displayedCaption());
+        const QRect textRect =
+            r.marginsRemoved(contentsMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
+        p.drawText(textRect, textFlags(), displayedCaption());
         return;
     }
 

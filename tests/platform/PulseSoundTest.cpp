@@ -45,7 +45,9 @@ public:
         m_process.setProcessEnvironment(env);
         // Without rewinds the null sink takes each new stream at once; with them every stream
         // after the first waits out the sink's long idle block, which would blur the timing.
+        // Into a file, so a talkative server can never stall on a full pipe.
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("pa.log")));
         m_process.start(
             binary,
             {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
@@ -65,8 +67,10 @@ public:
                waited.elapsed() < 20000)
             QTest::qWait(50);
         if (!QFile::exists(m_socket)) {
+            QFile log(m_dir.filePath(QStringLiteral("pa.log")));
+            const QByteArray said = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
             *why = QStringLiteral("pulseaudio did not come up: ") +
-                   QString::fromLocal8Bit(m_process.readAll()).right(500);
+                   QString::fromLocal8Bit(said).right(500);
             stop();
             return false;
         }
@@ -136,6 +140,7 @@ private slots:
     void cleanupTestCase();
     void playBlocksForTheSoundsLength();
     void undecodableFilePlaysTheDefaultSound();
+    void shippedWelcomeSoundPlays();
     void failsFastWithoutAServer();
 
 private:
@@ -190,6 +195,27 @@ void PulseSoundTest::undecodableFilePlaysTheDefaultSound()
     QVERIFY2(timer.elapsed() >= 210, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(sound.playFile(m_files.filePath(QStringLiteral("Missing.wav"))));
     sound.beep();
+}
+
+void PulseSoundTest::shippedWelcomeSoundPlays()
+{
+    if (!m_server)
+        QSKIP(qPrintable(m_skipReason));
+    ScopedEnv server("PULSE_SERVER", m_server->address());
+    const QString path = QStringLiteral(KORVEL_SOURCE_DIR "/content/Start2.wa1");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const WavParseResult parsed = parseWav(std::span(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    QVERIFY(parsed.ok());
+    const qint64 lengthMs = qint64(parsed.sound.seconds() * 1000);
+    PulseSound sound;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(sound.playFile(path));
+    QVERIFY2(timer.elapsed() >= lengthMs * 7 / 10,
+             qPrintable(QStringLiteral("%1 of %2 ms").arg(timer.elapsed()).arg(lengthMs)));
 }
 
 void PulseSoundTest::failsFastWithoutAServer()

@@ -40,6 +40,8 @@ class ActivityFrameTest : public QObject {
 
 private slots:
     void loadCopiesMainWindowGeometry();
+    void contentPanelScalesWithFullScreenWindowOnly_data();
+    void contentPanelScalesWithFullScreenWindowOnly();
     void contentPanelCentredWithAndWithoutTopToolbar();
     void statusBarRestoresToolbars();
     void panelColorReadFromItsRecord_data();
@@ -68,6 +70,37 @@ void ActivityFrameTest::loadCopiesMainWindowGeometry()
     QVERIFY(!w.toolbar1()->isButtonEnabled(23));
     QVERIFY(w.toolbar1()->isButtonEnabled(28));
     QCOMPARE(tc.random.reseeds, 1);
+}
+
+void ActivityFrameTest::contentPanelScalesWithFullScreenWindowOnly_data()
+{
+    QTest::addColumn<int>("displayMode");
+    QTest::addColumn<QSize>("mainSize");
+    QTest::addColumn<QSize>("panelSize");
+    QTest::addColumn<QPoint>("startButtonAt");
+    QTest::newRow("full screen, twice the design") << 0 << QSize(1600, 1200) << QSize(800, 600)
+                                                   << QPoint(0, 80);
+    QTest::newRow("full screen, design size") << 0 << QSize(800, 600) << QSize(400, 300)
+                                              << QPoint(0, 40);
+    QTest::newRow("full screen, smaller than design") << 0 << QSize(640, 480) << QSize(400, 300)
+                                                      << QPoint(0, 40);
+    QTest::newRow("smaller display keeps the design") << 9 << QSize(1600, 1200) << QSize(400, 300)
+                                                      << QPoint(0, 40);
+}
+
+void ActivityFrameTest::contentPanelScalesWithFullScreenWindowOnly()
+{
+    QFETCH(int, displayMode);
+    QFETCH(QSize, mainSize);
+    QFETCH(QSize, panelSize);
+    QFETCH(QPoint, startButtonAt);
+    TestContext tc;
+    MainStandIn main(tc);
+    main.window.setGeometry(QRect(QPoint(0, 0), mainSize));
+    tc.state().DisplayMode = qint16(displayMode);
+    FramedTestWindow w(tc.ctx());
+    QCOMPARE(w.Panel3D1->size(), panelSize);
+    QCOMPARE(w.Command1->pos(), startButtonAt);
 }
 
 void ActivityFrameTest::contentPanelCentredWithAndWithoutTopToolbar()

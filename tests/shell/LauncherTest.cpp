@@ -5,6 +5,7 @@
 #include "shell/LaunchTable.h"
 #include "shell/Startfrm.h"
 #include "support/FakeServices.h"
+#include "support/MainWindowFixture.h"
 #include "support/FramedTestWindow.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
@@ -37,12 +38,7 @@ QList<Seen>* registerRecorders(TestContext& tc, Startfrm* main)
 
 std::unique_ptr<Startfrm> start(TestContext& tc)
 {
-    auto w = std::make_unique<Startfrm>(tc.ctx());
-    w->endProgram = [] {};
-    w->Load();
-    w->show();
-    w->Activate();
-    return w;
+    return startMainWindow(tc);
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "shell/SettingsRecords.h"
 #include "shell/Startfrm.h"
 #include "support/FakeServices.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/StatusBar3.h"
@@ -19,15 +20,9 @@ using namespace korvel;
 using namespace korvel::test;
 
 namespace {
-// Starts the program as main() does: load, show, first activation.
 std::unique_ptr<Startfrm> start(TestContext& tc)
 {
-    auto w = std::make_unique<Startfrm>(tc.ctx());
-    w->endProgram = [] {};
-    w->Load();
-    w->show();
-    w->Activate();
-    return w;
+    return startMainWindow(tc);
 }
 
 // A "next start": the program-wide state starts empty again; files and the layout store stay.

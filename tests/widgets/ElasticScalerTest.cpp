@@ -1,4 +1,6 @@
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support/TestMain.h"
@@ -52,6 +54,11 @@ void ElasticScalerTest::followsTheSurface()
     auto* nested = new QLabel(label);
     nested->setGeometry(10, 10, 20, 5);
 
+    auto* list = new QListWidget(&surface);
+    list->setGeometry(100, 100, 100, 50);
+    for (int i = 0; i < 20; ++i)
+        list->addItem(QString::number(i));
+
     ElasticScaler scaler(&surface);
     scaler.captureDesign();
     surface.show(); // a hidden widget hears of its resizes only when shown
@@ -62,6 +69,9 @@ void ElasticScalerTest::followsTheSurface()
     QCOMPARE(label->geometry(), QRect(80, 60, 200, 40));
     QCOMPARE(label->font().pointSizeF(), 20.0);
     QCOMPARE(nested->geometry(), QRect(20, 20, 40, 10));
+    // The list is scaled as a whole and lays out its own viewport.
+    QCOMPARE(list->geometry(), QRect(200, 200, 200, 100));
+    QVERIFY(list->viewport()->width() > 150);
 
     surface.resize(400, 300);
     QCOMPARE(label->geometry(), QRect(40, 30, 100, 20));

@@ -1,0 +1,46 @@
+// The program's start-up as main() runs it, timed: from process start to the first window on
+// screen (the splash) and to the main window ready after its first activation. Prints one line:
+// "first <ms> ready <ms>" and quits.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "ProcessClock.h"
+#include "app/ActivityTable.h"
+#include "platform/QtServices.h"
+#include "shell/AppContext.h"
+#include "shell/Startfrm.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
+    korvel::registerActivityWindows(ctx.activities);
+
+    double first = -1;
+    if (ctx.activities.has(korvel::ActivityRegistry::SplashWindow)) {
+        ctx.activities.registerEntry(korvel::ActivityRegistry::SplashWindow,
+                                     [&first](korvel::AppContext& c) -> QWidget* {
+            korvel::ActivityRegistry plain;
+            korvel::registerActivityWindows(plain);
+            QWidget* splash = plain.create(korvel::ActivityRegistry::SplashWindow, c);
+            first = processAgeMs(); // the main window shows it right after creating it
+            return splash;
+        });
+    }
+
+    korvel::Startfrm main(ctx);
+    main.Load();
+    main.show();
+    main.Activate();
+    QTimer::singleShot(0, [&] {
+        const double ready = processAgeMs();
+        if (first < 0)
+            first = ready;
+        std::printf("first %.1f ready %.1f\n", first, ready);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/Startfrm.h"
+#include "support/FakeServices.h"
+
+namespace korvel::test {
+
+// Starts the program as main() does: load, show, first activation. Ending the program does
+// nothing in a test.
+inline std::unique_ptr<Startfrm> startMainWindow(TestContext& tc)
+{
+    auto w = std::make_unique<Startfrm>(tc.ctx());
+    w->endProgram = [] {};
+    w->Load();
+    w->show();
+    w->Activate();
+    return w;
+}
+
+} // namespace korvel::test
