@@ -341,11 +341,15 @@ void Form9aWindowTest::discussionTitlePlace()
     ScriptureFixture f;
     f.writeBanks();
     f.tc.state().DisplayMode = 0;
+    f.main.setGeometry(0, 0, 1200, 900);
     f.tc.state().MainWidth = 18000;
     f.tc.state().MainHeight = 13500;
     auto w = f.open(24);
     const QSize panel = w->Panel3D1->size();
     QCOMPARE(panel, twipsSize(Form9a::DesignPanelWidth * 1.5, Form9a::DesignPanelHeight * 1.5));
+    QCOMPARE(w->Option3D4[5]->y(), qRound(twipsToPx(270 + 5 * 245) * 1.5));
+    // Its place is the designed one, unscaled: the wider title is centred by it.
+    QCOMPARE(w->Panel3D2->pos(), twipsRect(2030, 100, 0, 0).topLeft());
     QCOMPARE(w->Panel3D2->width(), twipsToPx(pxToTwips(panel.width()) * 0.72));
     QCOMPARE(w->Panel3D2->height(), twipsToPx(pxToTwips(panel.height()) * 0.09));
     w->Activate();

@@ -17,7 +17,6 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
-#include "widgets/ElasticScaler.h"
 #include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
@@ -31,10 +30,6 @@ const QString kStart = QStringLiteral("&Start");
 const QString kNext = QStringLiteral("&Next");
 const QString kTitleDesign = QStringLiteral("Book Of Scripture");
 const QString kDiscussionTitle = QStringLiteral("Discussion Number and Principle");
-// The window's design size: the content is laid out for it and stretched in the full-screen
-// display.
-constexpr double kDesignWindowWidth = 12000;
-constexpr double kDesignWindowHeight = 9000;
 
 struct ModeRow {
     int set;
@@ -477,33 +472,6 @@ void Form9a::buildMenus()
     m_items.insert(QStringLiteral("mH"), mH);
 }
 
-void Form9a::scaleContent()
-{
-    // The elastic layout: in the full-screen display the content grows with the window as it
-    // was designed for 12000 x 9000 twips; the smaller display keeps the design.
-    m_scaleX = m_scaleY = 1;
-    if (m_ctx.state.DisplayMode == 9)
-        return;
-    const QSize designSize = twipsSize(kDesignWindowWidth, kDesignWindowHeight);
-    const QSize current = twipsSize(m_ctx.state.MainWidth, m_ctx.state.MainHeight);
-    if (current.isEmpty())
-        return;
-    m_scaleX = qMax(1.0, double(current.width()) / designSize.width());
-    m_scaleY = qMax(1.0, double(current.height()) / designSize.height());
-    if (m_scaleX == 1 && m_scaleY == 1)
-        return;
-    QList<QWidget*> widgets{Panel3D1};
-    widgets.append(Panel3D1->findChildren<QWidget*>());
-    for (QWidget* w : widgets) {
-        w->setGeometry(ElasticScaler::scaledRect(w->geometry(), designSize, current));
-        if (w->testAttribute(Qt::WA_SetFont)) {
-            QFont f = w->font();
-            f.setPointSizeF(ElasticScaler::scaledPointSize(f.pointSizeF(), designSize, current));
-            w->setFont(f);
-        }
-    }
-}
-
 bool Form9a::loadBank(QuestionBank& bank)
 {
     return LoadQuestionBank(m_ctx, bank);
@@ -524,11 +492,9 @@ void Form9a::Load()
 {
     ProgramState& s = m_ctx.state;
     loadFrameStart();
-    scaleContent();
 
     if (s.DiscussionMode == 1) {
-        Panel3D2->setGeometry(
-            twipsRect(2030 * m_scaleX, 100 * m_scaleY, 5435 * m_scaleX, 580 * m_scaleY));
+        Panel3D2->setGeometry(twipsRect(2030, 100, 5435, 580));
         s.ScriptureSet = 6;
         item(QStringLiteral("mOQ2"))->setVisible(false);
         item(QStringLiteral("mON"))->setVisible(true);
@@ -653,6 +619,9 @@ void Form9a::Activate()
         Panel3D2->setFontSize(8);
     if (s.DisplayMode == 0 && s.DiscussionMode == 1)
         Panel3D2->resize(twipsToPx(pw * 0.72), twipsToPx(ph * 0.09));
+    // The frame fitted the content to the display at load; a second fitting when the panel first
+    // shows (its resize while hidden is still pending) would undo the window's own placements.
+    Panel3D1->setAttribute(Qt::WA_PendingResizeEvent, false);
     Panel3D1->show();
 
     // Restored here rather than at every repaint, which would repaint for ever and take the
@@ -1097,7 +1066,7 @@ void Form9a::StartNextQuestion()
             QuestionLevel = qint16(shared::RandomItem(m_ctx, 4));
         if (s.DiscussionMode == 1) {
             QuestionLevel = 2;
-            Panel3D2->setFontSize(12 * qMin(m_scaleX, m_scaleY));
+            Panel3D2->setFontSize(12);
         }
         if (s.DisplayMode == 9)
             Panel3D2->setFontSize(8);

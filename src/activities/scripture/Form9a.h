@@ -156,7 +156,6 @@ private:
     void buildControls();
     void buildMenus();
     void placeDesign(QWidget* w, double left, double top, double width, double height);
-    void scaleContent();
     void Load();
     bool loadBank(QuestionBank& bank);
     void loadIcon(const QString& name);
@@ -175,8 +174,6 @@ private:
     std::array<QuestionBank, 4> m_banks;
     QuestionBank m_discussions;
     QString m_iconFileName;
-    double m_scaleX = 1;
-    double m_scaleY = 1;
 };
 
 } // namespace korvel::scripture
