@@ -165,7 +165,6 @@ private:
     void showScore(int player);
     DrawOutcome drawSource(int source, QHash<int, QSet<int>>& rejected);
     DrawOutcome PickDiscussionScripture();
-    void restoreAfterFailedDraw();
     int discussionDrawBound() const;
 
     QMenu* mO;
