@@ -1,5 +1,6 @@
 #include "ActivityTable.h"
 
+#include "activities/scripture/Form9a.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/AppContext.h"
 #include "shell/Form13.h"
@@ -10,6 +11,11 @@ namespace korvel {
 
 void registerActivityWindows(ActivityRegistry& registry)
 {
+    // The scripture window serves the Standard Works, the four scripture sets and both ways of
+    // the discussion scriptures; the launch variables choose the mode.
+    for (int entry = 18; entry <= 24; ++entry)
+        registry.registerEntry(
+            entry, [](AppContext& ctx) -> QWidget* { return new scripture::Form9a(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });
