@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QWidget>
 #include <cmath>
 
@@ -95,6 +96,7 @@ void ElasticScaler::apply()
         return;
     m_applying = true;
     const QSize current = m_surface->size();
+    m_appliedSize = current;
     for (const Design& d : std::as_const(m_designs)) {
         if (!d.widget)
             continue;
@@ -110,7 +112,10 @@ void ElasticScaler::apply()
 
 bool ElasticScaler::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_surface && event->type() == QEvent::Resize)
+    // A resize delivered late (a hidden surface gets it when first shown) to the size already
+    // applied must not undo what the window placed since.
+    if (watched == m_surface && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(event)->size() != m_appliedSize)
         apply();
     return QObject::eventFilter(watched, event);
 }

@@ -58,6 +58,7 @@ private:
 
     QWidget* m_surface;
     QSize m_designSize;
+    QSize m_appliedSize;
     QHash<QWidget*, Design> m_designs;
     bool m_active = false;
     bool m_applying = false;

@@ -15,6 +15,7 @@ private slots:
     void scalesRectAndFont_data();
     void scalesRectAndFont();
     void followsTheSurface();
+    void lateResizeKeepsLaterPlacements();
 };
 
 void ElasticScalerTest::scalesRectAndFont_data()
@@ -80,6 +81,28 @@ void ElasticScalerTest::followsTheSurface()
     scaler.setDesignGeometry(label, QRect(0, 0, 50, 50));
     surface.resize(800, 300);
     QCOMPARE(label->geometry(), QRect(0, 0, 100, 50));
+}
+
+void ElasticScalerTest::lateResizeKeepsLaterPlacements()
+{
+    // A hidden surface resized and scaled, then a control placed by the window, then the first
+    // show, which delivers the pending resize of the same size: the placement stays.
+    QWidget surface;
+    surface.resize(400, 300);
+    auto* control = new QWidget(&surface);
+    control->setGeometry(40, 30, 100, 20);
+    ElasticScaler scaler(&surface);
+    scaler.captureDesign();
+    scaler.setActive(true);
+    surface.resize(800, 600);
+    scaler.apply();
+    QCOMPARE(control->geometry(), QRect(80, 60, 200, 40));
+    control->move(5, 5);
+    surface.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(control->pos(), QPoint(5, 5));
+    surface.resize(400, 300);
+    QCOMPARE(control->geometry(), QRect(40, 30, 100, 20));
 }
 
 KORVEL_TEST_CLASS(ElasticScalerTest)

@@ -619,9 +619,6 @@ void Form9a::Activate()
         Panel3D2->setFontSize(8);
     if (s.DisplayMode == 0 && s.DiscussionMode == 1)
         Panel3D2->resize(twipsToPx(pw * 0.72), twipsToPx(ph * 0.09));
-    // The frame fitted the content to the display at load; a second fitting when the panel first
-    // shows (its resize while hidden is still pending) would undo the window's own placements.
-    Panel3D1->setAttribute(Qt::WA_PendingResizeEvent, false);
     Panel3D1->show();
 
     // Restored here rather than at every repaint, which would repaint for ever and take the
