@@ -115,9 +115,6 @@ void ActivityFrame::ApplyBackground()
         QPalette pal = centralWidget()->palette();
         pal.setColor(QPalette::Window, color);
         centralWidget()->setPalette(pal);
-        QPalette own = palette();
-        own.setColor(QPalette::Window, color);
-        setPalette(own);
         m_wallpaper->hide();
     }
     shared::RunEvents();
