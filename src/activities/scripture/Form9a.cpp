@@ -214,13 +214,13 @@ void Form9a::buildControls()
 
     // The score boxes
     Panel3D10 = panel(Panel3D1, QStringLiteral("Panel3D10"));
-    placeDesign(Panel3D10, 120, 4680, 2700, 2100);
+    placeDesign(Panel3D10, 120, 4680, 2450, 2100);
     for (int j = 0; j < 4; ++j) {
         Panel3D* box = panel(Panel3D10, indexedName("Panel3D6", j));
         box->setCaption(QStringLiteral("Player ") + QString::number(j + 1));
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         box->setBevelInner(Bevel::Inset);
-        placeDesign(box, 60, 60 + j * 495, 2580, 480);
+        placeDesign(box, 60, 60 + j * 495, 2330, 480);
         Panel3D6[std::size_t(j)] = box;
         auto* label = new QLabel(box);
         label->setObjectName(indexedName("Label1", j));
@@ -228,18 +228,18 @@ void Form9a::buildControls()
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
-        placeDesign(label, 1420, 60, 1080, 360);
+        placeDesign(label, 1200, 60, 1050, 360);
         Label1[std::size_t(j)] = label;
     }
     Panel3D15 = panel(Panel3D6[2], QStringLiteral("Panel3D15"));
     Panel3D15->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D15->setBevelOuter(Bevel::Inset);
     Panel3D15->setFloodColor(paletteColor(1));
-    placeDesign(Panel3D15, 1420, 75, 1080, 330);
+    placeDesign(Panel3D15, 1200, 75, 1050, 330);
 
     // Players and player option
     Panel3D11 = panel(Panel3D1, QStringLiteral("Panel3D11"));
-    placeDesign(Panel3D11, 2940, 4680, 2100, 2100);
+    placeDesign(Panel3D11, 2690, 4680, 2100, 2100);
     Frame3D2 = frame(Panel3D11, QStringLiteral("Frame3D2"), QStringLiteral("&Players"));
     placeDesign(Frame3D2, 60, 30, 1980, 720);
     for (int k = 0; k < 4; ++k) {
@@ -255,7 +255,7 @@ void Form9a::buildControls()
 
     // Question difficulty
     Panel3D12 = panel(Panel3D1, QStringLiteral("Panel3D12"));
-    placeDesign(Panel3D12, 5160, 4680, 1900, 1020);
+    placeDesign(Panel3D12, 4910, 4680, 1900, 1020);
     Frame3D3 = frame(Panel3D12, QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"));
     placeDesign(Frame3D3, 60, 30, 1780, 960);
     Option3D3[0] = option(Frame3D3, "Option3D3", 0, QStringLiteral("Multiple Choice"));
@@ -265,27 +265,27 @@ void Form9a::buildControls()
 
     Command3 = command(Panel3D1, QStringLiteral("Command3"), kStart);
     Command3->setDefault(true);
-    placeDesign(Command3, 5160, 5820, 1900, 450);
+    placeDesign(Command3, 4910, 5820, 1900, 450);
     Command1 = command(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"));
-    placeDesign(Command1, 5160, 6330, 1900, 450);
+    placeDesign(Command1, 4910, 6330, 1900, 450);
     // Out of sight: it holds the focus while a question is drawn.
     Command2 = command(Panel3D1, QStringLiteral("Command2"), QString());
     placeDesign(Command2, -3000, -3000, 300, 300);
 
     // Question level, or in the discussions the discussion number, in the same place
     Panel3D13 = panel(Panel3D1, QStringLiteral("Panel3D13"));
-    placeDesign(Panel3D13, 7180, 4680, 2195, 2100);
+    placeDesign(Panel3D13, 6930, 4680, 2445, 2100);
     Frame3D1 = frame(Panel3D13, QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"));
-    placeDesign(Frame3D1, 60, 30, 2075, 2040);
+    placeDesign(Frame3D1, 60, 30, 2325, 2040);
     const QString levelCaptions[] = {QStringLiteral("10 Point"), QStringLiteral("20 Point"),
                                      QStringLiteral("30 Point"), QStringLiteral("40 Point"),
                                      QStringLiteral("Computer Generated")};
     for (int k = 0; k < 5; ++k) {
         Option3D1[std::size_t(k)] = option(Frame3D1, "Option3D1", k, levelCaptions[k]);
-        placeDesign(Option3D1[std::size_t(k)], 105, 300 + k * 345, 1950, 300);
+        placeDesign(Option3D1[std::size_t(k)], 105, 300 + k * 345, 2200, 300);
     }
     Frame3D4 = frame(Panel3D13, QStringLiteral("Frame3D4"), QStringLiteral("&Discussion No."));
-    placeDesign(Frame3D4, 60, 30, 2075, 2040);
+    placeDesign(Frame3D4, 60, 30, 2325, 2040);
     const QString discussionCaptions[] = {QStringLiteral("One"),   QStringLiteral("Two"),
                                           QStringLiteral("Three"), QStringLiteral("Four"),
                                           QStringLiteral("Five"),  QStringLiteral("Six"),
@@ -297,10 +297,10 @@ void Form9a::buildControls()
 
     // The review's principle list, over the places of the panels the review hides
     Panel3D14 = panel(Panel3D1, QStringLiteral("Panel3D14"));
-    placeDesign(Panel3D14, 120, 3460, 6940, 2240);
+    placeDesign(Panel3D14, 120, 3460, 6690, 2240);
     Frame3D5 =
         frame(Panel3D14, QStringLiteral("Frame3D5"), QStringLiteral("Discussion &Principle"));
-    placeDesign(Frame3D5, 60, 30, 6820, 2180);
+    placeDesign(Frame3D5, 60, 30, 6570, 2180);
     // Unmarked principles are written in white: the list stands on a dark ground to keep them
     // readable.
     {
@@ -311,7 +311,7 @@ void Form9a::buildControls()
     }
     for (int k = 0; k < 7; ++k) {
         Option3D5[std::size_t(k)] = option(Frame3D5, "Option3D5", k, QString());
-        placeDesign(Option3D5[std::size_t(k)], 150, 300 + k * 265, 6600, 260);
+        placeDesign(Option3D5[std::size_t(k)], 150, 300 + k * 265, 6350, 260);
     }
 
     // Wiring
