@@ -18,7 +18,8 @@ export ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR="$1"
 ./korvel > korvel.log 2>&1 &
 pid=$!
 for _ in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -q '"Korvel Activities For Windows"'; then
+    # The window must be on screen (mapped), not merely created.
+    if xwininfo -name "Korvel Activities For Windows" 2>/dev/null | grep -q "IsViewable"; then
         kill "$pid"; wait "$pid" 2>/dev/null || true
         echo "main window is up"
         exit 0
