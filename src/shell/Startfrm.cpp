@@ -118,36 +118,24 @@ void Startfrm::buildMenus()
     connect(m_mO, &QMenu::aboutToShow, this, &Startfrm::updateDisplayChecks);
     connect(mOP, &QMenu::aboutToShow, this, &Startfrm::updateDisplayChecks);
 
-    QMenu* mA = newMenu(QStringLiteral("mA"), QStringLiteral("Korvel &Activities"));
-    const QList<int> activities{2, 0, 3, 4, 0, 5, 0, 6, 7, 0, 8, 0, 9, 0, 10, 0, 11, 0, 12};
-    for (int index : activities) {
-        if (index == 0)
-            mA->addSeparator();
-        else
-            launchItem(mA, index);
-    }
-    QMenu* mCH = newMenu(QStringLiteral("mCH"), QStringLiteral("&Church History"));
-    launchItem(mCH, 13);
-    launchItem(mCH, 14);
-    mCH->addSeparator();
-    launchItem(mCH, 15);
-    QMenu* mT = newMenu(QStringLiteral("mT"), QStringLiteral("&Thoughts"));
-    launchItem(mT, 16);
-    launchItem(mT, 17);
-    QMenu* mS = newMenu(QStringLiteral("mS"), QStringLiteral("&Scripture Activities"));
-    for (int index : {18, 0, 19, 20, 21, 22, 0, 23, 24}) {
-        if (index == 0)
-            mS->addSeparator();
-        else
-            launchItem(mS, index);
-    }
-    QMenu* mU = newMenu(QStringLiteral("mU"), QStringLiteral("&Utilities"));
-    launchItem(mU, 25);
-    mU->addSeparator();
-    launchItem(mU, 26);
-    launchItem(mU, 27);
-    mU->addSeparator();
-    launchItem(mU, 28);
+    // The launch menus in menu order; 0 stands for a separator bar.
+    auto launchMenu = [&](const QString& name, const QString& caption,
+                          std::initializer_list<int> entries) {
+        QMenu* m = newMenu(name, caption);
+        for (int index : entries) {
+            if (index == 0)
+                m->addSeparator();
+            else
+                launchItem(m, index);
+        }
+    };
+    launchMenu(QStringLiteral("mA"), QStringLiteral("Korvel &Activities"),
+               {2, 0, 3, 4, 0, 5, 0, 6, 7, 0, 8, 0, 9, 0, 10, 0, 11, 0, 12});
+    launchMenu(QStringLiteral("mCH"), QStringLiteral("&Church History"), {13, 14, 0, 15});
+    launchMenu(QStringLiteral("mT"), QStringLiteral("&Thoughts"), {16, 17});
+    launchMenu(QStringLiteral("mS"), QStringLiteral("&Scripture Activities"),
+               {18, 0, 19, 20, 21, 22, 0, 23, 24});
+    launchMenu(QStringLiteral("mU"), QStringLiteral("&Utilities"), {25, 0, 26, 27, 0, 28});
 
     QMenu* mH = newMenu(QStringLiteral("mH"), QStringLiteral("&Help"));
     addItem(mH, QStringLiteral("mHCont"), QStringLiteral("Program Contents"),

@@ -343,24 +343,19 @@ void Form9a::buildControls()
                            Frame3D6,  Image1,    wallpaper(), Label2,      Panel3D1,
                            Panel3D2,  Panel3D3,  Panel3D5,    Panel3D7,    Panel3D10,
                            Panel3D11, Panel3D12, Panel3D13,   Panel3D14,   Panel3D15};
-    for (auto* p : Panel3D4)
-        popups.append(p);
-    for (auto* p : Panel3D6)
-        popups.append(p);
-    for (auto* l : Label1)
-        popups.append(l);
-    for (auto* o : Option3D1)
-        popups.append(o);
-    for (auto* o : Option3D2)
-        popups.append(o);
-    for (auto* o : Option3D3)
-        popups.append(o);
-    for (auto* o : Option3D4)
-        popups.append(o);
-    for (auto* o : Option3D5)
-        popups.append(o);
-    for (auto* o : Option3D6)
-        popups.append(o);
+    auto appendAll = [&popups](const auto& controls) {
+        for (auto* c : controls)
+            popups.append(c);
+    };
+    appendAll(Panel3D4);
+    appendAll(Panel3D6);
+    appendAll(Label1);
+    appendAll(Option3D1);
+    appendAll(Option3D2);
+    appendAll(Option3D3);
+    appendAll(Option3D4);
+    appendAll(Option3D5);
+    appendAll(Option3D6);
     for (QWidget* w : popups)
         addPopupControl(w);
 
