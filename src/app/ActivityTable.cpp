@@ -1,6 +1,8 @@
 #include "ActivityTable.h"
 
 #include "activities/scripture/Form9a.h"
+#include "activities/tictactoe/Form9.h"
+#include "activities/tictactoe/TicTacFrm.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/AppContext.h"
 #include "shell/Form13.h"
@@ -16,6 +18,10 @@ void registerActivityWindows(ActivityRegistry& registry)
     for (int entry = 18; entry <= 24; ++entry)
         registry.registerEntry(
             entry, [](AppContext& ctx) -> QWidget* { return new scripture::Form9a(ctx); });
+    registry.registerEntry(
+        8, [](AppContext& ctx) -> QWidget* { return new tictactoe::TicTacFrm(ctx); });
+    registry.registerEntry(10,
+                           [](AppContext& ctx) -> QWidget* { return new tictactoe::Form9(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });

@@ -1,0 +1,963 @@
+#include "TicTacToeWindow.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/Colors.h"
+#include "platform/Twips.h"
+#include "shell/AppContext.h"
+#include "shell/SharedProcedures.h"
+#include "widgets/ButtonToolbar.h"
+#include "widgets/Command3D.h"
+#include "widgets/Frame3D.h"
+#include "widgets/OptionButton.h"
+#include "widgets/Panel3D.h"
+#include "widgets/StatusBar3.h"
+#include "widgets/ToolbarIcons.h"
+
+namespace korvel::tictactoe {
+
+using scripture::PickResult;
+using scripture::QuestionBank;
+
+namespace {
+const QChar CR(13);
+const QString kNoQuestion = QStringLiteral("Questions Will Be Displayed in This Panel");
+const QString kRevealPrompt = QStringLiteral("(Click Here or Press D to Display Correct Answer)");
+const char* const kDesignSquares[SquareCount] = {"QUESTION", "TOPICS", "WILL",     "",      "",
+                                                 "",         "APPEAR", "IN THESE", "PANELS"};
+const char* const kLevelItems[] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
+
+QString indexedName(const char* stem, int index)
+{
+    return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
+}
+
+void placeDesign(QWidget* w, double left, double top, double width, double height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+QRectF twipsOf(const QWidget* w)
+{
+    return QRectF(pxToTwips(w->x()), pxToTwips(w->y()), pxToTwips(w->width()),
+                  pxToTwips(w->height()));
+}
+} // namespace
+
+TicTacToeWindow::TicTacToeWindow(AppContext& ctx, const TicTacToeVariant& variant, QWidget* parent)
+    : ActivityFrame(ctx, variant.objectName, parent), m_variant(variant),
+      m_game([this] { return m_ctx.services.random->next(); })
+{
+    setWindowTitle(m_variant.caption);
+    for (int topic = 1; topic <= 4; ++topic)
+        m_banks[std::size_t(topic - 1)] =
+            QuestionBank(scripture::TicTacToeBankLayout(m_variant.bankWindow, topic));
+    buildControls();
+    buildMenus();
+    Load();
+}
+
+TicTacToeWindow::~TicTacToeWindow() = default;
+
+QAction* TicTacToeWindow::item(const QString& name) const
+{
+    return m_items.value(name);
+}
+
+QColor TicTacToeWindow::defaultBack() const
+{
+    return defaultColor();
+}
+
+QString TicTacToeWindow::topicCaption(int topic) const
+{
+    return topic >= 1 && topic <= TopicCount ? m_variant.topicCaptions.at(std::size_t(topic - 1))
+                                             : QString();
+}
+
+void TicTacToeWindow::buildControls()
+{
+    Frame1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    wallpaper()->setObjectName(QStringLiteral("Image1"));
+
+    auto panel = [](QWidget* parent, const QString& name) {
+        auto* p = new Panel3D(parent);
+        p->setObjectName(name);
+        return p;
+    };
+    auto frame = [](QWidget* parent, const QString& name, const QString& caption) {
+        auto* f = new Frame3D(caption, parent);
+        f->setObjectName(name);
+        return f;
+    };
+    auto option = [](QWidget* parent, const char* stem, int index, const QString& caption) {
+        auto* o = new OptionButton(caption, parent);
+        o->setObjectName(indexedName(stem, index));
+        o->setIndex(index);
+        return o;
+    };
+    auto command = [](QWidget* parent, const QString& name, const QString& caption) {
+        auto* c = new Command3D(caption, parent);
+        c->setObjectName(name);
+        return c;
+    };
+    auto label = [](QWidget* parent, const QString& name, const QString& text) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setBold(true);
+        f.setPointSizeF(10);
+        l->setFont(f);
+        return l;
+    };
+
+    const double pw = DesignPanelWidth;
+    const double ph = DesignPanelHeight;
+
+    Image2 = new QLabel(centralWidget());
+    Image2->setObjectName(QStringLiteral("Image2"));
+    placeDesign(Image2, 0, 0, 480, 480);
+
+    SSPanel5 = panel(centralWidget(), QStringLiteral("SSPanel5"));
+    SSPanel5->setBevelOuter(Bevel::Raised);
+    placeDesign(SSPanel5, 0, 0, pw + 2 * DesignMargin, ph + 2 * DesignMargin);
+    SSPanel5->setVisible(m_variant.contentVisibleBeforeActivation);
+
+    Panel3D1 = panel(SSPanel5, QStringLiteral("Panel3D1"));
+    Panel3D1->setBevelOuter(Bevel::Raised);
+    Panel3D1->setBevelInner(Bevel::Inset);
+    Panel3D1->setBevelWidth(2);
+    placeDesign(Panel3D1, DesignMargin, DesignMargin, pw, ph);
+
+    // The board, row by row
+    for (int i = 0; i < SquareCount; ++i) {
+        Panel3D* square = panel(Panel3D1, indexedName("SSPanel1", i));
+        square->setCaption(QString::fromLatin1(kDesignSquares[i]));
+        square->setFontBold(true);
+        square->setFontSize(10);
+        square->setWordWrap(true);
+        square->setBevelOuter(Bevel::Raised);
+        square->setBevelWidth(2);
+        placeDesign(square, 120 + (i % 3) * 1380, 120 + (i / 3) * 750, 1350, 720);
+        SSPanel1[std::size_t(i)] = square;
+    }
+
+    SSPanel2 = panel(Panel3D1, QStringLiteral("SSPanel2"));
+    SSPanel2->setBevelInner(Bevel::Inset);
+    SSPanel2->setFontBold(true);
+    SSPanel2->setFontSize(12);
+    placeDesign(SSPanel2, 4380, 120, 4995, 450);
+
+    // The scores
+    SSPanel3 = panel(Panel3D1, QStringLiteral("SSPanel3"));
+    SSPanel3->setCaption(QStringLiteral("Wins"));
+    SSPanel3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SSPanel3->setFontBold(true);
+    SSPanel3->setFontSize(10);
+    placeDesign(SSPanel3, 4380, 660, 1900, 960);
+    const QString marks[] = {QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("Cat")};
+    const QColor scoreColors[] = {colorFromVb(0x800000), paletteColor(0), colorFromVb(0xC000C0)};
+    for (int k = 0; k < 3; ++k) {
+        Label3[std::size_t(k)] = label(SSPanel3, indexedName("Label3", k), marks[k]);
+        placeDesign(Label3[std::size_t(k)], 90 + k * 590, 300, 540, 270);
+        Label1[std::size_t(k)] = label(SSPanel3, indexedName("Label1", k), QStringLiteral("0"));
+        placeDesign(Label1[std::size_t(k)], 90 + k * 590, 600, 540, 270);
+        for (QLabel* l : {Label3[std::size_t(k)], Label1[std::size_t(k)]}) {
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, scoreColors[k]);
+            l->setPalette(pal);
+        }
+    }
+
+    Command2 = command(Panel3D1, QStringLiteral("Command2"), QStringLiteral("&Start"));
+    Command2->setDefault(true);
+    placeDesign(Command2, 4380, 1680, 1900, 315);
+    Command1 = command(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"));
+    placeDesign(Command1, 4380, 2025, 1900, 315);
+
+    // Question level
+    Panel3D13 = panel(Panel3D1, QStringLiteral("Panel3D13"));
+    placeDesign(Panel3D13, 6400, 660, 2975, 1680);
+    Frame3D1 = frame(Panel3D13, QStringLiteral("Frame3D1"), QStringLiteral("Question &Level"));
+    placeDesign(Frame3D1, 60, 30, 2855, 1620);
+    const QString levels[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4"), QStringLiteral("Computer Selects")};
+    for (int k = 0; k < 5; ++k) {
+        Option3D1[std::size_t(k)] = option(Frame3D1, "Option3D1", k, levels[k]);
+        if (k < 4)
+            placeDesign(Option3D1[std::size_t(k)], 150 + k * 660, 330, 600, 300);
+        else
+            placeDesign(Option3D1[std::size_t(k)], 150, 780, 2600, 300);
+    }
+
+    // The question and the result of an answer
+    Panel3D3 = panel(Panel3D1, QStringLiteral("Panel3D3"));
+    Panel3D3->setCaption(kNoQuestion);
+    Panel3D3->setBevelInner(Bevel::Inset);
+    Panel3D3->setWordWrap(true);
+    Panel3D3->setFontBold(true);
+    Panel3D3->setFontSize(10);
+    placeDesign(Panel3D3, 120, 2460, 6160, 1080);
+    Label2 = new QLabel(Panel3D3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label2->setTextFormat(Qt::PlainText);
+    {
+        QFont f = Label2->font();
+        f.setPointSizeF(9);
+        f.setBold(true);
+        Label2->setFont(f);
+    }
+    placeDesign(Label2, 60, 60, 6040, 960);
+    Label2->hide();
+
+    Panel3D5 = panel(Panel3D1, QStringLiteral("Panel3D5"));
+    Panel3D5->setCaption(QStringLiteral("Additional Information Displayed Here"));
+    Panel3D5->setBevelInner(Bevel::Inset);
+    Panel3D5->setFontBold(true);
+    Panel3D5->setFontSize(10);
+    placeDesign(Panel3D5, 120, 3630, 6160, 600);
+
+    // Question difficulty and topic dealing
+    Panel3D12 = panel(Panel3D1, QStringLiteral("Panel3D12"));
+    placeDesign(Panel3D12, 6400, 2460, 2975, 840);
+    Frame3D3 = frame(Panel3D12, QStringLiteral("Frame3D3"), QStringLiteral("&Question Difficulty"));
+    placeDesign(Frame3D3, 60, 30, 2855, 780);
+    Option3D3[0] = option(Frame3D3, "Option3D3", 0, QStringLiteral("Multiple Choice"));
+    Option3D3[1] = option(Frame3D3, "Option3D3", 1, QStringLiteral("None"));
+    placeDesign(Option3D3[0], 120, 330, 1800, 300);
+    placeDesign(Option3D3[1], 1980, 330, 800, 300);
+
+    SSPanel4 = panel(Panel3D1, QStringLiteral("SSPanel4"));
+    placeDesign(SSPanel4, 6400, 3390, 2975, 840);
+    SSFrame1 = frame(SSPanel4, QStringLiteral("SSFrame1"), QStringLiteral("Question &Topics"));
+    placeDesign(SSFrame1, 60, 30, 2855, 780);
+    Option3D2[0] = option(SSFrame1, "Option3D2", 0, QStringLiteral("Once"));
+    Option3D2[1] = option(SSFrame1, "Option3D2", 1, QStringLiteral("Between Players"));
+    placeDesign(Option3D2[0], 120, 330, 900, 300);
+    placeDesign(Option3D2[1], 1080, 330, 1700, 300);
+
+    // The answer area: the reveal panel of self-graded play, covered in multiple-choice play by
+    // the answer grid, which lies above the board panel and is placed at activation.
+    Panel3D7 = panel(Panel3D1, QStringLiteral("Panel3D7"));
+    Panel3D7->setBevelInner(Bevel::Inset);
+    Panel3D7->setWordWrap(true);
+    Panel3D7->setFontBold(true);
+    Panel3D7->setFontSize(m_variant.revealDesignPoints);
+    placeDesign(Panel3D7, 575, ph * 0.685, 5600, 1725);
+
+    Command4[0] = command(Panel3D1, QStringLiteral("Command4_0"), QStringLiteral("&Yes"));
+    Command4[1] = command(Panel3D1, QStringLiteral("Command4_1"), QStringLiteral("&No"));
+    placeDesign(Command4[0], 6400, ph * 0.735, 1350, 450);
+    placeDesign(Command4[1], 7900, ph * 0.735, 1350, 450);
+    Command4[0]->hide();
+    Command4[1]->hide();
+
+    const QString answerCaptions[] = {QStringLiteral("Possible"), QStringLiteral("Answers Will"),
+                                      QStringLiteral("Be Displayed"), QStringLiteral("Here")};
+    for (int i = 0; i < 4; ++i) {
+        Panel3D* p = panel(SSPanel5, indexedName("Panel3D4", i));
+        p->setCaption(answerCaptions[i]);
+        p->setFontSize(10);
+        p->setFontBold(true);
+        p->setWordWrap(true);
+        p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        placeDesign(p, 665 + (i % 2) * 4085, ph * 0.685 + (i / 2) * 855, 4100, 870);
+        Panel3D4[std::size_t(i)] = p;
+    }
+
+    // Wiring
+    connect(Command2, &QPushButton::clicked, this, &TicTacToeWindow::StartGame);
+    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
+    for (int k = 0; k < 2; ++k)
+        connect(Command4[std::size_t(k)], &QPushButton::clicked, this,
+                [this, k] { TakeVerdict(k); });
+    for (int i = 0; i < SquareCount; ++i)
+        connect(SSPanel1[std::size_t(i)], &Panel3D::clicked, this, [this, i] { ChooseSquare(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(Panel3D4[std::size_t(i)], &Panel3D::clicked, this,
+                [this, i] { answerPanelClicked(i); });
+    connect(Panel3D7, &Panel3D::clicked, this, &TicTacToeWindow::RevealAnswer);
+    for (OptionButton* o : Option3D1)
+        connect(o, &OptionButton::optionClicked, this, [this, o] { Option3D1_Click(o->index()); });
+    for (OptionButton* o : Option3D2)
+        connect(o, &OptionButton::optionClicked, this, [this, o] { Option3D2_Click(o->index()); });
+    for (OptionButton* o : Option3D3)
+        connect(o, &OptionButton::optionClicked, this, [this, o] { Option3D3_Click(o->index()); });
+
+    // Right-button releases over these pop up the Options menu; the margin of SSPanel5 does so in
+    // both windows.
+    QList<QWidget*> popups{Command1, Command2, Frame1,   Frame3D1, Frame3D3, wallpaper(), Image2,
+                           Label2,   Panel3D1, Panel3D3, Panel3D5, Panel3D7, Panel3D12,   Panel3D13,
+                           SSFrame1, SSPanel2, SSPanel3, SSPanel4, SSPanel5};
+    auto appendAll = [&popups](const auto& controls) {
+        for (auto* c : controls)
+            popups.append(c);
+    };
+    appendAll(Command4);
+    appendAll(Label1);
+    appendAll(Label3);
+    appendAll(Option3D1);
+    appendAll(Option3D2);
+    appendAll(Option3D3);
+    appendAll(Panel3D4);
+    appendAll(SSPanel1);
+    for (QWidget* w : popups)
+        addPopupControl(w);
+
+    toolbar2()->setButtons(
+        {{1, QStringLiteral("Panel Color"),
+          drawnToolbarIcon(QStringLiteral("\u25a7"), QColor(0x1f4e9e))},
+         {2, QStringLiteral("Sound"), drawnToolbarIcon(QStringLiteral("\u266a"), QColor(0x616161))},
+         {3, QStringLiteral("Help"), drawnToolbarIcon(QStringLiteral("?"), QColor(0x00838f))},
+         {4, QStringLiteral("Exit"),
+          drawnToolbarIcon(QStringLiteral("\u2715"), QColor(0xb71c1c))}});
+
+    m_frame.contentPanel = SSPanel5;
+    m_frame.panelTopOffset = 0;
+    m_frame.statusShowsCaption = false;
+    m_frame.servesSoundDialog = true;
+    m_frame.soundStatusText = true;
+    m_frame.keepsActivityMode = true;
+    m_frame.coloredPanels = {Panel3D1, SSPanel5};
+    m_frame.fallbackColor = 0x808000;
+    m_frame.colorStatusText = QStringLiteral("Panel Color");
+    m_frame.savePrompt = QStringLiteral("Panel and or Text Color?");
+}
+
+void TicTacToeWindow::buildMenus()
+{
+    mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+    mO->menuAction()->setObjectName(QStringLiteral("mO"));
+    m_items.insert(QStringLiteral("mO"), mO->menuAction());
+
+    auto add = [this](QMenu* menu, const char* name, const QString& caption,
+                      std::function<void()> run, bool checkable = false) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, [run] { run(); });
+        m_items.insert(a->objectName(), a);
+        return a;
+    };
+    auto sub = [this](QMenu* parent, const char* name, const QString& caption) {
+        QMenu* m = parent->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        m_items.insert(m->objectName(), m->menuAction());
+        return m;
+    };
+
+    add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] {
+        ChoosePanelColor();
+    })->setEnabled(false);
+    mO->addSeparator();
+    QMenu* mOQ1 = sub(mO, "mOQ1", QStringLiteral("&Question Difficulty"));
+    add(
+        mOQ1, "mOQ1M", QStringLiteral("&Multiple Choice"), [this] { Option3D3[0]->select(); }, true)
+        ->setChecked(true);
+    add(
+        mOQ1, "mOQ1N", QStringLiteral("&None"), [this] { Option3D3[1]->select(); }, true);
+    mO->addSeparator();
+    QMenu* mOQ2 = sub(mO, "mOQ2", QStringLiteral("Question &Level"));
+    const QString levelCaptions[] = {QStringLiteral("&1"), QStringLiteral("&2"),
+                                     QStringLiteral("&3"), QStringLiteral("&4"),
+                                     m_variant.computerLevelItem};
+    for (int k = 0; k < 5; ++k)
+        add(
+            mOQ2, kLevelItems[k], levelCaptions[k],
+            [this, k] { Option3D1[std::size_t(k)]->select(); }, true);
+    item(QStringLiteral("mOQ210"))->setChecked(true);
+    mO->addSeparator();
+    QMenu* mOT = sub(mO, "mOT", QStringLiteral("Question &Topics"));
+    add(
+        mOT, "mOTO", QStringLiteral("&Once"), [this] { Option3D2[0]->select(); }, true)
+        ->setChecked(true);
+    add(
+        mOT, "mOTB", QStringLiteral("&Between Players"), [this] { Option3D2[1]->select(); }, true);
+    mO->addSeparator();
+    add(mO, "mOS", QStringLiteral("&Start"), [this] { Command2->click(); });
+    add(mO, "mOY", QStringLiteral("&Yes"), [this] { TakeVerdict(0); })->setVisible(false);
+    add(mO, "mONo", QStringLiteral("&No"), [this] { TakeVerdict(1); })->setVisible(false);
+    mO->addSeparator();
+    add(mO, "mOSO", QStringLiteral("So&und"), [this] { ShowSoundSettings(); });
+    mO->addSeparator();
+    add(mO, "mOExit", QStringLiteral("E&xit"), [this] { ExitActivity(); });
+
+    QAction* mH = menuBar()->addAction(QStringLiteral("&Help"));
+    mH->setObjectName(QStringLiteral("mH"));
+    connect(mH, &QAction::triggered, this, [this] { ShowActivityHelp(); });
+    m_items.insert(QStringLiteral("mH"), mH);
+}
+
+void TicTacToeWindow::Load()
+{
+    loadFrameStart();
+    DisableLauncherButtons({m_variant.ownLauncherButton});
+    LoadPanelColor();
+    for (QuestionBank& b : m_banks) {
+        if (!scripture::LoadQuestionBank(m_ctx, b))
+            break;
+    }
+    for (QuestionBank& b : m_banks)
+        b.resetMarks();
+    QuestionLevel = 1;
+    Option3D1[0]->select();
+    Option3D2[0]->select();
+    const QColor plain = defaultBack();
+    for (Panel3D* p : Panel3D4)
+        p->setBackColor(plain);
+    SetDefaultDifficulty();
+    item(QStringLiteral("mOC"))->setEnabled(true);
+    for (Panel3D* p :
+         {SSPanel2, SSPanel3, SSPanel4, Panel3D3, Panel3D5, Panel3D7, Panel3D12, Panel3D13})
+        p->setBackColor(plain);
+    for (Panel3D* p : SSPanel1)
+        p->setBackColor(plain);
+    drawScores();
+    RedockSideToolbars();
+}
+
+void TicTacToeWindow::Activate()
+{
+    if (CloseOnLoadError())
+        return;
+    CenterContentPanel();
+
+    const double pw = pxToTwips(Panel3D1->width());
+    const double ph = pxToTwips(Panel3D1->height());
+    QRectF a = twipsOf(Panel3D4[0]);
+    a.moveTop(0.685 * ph);
+    a.moveLeft(0.07 * pw);
+    Panel3D4[0]->setGeometry(twipsRect(a.left(), a.top(), a.width(), a.height()));
+    const QRectF b = twipsOf(Panel3D4[1]);
+    const QRectF c = twipsOf(Panel3D4[2]);
+    const QRectF d = twipsOf(Panel3D4[3]);
+    const double rightLeft = a.left() + a.width() - 15;
+    const double lowerTop = a.top() + a.height() - 15;
+    Panel3D4[1]->setGeometry(twipsRect(rightLeft, a.top(), b.width(), b.height()));
+    Panel3D4[2]->setGeometry(twipsRect(a.left(), lowerTop, c.width(), c.height()));
+    Panel3D4[3]->setGeometry(twipsRect(rightLeft, lowerTop, d.width(), d.height()));
+    for (Command3D* button : Command4)
+        button->move(button->x(), twipsToPx(0.735 * ph));
+
+    wallpaper()->setGeometry(rect());
+    shared::RunEvents();
+    if (m_ctx.state.BackgroundSetting.isWallpaper())
+        wallpaper()->show();
+    SSPanel5->show();
+    shared::PointerNormal(m_ctx);
+}
+
+void TicTacToeWindow::resizeEvent(QResizeEvent* event)
+{
+    ActivityFrame::resizeEvent(event);
+    // The restore lets queued events run, which may bring another resize.
+    if (m_restoringLayout)
+        return;
+    m_restoringLayout = true;
+    RestoreLauncherLayout();
+    m_restoringLayout = false;
+}
+
+QWidget* TicTacToeWindow::startButton() const
+{
+    return Command2;
+}
+
+QWidget* TicTacToeWindow::cancelButton() const
+{
+    return Command1;
+}
+
+void TicTacToeWindow::resetLaunchVariables()
+{
+    m_ctx.state.DiscussionMode = 0;
+    m_ctx.state.ReviewMode = 0;
+    m_ctx.state.CorrectSoundForce = 0;
+}
+
+void TicTacToeWindow::HandleSideButton(int index)
+{
+    switch (index) {
+    case 1:
+        ChoosePanelColor();
+        break;
+    case 2:
+        ShowSoundSettings();
+        break;
+    case 3:
+        ShowActivityHelp();
+        break;
+    case 4:
+        ExitActivity();
+        break;
+    default:
+        break;
+    }
+}
+
+void TicTacToeWindow::ResetActivityState()
+{
+    QuestionShown = 0;
+    QuestionDifficulty = 0;
+    QuestionLevel = 0;
+    ComputerTopic = 0;
+    ComputerSelectsLevel = 0;
+    QuestionAnswered = 0;
+    DrawnIndex = 0;
+    current = scripture::CurrentQuestion{};
+    for (QuestionBank& b : m_banks)
+        b = QuestionBank(b.layout());
+    m_ctx.state.ActivityMode = 0;
+}
+
+void TicTacToeWindow::Unload()
+{
+    ResetActivityState();
+    resetLaunchVariables();
+    if (PanelColorChanged == 1)
+        AskSavePanelColor();
+    PanelColorChanged = 0;
+}
+
+bool TicTacToeWindow::windowKeyDown(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool command = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    // The answer keys belong to the Exit button, which holds the focus while a question shows.
+    if (key >= Qt::Key_A && key <= Qt::Key_D && !command && focusWidget() == Command1) {
+        if (QuestionDifficulty == 0 || key == Qt::Key_D)
+            answerPanelClicked(key - Qt::Key_A);
+        return true;
+    }
+    return ActivityFrame::windowKeyDown(event);
+}
+
+// ---- Drawing the board ---------------------------------------------------------------------
+
+void TicTacToeWindow::drawSquares()
+{
+    const bool started = m_game.status() != GameStatus::NotStarted;
+    const auto line = m_game.winningLine();
+    for (int i = 0; i < SquareCount; ++i) {
+        Panel3D* square = SSPanel1[std::size_t(i)];
+        const Mark mark = m_game.mark(i);
+        if (!started) {
+            square->setCaption(QString::fromLatin1(kDesignSquares[i]));
+        } else if (mark == Mark::None) {
+            square->setCaption(topicCaption(m_game.topic(i)));
+            square->setForeColor(paletteColor(0));
+            square->setFontSize(10);
+        } else {
+            square->setCaption(mark == Mark::X ? QStringLiteral("X") : QStringLiteral("O"));
+            square->setForeColor(paletteColor(mark == Mark::X ? 1 : 0));
+            square->setFontSize(24);
+        }
+        const bool pending = m_game.questionPending() && m_game.pendingSquare() == i;
+        QColor back = defaultBack();
+        if (pending)
+            back = paletteColor(11);
+        else if (line && std::find(line->begin(), line->end(), i) != line->end())
+            back = paletteColor(12);
+        else if (m_game.catGame())
+            back = paletteColor(13);
+        square->setBackColor(back);
+        if (pending)
+            square->setBevelInner(Bevel::Inset);
+        else if (m_game.wasAsked(i))
+            square->setBevelInner(Bevel::Raised);
+    }
+}
+
+void TicTacToeWindow::drawStatus()
+{
+    switch (m_game.status()) {
+    case GameStatus::NotStarted:
+        SSPanel2->setCaption(QString());
+        break;
+    case GameStatus::XToMove:
+        SSPanel2->setCaption(QStringLiteral("Player X Select A Topic"));
+        break;
+    case GameStatus::OToMove:
+        SSPanel2->setCaption(QStringLiteral("Player O Select A Topic"));
+        break;
+    case GameStatus::XWon:
+        SSPanel2->setCaption(QStringLiteral("Player X Wins This Game!"));
+        SSPanel2->setForeColor(paletteColor(1));
+        break;
+    case GameStatus::OWon:
+        SSPanel2->setCaption(QStringLiteral("Player O Wins This Game!"));
+        SSPanel2->setForeColor(paletteColor(0));
+        break;
+    case GameStatus::CatWon:
+        SSPanel2->setCaption(QStringLiteral("Sorry! The Cat Wins This Game!"));
+        SSPanel2->setForeColor(paletteColor(5));
+        break;
+    }
+    if (m_game.inProgress())
+        UpdateTurnColor();
+    const bool over = !m_game.inProgress();
+    Command2->setEnabled(over);
+    item(QStringLiteral("mOS"))->setEnabled(over);
+}
+
+void TicTacToeWindow::UpdateTurnColor()
+{
+    SSPanel2->setForeColor(
+        paletteColor(SSPanel2->caption() == QLatin1String("Player X Select A Topic") ? 1 : 0));
+}
+
+void TicTacToeWindow::drawScores()
+{
+    Label1[0]->setText(QString::number(m_game.xWins()));
+    Label1[1]->setText(QString::number(m_game.oWins()));
+    Label1[2]->setText(QString::number(m_game.catGames()));
+}
+
+void TicTacToeWindow::afterClaimRules()
+{
+    drawSquares();
+    drawStatus();
+    drawScores();
+    enableQuestionOptions(true);
+}
+
+// ---- The game ------------------------------------------------------------------------------
+
+void TicTacToeWindow::StartGame()
+{
+    if (m_game.inProgress())
+        return;
+    ApplyStatusCaption();
+    for (Panel3D* p : Panel3D4) {
+        p->setCaption(QString());
+        p->setBackColor(defaultBack());
+    }
+    Panel3D3->setCaption(kNoQuestion);
+    // A long question of the last game would otherwise stay over the empty question panel.
+    Label2->clear();
+    Label2->hide();
+    Panel3D7->setCaption(QString());
+    m_game.StartGame();
+    drawSquares();
+    drawStatus();
+    AnswerClickCount = 0;
+}
+
+void TicTacToeWindow::ChooseSquare(int index)
+{
+    if (m_game.refusal(index) != Refusal::None) {
+        WarnClickToContinue();
+        return;
+    }
+    m_game.ChooseSquare(index);
+    PendingSquare = qint16(index);
+    AnswerClickCount = 0;
+    drawSquares();
+
+    switch (drawQuestion()) {
+    case DrawOutcome::Closed:
+        // The bank could not be read again: the window closes as it would at its load.
+        CloseOnLoadError();
+        return;
+    case DrawOutcome::Nothing:
+        // No question to ask on this topic and level: the square is free again and the same
+        // player chooses once more.
+        scripture::ShowNoQuestionsAvailable(m_ctx, true);
+        m_game.abandonQuestion();
+        QuestionShown = 0;
+        Label2->hide();
+        Panel3D3->setCaption(kNoQuestion);
+        afterClaimRules();
+        return;
+    case DrawOutcome::Drawn:
+        showQuestion();
+        return;
+    }
+}
+
+TicTacToeWindow::DrawOutcome TicTacToeWindow::drawQuestion()
+{
+    const int squareTopic = m_game.topic(PendingSquare);
+    // Entries refused in self-graded play, by topic and level, so the re-draws end.
+    QHash<int, QSet<int>> rejected;
+    for (;;) {
+        item(QStringLiteral("mOQ1"))->setEnabled(false);
+        item(QStringLiteral("mOQ2"))->setEnabled(false);
+        Frame3D1->setEnabled(false);
+        LockDifficultyFrame();
+        Panel3D5->setCaption(QString());
+        if (QuestionDifficulty == 0) {
+            for (int i = 0; i < 4; ++i)
+                setAnswerPlain(i);
+        }
+        ComputerTopic =
+            squareTopic == ComputerChoosesTopic ? qint16(shared::RandomItem(m_ctx, 4)) : qint16(0);
+        if (ComputerSelectsLevel == 1)
+            QuestionLevel = qint16(shared::RandomItem(m_ctx, 4));
+        Panel3D5->setForeColor(paletteColor(0));
+        if (QuestionDifficulty == 0) {
+            for (Panel3D* p : Panel3D4)
+                p->show();
+        }
+        const int topic = ComputerTopic != 0 ? ComputerTopic : squareTopic;
+        if (topic < 1 || topic > 4)
+            return DrawOutcome::Nothing;
+        const int level = qBound(1, int(QuestionLevel), 4);
+        QSet<int>& refused = rejected[topic * 10 + level];
+        const PickResult result = scripture::PickQuestion(
+            m_ctx, bank(topic), level, current, DrawnIndex,
+            [this](int pool) { ShowAllDisplayedNotice(10 * pool); }, refused);
+        if (result == PickResult::LoadFailed)
+            return DrawOutcome::Closed;
+        if (result != PickResult::Drawn)
+            return DrawOutcome::Nothing;
+        scripture::PrepareChoices(m_ctx, current, QuestionDifficulty);
+        if (current.QuestionStatus != 1000)
+            return DrawOutcome::Drawn;
+        refused.insert(DrawnIndex);
+    }
+}
+
+void TicTacToeWindow::showQuestion()
+{
+    const QString& text = current.questionText;
+    if (text.size() >= 255) {
+        Panel3D3->setCaption(QString());
+        Label2->setText(text);
+        const int width = Panel3D3->width() - 2 * Label2->x();
+        Label2->resize(width, qMax(Label2->heightForWidth(width), Label2->fontMetrics().height()));
+        // A text taller than the panel starts at its top rather than above it.
+        Label2->move(Label2->x(), qMax(0, Panel3D3->height() / 2 - Label2->height() / 2));
+        Label2->show();
+    } else {
+        Label2->clear();
+        Label2->hide();
+        Panel3D3->setCaption(text);
+    }
+    if (QuestionDifficulty == 0) {
+        const char* letters[] = {"A - ", "B - ", "C - ", "D - "};
+        for (int i = 0; i < 4; ++i)
+            Panel3D4[std::size_t(i)]->setCaption(QString::fromLatin1(letters[i]) +
+                                                 current.panelTexts[std::size_t(i)]);
+    } else {
+        Panel3D7->setCaption(kRevealPrompt);
+    }
+    QuestionShown = 1;
+    QuestionAnswered = 0;
+    Command1->setFocus();
+}
+
+void TicTacToeWindow::setAnswerPlain(int i)
+{
+    Panel3D* p = Panel3D4[std::size_t(i)];
+    p->setBackColor(defaultBack());
+    p->setForeColor(paletteColor(0));
+    p->setFontUnderline(false);
+}
+
+void TicTacToeWindow::enableQuestionOptions(bool enabled)
+{
+    Frame3D1->setEnabled(enabled);
+    Frame3D3->setEnabled(enabled);
+    item(QStringLiteral("mOQ1"))->setEnabled(enabled);
+    item(QStringLiteral("mOQ2"))->setEnabled(enabled);
+}
+
+void TicTacToeWindow::LockDifficultyFrame()
+{
+    Frame3D3->setEnabled(false);
+}
+
+// ---- Answers -------------------------------------------------------------------------------
+
+void TicTacToeWindow::answerPanelClicked(int index)
+{
+    if (Panel3D3->caption() == kNoQuestion) {
+        WarnClickToContinue();
+        return;
+    }
+    ++AnswerClickCount;
+    EvaluateTopicChoice(index);
+}
+
+void TicTacToeWindow::EvaluateTopicChoice(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    if (QuestionDifficulty == 1 && index == 3 && QuestionAnswered == 0) {
+        QuestionAnswered = 1;
+        RevealAnswer();
+        return;
+    }
+    if (QuestionDifficulty == 1 && !Command4[0]->isHidden())
+        return;
+    if (AnswerClickCount > 1)
+        WarnClickToContinue();
+    if (QuestionAnswered == 1 || QuestionShown == 0)
+        return;
+    QuestionAnswered = 1;
+
+    Panel3D* chosen = Panel3D4[std::size_t(index)];
+    const bool right = scripture::IsCorrectCaption(chosen->caption(), current.correctAnswer);
+    if (right) {
+        chosen->setBackColor(paletteColor(1));
+        chosen->setForeColor(paletteColor(15));
+        Panel3D5->setForeColor(paletteColor(1));
+        Panel3D5->setCaption(QStringLiteral("That is Correct!"));
+        m_game.answer(true);
+    } else {
+        shared::PointerNoDrop(m_ctx);
+        Panel3D* correct = Panel3D4[std::size_t(qBound(0, int(current.CorrectPanel), 3))];
+        correct->setBackColor(paletteColor(1));
+        correct->setForeColor(paletteColor(15));
+        correct->setFontUnderline(true);
+        chosen->setBackColor(paletteColor(4));
+        chosen->setForeColor(paletteColor(7));
+        Panel3D5->setForeColor(paletteColor(4));
+        m_game.answer(false);
+        Panel3D5->setCaption(QStringLiteral("  Incorrect!  Correct Answer is: ") + CR +
+                             current.correctAnswer);
+    }
+    afterClaimRules();
+
+    if (right)
+        shared::PlayCorrectSound(m_ctx);
+    else
+        shared::PlayIncorrectSound(m_ctx);
+    shared::WrongAnswerPause(m_ctx);
+}
+
+void TicTacToeWindow::RevealAnswer()
+{
+    if (Panel3D3->caption() == kNoQuestion || Command2->isEnabled()) {
+        WarnClickToContinue();
+        return;
+    }
+    if (!Command4[0]->isHidden()) {
+        WarnYesNo();
+        return;
+    }
+    if (current.QuestionStatus == 500)
+        return;
+    item(QStringLiteral("mOY"))->setVisible(true);
+    item(QStringLiteral("mONo"))->setVisible(true);
+    if (m_variant.revealFontPoints > 0)
+        Panel3D7->setFontSize(m_variant.revealFontPoints);
+    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + current.correctAnswer +
+                         CR + QStringLiteral("Was Your Answer Correct?"));
+    Command4[0]->show();
+    Command4[1]->show();
+    Command4[0]->setFocus();
+}
+
+void TicTacToeWindow::TakeVerdict(int index)
+{
+    item(QStringLiteral("mOY"))->setVisible(false);
+    item(QStringLiteral("mONo"))->setVisible(false);
+    if (current.QuestionStatus == 500)
+        return;
+    current.QuestionStatus = 500;
+    Command4[0]->hide();
+    Command4[1]->hide();
+    Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + current.correctAnswer +
+                         CR + QStringLiteral(" "));
+    // The verdict sounds before the board changes.
+    if (index == 0)
+        shared::PlayCorrectSound(m_ctx);
+    else
+        shared::PlayIncorrectSound(m_ctx);
+    m_game.answer(index == 0);
+    afterClaimRules();
+}
+
+void TicTacToeWindow::WarnClickToContinue()
+{
+    m_ctx.services.sound->beep();
+    shared::MessageBox(
+        m_ctx, QStringLiteral("Activity Directions"),
+        QStringLiteral("Please Click ") +
+            (Command2->isEnabled() ? QStringLiteral("Start") : QStringLiteral("Topic")) +
+            QStringLiteral(" to Continue"),
+        MessageIcon::Exclamation);
+}
+
+void TicTacToeWindow::WarnYesNo()
+{
+    m_ctx.services.sound->beep();
+    shared::MessageBox(m_ctx, QStringLiteral("Activity Directions"),
+                       QStringLiteral("Please select Yes or No to Continue"),
+                       MessageIcon::Exclamation);
+}
+
+void TicTacToeWindow::ShowAllDisplayedNotice(int points)
+{
+    scripture::ShowTopicLevelAllDisplayed(m_ctx, points);
+}
+
+// ---- Options -------------------------------------------------------------------------------
+
+void TicTacToeWindow::SetDefaultDifficulty()
+{
+    ComputerSelectsLevel = 0;
+    ComputerTopic = 0;
+    Option3D3[0]->select();
+    QuestionDifficulty = 0;
+    QuestionShown = 0;
+}
+
+void TicTacToeWindow::Option3D1_Click(int index)
+{
+    QuestionLevel = qint16(index + 1);
+    ComputerSelectsLevel = index == 4 ? 1 : 0;
+    for (int k = 0; k < 5; ++k)
+        item(QString::fromLatin1(kLevelItems[k]))->setChecked(k == index);
+}
+
+void TicTacToeWindow::Option3D2_Click(int index)
+{
+    item(QStringLiteral("mOTO"))->setChecked(index == 0);
+    item(QStringLiteral("mOTB"))->setChecked(index == 1);
+    m_game.setDealing(index == 1 ? TopicDealing::BetweenPlayers : TopicDealing::Once);
+}
+
+void TicTacToeWindow::Option3D3_Click(int index)
+{
+    QuestionDifficulty = qint16(index);
+    if (index == 1) {
+        item(QStringLiteral("mOQ1M"))->setChecked(false);
+        item(QStringLiteral("mOQ1N"))->setChecked(true);
+        for (Panel3D* p : Panel3D4)
+            p->hide();
+        Panel3D7->setEnabled(true);
+        Panel3D7->setCaption(QStringLiteral("After Question is Displayed in Panel Above") + CR +
+                             kRevealPrompt);
+    } else {
+        item(QStringLiteral("mOQ1M"))->setChecked(true);
+        item(QStringLiteral("mOQ1N"))->setChecked(false);
+        for (int i = 0; i < 4; ++i) {
+            Panel3D4[std::size_t(i)]->setCaption(QString());
+            setAnswerPlain(i);
+            Panel3D4[std::size_t(i)]->show();
+        }
+        Panel3D4[0]->setCaption(QStringLiteral("Possible"));
+        Panel3D4[1]->setCaption(QStringLiteral("Answers Will"));
+        Panel3D4[2]->setCaption(QStringLiteral("Be Displayed"));
+        Panel3D4[3]->setCaption(QStringLiteral("Here"));
+        Panel3D7->setEnabled(false);
+    }
+    QuestionShown = 0;
+    Label2->hide();
+    Panel3D3->setCaption(kNoQuestion);
+}
+
+} // namespace korvel::tictactoe

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <array>
+
+#include "TicTacToeGame.h"
+#include "activities/scripture/QuestionBank.h"
+#include "shell/ActivityFrame.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace korvel {
+class Command3D;
+class Frame3D;
+class OptionButton;
+class Panel3D;
+} // namespace korvel
+
+namespace korvel::tictactoe {
+
+// Everything in which the two tic-tac-toe windows differ.
+struct TicTacToeVariant {
+    QString objectName;
+    QString caption;
+    int ownLauncherButton = 0;
+    SettingSlot colorSlot;
+    scripture::BankWindow bankWindow = scripture::BankWindow::TicTacFrm;
+    std::array<QString, TopicCount> topicCaptions; // topics 1..5
+    QString computerLevelItem;                     // the caption of mOQ2Com
+    bool contentVisibleBeforeActivation = false;
+    // The reveal panel's font size from the first reveal on; 0 keeps the design size.
+    qreal revealFontPoints = 0;
+    qreal revealDesignPoints = 12;
+};
+
+// The tic-tac-toe quiz window: two players take squares of a board by answering questions of
+// the squares' topics. TicTacFrm and Form9 are this window with their own values. Construction
+// is the load.
+class TicTacToeWindow : public ActivityFrame {
+    Q_OBJECT
+public:
+    TicTacToeWindow(AppContext& ctx, const TicTacToeVariant& variant, QWidget* parent = nullptr);
+    ~TicTacToeWindow() override;
+
+    void Activate() override;
+    QMenu* optionsMenu() const override { return mO; }
+    QAction* item(const QString& name) const;
+    const TicTacToeVariant& variant() const { return m_variant; }
+    const TicTacToeGame& game() const { return m_game; }
+    scripture::QuestionBank& bank(int topic) { return m_banks[std::size_t(topic - 1)]; }
+
+    // The board
+    void StartGame();
+    void ChooseSquare(int index);
+    void UpdateTurnColor();
+
+    // The questions
+    void EvaluateTopicChoice(int index);
+    void answerPanelClicked(int index);
+    void RevealAnswer();
+    void TakeVerdict(int index);
+    void WarnClickToContinue();
+    void WarnYesNo();
+    void SetDefaultDifficulty();
+    void LockDifficultyFrame();
+    void ShowAllDisplayedNotice(int points);
+
+    // Option handlers
+    void Option3D1_Click(int index); // question level
+    void Option3D2_Click(int index); // topic dealing
+    void Option3D3_Click(int index); // question difficulty
+
+    // Window variables
+    qint16 PendingSquare = 0;
+    qint16 QuestionLevel = 1;
+    qint16 ComputerSelectsLevel = 0;
+    qint16 ComputerTopic = 0;
+    qint16 QuestionDifficulty = 0;
+    qint16 QuestionShown = 0;
+    qint16 QuestionAnswered = 0;
+    qint16 AnswerClickCount = 0;
+    qint16 DrawnIndex = 0;
+    scripture::CurrentQuestion current;
+
+    // Controls by their designer names
+    Panel3D* SSPanel5;
+    Panel3D* Panel3D1;
+    QLabel* Image2;
+    QLabel* Frame1; // the DefaultColorHolder
+    std::array<Panel3D*, SquareCount> SSPanel1{};
+    Panel3D* SSPanel2;
+    Panel3D* SSPanel3;
+    std::array<QLabel*, 3> Label3{};
+    std::array<QLabel*, 3> Label1{};
+    Panel3D* Panel3D3;
+    QLabel* Label2;
+    std::array<Panel3D*, 4> Panel3D4{};
+    Panel3D* Panel3D5;
+    Panel3D* Panel3D7;
+    std::array<Command3D*, 2> Command4{};
+    Command3D* Command1;
+    Command3D* Command2;
+    Panel3D* Panel3D12;
+    Frame3D* Frame3D3;
+    std::array<OptionButton*, 2> Option3D3{};
+    Panel3D* Panel3D13;
+    Frame3D* Frame3D1;
+    std::array<OptionButton*, 5> Option3D1{};
+    Panel3D* SSPanel4;
+    Frame3D* SSFrame1;
+    std::array<OptionButton*, 2> Option3D2{};
+
+    // Designed sizes of the board panel, in twips.
+    static constexpr double DesignPanelWidth = 9495;
+    static constexpr double DesignPanelHeight = 6400;
+    static constexpr double DesignMargin = 90;
+
+protected:
+    int helpContextId() const override { return 2008; }
+    SettingSlot colorSlot() const override { return m_variant.colorSlot; }
+    QWidget* startButton() const override;
+    QWidget* cancelButton() const override;
+    void resetLaunchVariables() override;
+    void HandleSideButton(int index) override;
+    // Clears the game and question state; the colour marks stay for the save question.
+    void ResetActivityState() override;
+    void Unload() override;
+    bool windowKeyDown(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class DrawOutcome { Drawn, Nothing, Closed };
+
+    void buildControls();
+    void buildMenus();
+    void Load();
+    QColor defaultBack() const;
+    void drawSquares();
+    void drawStatus();
+    void drawScores();
+    void setAnswerPlain(int i);
+    void enableQuestionOptions(bool enabled);
+    void afterClaimRules();
+    void showQuestion();
+    DrawOutcome drawQuestion();
+    QString topicCaption(int topic) const;
+
+    TicTacToeVariant m_variant;
+    TicTacToeGame m_game;
+    std::array<scripture::QuestionBank, 4> m_banks;
+    QMenu* mO = nullptr;
+    QHash<QString, QAction*> m_items;
+    bool m_restoringLayout = false;
+};
+
+} // namespace korvel::tictactoe

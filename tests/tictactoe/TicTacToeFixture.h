@@ -1,0 +1,119 @@
+#pragma once
+
+// A program folder and a main-window stand-in for driving the tic-tac-toe windows: generated
+// banks for the four topics, the opening as the launcher does it, and small helpers to play.
+
+#include <QTest>
+#include <memory>
+
+#include "activities/tictactoe/Form9.h"
+#include "activities/tictactoe/TicTacFrm.h"
+#include "scripture/BankFixtures.h"
+#include "support/FakeServices.h"
+#include "widgets/Command3D.h"
+#include "widgets/Frame3D.h"
+#include "widgets/OptionButton.h"
+#include "widgets/Panel3D.h"
+
+namespace korvel::test {
+
+// Topic k's bank: entry i of level s asks "T<k> s-i"; its choices are "*Right k s-i*Wrong A*
+// Wrong B*Wrong C*".
+inline QByteArray topicBank(int topic, const QList<int>& sizes)
+{
+    QList<QList<scripture::QuestionEntry>> sections;
+    for (int s = 0; s < sizes.size(); ++s) {
+        QList<scripture::QuestionEntry> entries;
+        for (int i = 1; i <= sizes.at(s); ++i) {
+            const QString id = QStringLiteral("%1 %2-%3").arg(topic).arg(s + 1).arg(i);
+            entries.append({QStringLiteral("T") + id,
+                            QStringLiteral("*Right %1*Wrong A*Wrong B*Wrong C*").arg(id)});
+        }
+        sections.append(entries);
+    }
+    return bankBytes(sections);
+}
+
+// Draws that deal topics 1, 1, 2, 2, 3, 3, 4, 4, 5 over the nine squares in order.
+inline const QList<double> kPlainDeal{0.0, 0.0, 0.2, 0.2, 0.4, 0.4, 0.6, 0.6, 0.8};
+
+struct TicTacToeFixture {
+    TestContext tc;
+    QWidget main;
+
+    TicTacToeFixture()
+    {
+        main.setGeometry(0, 0, 800, 600);
+        tc.ctx().mainWindow = &main;
+        tc.state().MainWidth = 12000;
+        tc.state().MainHeight = 9000;
+        tc.state().DisplayMode = 9;
+        tc.state().IncorrectSound = QStringLiteral("10");
+        tc.state().CorrectSound = QStringLiteral("10");
+    }
+
+    static QList<scripture::BankLayout> layouts(scripture::BankWindow window)
+    {
+        return scripture::BankLayoutsOf(window);
+    }
+
+    // Both windows' banks, `perLevel` questions in each level.
+    void writeBanks(int perLevel = 3)
+    {
+        for (auto window : {scripture::BankWindow::TicTacFrm, scripture::BankWindow::Form9}) {
+            for (const scripture::BankLayout& l : layouts(window))
+                tc.writeFile(l.fileName,
+                             topicBank(l.key, {perLevel, perLevel, perLevel, perLevel}));
+        }
+    }
+
+    // Loads, shows and activates the window as the launcher does; the first deal uses
+    // kPlainDeal when the test starts a game.
+    template <class W> std::unique_ptr<W> open()
+    {
+        auto w = std::make_unique<W>(tc.ctx());
+        w->show();
+        w->Activate();
+        return w;
+    }
+
+    void start(tictactoe::TicTacToeWindow& w)
+    {
+        tc.random.setScript({});
+        for (double r : kPlainDeal)
+            tc.random.script.enqueue(r);
+        w.Command2->click();
+    }
+
+    // A box the test expects: answered with OK.
+    void expectBox() { tc.messageBox.answer(MessageAnswer::Ok); }
+};
+
+inline void clickSquare(tictactoe::TicTacToeWindow& w, int i)
+{
+    QTest::mouseClick(w.SSPanel1[std::size_t(i)], Qt::LeftButton);
+}
+
+inline void clickAnswer(tictactoe::TicTacToeWindow& w, int panel)
+{
+    QTest::mouseClick(w.Panel3D4[std::size_t(panel)], Qt::LeftButton);
+}
+
+// The panel holding the right answer, or one that does not.
+inline int rightPanel(const tictactoe::TicTacToeWindow& w)
+{
+    return w.current.CorrectPanel;
+}
+inline int wrongPanel(const tictactoe::TicTacToeWindow& w)
+{
+    return (w.current.CorrectPanel + 1) % 4;
+}
+
+// Claims a square with a right (or loses it with a wrong) multiple-choice answer.
+inline void answerSquare(tictactoe::TicTacToeWindow& w, int square, bool right)
+{
+    clickSquare(w, square);
+    clickAnswer(w, right ? rightPanel(w) : wrongPanel(w));
+}
+
+} // namespace korvel::test
