@@ -120,11 +120,11 @@ void TicTacToeWindow::buildControls()
     const double pw = DesignPanelWidth;
     const double ph = DesignPanelHeight;
 
-    Image2 = new QLabel(centralWidget());
+    Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     placeDesign(Image2, 0, 0, 480, 480);
 
-    SSPanel5 = panel(centralWidget(), QStringLiteral("SSPanel5"));
+    SSPanel5 = panel(this, QStringLiteral("SSPanel5"));
     SSPanel5->setBevelOuter(Bevel::Raised);
     placeDesign(SSPanel5, 0, 0, pw + 2 * DesignMargin, ph + 2 * DesignMargin);
     SSPanel5->setVisible(m_variant.contentVisibleBeforeActivation);
@@ -140,7 +140,7 @@ void TicTacToeWindow::buildControls()
         Panel3D* square = panel(Panel3D1, indexedName("SSPanel1", i));
         square->setCaption(QString::fromLatin1(kDesignSquares[i]));
         square->setFontBold(true);
-        square->setFontSize(10);
+        square->setFontSize(9);
         square->setWordWrap(true);
         square->setBevelOuter(Bevel::Raised);
         square->setBevelWidth(2);
@@ -241,8 +241,8 @@ void TicTacToeWindow::buildControls()
     placeDesign(SSFrame1, 60, 30, 2855, 780);
     Option3D2[0] = option(SSFrame1, "Option3D2", 0, QStringLiteral("Once"));
     Option3D2[1] = option(SSFrame1, "Option3D2", 1, QStringLiteral("Between Players"));
-    placeDesign(Option3D2[0], 120, 330, 900, 300);
-    placeDesign(Option3D2[1], 1080, 330, 1700, 300);
+    placeDesign(Option3D2[0], 120, 330, 780, 300);
+    placeDesign(Option3D2[1], 1020, 330, 1800, 300);
 
     // The answer area: the reveal panel of self-graded play, covered in multiple-choice play by
     // the answer grid, which lies above the board panel and is placed at activation.
@@ -251,7 +251,7 @@ void TicTacToeWindow::buildControls()
     Panel3D7->setWordWrap(true);
     Panel3D7->setFontBold(true);
     Panel3D7->setFontSize(m_variant.revealDesignPoints);
-    placeDesign(Panel3D7, 575, ph * 0.685, 5600, 1725);
+    placeDesign(Panel3D7, 665 - DesignMargin, ph * 0.685 - DesignMargin, 5600, 1785);
 
     Command4[0] = command(Panel3D1, QStringLiteral("Command4_0"), QStringLiteral("&Yes"));
     Command4[1] = command(Panel3D1, QStringLiteral("Command4_1"), QStringLiteral("&No"));
@@ -269,7 +269,7 @@ void TicTacToeWindow::buildControls()
         p->setFontBold(true);
         p->setWordWrap(true);
         p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        placeDesign(p, 665 + (i % 2) * 4085, ph * 0.685 + (i / 2) * 855, 4100, 870);
+        placeDesign(p, 665 + (i % 2) * 4165, ph * 0.685 + (i / 2) * 885, 4180, 900);
         Panel3D4[std::size_t(i)] = p;
     }
 
@@ -556,7 +556,7 @@ void TicTacToeWindow::drawSquares()
         } else if (mark == Mark::None) {
             square->setCaption(topicCaption(m_game.topic(i)));
             square->setForeColor(paletteColor(0));
-            square->setFontSize(10);
+            square->setFontSize(8);
         } else {
             square->setCaption(mark == Mark::X ? QStringLiteral("X") : QStringLiteral("O"));
             square->setForeColor(paletteColor(mark == Mark::X ? 1 : 0));
