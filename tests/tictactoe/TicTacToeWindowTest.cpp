@@ -60,6 +60,7 @@ private slots:
     void layoutWithoutTopToolbar();
     void rightClickPopsUpOptions();
     void reopeningStartsFromTheDesign();
+    void showingRestoresLauncherLayout();
 };
 
 void TicTacToeWindowTest::launchedFromMainWindow_data()
@@ -357,6 +358,17 @@ void TicTacToeWindowTest::reopeningStartsFromTheDesign()
     QCOMPARE(w->QuestionLevel, qint16(1));
     QCOMPARE(w->SSPanel2->caption(), QString());
     QVERIFY(w->Command2->isEnabled());
+}
+
+void TicTacToeWindowTest::showingRestoresLauncherLayout()
+{
+    TicTacToeFixture f;
+    f.writeBanks();
+    f.tc.toolbarLayout.values.insert("KorvelAct68/User1/Toolbar1", "1,8,10,31");
+    auto w = f.open<TicTacFrm>();
+    QCOMPARE(w->toolbar1()->layoutIndexes(), (QList<int>{1, 8, 10, 31}));
+    QVERIFY(!w->toolbar1()->isButtonEnabled(8));
+    QVERIFY(w->toolbar1()->isButtonEnabled(10));
 }
 
 KORVEL_TEST_CLASS(TicTacToeWindowTest)

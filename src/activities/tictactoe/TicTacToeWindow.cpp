@@ -120,7 +120,7 @@ void TicTacToeWindow::buildControls()
     const double pw = DesignPanelWidth;
     const double ph = DesignPanelHeight;
 
-    Image2 = new QLabel(this);
+    Image2 = new QLabel(centralWidget());
     Image2->setObjectName(QStringLiteral("Image2"));
     placeDesign(Image2, 0, 0, 480, 480);
 
