@@ -241,6 +241,15 @@ void TicTacToeGameTest::dealingBetweenPlayers()
     play(game, {{0, true}});
     QCOMPARE(game.mark(0), Mark::X); // X and O each answered wrong: X again
     QCOMPARE(game.topic(1), 4);
+
+    // The answer that ends the game deals the free squares too.
+    play(game, {{3, true}, {1, true}, {4, true}});
+    s.values = QQueue<double>({0.0, 0.2, 0.4, 0.6});
+    play(game, {{2, true}});
+    QCOMPARE(game.status(), GameStatus::XWon); // X: 0, 1, 2
+    QVERIFY(s.values.isEmpty());
+    QCOMPARE(game.topic(5), 1);
+    QCOMPARE(game.topic(8), 4);
 }
 
 void TicTacToeGameTest::abandonedQuestionKeepsTheTurn()

@@ -118,6 +118,17 @@ void TicTacToeWindowTest::launchedFromMainWindow()
     main.item(menuItem)->trigger();
     QCOMPARE(f.tc.modal.shownNames, (QStringList{name, name}));
     QCOMPARE(f.tc.modal.shownTitles.last(), caption);
+
+    // Without its last bank the window reports it and closes at once, back at the main menu.
+    QFile::remove(f.tc.filePath(entry == 8 ? "DCTXT2.Fil" : "DCTXT5.Fil"));
+    f.tc.modal.script.enqueue([](QWidget*) { QFAIL("the window stayed open"); });
+    f.expectBox();
+    main.toolbar1()->clickButton(entry);
+    QCOMPARE(f.tc.messageBox.titles(), QStringList{"Loading Error"});
+    QCOMPARE(f.tc.modal.shownNames.size(), 3);
+    QCOMPARE(main.statusBar1()->panelText(1), QString("Main Menu"));
+    QCOMPARE(f.tc.state().ActivityMode, qint16(0));
+    f.tc.modal.script.clear();
 }
 
 void TicTacToeWindowTest::missingBankClosesWindow_data()
