@@ -30,6 +30,9 @@ const QString kRevealPrompt = QStringLiteral("(Click Here or Press D to Display 
 const char* const kDesignSquares[SquareCount] = {"QUESTION", "TOPICS", "WILL",     "",      "",
                                                  "",         "APPEAR", "IN THESE", "PANELS"};
 const char* const kLevelItems[] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
+constexpr qreal kStatusPoints = 12;
+constexpr qreal kTopicPoints = 8;
+constexpr qreal kMarkPoints = 24;
 
 QString indexedName(const char* stem, int index)
 {
@@ -71,6 +74,13 @@ QAction* TicTacToeWindow::item(const QString& name) const
 QColor TicTacToeWindow::defaultBack() const
 {
     return defaultColor();
+}
+
+qreal TicTacToeWindow::fontScale() const
+{
+    // The elastic scaling enlarges the designed fonts; sizes set during play follow it, measured
+    // on the status line, whose font is never changed.
+    return SSPanel2->font().pointSizeF() / kStatusPoints;
 }
 
 QString TicTacToeWindow::topicCaption(int topic) const
@@ -151,7 +161,7 @@ void TicTacToeWindow::buildControls()
     SSPanel2 = panel(Panel3D1, QStringLiteral("SSPanel2"));
     SSPanel2->setBevelInner(Bevel::Inset);
     SSPanel2->setFontBold(true);
-    SSPanel2->setFontSize(12);
+    SSPanel2->setFontSize(kStatusPoints);
     placeDesign(SSPanel2, 4380, 120, 4995, 450);
 
     // The scores
@@ -556,11 +566,11 @@ void TicTacToeWindow::drawSquares()
         } else if (mark == Mark::None) {
             square->setCaption(topicCaption(m_game.topic(i)));
             square->setForeColor(paletteColor(0));
-            square->setFontSize(8);
+            square->setFontSize(kTopicPoints * fontScale());
         } else {
             square->setCaption(mark == Mark::X ? QStringLiteral("X") : QStringLiteral("O"));
             square->setForeColor(paletteColor(mark == Mark::X ? 1 : 0));
-            square->setFontSize(24);
+            square->setFontSize(kMarkPoints * fontScale());
         }
         const bool pending = m_game.questionPending() && m_game.pendingSquare() == i;
         QColor back = defaultBack();
@@ -852,7 +862,7 @@ void TicTacToeWindow::RevealAnswer()
     item(QStringLiteral("mOY"))->setVisible(true);
     item(QStringLiteral("mONo"))->setVisible(true);
     if (m_variant.revealFontPoints > 0)
-        Panel3D7->setFontSize(m_variant.revealFontPoints);
+        Panel3D7->setFontSize(m_variant.revealFontPoints * fontScale());
     Panel3D7->setCaption(QStringLiteral("The Correct Answer Is:") + CR + current.correctAnswer +
                          CR + QStringLiteral("Was Your Answer Correct?"));
     Command4[0]->show();

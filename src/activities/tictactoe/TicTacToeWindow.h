@@ -138,6 +138,7 @@ private:
     void buildMenus();
     void Load();
     QColor defaultBack() const;
+    qreal fontScale() const;
     void drawSquares();
     void drawStatus();
     void drawScores();
