@@ -138,6 +138,14 @@ void FramedWindow::addPopupControl(QWidget* control)
     control->setProperty("korvelPopupControl", true);
 }
 
+void FramedWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // All 31 launcher buttons stay in reach in the smaller window: smaller pictures there.
+    const int side = width() < 1000 ? 16 : 24;
+    m_toolbar1->setIconSize(QSize(side, side));
+}
+
 bool FramedWindow::windowKeyDown(QKeyEvent*)
 {
     return false;

@@ -8,6 +8,7 @@
 class QLabel;
 class QMenu;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace korvel {
 
@@ -57,6 +58,7 @@ protected:
     // Keys reach the window before its controls; return true when the key was handled.
     virtual bool windowKeyDown(QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     AppContext& m_ctx;
 

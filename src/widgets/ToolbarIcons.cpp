@@ -9,7 +9,7 @@ namespace korvel {
 QIcon drawnToolbarIcon(const QString& glyph, const QColor& tile)
 {
     QIcon icon;
-    for (int size : {24, 48}) {
+    for (int size : {16, 24, 32, 48}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
