@@ -58,6 +58,8 @@ private slots:
     void selfGradedLevelWithoutUsableQuestion();
     void exhaustedPoolShowsTheNotice();
     void difficultyChangeBetweenTurns();
+    void playsWithTheProgramBanks_data();
+    void playsWithTheProgramBanks();
 };
 
 void TicTacToePlayTest::wholeGame_data()
@@ -561,6 +563,45 @@ void TicTacToePlayTest::difficultyChangeBetweenTurns()
     QCOMPARE(w->Panel3D4[3]->caption(), QString("Here"));
     QVERIFY(!w->Panel3D7->isEnabled());
     QVERIFY(!w->Panel3D4[0]->isHidden());
+}
+
+void TicTacToePlayTest::playsWithTheProgramBanks_data()
+{
+    QTest::addColumn<bool>("form9");
+    QTest::newRow("TicTacFrm") << false;
+    QTest::newRow("Form9") << true;
+}
+
+void TicTacToePlayTest::playsWithTheProgramBanks()
+{
+    QFETCH(bool, form9);
+    TicTacToeFixture f;
+    QStringList files;
+    for (const scripture::BankLayout& l : TicTacToeFixture::layouts(
+             form9 ? scripture::BankWindow::Form9 : scripture::BankWindow::TicTacFrm))
+        files.append(l.fileName);
+    f.tc.copyContent(files);
+    auto w = openWindow(f, form9);
+    QVERIFY(f.tc.messageBox.shown.isEmpty());
+    for (int topic = 1; topic <= 4; ++topic) {
+        for (int level = 1; level <= 4; ++level)
+            QVERIFY(w->bank(topic).pool(level).n() > 0);
+    }
+    // Every topic square and every level asks a question with four choices, one of them right.
+    w->Option3D2[1]->select();
+    f.start(*w);
+    for (int level = 0; level < 4 && w->game().inProgress(); ++level) {
+        w->Option3D1[level]->select();
+        for (int i = 0; i < 9 && w->game().inProgress(); ++i) {
+            if (w->game().isClaimed(i))
+                continue;
+            clickSquare(*w, i);
+            QVERIFY(!w->current.questionText.isEmpty());
+            QVERIFY(!w->current.correctAnswer.isEmpty());
+            clickAnswer(*w, i % 2 ? rightPanel(*w) : wrongPanel(*w));
+        }
+    }
+    QVERIFY(f.tc.messageBox.shown.isEmpty());
 }
 
 KORVEL_TEST_CLASS(TicTacToePlayTest)
