@@ -1,5 +1,7 @@
 #include "ActivityTable.h"
 
+#include "activities/matching/Form12.h"
+#include "activities/matching/Form3.h"
 #include "activities/scripture/Form9a.h"
 #include "activities/tictactoe/Form9.h"
 #include "activities/tictactoe/TicTacFrm.h"
@@ -22,6 +24,12 @@ void registerActivityWindows(ActivityRegistry& registry)
         8, [](AppContext& ctx) -> QWidget* { return new tictactoe::TicTacFrm(ctx); });
     registry.registerEntry(10,
                            [](AppContext& ctx) -> QWidget* { return new tictactoe::Form9(ctx); });
+    // Both levels of the matching game; PairquestLevel chooses the level.
+    for (int entry = 6; entry <= 7; ++entry)
+        registry.registerEntry(
+            entry, [](AppContext& ctx) -> QWidget* { return new matching::Form3(ctx); });
+    registry.registerEntry(26,
+                           [](AppContext& ctx) -> QWidget* { return new matching::Form12(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });

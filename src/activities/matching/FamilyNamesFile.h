@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+namespace korvel {
+class ProgramFolder;
+}
+
+namespace korvel::matching {
+
+// FNames.Fil: random-access records of 128 bytes, record n (1..18) holding name n as a
+// RecordString (16-bit little-endian length, then the single-byte characters).
+constexpr int FamilyNameCount = 18;
+constexpr int FamilyNameRecordLength = 128;
+constexpr int FamilyNameMaxLength = 8;
+QString familyNamesFileName();
+
+// Names 1..count; a missing file is created empty, records never written read empty. Returns
+// false (and empty names) when the file cannot be opened or read.
+bool readFamilyNames(const ProgramFolder& folder, int count, QStringList& names);
+// Writes records 1..names.size() in place (the rest of the file stays). False, with the file
+// unchanged, when it cannot be written or a name does not fit its record.
+bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names);
+
+} // namespace korvel::matching
