@@ -442,6 +442,9 @@ void Form3::buildMenus()
     add(
         mO, "mOPR", QStringLiteral("Performance &Report"),
         [this] {
+            // The mark shows whether the report is on screen; the commands keep it.
+            QAction* report = item(QStringLiteral("mOPR"));
+            report->setChecked(!report->isChecked());
             if (!Panel3D18->isHidden())
                 ClosePairquestReport();
             else
