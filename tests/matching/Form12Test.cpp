@@ -5,6 +5,7 @@
 
 #include "activities/matching/Form12.h"
 #include "platform/Colors.h"
+#include "platform/Twips.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 #include "widgets/Command3D.h"
@@ -124,6 +125,20 @@ private slots:
         form.ShowFamilyNamesHelp();
         QCOMPARE(tc.help.calls.size(), 1);
         QCOMPARE(tc.help.calls[0].contextId, 1005);
+    }
+
+    void fullScreenDisplayScalesTheDialog()
+    {
+        test::TestContext tc;
+        tc.state().DisplayMode = 0;
+        tc.state().MainWidth = 18000;
+        tc.state().MainHeight = 12000;
+        Form12 form(tc.ctx());
+        const int designWidth = form.Text1[0]->width();
+        form.show();
+        form.Activate();
+        QVERIFY(form.Text1[0]->width() > designWidth);
+        QVERIFY(form.width() > twipsToPx(Form12::kWidth));
     }
 
     void unwritableFileKeepsTheDialogOpen()

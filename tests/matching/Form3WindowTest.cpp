@@ -6,6 +6,7 @@
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/Form12.h"
 #include "platform/Colors.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/StatusBar3.h"
@@ -130,6 +131,29 @@ private slots:
         }
         QCOMPARE(f.tc.ctx().settings.readString({SettingsFile::GColor1, 38}),
                  QStringLiteral("Default"));
+    }
+
+    void mainWindowOpensBothLevelsAndTheEntry()
+    {
+        test::TestContext tc;
+        registerActivityWindows(tc.ctx().activities);
+        tc.messageBox.defaultAnswer = MessageAnswer::Ok;
+        auto main = test::startMainWindow(tc);
+        int level = -1;
+        tc.modal.script.enqueue([&level](QWidget* w) {
+            auto* game = qobject_cast<Form3*>(w);
+            QVERIFY(game);
+            level = game->level();
+        });
+        main->launchEntry(6);
+        QCOMPARE(level, 1);
+        QCOMPARE(tc.state().PairquestLevel, 0);
+        tc.modal.script.enqueue([&level](QWidget* w) { level = qobject_cast<Form3*>(w)->level(); });
+        main->launchEntry(7);
+        QCOMPARE(level, 2);
+        tc.modal.script.enqueue([](QWidget* w) { QVERIFY(qobject_cast<Form12*>(w)); });
+        main->launchEntry(26);
+        QVERIFY(tc.modal.shownNames.contains(QStringLiteral("Form12")));
     }
 
     void soundItemShowsTheSoundSettings()

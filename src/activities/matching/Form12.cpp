@@ -13,6 +13,7 @@
 #include "shell/CenterOverMainWindow.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/Command3D.h"
+#include "widgets/ElasticScaler.h"
 #include "widgets/Panel3D.h"
 #include "widgets/WindowTwips.h"
 
@@ -77,9 +78,9 @@ void Form12::buildControls()
     const int barHeight = m_menuBar->sizeHint().height();
     m_menuBar->setGeometry(0, 0, twipsToPx(kWidth), barHeight);
 
-    auto* body = new QWidget(this);
+    auto* body = m_body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
-    body->setGeometry(0, barHeight, twipsToPx(kWidth), twipsToPx(kHeight));
+    body->setGeometry(0, barHeight, twipsToPx(kWidth), twipsToPx(4365 + 495 + 120));
 
     Panel3D3 = new Panel3D(body);
     Panel3D3->setObjectName(QStringLiteral("Panel3D3"));
@@ -120,6 +121,9 @@ void Form12::buildControls()
 
     setFixedSize(twipsToPx(kWidth), barHeight + twipsToPx(4365 + 495 + 120));
 
+    m_scaler = new ElasticScaler(body);
+    m_scaler->captureDesign();
+
     connect(Command1, &QPushButton::clicked, this, &Form12::SaveFamilyNames);
     connect(mOS, &QAction::triggered, this, &Form12::SaveFamilyNames);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -129,6 +133,7 @@ void Form12::buildControls()
 
 void Form12::LoadFamilyNames()
 {
+    m_scaler->setActive(m_ctx.state.DisplayMode != 9);
     QStringList names;
     // A file that cannot be read leaves the boxes empty; the dialog still opens.
     readFamilyNames(m_ctx.folder, FamilyNameCount, names);
@@ -146,6 +151,13 @@ void Form12::Activate()
         // Never smaller than the design, so that every box stays reachable.
         w = std::max<double>(kWidth, m_ctx.state.MainWidth * 0.4);
         h = std::max<double>(kHeight, m_ctx.state.MainHeight * 0.6);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setOuterSizeTwips(this, w, h);
+        setFixedSize(size());
+        m_menuBar->resize(width(), m_menuBar->height());
+        m_body->setGeometry(0, m_menuBar->height(), width(), height() - m_menuBar->height());
+        m_scaler->apply();
     }
     CenterOverMainWindow(m_ctx, this, w, h, 300);
     shared::PointerNormal(m_ctx);

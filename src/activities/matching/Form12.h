@@ -15,6 +15,7 @@ class QMenuBar;
 namespace korvel {
 class AppContext;
 class Command3D;
+class ElasticScaler;
 class Panel3D;
 } // namespace korvel
 
@@ -56,6 +57,8 @@ private:
 
     AppContext& m_ctx;
     QMenuBar* m_menuBar;
+    QWidget* m_body = nullptr;
+    ElasticScaler* m_scaler = nullptr;
     int m_marked = 19;
 };
 
