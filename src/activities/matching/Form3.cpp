@@ -238,6 +238,8 @@ void Form3::buildControls()
         Panel3D* score = panel(pp, indexedName("Panel3D9", p));
         score->setBevelInner(Bevel::Inset);
         score->setFontBold(true);
+        // The box is only 202 twips high: a small font keeps the count readable.
+        score->setFontSize(7);
         place(score, 330, 295, 660, 202);
         score->hide();
         Panel3D9[std::size_t(p)] = score;
