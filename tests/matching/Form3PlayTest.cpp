@@ -208,6 +208,17 @@ private slots:
         QCOMPARE(w->game().AccuracyPercent, 100);
     }
 
+    void enterStartsAGame()
+    {
+        PairquestFixture f;
+        auto w = f.open(1);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->Option3D1[0]->setFocus();
+        QTest::keyClick(w->Option3D1[0], Qt::Key_Return);
+        QVERIFY(w->game().inPlay());
+        QVERIFY(!w->Command2->isEnabled());
+    }
+
     void escClosesTheReportThenTheWindow()
     {
         PairquestFixture f;
