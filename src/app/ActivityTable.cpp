@@ -3,6 +3,7 @@
 #include "activities/scripture/Form9a.h"
 #include "activities/tictactoe/Form9.h"
 #include "activities/tictactoe/TicTacFrm.h"
+#include "activities/wordgames/Hangman.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/AppContext.h"
 #include "shell/Form13.h"
@@ -22,6 +23,8 @@ void registerActivityWindows(ActivityRegistry& registry)
         8, [](AppContext& ctx) -> QWidget* { return new tictactoe::TicTacFrm(ctx); });
     registry.registerEntry(10,
                            [](AppContext& ctx) -> QWidget* { return new tictactoe::Form9(ctx); });
+    registry.registerEntry(9,
+                           [](AppContext& ctx) -> QWidget* { return new wordgames::Hangman(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });
