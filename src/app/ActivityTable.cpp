@@ -3,6 +3,7 @@
 #include "activities/scripture/Form9a.h"
 #include "activities/tictactoe/Form9.h"
 #include "activities/tictactoe/TicTacFrm.h"
+#include "activities/wordgames/Form6.h"
 #include "activities/wordgames/Hangman.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/AppContext.h"
@@ -25,6 +26,8 @@ void registerActivityWindows(ActivityRegistry& registry)
                            [](AppContext& ctx) -> QWidget* { return new tictactoe::Form9(ctx); });
     registry.registerEntry(9,
                            [](AppContext& ctx) -> QWidget* { return new wordgames::Hangman(ctx); });
+    registry.registerEntry(12,
+                           [](AppContext& ctx) -> QWidget* { return new wordgames::Form6(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });
