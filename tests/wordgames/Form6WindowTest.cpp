@@ -6,6 +6,7 @@
 
 #include "activities/wordgames/Form6.h"
 #include "platform/Colors.h"
+#include "shell/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
@@ -93,6 +94,25 @@ private slots:
         QCOMPARE(vbFromColor(w->Panel3D4->backColor()), vbFromColor(paletteColor(3)));
         QCOMPARE(vbFromColor(w->SSPanel1->backColor()), VbColor(0xB8C088));
         QVERIFY(w->isVisible());
+    }
+
+    void storedColours_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("bothTakeIt");
+        QTest::newRow("number") << QStringLiteral("255") << true;
+        QTest::newRow("not a number") << QStringLiteral("blue") << false;
+    }
+    void storedColours()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, bothTakeIt);
+        Fixture f;
+        f.tc.ctx().settings.writeString(records::ScramblerColorSlot, stored);
+        auto w = f.open();
+        const VbColor inner = bothTakeIt ? 0x0000FF : vbFromColor(paletteColor(3));
+        QCOMPARE(vbFromColor(w->Panel3D4->backColor()), inner);
+        QCOMPARE(vbFromColor(w->SSPanel1->backColor()), bothTakeIt ? inner : VbColor(0xB8C088));
     }
 
     void missingFileReportsTwiceAndCloses()

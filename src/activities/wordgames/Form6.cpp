@@ -13,6 +13,7 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
+#include "shell/PanelColorSetting.h"
 #include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
@@ -439,7 +440,9 @@ void Form6::Load()
     for (Panel3D* p : Panel3D6)
         p->setBackColor(face);
     LoadPanelColor();
-    if (m_ctx.settings.readString(colorSlot()).trimmed().isEmpty())
+    // An unusable record colours only the inner panel; the band keeps its design colour.
+    if (PanelColorSetting::parse(m_ctx.settings.readString(colorSlot())).kind ==
+        PanelColorSetting::Kind::Fallback)
         SSPanel1->setBackColor(colorFromVb(0xB8C088));
     Panel3D1->setBackColor(defaultColor());
     Panel3D5->setBackColor(defaultColor());
