@@ -5,6 +5,8 @@
 #include "activities/scripture/Form9a.h"
 #include "activities/tictactoe/Form9.h"
 #include "activities/tictactoe/TicTacFrm.h"
+#include "activities/wordgames/Form6.h"
+#include "activities/wordgames/Hangman.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/AppContext.h"
 #include "shell/Form13.h"
@@ -30,6 +32,10 @@ void registerActivityWindows(ActivityRegistry& registry)
             entry, [](AppContext& ctx) -> QWidget* { return new matching::Form3(ctx); });
     registry.registerEntry(26,
                            [](AppContext& ctx) -> QWidget* { return new matching::Form12(ctx); });
+    registry.registerEntry(9,
+                           [](AppContext& ctx) -> QWidget* { return new wordgames::Hangman(ctx); });
+    registry.registerEntry(12,
+                           [](AppContext& ctx) -> QWidget* { return new wordgames::Form6(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });

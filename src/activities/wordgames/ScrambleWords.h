@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace korvel {
+class RandomSource;
+}
+
+namespace korvel::wordgames {
+
+constexpr int ScrambleLevelCount = 6;
+constexpr int ScrambleMaxWordLength = 30;
+// Slots of a level; level 3 has two more.
+constexpr int ScrambleCapacity(int level)
+{
+    return level == 3 ? 42 : 40;
+}
+
+// The six levels of a word file as the window holds them.
+struct ScrambleLevels {
+    std::array<QStringList, ScrambleLevelCount> words;
+    std::array<QStringList, ScrambleLevelCount> hints;
+    int count(int level) const { return int(words.at(std::size_t(level - 1)).size()); }
+};
+
+// Reads a word file by the window's rules: sections 1..5 end with an "END" record (read into a
+// slot, not counted), a section that overfills its level runs on into the next level, level 6
+// takes up to 40 records with "END" as an ordinary word. A damaged file reads without error;
+// an incomplete last record ends the file.
+ScrambleLevels ReadScrambleWords(const QByteArray& bytes);
+
+// The content rules of a word file: five "END" records, every section within its level's room,
+// words of 1..30 characters with no lower-case letter, complete records. Empty when it is sound.
+QStringList CheckScrambleWordFile(const QByteArray& bytes);
+
+// A random arrangement of all characters of the word that differs from it; a word no
+// arrangement can change (one character, or all alike) comes back as it is.
+QString ScrambleWord(const QString& word, RandomSource& random);
+
+// The words-used share as the gauge label shows it: "0%" for an empty level, else
+// Int((drawn / size + 0.005) x 100) and "%".
+QString WordsUsedText(int drawn, int size);
+
+} // namespace korvel::wordgames

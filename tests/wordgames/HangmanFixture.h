@@ -1,0 +1,66 @@
+#pragma once
+
+// The hangman window opened as the launcher does it, with no pauses in its animations.
+
+#include <QTest>
+#include <memory>
+
+#include "activities/wordgames/Hangman.h"
+#include "support/FakeServices.h"
+#include "widgets/Command3D.h"
+#include "widgets/OptionButton.h"
+#include "widgets/Panel3D.h"
+
+namespace korvel::test {
+
+struct HangmanFixture {
+    TestContext tc;
+    QWidget main;
+
+    HangmanFixture()
+    {
+        main.setGeometry(0, 0, 800, 600);
+        tc.ctx().mainWindow = &main;
+        tc.state().MainWidth = 12000;
+        tc.state().MainHeight = 9000;
+        tc.state().DisplayMode = 9;
+        tc.state().CorrectSound = QStringLiteral("10");
+        tc.state().IncorrectSound = QStringLiteral("10");
+    }
+
+    std::unique_ptr<wordgames::Hangman> open()
+    {
+        auto w = std::make_unique<wordgames::Hangman>(tc.ctx());
+        w->animationStepMicros = 0;
+        w->show();
+        w->Activate();
+        return w;
+    }
+
+    // Starts a word; draws r = 0 so the level's first word comes up.
+    void start(wordgames::Hangman& w, QList<double> draws = {0.0})
+    {
+        tc.random.script.clear();
+        for (double r : draws)
+            tc.random.script.enqueue(r);
+        w.Command2->click();
+    }
+};
+
+inline void type(wordgames::Hangman& w, const QString& letters)
+{
+    for (QChar c : letters)
+        QTest::keyClick(&w, c.toLatin1());
+}
+
+inline QString slotText(const wordgames::Hangman& w)
+{
+    QString s;
+    for (int p = 0; p < w.game().wordLength(); ++p) {
+        const QString c = w.SSPanel3[std::size_t(p)]->caption();
+        s += c.isEmpty() ? QStringLiteral("_") : c;
+    }
+    return s;
+}
+
+} // namespace korvel::test
