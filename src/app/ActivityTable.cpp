@@ -1,6 +1,7 @@
 #include "ActivityTable.h"
 
 #include "activities/scripture/Form9a.h"
+#include "activities/thoughts/DateF.h"
 #include "activities/tictactoe/Form9.h"
 #include "activities/tictactoe/TicTacFrm.h"
 #include "shell/ActivityRegistry.h"
@@ -22,6 +23,8 @@ void registerActivityWindows(ActivityRegistry& registry)
         8, [](AppContext& ctx) -> QWidget* { return new tictactoe::TicTacFrm(ctx); });
     registry.registerEntry(10,
                            [](AppContext& ctx) -> QWidget* { return new tictactoe::Form9(ctx); });
+    registry.registerEntry(25,
+                           [](AppContext& ctx) -> QWidget* { return new thoughts::DateF(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });

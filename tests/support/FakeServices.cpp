@@ -17,14 +17,18 @@ MessageAnswer FakeMessageBox::show(const MessageBoxRequest& request)
         return script.dequeue();
     if (defaultAnswer)
         return *defaultAnswer;
-    QTest::qFail(qPrintable(QStringLiteral("unscripted message box \"%1\": %2")
-                                .arg(request.title, request.text)),
-                 __FILE__, __LINE__);
+    QTest::qFail(
+        qPrintable(
+            QStringLiteral("unscripted message box \"%1\": %2").arg(request.title, request.text)),
+        __FILE__, __LINE__);
     switch (request.buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
     case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
     }
     return MessageAnswer::Ok;
 }
@@ -90,9 +94,15 @@ QStringList FakeSound::describe() const
     QStringList out;
     for (const Event& e : events) {
         switch (e.kind) {
-        case Event::Kind::Beep: out.append(QStringLiteral("beep")); break;
-        case Event::Kind::Default: out.append(QStringLiteral("default")); break;
-        case Event::Kind::File: out.append(e.path); break;
+        case Event::Kind::Beep:
+            out.append(QStringLiteral("beep"));
+            break;
+        case Event::Kind::Default:
+            out.append(QStringLiteral("default"));
+            break;
+        case Event::Kind::File:
+            out.append(e.path);
+            break;
         }
     }
     return out;
@@ -138,8 +148,8 @@ std::optional<QString> MemoryToolbarLayoutStore::load(const QString& key, const 
     return values.value(id);
 }
 
-bool MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey,
-                                    const QString& value, const QString& layout)
+bool MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
+                                    const QString& layout)
 {
     ++saves;
     values.insert(key + QLatin1Char('/') + subkey + QLatin1Char('/') + value, layout);
@@ -177,6 +187,7 @@ struct TestContext::Doubles {
     FakeWebPage* webPage;
     MemoryToolbarLayoutStore* toolbarLayout;
     FakeModalRunner* modal;
+    FakePrinter* printer;
     Services services;
 
     Doubles()
@@ -193,6 +204,7 @@ struct TestContext::Doubles {
         services.webPage = own(webPage);
         services.toolbarLayout = own(toolbarLayout);
         services.modal = own(modal);
+        services.printer = own(printer);
     }
 
     template <typename T> static std::unique_ptr<T> own(T*& raw)
@@ -209,7 +221,7 @@ TestContext::TestContext()
       sound(*m_doubles->sound), clock(*m_doubles->clock), random(*m_doubles->random),
       pointer(*m_doubles->pointer), screen(*m_doubles->screen), help(*m_doubles->help),
       webPage(*m_doubles->webPage), toolbarLayout(*m_doubles->toolbarLayout),
-      modal(*m_doubles->modal)
+      modal(*m_doubles->modal), printer(*m_doubles->printer)
 {
     m_ctx = std::make_unique<AppContext>(m_dir.path(), std::move(m_doubles->services));
 }
@@ -243,6 +255,64 @@ void TestContext::copyContent(const QStringList& names) const
         QFile::remove(filePath(name));
         QVERIFY2(QFile::copy(source, filePath(name)), qPrintable(source));
     }
+}
+
+bool FakePrinter::setFontName(const QString& name)
+{
+    if (missing || refusedFonts.contains(name, Qt::CaseInsensitive))
+        return false;
+    font = name;
+    return true;
+}
+
+bool FakePrinter::setFontSize(double points)
+{
+    if (missing)
+        return false;
+    size = points;
+    return true;
+}
+
+bool FakePrinter::setCurrentX(double twips)
+{
+    if (missing)
+        return false;
+    x = twips;
+    return true;
+}
+
+bool FakePrinter::setCurrentY(double twips)
+{
+    if (missing)
+        return false;
+    y = twips;
+    return true;
+}
+
+double FakePrinter::textWidth(const QString& text)
+{
+    // Ten twips per character and point keeps centring checkable.
+    return missing ? 0 : text.size() * size * 10;
+}
+
+bool FakePrinter::printLine(const QString& text)
+{
+    if (missing)
+        return false;
+    current.append({text, font, size, x, y});
+    x = 0;
+    y += size * 20;
+    return true;
+}
+
+bool FakePrinter::endDocument()
+{
+    if (missing)
+        return false;
+    pages.append({current});
+    current.clear();
+    x = y = 0;
+    return true;
 }
 
 } // namespace korvel::test
