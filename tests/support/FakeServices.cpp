@@ -17,18 +17,14 @@ MessageAnswer FakeMessageBox::show(const MessageBoxRequest& request)
         return script.dequeue();
     if (defaultAnswer)
         return *defaultAnswer;
-    QTest::qFail(
-        qPrintable(
-            QStringLiteral("unscripted message box \"%1\": %2").arg(request.title, request.text)),
-        __FILE__, __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("unscripted message box \"%1\": %2")
+                                .arg(request.title, request.text)),
+                 __FILE__, __LINE__);
     switch (request.buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
+    case MessageButtons::Ok: return MessageAnswer::Ok;
     case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Cancel;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return MessageAnswer::No;
     }
     return MessageAnswer::Ok;
 }
@@ -94,15 +90,9 @@ QStringList FakeSound::describe() const
     QStringList out;
     for (const Event& e : events) {
         switch (e.kind) {
-        case Event::Kind::Beep:
-            out.append(QStringLiteral("beep"));
-            break;
-        case Event::Kind::Default:
-            out.append(QStringLiteral("default"));
-            break;
-        case Event::Kind::File:
-            out.append(e.path);
-            break;
+        case Event::Kind::Beep: out.append(QStringLiteral("beep")); break;
+        case Event::Kind::Default: out.append(QStringLiteral("default")); break;
+        case Event::Kind::File: out.append(e.path); break;
         }
     }
     return out;
@@ -148,8 +138,8 @@ std::optional<QString> MemoryToolbarLayoutStore::load(const QString& key, const 
     return values.value(id);
 }
 
-bool MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
-                                    const QString& layout)
+bool MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey,
+                                    const QString& value, const QString& layout)
 {
     ++saves;
     values.insert(key + QLatin1Char('/') + subkey + QLatin1Char('/') + value, layout);
