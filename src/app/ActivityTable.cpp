@@ -2,6 +2,7 @@
 
 #include "activities/scripture/Form9a.h"
 #include "activities/thoughts/DateF.h"
+#include "activities/thoughts/Form10.h"
 #include "activities/tictactoe/Form9.h"
 #include "activities/tictactoe/TicTacFrm.h"
 #include "shell/ActivityRegistry.h"
@@ -23,6 +24,10 @@ void registerActivityWindows(ActivityRegistry& registry)
         8, [](AppContext& ctx) -> QWidget* { return new tictactoe::TicTacFrm(ctx); });
     registry.registerEntry(10,
                            [](AppContext& ctx) -> QWidget* { return new tictactoe::Form9(ctx); });
+    // One thoughts window for both kinds; ThoughtKind chooses general or humorous.
+    for (int entry : {16, 17})
+        registry.registerEntry(
+            entry, [](AppContext& ctx) -> QWidget* { return new thoughts::Form10(ctx); });
     registry.registerEntry(25,
                            [](AppContext& ctx) -> QWidget* { return new thoughts::DateF(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });

@@ -191,7 +191,7 @@ private slots:
         DateFixture f;
         {
             auto w = f.open();
-            QCOMPARE(areaColor(*w), colorFromVb(vb::LightCyan));
+            QCOMPARE(areaColor(*w), paletteColor(11));
             // No = the system colour; saving it writes "Default".
             f.tc.messageBox.answer(MessageAnswer::No);
             w->HandleSideButton(1);
@@ -219,7 +219,7 @@ private slots:
 
         f.tc.ctx().settings.writeString(records::DateFunctionColorSlot, "blue");
         auto w = f.open();
-        QCOMPARE(areaColor(*w), colorFromVb(vb::LightCyan));
+        QCOMPARE(areaColor(*w), paletteColor(11));
     }
 
     void layoutWithoutTopToolbar()

@@ -163,7 +163,7 @@ void DateF::buildControls()
     m_frame.designWindowTwips = QSizeF(11280, 8265);
     m_frame.panelTopOffset = 0;
     m_frame.coloredPanels = {Label2};
-    m_frame.fallbackColor = vb::LightCyan;
+    m_frame.fallbackColor = VbColor(0x00FFFF00); // light cyan, palette colour 11
     m_frame.savePrompt = QStringLiteral("Panel and or Text Color?");
     m_frame.servesSoundDialog = false;
 }

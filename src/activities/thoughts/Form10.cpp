@@ -1,0 +1,445 @@
+#include "Form10.h"
+
+#include <QAction>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "platform/Colors.h"
+#include "platform/Twips.h"
+#include "shell/AppContext.h"
+#include "shell/SharedProcedures.h"
+#include "widgets/ButtonToolbar.h"
+#include "widgets/Command3D.h"
+#include "widgets/Panel3D.h"
+#include "widgets/StatusBar3.h"
+#include "widgets/ToolbarIcons.h"
+
+namespace korvel::thoughts {
+
+namespace {
+
+constexpr double kPanelOffset = -30;
+const QString kFitText(27, QLatin1Char('N'));
+
+} // namespace
+
+Form10::Form10(AppContext& ctx, QWidget* parent)
+    : ActivityFrame(ctx, QStringLiteral("Form10"), parent), m_humorous(ctx.state.ThoughtKind == 1)
+{
+    setWindowTitle(QStringLiteral("General Thoughts"));
+    buildControls();
+    buildMenus();
+    Load();
+}
+
+Form10::~Form10() = default;
+
+void Form10::buildControls()
+{
+    if (auto* holder = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"))) {
+        holder->setObjectName(QStringLiteral("Label2"));
+        Label2 = holder;
+    }
+    wallpaper()->setObjectName(QStringLiteral("Image2"));
+
+    auto panel = [](QWidget* parent, const QString& name, double l, double t, double w, double h) {
+        auto* p = new Panel3D(parent);
+        p->setObjectName(name);
+        p->setGeometry(twipsRect(l, t, w, h));
+        return p;
+    };
+    auto command = [](QWidget* parent, const QString& name, const QString& caption, double w) {
+        auto* c = new Command3D(caption, parent);
+        c->setObjectName(name);
+        c->setGeometry(twipsRect(0, 0, w, 523));
+        return c;
+    };
+
+    SSPanel1 = panel(this, QStringLiteral("SSPanel1"), 0, 0, 9818, 7358);
+    SSPanel1->hide();
+    Panel3D1 = panel(SSPanel1, QStringLiteral("Panel3D1"), 527, 700, 8764, 4948);
+    Panel3D2 = panel(Panel3D1, QStringLiteral("Panel3D2"), 150, 145, 8494, 4671);
+    Panel3D2->setBevelInner(Bevel::Inset);
+    Label1 = new QLabel(QStringLiteral("Display Area"), Panel3D2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(false);
+    {
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(13.5);
+        f.setBold(true);
+        Label1->setFont(f);
+    }
+    Label1->adjustSize();
+
+    Panel3D5 = panel(SSPanel1, QStringLiteral("Panel3D5"), 1283, 4000, 7251, 1325);
+    Panel3D5->hide();
+    Panel3D4 = panel(Panel3D5, QStringLiteral("Panel3D4"), 150, 145, 6951, 1048);
+    Panel3D4->setBevelInner(Bevel::Inset);
+    Panel3D4->setWordWrap(true);
+
+    Command1 = command(SSPanel1, QStringLiteral("Command1"), QStringLiteral("&Start"), 1698);
+    Command4 = command(SSPanel1, QStringLiteral("Command4"), QStringLiteral("S&earch"), 1698);
+    Command2 = command(SSPanel1, QStringLiteral("Command2"), QStringLiteral("&Print"), 1648);
+    Command2->setEnabled(false);
+    Command3 = command(SSPanel1, QStringLiteral("Command3"), QStringLiteral("E&xit"), 1598);
+    connect(Command1, &QPushButton::clicked, this, [this] { NextThought(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { ExitActivity(); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (m_humorous)
+            ShowRestOfStory();
+    });
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setGeometry(twipsRect(1064, 2387, 569, 713));
+    Image1->hide();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{Image1, wallpaper(), Label1, SSPanel1,
+                                                      Panel3D1, Panel3D2, Panel3D4, Panel3D5,
+                                                      Command1, Command2, Command3, Command4})
+        addPopupControl(w);
+
+    toolbar2()->setButtons(
+        {{1, QStringLiteral("Display Font"),
+          drawnToolbarIcon(QStringLiteral("A"), QColor(0x4527a0))},
+         {2, QStringLiteral("Display Area Color"),
+          drawnToolbarIcon(QStringLiteral("\u25a7"), QColor(0x1f4e9e))},
+         {3, QStringLiteral("Search"), drawnToolbarIcon(QStringLiteral("S"), QColor(0x2e7d32))},
+         {4, QStringLiteral("Copy"), drawnToolbarIcon(QStringLiteral("C"), QColor(0x455a64))},
+         {5, QStringLiteral("Print"), drawnToolbarIcon(QStringLiteral("P"), QColor(0x37474f))},
+         {6, QStringLiteral("Help"), drawnToolbarIcon(QStringLiteral("?"), QColor(0x00838f))},
+         {7, QStringLiteral("Exit"),
+          drawnToolbarIcon(QStringLiteral("\u2715"), QColor(0xb71c1c))}});
+    toolbar2()->setButtonEnabled(4, false);
+    toolbar2()->setButtonEnabled(5, false);
+
+    m_frame.contentPanel = SSPanel1;
+    m_frame.designWindowTwips = QSizeF(12000, 9000);
+    m_frame.panelTopOffset = kPanelOffset;
+    m_frame.servesSoundDialog = false;
+}
+
+void Form10::buildMenus()
+{
+    mO = menuBar()->addMenu(QStringLiteral("&Options"));
+    mO->setObjectName(QStringLiteral("mO"));
+    mO->menuAction()->setObjectName(QStringLiteral("mO"));
+    m_items.insert(QStringLiteral("mO"), mO->menuAction());
+    auto add = [this](QMenu* menu, const char* name, const QString& caption,
+                      std::function<void()> run) {
+        QAction* a =
+            caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (run)
+            connect(a, &QAction::triggered, this, [run] { run(); });
+        m_items.insert(a->objectName(), a);
+        return a;
+    };
+    add(mO, "mODD", QStringLiteral("&Display Font"), {});
+    add(mO, "mOC", QStringLiteral("Display &Area Color"), {});
+    add(mO, "mOUp", QStringLiteral("&Upper Panel Color"), {})->setVisible(false);
+    add(mO, "mOL", QStringLiteral("&Lower Panel Color"), {})->setVisible(false);
+    add(mO, "mO2", QStringLiteral("-"), {});
+    add(mO, "mOSr", QStringLiteral("S&earch"), {});
+    add(mO, "mO5", QStringLiteral("-"), {});
+    add(mO, "mOCopy", QStringLiteral("&Copy"), {})->setVisible(false);
+    add(mO, "mOP", QStringLiteral("&Print"), {})->setEnabled(false);
+    QAction* rest =
+        add(mO, "mORest", QStringLiteral("&The Rest of the Story"), [this] { ShowRestOfStory(); });
+    rest->setVisible(false);
+    rest->setEnabled(false);
+    add(mO, "mO1", QStringLiteral("-"), {});
+    add(mO, "mOS", QStringLiteral("&Start"), [this] { NextThought(); });
+    add(mO, "mON", QStringLiteral("&Next"), [this] { NextThought(); })->setVisible(false);
+    add(mO, "mO3", QStringLiteral("-"), {});
+    add(mO, "mOE", QStringLiteral("E&xit"), [this] { ExitActivity(); });
+
+    mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mEdit->setObjectName(QStringLiteral("mEdit"));
+    mEdit->menuAction()->setObjectName(QStringLiteral("mEdit"));
+    m_items.insert(QStringLiteral("mEdit"), mEdit->menuAction());
+    add(mEdit, "mOCop", QStringLiteral("&Copy"), {})->setEnabled(false);
+
+    QAction* mH = menuBar()->addAction(QStringLiteral("&Help"));
+    mH->setObjectName(QStringLiteral("mH"));
+    connect(mH, &QAction::triggered, this, [this] { ShowActivityHelp(); });
+    m_items.insert(QStringLiteral("mH"), mH);
+}
+
+void Form10::Load()
+{
+    ProgramState& s = m_ctx.state;
+    FitToMainWindow();
+    ApplyBackground();
+    SSPanel1->setBackColor(defaultColor());
+    ApplyToolbarStates();
+    const double pw = pxToTwips(SSPanel1->width());
+    const double ph = pxToTwips(SSPanel1->height());
+    SSPanel1->move(twipsToPx(s.MainWidth / 2 - pw / 2), twipsToPx(s.MainHeight / 2 - ph / 2 - 150));
+    ResetActivityState();
+    DisableLauncherButtons({26, 27, 28, m_humorous ? 17 : 16});
+
+    if (m_humorous) {
+        item(QStringLiteral("mO5"))->setVisible(false);
+        setWindowTitle(QStringLiteral("Humorous Thoughts"));
+        if (const QString icon = m_ctx.folder.find(QStringLiteral("2.ico"));
+            !icon.isEmpty() && QImageReader(icon).canRead())
+            setWindowIcon(QIcon(icon));
+        LoadHumorousThoughts();
+        for (int b = 1; b <= 5; ++b)
+            toolbar2()->setButtonVisible(b, false);
+    } else {
+        QFile file(m_ctx.folder.find(QStringLiteral("Thought1.Fil")));
+        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            s.ActivityMode = 19;
+            ShowLoadingErrorQuiet();
+            return;
+        }
+        thoughts.load(readThoughtFile(file.readAll(), false));
+    }
+
+    m_ctx.services.random->reseed();
+    if (m_humorous)
+        Label1->clear();
+    Label1->adjustSize();
+    CenterThought();
+    Panel3D1->move(SSPanel1->width() / 2 - Panel3D1->width() / 2, Panel3D1->y());
+    Panel3D4->setForeColor(paletteColor(9));
+    RedockSideToolbars();
+}
+
+void Form10::LoadHumorousThoughts()
+{
+    QFile file(m_ctx.folder.find(QStringLiteral("Thought2.Fil")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        m_ctx.state.ActivityMode = 19;
+        ShowLoadingErrorQuiet();
+        return;
+    }
+    thoughts.load(readThoughtFile(file.readAll(), true));
+
+    const double W = pxToTwips(SSPanel1->width());
+    const double H = pxToTwips(SSPanel1->height());
+    Panel3D1->resize(twipsToPx(0.8 * W), twipsToPx(0.35 * H));
+    Panel3D1->setBackColor(paletteColor(13));
+    Panel3D2->resize(twipsToPx(0.768 * W), twipsToPx(0.311 * H));
+    Label1->clear();
+    Panel3D5->setGeometry(Panel3D1->x(), Panel3D5->y(), Panel3D1->width(), Panel3D5->height());
+    Panel3D5->show();
+    Panel3D4->resize(Panel3D2->width(), Panel3D4->height());
+
+    Command2->hide();
+    Command4->setText(QStringLiteral("&The Rest of the Story"));
+    Command4->resize(twipsToPx(2400), Command4->height());
+    Command4->setEnabled(false);
+    for (const char* name : {"mODD", "mOP", "mOSr", "mOC"})
+        item(QString::fromLatin1(name))->setVisible(false);
+    mEdit->setEnabled(false);
+    mEdit->menuAction()->setEnabled(false);
+    for (const char* name : {"mORest", "mOUp", "mOL"})
+        item(QString::fromLatin1(name))->setVisible(true);
+}
+
+void Form10::Activate()
+{
+    RestoreLauncherLayout();
+    CenterContentPanel();
+    wallpaper()->setGeometry(rect());
+    fitDisplayFont();
+    placeButtonRow();
+    shared::RunEvents();
+    if (m_ctx.state.BackgroundSetting.isWallpaper())
+        wallpaper()->show();
+    SSPanel1->show();
+    ApplyStatusCaption();
+    if (CloseOnLoadError())
+        return;
+    m_ctx.state.ActivityMode = 0;
+    shared::RunEvents();
+    FocusStart();
+    shared::PointerNormal(m_ctx);
+}
+
+void Form10::fitDisplayFont()
+{
+    const QString caption = Label1->text();
+    Label1->setText(kFitText);
+    Label1->adjustSize();
+    const int maxWidth = Panel3D2->width() - twipsToPx(100);
+    // Bounded: a font never shrinks below half a point.
+    while ((Label1->width() > maxWidth || Label1->height() > Panel3D2->height()) &&
+           Label1->font().pointSizeF() > 1) {
+        QFont f = Label1->font();
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        Label1->setFont(f);
+        Label1->adjustSize();
+        shared::RunEvents();
+        thoughts.FittedFontSize = float(f.pointSizeF());
+    }
+    Label1->setText(caption);
+    Label1->adjustSize();
+    CenterThought();
+}
+
+void Form10::placeButtonRow()
+{
+    const double W = pxToTwips(SSPanel1->width());
+    const double H = pxToTwips(SSPanel1->height());
+    auto left = [](QWidget* w, double twips) { w->move(twipsToPx(twips), w->y()); };
+    left(Command1, 0.124 * W);
+    left(Command4, m_humorous ? 0.4 * W : 0.33 * W);
+    left(Command2, 0.53 * W);
+    left(Command3, 0.73 * W);
+    Panel3D5->move(Panel3D1->x(), Panel3D5->y());
+    double buttonsTop;
+    if (m_humorous) {
+        Panel3D1->move(Panel3D1->x(), twipsToPx(0.15 * H));
+        Panel3D5->move(Panel3D5->x(), twipsToPx(0.55 * H));
+        buttonsTop = 0.55 * H + pxToTwips(Panel3D5->height()) + 500;
+    } else {
+        Panel3D1->move(Panel3D1->x(), twipsToPx(H / 2 * 0.2));
+        buttonsTop = H / 2 * 0.2 + pxToTwips(Panel3D1->height()) + 500;
+    }
+    for (QWidget* b : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4),
+                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
+        b->move(b->x(), twipsToPx(buttonsTop));
+}
+
+void Form10::NextThought()
+{
+    Panel3D2->setCaption(QString());
+    if (!m_humorous) {
+        Command2->setEnabled(true);
+        item(QStringLiteral("mOCop"))->setEnabled(true);
+        item(QStringLiteral("mOP"))->setEnabled(true);
+        toolbar2()->setButtonEnabled(4, true);
+        toolbar2()->setButtonEnabled(5, true);
+    }
+    if (Command1->text() == QLatin1String("&Start")) {
+        Command1->setText(QStringLiteral("&Next"));
+        item(QStringLiteral("mOS"))->setVisible(false);
+        item(QStringLiteral("mON"))->setVisible(true);
+    }
+    if (m_humorous) {
+        Panel3D4->setCaption(QString());
+        item(QStringLiteral("mON"))->setEnabled(false);
+        item(QStringLiteral("mORest"))->setEnabled(true);
+        Command1->setEnabled(false);
+        Command4->setEnabled(true);
+        Command4->setFocus();
+    }
+    thoughts.drawNext(*m_ctx.services.random, [this] { ShowAllDisplayedNotice(); });
+    ShowThought();
+}
+
+void Form10::ShowThought()
+{
+    Label1->hide();
+    Label1->clear();
+    // The label breaks lines at line feeds; the stored thought holds carriage returns.
+    Label1->setText(thoughts.thought(thoughts.CurrentThought).replace(QChar(13), QChar(10)));
+    Label1->adjustSize();
+    CenterThought();
+}
+
+void Form10::CenterThought()
+{
+    Label1->move(Panel3D2->width() / 2 - Label1->width() / 2,
+                 Panel3D2->height() / 2 - Label1->height() / 2);
+    Label1->show();
+}
+
+void Form10::ShowRestOfStory()
+{
+    if (!m_humorous)
+        return;
+    item(QStringLiteral("mON"))->setEnabled(true);
+    item(QStringLiteral("mORest"))->setEnabled(false);
+    Panel3D4->setCaption(thoughts.rest(thoughts.CurrentThought));
+    Command4->setEnabled(false);
+    Command1->setEnabled(true);
+    Command1->setFocus();
+}
+
+void Form10::ShowAllDisplayedNotice()
+{
+    shared::PointerNormal(m_ctx);
+    if (m_humorous)
+        Label1->clear();
+    shared::MessageBox(m_ctx, QStringLiteral("Thoughts Function"),
+                       shared::AllDisplayedText(m_humorous ? QStringLiteral("Humorous Thoughts")
+                                                           : QStringLiteral("Thoughts")),
+                       MessageIcon::Information);
+}
+
+void Form10::ShowLoadingErrorQuiet()
+{
+    shared::PointerNormal(m_ctx);
+    shared::MessageBox(
+        m_ctx, QStringLiteral("Loading Error"),
+        QStringLiteral("The files used by this activity cannot be loaded.  Either the "
+                       "files are missing or corrupted.  Please re-install the "
+                       "program, if error continues, you may have a bad install "
+                       "disk(s), please write us and tell us what has occurred and "
+                       "we will send you a new disk(s)."),
+        MessageIcon::Critical);
+}
+
+SettingSlot Form10::colorSlot() const
+{
+    // The window keeps its colours through its display settings, not the frame's panel colour.
+    return SettingSlot{SettingsFile::GColor2, 1};
+}
+
+QWidget* Form10::startButton() const
+{
+    return Command1;
+}
+
+QWidget* Form10::cancelButton() const
+{
+    return Command3;
+}
+
+void Form10::HandleSideButton(int index)
+{
+    switch (index) {
+    case 6:
+        ShowActivityHelp();
+        break;
+    case 7:
+        ExitActivity();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form10::ResetActivityState()
+{
+    thoughts.reset();
+    m_ctx.state.ScratchText.clear();
+    m_ctx.state.ScratchText2.clear();
+    m_ctx.state.ActivityMode = 0;
+}
+
+void Form10::Unload()
+{
+    ResetActivityState();
+    thoughts.DisplaySettingsChanged = 0;
+}
+
+void Form10::resizeEvent(QResizeEvent* event)
+{
+    ActivityFrame::resizeEvent(event);
+    RestoreLauncherLayout();
+    FocusStart();
+}
+
+} // namespace korvel::thoughts

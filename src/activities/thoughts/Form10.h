@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QHash>
+#include <QMenu>
+
+#include "ThoughtsWindowState.h"
+#include "shell/ActivityFrame.h"
+
+class QAction;
+class QLabel;
+
+namespace korvel {
+class Command3D;
+class Panel3D;
+} // namespace korvel
+
+namespace korvel::thoughts {
+
+// The thoughts window: general thoughts (ThoughtKind 0, Thought1.Fil) or humorous stories with
+// the rest of each story (ThoughtKind 1, Thought2.Fil), one at a time without repetition.
+// Construction is the window's load.
+class Form10 : public ActivityFrame {
+    Q_OBJECT
+public:
+    explicit Form10(AppContext& ctx, QWidget* parent = nullptr);
+    ~Form10() override;
+
+    void Activate() override;
+    QMenu* optionsMenu() const override { return mO; }
+    QAction* item(const QString& name) const { return m_items.value(name); }
+    bool humorous() const { return m_humorous; }
+
+    void NextThought();
+    void ShowThought();
+    void CenterThought();
+    void ShowRestOfStory();
+    void ShowAllDisplayedNotice();
+    void ShowLoadingErrorQuiet();
+    // Reduces the thought label's font in half points until 27 capital N fit the display area.
+    void fitDisplayFont();
+    void HandleSideButton(int index) override;
+
+    ThoughtsWindowState thoughts;
+
+    Panel3D* SSPanel1;
+    Panel3D* Panel3D1;
+    Panel3D* Panel3D2;
+    QLabel* Label1;
+    Panel3D* Panel3D5;
+    Panel3D* Panel3D4;
+    Command3D* Command1;
+    Command3D* Command4;
+    Command3D* Command2;
+    Command3D* Command3;
+    QLabel* Image1;
+    QLabel* Label2;
+
+protected:
+    int helpContextId() const override { return 2007; }
+    SettingSlot colorSlot() const override;
+    QWidget* startButton() const override;
+    QWidget* cancelButton() const override;
+    void ResetActivityState() override;
+    void Unload() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void Load();
+    void LoadHumorousThoughts();
+    void placeButtonRow();
+
+    bool m_humorous = false;
+    QMenu* mO;
+    QMenu* mEdit;
+    QHash<QString, QAction*> m_items;
+};
+
+} // namespace korvel::thoughts

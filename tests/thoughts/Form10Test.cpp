@@ -1,0 +1,187 @@
+#include <QLabel>
+#include <QTest>
+
+#include "activities/thoughts/Form10.h"
+#include "app/ActivityTable.h"
+#include "shell/Startfrm.h"
+#include "support/FakeServices.h"
+#include "support/TestMain.h"
+#include "widgets/ButtonToolbar.h"
+#include "widgets/Command3D.h"
+#include "widgets/Panel3D.h"
+#include "widgets/StatusBar3.h"
+
+using namespace korvel;
+using namespace korvel::test;
+using korvel::thoughts::Form10;
+
+namespace {
+
+struct ThoughtsFixture {
+    TestContext tc;
+    QWidget main;
+
+    ThoughtsFixture()
+    {
+        main.setGeometry(0, 0, 800, 600);
+        tc.ctx().mainWindow = &main;
+        tc.state().MainWidth = 12000;
+        tc.state().MainHeight = 9000;
+        tc.state().DisplayMode = 9;
+    }
+
+    std::unique_ptr<Form10> open(int kind)
+    {
+        tc.state().ThoughtKind = qint16(kind);
+        auto w = std::make_unique<Form10>(tc.ctx());
+        w->show();
+        w->Activate();
+        return w;
+    }
+};
+
+} // namespace
+
+class Form10Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void launchedFromMainWindow_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("general") << 16 << "General Thoughts";
+        QTest::newRow("humorous") << 17 << "Humorous Thoughts";
+    }
+    void launchedFromMainWindow()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, caption);
+        ThoughtsFixture f;
+        f.tc.copyContent({QStringLiteral("Thought1.Fil"), QStringLiteral("Thought2.Fil")});
+        registerActivityWindows(f.tc.ctx().activities);
+        f.tc.ctx().mainWindow = nullptr;
+        Startfrm main(f.tc.ctx());
+        main.endProgram = [] {};
+        main.Load();
+        main.show();
+        main.Activate();
+        f.tc.modal.script.enqueue([&](QWidget* window) {
+            auto* w = qobject_cast<Form10*>(window);
+            QVERIFY(w);
+            QCOMPARE(w->windowTitle(), caption);
+            QVERIFY(!w->toolbar1()->isButtonEnabled(entry));
+            QVERIFY(!w->SSPanel1->isHidden());
+            QVERIFY(w->thoughts.ThoughtCount >= 10);
+            w->toolbar1()->clickButton(1);
+        });
+        main.toolbar1()->clickButton(entry);
+        QCOMPARE(f.tc.modal.shownNames, QStringList{QStringLiteral("Form10")});
+        QCOMPARE(main.statusBar1()->panelText(1), QStringLiteral("Main Menu"));
+    }
+
+    void generalThoughtsCycle()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"One*two*three\"\r\n\"Second\"\r\n");
+        auto w = f.open(0);
+        QCOMPARE(w->Label1->text(), QStringLiteral("Display Area"));
+        QVERIFY(!w->Command2->isEnabled());
+        f.tc.random.setScript({0.0});
+        w->Command1->click();
+        QCOMPARE(w->Label1->text(), QStringLiteral("One\ntwo\nthree"));
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Next"));
+        QVERIFY(w->Command2->isEnabled());
+        QVERIFY(w->item(QStringLiteral("mON"))->isVisible());
+        QVERIFY(!w->item(QStringLiteral("mOS"))->isVisible());
+        // 0.0 draws the shown one again, so the draw goes on to 0.9.
+        f.tc.random.setScript({0.0, 0.9});
+        w->Command1->click();
+        QCOMPARE(w->Label1->text(), QStringLiteral("Second"));
+        // A new cycle: the shown last may come again at once.
+        f.tc.random.setScript({0.9});
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        w->Command1->click();
+        QCOMPARE(f.tc.random.reseeds, 2);
+        QCOMPARE(f.tc.messageBox.shown.size(), 1);
+        QCOMPARE(f.tc.messageBox.shown.at(0).title, QStringLiteral("Thoughts Function"));
+        QVERIFY(f.tc.messageBox.shown.at(0).text.startsWith("All Thoughts have been displayed!"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("Second"));
+        // Centred both ways in the display area.
+        QVERIFY(qAbs(w->Label1->x() * 2 + w->Label1->width() - w->Panel3D2->width()) <= 1);
+        QVERIFY(qAbs(w->Label1->y() * 2 + w->Label1->height() - w->Panel3D2->height()) <= 1);
+    }
+
+    void humorousStoryAndItsRest()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought2.Fil"), "\"Story\",\"The rest\"\r\n");
+        auto w = f.open(1);
+        QVERIFY(w->Command2->isHidden());
+        QCOMPARE(w->Command4->text(), QStringLiteral("&The Rest of the Story"));
+        QVERIFY(!w->Command4->isEnabled());
+        QVERIFY(!w->Panel3D5->isHidden());
+        w->Command1->click();
+        QCOMPARE(w->Label1->text(), QStringLiteral("Story"));
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(w->Command4->isEnabled());
+        QVERIFY(!w->item(QStringLiteral("mON"))->isEnabled());
+        w->Command4->click();
+        QCOMPARE(w->Panel3D4->caption(), QStringLiteral("The rest"));
+        QVERIFY(w->Command1->isEnabled());
+        QCOMPARE(w->Command1->text(), QStringLiteral("&Next"));
+        QVERIFY(w->item(QStringLiteral("mON"))->isEnabled());
+        // The only story again: the notice names the humorous thoughts, the panel empty meanwhile.
+        QString labelDuringBox = QStringLiteral("unset");
+        f.tc.messageBox.onShow = [&](const MessageBoxRequest&) {
+            labelDuringBox = w->Label1->text();
+        };
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        w->Command1->click();
+        QVERIFY(f.tc.messageBox.shown.at(0).text.startsWith("All Humorous Thoughts have"));
+        QCOMPARE(labelDuringBox, QString());
+        QCOMPARE(w->Panel3D4->caption(), QString());
+    }
+
+    void missingFileClosesTheWindow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("general") << 0;
+        QTest::newRow("humorous") << 1;
+    }
+    void missingFileClosesTheWindow()
+    {
+        QFETCH(int, kind);
+        ThoughtsFixture f;
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        auto w = f.open(kind);
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Loading Error")});
+        QCOMPARE(f.tc.messageBox.shown.at(0).icon, MessageIcon::Critical);
+        QVERIFY(f.tc.sound.events.isEmpty());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.tc.state().ActivityMode, qint16(0));
+    }
+
+    void largeFontIsFittedToTheDisplayArea()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"A\"\r\n");
+        f.tc.state().ThoughtKind = 0;
+        Form10 w(f.tc.ctx());
+        QFont big = w.Label1->font();
+        big.setPointSizeF(60);
+        w.Label1->setFont(big);
+        w.show();
+        w.Activate();
+        QVERIFY(w.Label1->font().pointSizeF() < 60);
+        QCOMPARE(double(w.thoughts.FittedFontSize), w.Label1->font().pointSizeF());
+        QLabel probe(QString(27, QLatin1Char('N')));
+        probe.setFont(w.Label1->font());
+        probe.adjustSize();
+        QVERIFY(probe.width() <= w.Panel3D2->width());
+        QCOMPARE(w.Label1->text(), QStringLiteral("Display Area"));
+    }
+};
+
+KORVEL_TEST_CLASS(Form10Test)
+#include "Form10Test.moc"
