@@ -339,6 +339,7 @@ Services makeQtServices(const QString& programFolder)
     services.toolbarLayout = std::make_unique<QtToolbarLayoutStore>();
     services.modal = std::make_unique<QtModalRunner>();
     services.printer = makeQtTextPrinter();
+    services.clipboard = makeQtClipboard();
     return services;
 }
 

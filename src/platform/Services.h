@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Clipboard.h"
 #include "platform/TextPrinter.h"
 
 class QWidget;
@@ -155,6 +156,7 @@ struct Services {
     std::unique_ptr<ToolbarLayoutStore> toolbarLayout;
     std::unique_ptr<ModalRunner> modal;
     std::unique_ptr<TextPrinter> printer; // the default printer
+    std::unique_ptr<ClipboardService> clipboard;
 };
 
 } // namespace korvel

@@ -178,6 +178,7 @@ struct TestContext::Doubles {
     MemoryToolbarLayoutStore* toolbarLayout;
     FakeModalRunner* modal;
     FakePrinter* printer;
+    FakeClipboard* clipboard;
     Services services;
 
     Doubles()
@@ -195,6 +196,7 @@ struct TestContext::Doubles {
         services.toolbarLayout = own(toolbarLayout);
         services.modal = own(modal);
         services.printer = own(printer);
+        services.clipboard = own(clipboard);
     }
 
     template <typename T> static std::unique_ptr<T> own(T*& raw)
@@ -211,7 +213,8 @@ TestContext::TestContext()
       sound(*m_doubles->sound), clock(*m_doubles->clock), random(*m_doubles->random),
       pointer(*m_doubles->pointer), screen(*m_doubles->screen), help(*m_doubles->help),
       webPage(*m_doubles->webPage), toolbarLayout(*m_doubles->toolbarLayout),
-      modal(*m_doubles->modal), printer(*m_doubles->printer)
+      modal(*m_doubles->modal), printer(*m_doubles->printer),
+      clipboard(*m_doubles->clipboard)
 {
     m_ctx = std::make_unique<AppContext>(m_dir.path(), std::move(m_doubles->services));
 }

@@ -91,6 +91,19 @@ public:
     QDate today() override { return todayDate; }
 };
 
+// The clipboard in memory.
+class FakeClipboard : public ClipboardService {
+public:
+    void clear() override
+    {
+        text.clear();
+        ++clears;
+    }
+    void setText(const QString& value) override { text = value; }
+    QString text;
+    int clears = 0;
+};
+
 // A printer that records every line with its font, size and position; it can refuse fonts or
 // fail as a missing printer does.
 class FakePrinter : public TextPrinter {
@@ -233,6 +246,7 @@ public:
     MemoryToolbarLayoutStore& toolbarLayout;
     FakeModalRunner& modal;
     FakePrinter& printer;
+    FakeClipboard& clipboard;
 
 private:
     std::unique_ptr<AppContext> m_ctx;

@@ -143,6 +143,79 @@ private slots:
         QCOMPARE(w->Panel3D4->caption(), QString());
     }
 
+    void searchWalksTheMatchesInFileOrder()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"),
+                       "\"Be KIND today\"\r\n\"Other\"\r\n\"kindness*grows\"\r\n\"A kind*word\"\r\n"
+                       "\"Be kind\"\r\n\"Last\"\r\n");
+        auto w = f.open(0);
+        w->Command4->click();
+        QVERIFY(!w->Panel3D3_4->isHidden());
+        QVERIFY(w->item(QStringLiteral("mOSr"))->isChecked());
+        QVERIFY(!w->Command1->isEnabled());
+        QCOMPARE(w->statusBar1()->panelText(1), QStringLiteral("Search"));
+        QCOMPARE(w->Command5->text(), QStringLiteral("&Begin"));
+
+        w->Command5->click(); // nothing typed
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Please Enter Search Text!"));
+
+        w->Text1->setText(QStringLiteral("kind"));
+        const QString cr(QChar(10));
+        const QStringList expected{"Be KIND today", "kindness" + cr + "grows",
+                                   "A kind" + cr + "word", "Be kind"};
+        for (const QString& text : expected) {
+            w->Command5->click();
+            QCOMPARE(w->Label1->text(), text);
+            QCOMPARE(w->Command5->text(), QStringLiteral("&Next"));
+            QVERIFY(w->Command2->isEnabled());
+        }
+        w->Command5->click();
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("No Additional Matches were Found!"));
+        QCOMPARE(w->Command5->text(), QStringLiteral("&New"));
+        QVERIFY(!w->Command2->isEnabled());
+        QVERIFY(w->Label1->isHidden());
+        // A phrase split by a line break is not found; Enter searches from the first thought.
+        w->Text1->setText(QStringLiteral("kind word"));
+        emit w->Text1->returnPressed();
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("No Matches were Found!"));
+        w->Text1->setText(QStringLiteral("LAST"));
+        emit w->Text1->returnPressed();
+        QCOMPARE(w->Label1->text(), QStringLiteral("Last"));
+        emit w->Text1->returnPressed();
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("No Additional Matches were Found!"));
+        w->Command5->click(); // "&New" empties the box
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(w->Panel3D2->caption(), QStringLiteral("Please Enter Search Text!"));
+
+        // Esc closes only the search box.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(w->Panel3D3_4->isHidden());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->Command1->isEnabled());
+        QVERIFY(!w->item(QStringLiteral("mOSr"))->isChecked());
+        // The found thoughts count as shown: the draw takes the one never found.
+        f.tc.random.setScript({0.0, 0.2, 0.4, 0.6, 0.8});
+        w->Command1->click();
+        QCOMPARE(w->Label1->text(), QStringLiteral("Other"));
+    }
+
+    void copyPutsTheThoughtOnTheClipboard()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"One*two\"\r\n");
+        auto w = f.open(0);
+        QVERIFY(!w->item(QStringLiteral("mOCop"))->isEnabled());
+        w->Command1->click();
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        w->item(QStringLiteral("mOCop"))->trigger();
+        QCOMPARE(f.tc.clipboard.text, QStringLiteral("One") + QChar(13) + QStringLiteral("two"));
+        QCOMPARE(f.tc.clipboard.clears, 1);
+        QCOMPARE(f.tc.messageBox.shown.at(0).title, QStringLiteral("Copy Option"));
+        QCOMPARE(f.tc.messageBox.shown.at(0).text,
+                 QStringLiteral("Thought has been copied to the Windows Clipboard."));
+    }
+
     void missingFileClosesTheWindow_data()
     {
         QTest::addColumn<int>("kind");

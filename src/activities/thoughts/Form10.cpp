@@ -89,10 +89,27 @@ void Form10::buildControls()
     Command3 = command(SSPanel1, QStringLiteral("Command3"), QStringLiteral("E&xit"), 1598);
     connect(Command1, &QPushButton::clicked, this, [this] { NextThought(); });
     connect(Command3, &QPushButton::clicked, this, [this] { ExitActivity(); });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        if (m_humorous)
-            ShowRestOfStory();
+    connect(Command4, &QPushButton::clicked, this, [this] { OpenSearch(); });
+
+    Panel3D3_4 = panel(SSPanel1, QStringLiteral("Panel3D3_4"), 0, 0, 3910, 844);
+    Panel3D3_4->hide();
+    Text1 = new SearchTextBox(Panel3D3_4);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(165, 320, 2682, 335));
+    Text1->gotFocus = [this] { Command5->setText(QStringLiteral("&Begin")); };
+    connect(Text1, &QLineEdit::returnPressed, this, [this] {
+        if (!Text1->text().isEmpty())
+            SearchThoughts();
     });
+    Command5 = new Command3D(QStringLiteral("&New"), Panel3D3_4);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setGeometry(twipsRect(2971, 141, 824, 277));
+    connect(Command5, &QPushButton::clicked, this, [this] { NewOrSearch(); });
+    Command6 = new Command3D(QStringLiteral("&Close"), Panel3D3_4);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setGeometry(twipsRect(2971, 461, 824, 277));
+    connect(Command6, &QPushButton::clicked, this, [this] { CloseSearch(); });
+    Panel3D2->setForeColor(paletteColor(12));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -100,9 +117,9 @@ void Form10::buildControls()
     Image1->setGeometry(twipsRect(1064, 2387, 569, 713));
     Image1->hide();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Image1, wallpaper(), Label1, SSPanel1,
-                                                      Panel3D1, Panel3D2, Panel3D4, Panel3D5,
-                                                      Command1, Command2, Command3, Command4})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Image1, wallpaper(), Label1, SSPanel1, Panel3D1, Panel3D2, Panel3D4, Panel3D5,
+             Command1, Command2, Command3, Command4, Panel3D3_4, Command5, Command6})
         addPopupControl(w);
 
     toolbar2()->setButtons(
@@ -146,9 +163,12 @@ void Form10::buildMenus()
     add(mO, "mOUp", QStringLiteral("&Upper Panel Color"), {})->setVisible(false);
     add(mO, "mOL", QStringLiteral("&Lower Panel Color"), {})->setVisible(false);
     add(mO, "mO2", QStringLiteral("-"), {});
-    add(mO, "mOSr", QStringLiteral("S&earch"), {});
+    add(mO, "mOSr", QStringLiteral("S&earch"), [this] {
+        Text1->clear();
+        OpenSearch();
+    })->setCheckable(true);
     add(mO, "mO5", QStringLiteral("-"), {});
-    add(mO, "mOCopy", QStringLiteral("&Copy"), {})->setVisible(false);
+    add(mO, "mOCopy", QStringLiteral("&Copy"), [this] { Copy(); })->setVisible(false);
     add(mO, "mOP", QStringLiteral("&Print"), {})->setEnabled(false);
     QAction* rest =
         add(mO, "mORest", QStringLiteral("&The Rest of the Story"), [this] { ShowRestOfStory(); });
@@ -164,7 +184,7 @@ void Form10::buildMenus()
     mEdit->setObjectName(QStringLiteral("mEdit"));
     mEdit->menuAction()->setObjectName(QStringLiteral("mEdit"));
     m_items.insert(QStringLiteral("mEdit"), mEdit->menuAction());
-    add(mEdit, "mOCop", QStringLiteral("&Copy"), {})->setEnabled(false);
+    add(mEdit, "mOCop", QStringLiteral("&Copy"), [this] { Copy(); })->setEnabled(false);
 
     QAction* mH = menuBar()->addAction(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));
@@ -309,18 +329,14 @@ void Form10::placeButtonRow()
     for (QWidget* b : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4),
                        static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
         b->move(b->x(), twipsToPx(buttonsTop));
+    Panel3D3_4->move(Command1->x(), twipsToPx(buttonsTop - 190));
 }
 
 void Form10::NextThought()
 {
     Panel3D2->setCaption(QString());
-    if (!m_humorous) {
-        Command2->setEnabled(true);
-        item(QStringLiteral("mOCop"))->setEnabled(true);
-        item(QStringLiteral("mOP"))->setEnabled(true);
-        toolbar2()->setButtonEnabled(4, true);
-        toolbar2()->setButtonEnabled(5, true);
-    }
+    if (!m_humorous)
+        setCopyAndPrintEnabled(true);
     if (Command1->text() == QLatin1String("&Start")) {
         Command1->setText(QStringLiteral("&Next"));
         item(QStringLiteral("mOS"))->setVisible(false);
@@ -404,12 +420,19 @@ QWidget* Form10::startButton() const
 
 QWidget* Form10::cancelButton() const
 {
-    return Command3;
+    return thoughts.SearchOpen == 1 ? Command6 : Command3;
 }
 
 void Form10::HandleSideButton(int index)
 {
     switch (index) {
+    case 3:
+        Text1->clear();
+        OpenSearch();
+        break;
+    case 4:
+        Copy();
+        break;
     case 6:
         ShowActivityHelp();
         break;
@@ -440,6 +463,118 @@ void Form10::resizeEvent(QResizeEvent* event)
     ActivityFrame::resizeEvent(event);
     RestoreLauncherLayout();
     FocusStart();
+}
+
+void SearchTextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (gotFocus)
+        gotFocus();
+}
+
+void Form10::setCopyAndPrintEnabled(bool enabled)
+{
+    Command2->setEnabled(enabled);
+    item(QStringLiteral("mOCop"))->setEnabled(enabled);
+    item(QStringLiteral("mOP"))->setEnabled(enabled);
+    toolbar2()->setButtonEnabled(4, enabled);
+    toolbar2()->setButtonEnabled(5, enabled);
+}
+
+void Form10::ToggleSearchMark()
+{
+    QAction* mark = item(QStringLiteral("mOSr"));
+    mark->setChecked(!mark->isChecked());
+}
+
+void Form10::OpenSearch()
+{
+    if (m_humorous) {
+        ShowRestOfStory();
+        return;
+    }
+    statusBar1()->setPanelText(1, QStringLiteral("Search"));
+    item(QStringLiteral("mOCopy"))->setVisible(false);
+    if (thoughts.SearchOpen == 1) {
+        CloseSearch();
+        return;
+    }
+    ToggleSearchMark();
+    Command4->setFocusPolicy(Qt::NoFocus);
+    Panel3D2->setCaption(QString());
+    Label1->clear();
+    Label1->hide();
+    Command1->setEnabled(false);
+    item(QStringLiteral("mON"))->setEnabled(false);
+    item(QStringLiteral("mOS"))->setEnabled(false);
+    setCopyAndPrintEnabled(false);
+    Panel3D3_4->show();
+    Panel3D3_4->raise();
+    Text1->show();
+    Command5->setText(QStringLiteral("&New"));
+    thoughts.SearchOpen = 1;
+    thoughts.SearchStart = 1;
+    Text1->setFocus();
+    Command5->setText(QStringLiteral("&Begin"));
+}
+
+void Form10::CloseSearch()
+{
+    ToggleSearchMark();
+    Command4->setFocusPolicy(Qt::StrongFocus);
+    Panel3D3_4->hide();
+    Text1->clear();
+    thoughts.SearchOpen = 0;
+    Command1->setEnabled(true);
+    item(QStringLiteral("mON"))->setEnabled(true);
+    item(QStringLiteral("mOS"))->setEnabled(true);
+    Panel3D2->setCaption(QString());
+    ApplyStatusCaption();
+}
+
+void Form10::NewOrSearch()
+{
+    if (Command5->text() == QLatin1String("&New")) {
+        Text1->clear();
+        Panel3D2->setCaption(QString());
+        Command5->setText(QStringLiteral("&Begin"));
+    }
+    if (!Text1->text().isEmpty()) {
+        SearchThoughts();
+    } else {
+        Panel3D2->setCaption(QStringLiteral("Please Enter Search Text!"));
+        Text1->setFocus();
+    }
+}
+
+void Form10::SearchThoughts()
+{
+    Panel3D2->setCaption(QString());
+    Label1->clear();
+    if (thoughts.searchThoughts(Text1->text())) {
+        ShowThought();
+        Command5->setText(QStringLiteral("&Next"));
+        setCopyAndPrintEnabled(true);
+        return;
+    }
+    Panel3D2->setCaption(thoughts.NoMatchMessage);
+    setCopyAndPrintEnabled(false);
+    Command5->setText(QStringLiteral("&New"));
+    Label1->hide();
+    Command5->setFocus();
+}
+
+void Form10::Copy()
+{
+    if (m_humorous || !item(QStringLiteral("mOCop"))->isEnabled())
+        return;
+    if (ClipboardService* clipboard = m_ctx.services.clipboard.get()) {
+        clipboard->clear();
+        clipboard->setText(thoughts.thought(thoughts.CurrentThought));
+    }
+    shared::MessageBox(m_ctx, QStringLiteral("Copy Option"),
+                       QStringLiteral("Thought has been copied to the Windows Clipboard."),
+                       MessageIcon::Information, MessageButtons::Ok);
 }
 
 } // namespace korvel::thoughts

@@ -6,6 +6,9 @@
 #include "ThoughtsWindowState.h"
 #include "shell/ActivityFrame.h"
 
+#include <QLineEdit>
+#include <functional>
+
 class QAction;
 class QLabel;
 
@@ -15,6 +18,17 @@ class Panel3D;
 } // namespace korvel
 
 namespace korvel::thoughts {
+
+// The search text box, which reports when it takes the focus.
+class SearchTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> gotFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
 
 // The thoughts window: general thoughts (ThoughtKind 0, Thought1.Fil) or humorous stories with
 // the rest of each story (ThoughtKind 1, Thought2.Fil), one at a time without repetition.
@@ -40,6 +54,15 @@ public:
     void fitDisplayFont();
     void HandleSideButton(int index) override;
 
+    // Search and copy (general mode)
+    void OpenSearch();
+    void CloseSearch();
+    void NewOrSearch(); // the Click of Command5
+    void SearchThoughts();
+    void ToggleSearchMark();
+    void Copy();
+    void setCopyAndPrintEnabled(bool enabled);
+
     ThoughtsWindowState thoughts;
 
     Panel3D* SSPanel1;
@@ -53,6 +76,10 @@ public:
     Command3D* Command2;
     Command3D* Command3;
     QLabel* Image1;
+    Panel3D* Panel3D3_4;
+    SearchTextBox* Text1;
+    Command3D* Command5;
+    Command3D* Command6;
     QLabel* Label2;
 
 protected:

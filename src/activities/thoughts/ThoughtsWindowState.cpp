@@ -34,6 +34,30 @@ int ThoughtsWindowState::drawNext(RandomSource& random, const std::function<void
     return CurrentThought;
 }
 
+bool ThoughtsWindowState::searchThoughts(const QString& text)
+{
+    if (text != LastSearchText)
+        SearchStart = 1;
+    LastSearchText = text;
+    if (SearchStart < 1)
+        SearchStart = 1;
+    NoMatchMessage = SearchStart > 1 ? QStringLiteral("No Additional Matches were Found!")
+                                     : QStringLiteral("No Matches were Found!");
+    for (int i = SearchStart; i <= ThoughtCount; ++i) {
+        MatchPosition = qint16(thought(i).toUpper().indexOf(text.toUpper()) + 1);
+        if (MatchPosition > 0) {
+            CurrentThought = qint16(i);
+            SearchStart = qint16(i + 1);
+            markShown(i);
+            MatchPosition = 0;
+            return true;
+        }
+    }
+    SearchStart = 1;
+    MatchPosition = 0;
+    return false;
+}
+
 void ThoughtsWindowState::markShown(int slot)
 {
     if (!ThoughtUsed.isUsed(slot))

@@ -23,7 +23,7 @@ struct ThoughtsWindowState {
     float FittedFontSize = 0;
     qint16 SearchStart = 0;
     QString LastSearchText;
-    qint16 NoMatchMessage = 0;
+    QString NoMatchMessage;
     qint16 SearchOpen = 0;
     qint16 MatchPosition = 0;
     qint16 WindowClosed = 0;
@@ -40,6 +40,10 @@ struct ThoughtsWindowState {
     // the generator reseeded and `allDisplayed` runs; then a thought not yet shown is drawn,
     // marked and made current. Returns the slot, 0 for a file without thoughts.
     int drawNext(RandomSource& random, const std::function<void()>& allDisplayed);
+    // The search: from SearchStart on, the first thought holding text without regard to case
+    // becomes current and counts as shown; true when one was found. A changed text starts again
+    // at the first thought, and so does the search after one that found nothing.
+    bool searchThoughts(const QString& text);
     // A thought shown another way (found by the search) counts as shown for the draw.
     void markShown(int slot);
 };
