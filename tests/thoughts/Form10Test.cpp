@@ -214,6 +214,18 @@ private slots:
         QCOMPARE(f.tc.messageBox.shown.at(0).title, QStringLiteral("Copy Option"));
         QCOMPARE(f.tc.messageBox.shown.at(0).text,
                  QStringLiteral("Thought has been copied to the Windows Clipboard."));
+
+        // The right-click popup offers Copy while it is possible, and only inside the popup.
+        QAction* popupCopy = w->item(QStringLiteral("mOCopy"));
+        w->PopupOptionsMenu(Qt::RightButton, w->mapToGlobal(QPoint(50, 50)));
+        QVERIFY(popupCopy->isVisible());
+        w->optionsMenu()->hide();
+        QCoreApplication::processEvents();
+        QVERIFY(!popupCopy->isVisible());
+        w->Command4->click(); // the search box disables copying
+        w->PopupOptionsMenu(Qt::RightButton, w->mapToGlobal(QPoint(50, 50)));
+        QVERIFY(!popupCopy->isVisible());
+        w->optionsMenu()->hide();
     }
 
     void missingFileClosesTheWindow_data()

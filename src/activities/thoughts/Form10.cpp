@@ -180,6 +180,16 @@ void Form10::buildMenus()
     add(mO, "mO3", QStringLiteral("-"), {});
     add(mO, "mOE", QStringLiteral("E&xit"), [this] { ExitActivity(); });
 
+    // Queued, so that a command chosen in the popup runs first, and dropped with the window when
+    // that command closed it.
+    connect(
+        mO, &QMenu::aboutToHide, this,
+        [this] {
+            item(QStringLiteral("mOCopy"))->setVisible(false);
+            thoughts.WindowClosed = 0;
+        },
+        Qt::QueuedConnection);
+
     mEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mEdit->setObjectName(QStringLiteral("mEdit"));
     mEdit->menuAction()->setObjectName(QStringLiteral("mEdit"));
@@ -411,6 +421,13 @@ SettingSlot Form10::colorSlot() const
 {
     // The window keeps its colours through its display settings, not the frame's panel colour.
     return SettingSlot{SettingsFile::GColor2, 1};
+}
+
+QMenu* Form10::optionsMenu() const
+{
+    m_items.value(QStringLiteral("mOCopy"))
+        ->setVisible(!m_humorous && m_items.value(QStringLiteral("mOCop"))->isEnabled());
+    return mO;
 }
 
 QWidget* Form10::startButton() const

@@ -40,7 +40,8 @@ public:
     ~Form10() override;
 
     void Activate() override;
-    QMenu* optionsMenu() const override { return mO; }
+    // ShowOptionsPopup: the popup offers Copy while copying is possible.
+    QMenu* optionsMenu() const override;
     QAction* item(const QString& name) const { return m_items.value(name); }
     bool humorous() const { return m_humorous; }
 
