@@ -3,6 +3,7 @@
 
 #include "activities/thoughts/Form10.h"
 #include "app/ActivityTable.h"
+#include "platform/Colors.h"
 #include "shell/Startfrm.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
@@ -228,6 +229,74 @@ private slots:
         w->optionsMenu()->hide();
     }
 
+    void displaySettingsAreLoadedAndSaved()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"A\"\r\n");
+        auto slot = [](int record) { return SettingSlot{SettingsFile::GColor2, record}; };
+        {
+            auto w = f.open(0);
+            // A first run: every record falls back.
+            QCOMPARE(w->Panel3D2->backColor(), QColor(Qt::white));
+            QCOMPARE(w->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(w->Label1->font().pointSizeF(), 14.0);
+            QVERIFY(w->Label1->font().bold());
+            // A black area under black text is refused.
+            f.tc.messageBox.answer(MessageAnswer::Yes);
+            f.tc.colorDialog.colors.enqueue(QColor(Qt::black));
+            f.tc.messageBox.answer(MessageAnswer::Ok);
+            w->item(QStringLiteral("mOC"))->trigger();
+            QCOMPARE(f.tc.messageBox.titles().last(), QStringLiteral("Color Conflict"));
+            QCOMPARE(w->Panel3D2->backColor(), QColor(Qt::white));
+            // No = the system colour.
+            f.tc.messageBox.answer(MessageAnswer::No);
+            w->HandleSideButton(2);
+            QCOMPARE(w->Panel3D2->backColor(), w->defaultColor());
+            QCOMPARE(w->statusBar1()->panelText(1), QStringLiteral("General Thoughts"));
+            // A font too large for the display area is reduced, with one box.
+            QFont big(QStringLiteral("DejaVu Sans"));
+            big.setPointSizeF(90);
+            f.tc.colorDialog.fonts.enqueue(big);
+            f.tc.messageBox.answer(MessageAnswer::Ok);
+            w->HandleSideButton(1);
+            QCOMPARE(f.tc.messageBox.titles().last(),
+                     QStringLiteral("Font Size Reduction Routine"));
+            QVERIFY(w->Label1->font().pointSizeF() < 90);
+            QVERIFY(w->Label1->width() <= w->Panel3D2->width());
+            QCOMPARE(f.tc.state().ScratchText, QStringLiteral("0"));
+            f.tc.messageBox.answer(MessageAnswer::Yes);
+            w->Command3->click();
+            QCOMPARE(f.tc.messageBox.shown.last().text,
+                     QStringLiteral("Save changes made to Panel and or Display Font or Color?"));
+        }
+        QCOMPARE(f.tc.ctx().settings.readString(slot(1)), QStringLiteral("Default"));
+        QCOMPARE(f.tc.ctx().settings.readString(slot(2)), QStringLiteral("0"));
+        QCOMPARE(f.tc.ctx().settings.readString(slot(31)), QStringLiteral("False"));
+        const double saved = f.tc.ctx().settings.readString(slot(4)).toDouble();
+        QVERIFY(saved > 0 && saved < 90);
+        auto w = f.open(0);
+        QCOMPARE(w->Panel3D2->backColor(), w->defaultColor());
+        QVERIFY(!w->Label1->font().bold());
+    }
+
+    void humorousPanelsFallBack()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought2.Fil"), "\"S\",\"R\"\r\n");
+        auto w = f.open(1);
+        QCOMPARE(w->Panel3D2->backColor(), colorFromVb(0x80FFFF));
+        QCOMPARE(w->Panel3D4->backColor(), colorFromVb(0x80FFFF));
+        f.tc.messageBox.answer(MessageAnswer::Yes);
+        f.tc.colorDialog.colors.enqueue(QColor(Qt::green));
+        w->item(QStringLiteral("mOL"))->trigger();
+        QCOMPARE(w->Panel3D4->backColor(), QColor(Qt::green));
+        f.tc.messageBox.answer(MessageAnswer::No);
+        w->close();
+        QCOMPARE(f.tc.messageBox.shown.last().text,
+                 QStringLiteral("Save changes made to Panel Colors?"));
+        QCOMPARE(f.tc.ctx().settings.readString(SettingSlot{SettingsFile::GColor2, 8}), QString());
+    }
+
     void missingFileClosesTheWindow_data()
     {
         QTest::addColumn<int>("kind");
@@ -252,10 +321,9 @@ private slots:
         ThoughtsFixture f;
         f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"A\"\r\n");
         f.tc.state().ThoughtKind = 0;
+        // The stored display font is applied at activation, before the fit.
+        f.tc.ctx().settings.writeString(SettingSlot{SettingsFile::GColor2, 4}, "60");
         Form10 w(f.tc.ctx());
-        QFont big = w.Label1->font();
-        big.setPointSizeF(60);
-        w.Label1->setFont(big);
         w.show();
         w.Activate();
         QVERIFY(w.Label1->font().pointSizeF() < 60);

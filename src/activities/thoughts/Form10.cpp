@@ -10,6 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
+#include "shell/PanelColorSetting.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
@@ -158,10 +159,21 @@ void Form10::buildMenus()
         m_items.insert(a->objectName(), a);
         return a;
     };
-    add(mO, "mODD", QStringLiteral("&Display Font"), {});
-    add(mO, "mOC", QStringLiteral("Display &Area Color"), {});
-    add(mO, "mOUp", QStringLiteral("&Upper Panel Color"), {})->setVisible(false);
-    add(mO, "mOL", QStringLiteral("&Lower Panel Color"), {})->setVisible(false);
+    add(mO, "mODD", QStringLiteral("&Display Font"), [this] { ChooseDisplayFont(); });
+    add(mO, "mOC", QStringLiteral("Display &Area Color"), [this] {
+        statusBar1()->setPanelText(1, QStringLiteral("Panel Color"));
+        ColorTarget = 0;
+        ChooseDisplayColor();
+        ApplyStatusCaption();
+    });
+    add(mO, "mOUp", QStringLiteral("&Upper Panel Color"), [this] {
+        ColorTarget = 0;
+        ChooseDisplayColor();
+    })->setVisible(false);
+    add(mO, "mOL", QStringLiteral("&Lower Panel Color"), [this] {
+        ColorTarget = 1;
+        ChooseDisplayColor();
+    })->setVisible(false);
     add(mO, "mO2", QStringLiteral("-"), {});
     add(mO, "mOSr", QStringLiteral("S&earch"), [this] {
         Text1->clear();
@@ -281,6 +293,7 @@ void Form10::Activate()
     RestoreLauncherLayout();
     CenterContentPanel();
     wallpaper()->setGeometry(rect());
+    LoadDisplaySettings();
     fitDisplayFont();
     placeButtonRow();
     shared::RunEvents();
@@ -443,6 +456,12 @@ QWidget* Form10::cancelButton() const
 void Form10::HandleSideButton(int index)
 {
     switch (index) {
+    case 1:
+        ChooseDisplayFont();
+        break;
+    case 2:
+        item(QStringLiteral("mOC"))->trigger();
+        break;
     case 3:
         Text1->clear();
         OpenSearch();
@@ -471,6 +490,9 @@ void Form10::ResetActivityState()
 
 void Form10::Unload()
 {
+    // ExitActivity's save question; every way of closing passes here.
+    if (thoughts.DisplaySettingsChanged == 1)
+        AskSaveDisplaySettings();
     ResetActivityState();
     thoughts.DisplaySettingsChanged = 0;
 }
@@ -592,6 +614,195 @@ void Form10::Copy()
     shared::MessageBox(m_ctx, QStringLiteral("Copy Option"),
                        QStringLiteral("Thought has been copied to the Windows Clipboard."),
                        MessageIcon::Information, MessageButtons::Ok);
+}
+
+namespace {
+
+QColor labelColor(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+void setLabelColor(QLabel* label, const QColor& color)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+}
+
+std::optional<bool> truthValue(const QString& text)
+{
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+constexpr VbColor kHumorousFallback = 0x80FFFF;
+
+} // namespace
+
+void Form10::ShowFontColorConflict()
+{
+    m_ctx.services.sound->beep();
+    shared::MessageBox(
+        m_ctx, QStringLiteral("Color Conflict"),
+        QStringLiteral("Color selected will cause both the\rPanel and Font color to be "
+                       "the same.\rThis would make the words disappear."),
+        MessageIcon::Critical, MessageButtons::Ok);
+}
+
+void Form10::ChooseDisplayFont()
+{
+    statusBar1()->setPanelText(1, QStringLiteral("Display Font"));
+    const auto chosen = m_ctx.services.colorDialog->chooseFont(Label1->font());
+    if (chosen && labelColor(Label1) == Panel3D2->backColor()) {
+        ShowFontColorConflict();
+    } else if (chosen) {
+        thoughts.DisplaySettingsChanged = 1;
+        Label1->hide();
+        const QString caption = Label1->text();
+        Label1->clear();
+        Label1->setFont(*chosen);
+        Label1->setText(kFitText);
+        Label1->adjustSize();
+        if (Label1->width() > Panel3D2->width() || Label1->height() > Panel3D2->height()) {
+            shared::PointerBusy(m_ctx);
+            thoughts.FittedFontSize = 0;
+            const int maxWidth = Panel3D2->width() - twipsToPx(100);
+            bool fitted = false;
+            for (;;) {
+                if (Label1->width() <= maxWidth && Label1->height() <= Panel3D2->height()) {
+                    fitted = true;
+                    break;
+                }
+                QFont f = Label1->font();
+                const double before = f.pointSizeF();
+                if (before - 0.5 >= 1)
+                    f.setPointSizeF(before - 0.5);
+                Label1->setFont(f);
+                Label1->adjustSize();
+                if (Label1->font().pointSizeF() == double(thoughts.FittedFontSize) ||
+                    Label1->font().pointSizeF() == before)
+                    break;
+                thoughts.FittedFontSize = float(Label1->font().pointSizeF());
+            }
+            shared::PointerNormal(m_ctx);
+            if (fitted) {
+                shared::MessageBox(m_ctx, QStringLiteral("Font Size Reduction Routine"),
+                                   QStringLiteral("Selected font size is too large for thoughts to "
+                                                  "display properly.\rFont size will be reduced."),
+                                   MessageIcon::Information);
+            } else {
+                m_ctx.services.sound->beep();
+                shared::MessageBox(m_ctx, QStringLiteral("Font Display"),
+                                   QStringLiteral("Too large a font size selected for a "
+                                                  "non-scalable font.\rProgram will reduce font "
+                                                  "size."),
+                                   MessageIcon::Information);
+                QFont f = Label1->font();
+                f.setPointSizeF(14);
+                Label1->setFont(f);
+            }
+        }
+        Label1->setText(caption);
+        Label1->adjustSize();
+        CenterThought();
+        m_ctx.state.ScratchText = QString::number(vbFromColor(labelColor(Label1)));
+    }
+    ApplyStatusCaption();
+}
+
+void Form10::ChooseDisplayColor()
+{
+    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
+    Panel3D* target = ColorTarget == 1 ? Panel3D4 : Panel3D2;
+    if (answer == MessageAnswer::Yes) {
+        const auto chosen = m_ctx.services.colorDialog->chooseColor(target->backColor());
+        if (!chosen)
+            return;
+        const QColor text = ColorTarget == 1 ? Panel3D4->foreColor() : labelColor(Label1);
+        if (*chosen == text) {
+            shared::ShowColorConflict(m_ctx);
+            return;
+        }
+        target->setBackColor(*chosen);
+        thoughts.DisplaySettingsChanged = 1;
+        if (ColorTarget == 0)
+            m_ctx.state.AreaColorIsDefault = 0;
+    } else if (answer == MessageAnswer::No) {
+        const QColor d = defaultColor();
+        if (d == labelColor(Label1)) {
+            shared::ShowColorConflict(m_ctx);
+            return;
+        }
+        target->setBackColor(d);
+        thoughts.DisplaySettingsChanged = 1;
+        if (ColorTarget == 0)
+            m_ctx.state.AreaColorIsDefault = 1;
+    }
+}
+
+void Form10::LoadDisplaySettings()
+{
+    auto read = [this](int record) {
+        return m_ctx.settings.readString(SettingSlot{SettingsFile::GColor2, record});
+    };
+    auto colour = [this](const QString& stored, VbColor fallback) {
+        return PanelColorSetting::parse(stored).resolve(defaultColor(), fallback);
+    };
+    if (m_humorous) {
+        Panel3D2->setBackColor(colour(read(7), kHumorousFallback));
+        Panel3D4->setBackColor(colour(read(8), kHumorousFallback));
+        return;
+    }
+    Panel3D2->setBackColor(colour(read(1), VbColor(0xFFFFFF)));
+    bool ok = false;
+    const QString text = read(2).trimmed();
+    const qint64 number = text.toLongLong(&ok);
+    setLabelColor(Label1, ok && number >= 0 && number <= 0xFFFFFF ? colorFromVb(VbColor(number))
+                                                                  : paletteColor(0));
+    QFont f = Label1->font();
+    const QFont windowFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold);
+    const QString name = read(3).trimmed();
+    f.setFamily(name.isEmpty() ? windowFont.family() : name);
+    f.setBold(truthValue(read(31).trimmed()).value_or(windowFont.bold()));
+    f.setItalic(truthValue(read(32).trimmed()).value_or(windowFont.italic()));
+    const double size = read(4).trimmed().toDouble(&ok);
+    f.setPointSizeF(ok && size >= 1 && size <= 1638 ? size : 14);
+    Label1->setFont(f);
+    Label1->adjustSize();
+}
+
+void Form10::SaveDisplaySettings()
+{
+    auto write = [this](int record, const QString& text) {
+        m_ctx.settings.writeString(SettingSlot{SettingsFile::GColor2, record}, text);
+    };
+    const bool isDefault = m_ctx.state.AreaColorIsDefault == 1;
+    if (m_humorous) {
+        write(7, PanelColorSetting::format(isDefault, vbFromColor(Panel3D2->backColor())));
+        write(8, QString::number(vbFromColor(Panel3D4->backColor())));
+        return;
+    }
+    const QFont f = Label1->font();
+    write(1, PanelColorSetting::format(isDefault, vbFromColor(Panel3D2->backColor())));
+    write(2, QString::number(vbFromColor(labelColor(Label1))));
+    write(3, f.family());
+    write(4, QString::number(f.pointSizeF()));
+    write(31, f.bold() ? QStringLiteral("True") : QStringLiteral("False"));
+    write(32, f.italic() ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void Form10::AskSaveDisplaySettings()
+{
+    const QString text =
+        m_humorous ? QStringLiteral("Save changes made to Panel Colors?")
+                   : QStringLiteral("Save changes made to Panel and or Display Font or Color?");
+    if (shared::MessageBox(m_ctx, QStringLiteral("Color Changes"), text, MessageIcon::Question,
+                           MessageButtons::YesNo) == MessageAnswer::Yes)
+        SaveDisplaySettings();
 }
 
 } // namespace korvel::thoughts

@@ -64,6 +64,15 @@ public:
     void Copy();
     void setCopyAndPrintEnabled(bool enabled);
 
+    // Display settings
+    void ChooseDisplayFont();
+    void ShowFontColorConflict();
+    void ChooseDisplayColor(); // this window's panel colour option, on ColorTarget
+    void LoadDisplaySettings();
+    void SaveDisplaySettings();
+    void AskSaveDisplaySettings();
+    qint16 ColorTarget = 0; // 0 Panel3D2, 1 Panel3D4
+
     ThoughtsWindowState thoughts;
 
     Panel3D* SSPanel1;
