@@ -3,6 +3,8 @@
 #include "activities/matching/Form12.h"
 #include "activities/matching/Form3.h"
 #include "activities/scripture/Form9a.h"
+#include "activities/thoughts/DateF.h"
+#include "activities/thoughts/Form10.h"
 #include "activities/tictactoe/Form9.h"
 #include "activities/tictactoe/TicTacFrm.h"
 #include "activities/wordgames/Form6.h"
@@ -36,6 +38,12 @@ void registerActivityWindows(ActivityRegistry& registry)
                            [](AppContext& ctx) -> QWidget* { return new wordgames::Hangman(ctx); });
     registry.registerEntry(12,
                            [](AppContext& ctx) -> QWidget* { return new wordgames::Form6(ctx); });
+    // One thoughts window for both kinds; ThoughtKind chooses general or humorous.
+    for (int entry : {16, 17})
+        registry.registerEntry(
+            entry, [](AppContext& ctx) -> QWidget* { return new thoughts::Form10(ctx); });
+    registry.registerEntry(25,
+                           [](AppContext& ctx) -> QWidget* { return new thoughts::DateF(ctx); });
     registry.registerEntry(28, [](AppContext& ctx) -> QWidget* { return new Form2(ctx); });
     registry.registerEntry(ActivityRegistry::SplashWindow,
                            [](AppContext& ctx) -> QWidget* { return new Splash1(ctx); });

@@ -338,6 +338,8 @@ Services makeQtServices(const QString& programFolder)
     services.webPage = std::make_unique<QtWebPage>();
     services.toolbarLayout = std::make_unique<QtToolbarLayoutStore>();
     services.modal = std::make_unique<QtModalRunner>();
+    services.printer = makeQtTextPrinter();
+    services.clipboard = makeQtClipboard();
     return services;
 }
 

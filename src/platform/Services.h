@@ -6,6 +6,7 @@
 // the Services bundle in their context, so tests can put doubles in their place.
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QPoint>
 #include <QSize>
@@ -14,6 +15,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "platform/Clipboard.h"
+#include "platform/TextPrinter.h"
 
 class QWidget;
 
@@ -79,6 +83,7 @@ public:
     virtual int currentSecond() = 0; // 0..59
     virtual qint64 monotonicMs() = 0;
     virtual void sleepBriefly() = 0; // a few milliseconds, processing no events
+    virtual QDate today() { return QDate::currentDate(); } // the system date
 };
 
 class RandomSource {
@@ -150,6 +155,8 @@ struct Services {
     std::unique_ptr<WebPageService> webPage;
     std::unique_ptr<ToolbarLayoutStore> toolbarLayout;
     std::unique_ptr<ModalRunner> modal;
+    std::unique_ptr<TextPrinter> printer; // the default printer
+    std::unique_ptr<ClipboardService> clipboard;
 };
 
 } // namespace korvel

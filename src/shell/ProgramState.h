@@ -47,6 +47,8 @@ struct ProgramState {
     QString ScratchText;
     QString ScratchText2;
     qint16 IntroPictureShrink = 0;
+    // The thoughts window's area colour was last set to the system default (kept for the run).
+    qint16 AreaColorIsDefault = 0;
 };
 
 } // namespace korvel

@@ -177,6 +177,8 @@ struct TestContext::Doubles {
     FakeWebPage* webPage;
     MemoryToolbarLayoutStore* toolbarLayout;
     FakeModalRunner* modal;
+    FakePrinter* printer;
+    FakeClipboard* clipboard;
     Services services;
 
     Doubles()
@@ -193,6 +195,8 @@ struct TestContext::Doubles {
         services.webPage = own(webPage);
         services.toolbarLayout = own(toolbarLayout);
         services.modal = own(modal);
+        services.printer = own(printer);
+        services.clipboard = own(clipboard);
     }
 
     template <typename T> static std::unique_ptr<T> own(T*& raw)
@@ -209,7 +213,8 @@ TestContext::TestContext()
       sound(*m_doubles->sound), clock(*m_doubles->clock), random(*m_doubles->random),
       pointer(*m_doubles->pointer), screen(*m_doubles->screen), help(*m_doubles->help),
       webPage(*m_doubles->webPage), toolbarLayout(*m_doubles->toolbarLayout),
-      modal(*m_doubles->modal)
+      modal(*m_doubles->modal), printer(*m_doubles->printer),
+      clipboard(*m_doubles->clipboard)
 {
     m_ctx = std::make_unique<AppContext>(m_dir.path(), std::move(m_doubles->services));
 }
@@ -243,6 +248,64 @@ void TestContext::copyContent(const QStringList& names) const
         QFile::remove(filePath(name));
         QVERIFY2(QFile::copy(source, filePath(name)), qPrintable(source));
     }
+}
+
+bool FakePrinter::setFontName(const QString& name)
+{
+    if (missing || refusedFonts.contains(name, Qt::CaseInsensitive))
+        return false;
+    font = name;
+    return true;
+}
+
+bool FakePrinter::setFontSize(double points)
+{
+    if (missing)
+        return false;
+    size = points;
+    return true;
+}
+
+bool FakePrinter::setCurrentX(double twips)
+{
+    if (missing)
+        return false;
+    x = twips;
+    return true;
+}
+
+bool FakePrinter::setCurrentY(double twips)
+{
+    if (missing)
+        return false;
+    y = twips;
+    return true;
+}
+
+double FakePrinter::textWidth(const QString& text)
+{
+    // Ten twips per character and point keeps centring checkable.
+    return missing ? 0 : text.size() * size * 10;
+}
+
+bool FakePrinter::printLine(const QString& text)
+{
+    if (missing)
+        return false;
+    current.append({text, font, size, x, y});
+    x = 0;
+    y += size * 20;
+    return true;
+}
+
+bool FakePrinter::endDocument()
+{
+    if (missing)
+        return false;
+    pages.append({current});
+    current.clear();
+    x = y = 0;
+    return true;
 }
 
 } // namespace korvel::test

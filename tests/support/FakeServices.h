@@ -9,6 +9,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
@@ -86,6 +87,59 @@ public:
     int stepMs = 10;
     bool frozen = false; // the second never changes (a clock that misses its second)
     int sleeps = 0;
+    QDate todayDate{2026, 12, 13};
+    QDate today() override { return todayDate; }
+};
+
+// The clipboard in memory.
+class FakeClipboard : public ClipboardService {
+public:
+    void clear() override
+    {
+        text.clear();
+        ++clears;
+    }
+    void setText(const QString& value) override { text = value; }
+    QString text;
+    int clears = 0;
+};
+
+// A printer that records every line with its font, size and position; it can refuse fonts or
+// fail as a missing printer does.
+class FakePrinter : public TextPrinter {
+public:
+    struct Line {
+        QString text;
+        QString font;
+        double size;
+        double x;
+        double y;
+    };
+    struct Page {
+        QList<Line> lines;
+    };
+
+    bool setFontName(const QString& name) override;
+    QString fontName() const override { return font; }
+    bool setFontSize(double points) override;
+    double currentX() const override { return x; }
+    double currentY() const override { return y; }
+    bool setCurrentX(double twips) override;
+    bool setCurrentY(double twips) override;
+    double textWidth(const QString& text) override;
+    double printableWidth() override { return missing ? 0 : width; }
+    bool printLine(const QString& text) override;
+    bool endDocument() override;
+
+    bool missing = false;     // no printer: every output fails
+    QStringList refusedFonts; // font names the printer does not have
+    double width = 10000;     // printable width in twips
+    QString font = QStringLiteral("Arial");
+    double size = 12;
+    double x = 0;
+    double y = 0;
+    QList<Line> current; // the page in progress
+    QList<Page> pages;   // the pages sent to the printer
 };
 
 class FakeRandom : public RandomSource {
@@ -191,6 +245,8 @@ public:
     FakeWebPage& webPage;
     MemoryToolbarLayoutStore& toolbarLayout;
     FakeModalRunner& modal;
+    FakePrinter& printer;
+    FakeClipboard& clipboard;
 
 private:
     std::unique_ptr<AppContext> m_ctx;

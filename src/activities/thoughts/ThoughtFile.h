@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace korvel::thoughts {
+
+// The capacities of the thoughts window: general thoughts and humorous records read at most.
+inline constexpr int MaxGeneralThoughts = 215;
+inline constexpr int MaxHumorousStories = 100;
+
+// A thought file as the window keeps it: every "*" of the file already a carriage return.
+struct ThoughtFile {
+    QStringList texts; // the thoughts, or the stories in humorous mode
+    QStringList rests; // the rest of each story (humorous mode only)
+};
+
+// Reads Thought1.Fil (one text field per thought) or Thought2.Fil (two per story) up to the
+// window's capacity; reading stops at the first field that cannot be read (an unclosed quote) or,
+// in humorous mode, at a story without its rest.
+ThoughtFile readThoughtFile(const QByteArray& bytes, bool humorous);
+
+// What would keep a thought file from showing as written: an unclosed quote, a story without its
+// rest, more records than the window reads, empty texts, lines too long for the display, texts
+// that hold a double quote. Empty when the file is sound.
+QStringList checkThoughtFile(const QByteArray& bytes, bool humorous);
+
+// The longest line a thought may have, so that the display's font fit keeps it readable.
+inline constexpr int MaxThoughtLineLength = 64;
+
+} // namespace korvel::thoughts

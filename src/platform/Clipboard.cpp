@@ -1,0 +1,23 @@
+#include "Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace korvel {
+
+namespace {
+
+class QtClipboard : public ClipboardService {
+public:
+    void clear() override { QGuiApplication::clipboard()->clear(); }
+    void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+} // namespace
+
+std::unique_ptr<ClipboardService> makeQtClipboard()
+{
+    return std::make_unique<QtClipboard>();
+}
+
+} // namespace korvel

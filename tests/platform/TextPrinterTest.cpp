@@ -1,0 +1,40 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/TextPrinter.h"
+#include "support/TestMain.h"
+
+using namespace korvel;
+
+// The Qt printer, sent to a PDF file: the text surface measures, moves and ends a document.
+class TextPrinterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsAPageToPdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.pdf"));
+        auto printer = makeQtTextPrinter(path);
+        QVERIFY(!printer->endDocument()); // nothing begun yet
+        QVERIFY(printer->setFontName(QStringLiteral("Times New Roman")));
+        QVERIFY(!printer->setFontName(QStringLiteral("  ")));
+        QVERIFY(printer->setFontSize(24));
+        QVERIFY(printer->printableWidth() > 5000);
+        const double wide = printer->textWidth(QStringLiteral("Calandar Function Printout"));
+        QVERIFY(wide > printer->textWidth(QStringLiteral("Calandar")));
+        QVERIFY(printer->setCurrentX(1000));
+        QVERIFY(printer->printLine(QStringLiteral("Title")));
+        QCOMPARE(printer->currentX(), 0.0);
+        QVERIFY(printer->currentY() > 0);
+        QVERIFY(printer->endDocument());
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5).startsWith("%PDF"));
+        QCOMPARE(printer->currentY(), 0.0);
+    }
+};
+
+KORVEL_TEST_CLASS(TextPrinterTest)
+#include "TextPrinterTest.moc"
