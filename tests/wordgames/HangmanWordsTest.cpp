@@ -1,4 +1,6 @@
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include "activities/wordgames/HangmanWords.h"
@@ -10,6 +12,19 @@ using namespace korvel::wordgames;
 
 class HangmanWordsTest : public QObject {
     Q_OBJECT
+
+    // Words per length in each level of the built-in tables.
+    static QMap<int, int> expectedCounts(HangmanWordSet set, int level)
+    {
+        static const QMap<int, int> gospel[HangmanLevels] = {
+            {{4, 153}}, {{5, 127}}, {{6, 66}, {7, 65}}, {{8, 50}, {9, 58}},
+            {{10, 57}, {11, 37}, {12, 26}}};
+        static const QMap<int, int> other[HangmanLevels] = {
+            {{4, 174}}, {{5, 164}}, {{6, 87}, {7, 59}}, {{8, 89}, {9, 59}},
+            {{10, 69}, {11, 55}, {12, 24}}};
+        return set == HangmanWordSet::Gospel ? gospel[level] : other[level];
+    }
+
 private slots:
     void tablesKeepTheirBands()
     {
@@ -19,11 +34,16 @@ private slots:
         for (HangmanWordSet set : {HangmanWordSet::Gospel, HangmanWordSet::Other}) {
             const auto& table = HangmanWordTable(set);
             for (int l = 0; l < HangmanLevels; ++l) {
-                QVERIFY(table.at(std::size_t(l)).size() >= 20);
+                QMap<int, int> byLength;
+                QSet<QString> seen;
                 for (const QString& w : table.at(std::size_t(l))) {
                     QVERIFY2(capitals.match(w).hasMatch(), qPrintable(w));
                     QVERIFY2(w.size() >= minLength[l] && w.size() <= maxLength[l], qPrintable(w));
+                    QVERIFY2(!seen.contains(w), qPrintable(QStringLiteral("repeated: ") + w));
+                    seen.insert(w);
+                    ++byLength[int(w.size())];
                 }
+                QCOMPARE(byLength, expectedCounts(set, l));
             }
         }
         // A switch keeps the draw counts, so the other set is never smaller.
