@@ -1,0 +1,55 @@
+#include "ThoughtPrint.h"
+
+#include <algorithm>
+
+#include "platform/TextPrinter.h"
+
+namespace korvel::thoughts {
+
+QString printFontRequest(const QString& displayFont)
+{
+    if (displayFont == QLatin1String("MS Sans Serif") || displayFont == QLatin1String("MS Serif"))
+        return QStringLiteral("Times New Roman");
+    return displayFont;
+}
+
+QStringList thoughtPageLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QChar(13)) {
+            lines << text.mid(start, i - start);
+            start = i + 1;
+        } else if (i == text.size() - 1) {
+            lines << text.mid(start);
+        }
+    }
+    return lines;
+}
+
+QString choosePrintFont(TextPrinter* printer, const QString& displayFont)
+{
+    if (!printer)
+        return QStringLiteral("Courier");
+    if (!printer->setFontName(printFontRequest(displayFont)) &&
+        !printer->setFontName(QStringLiteral("Times New Roman")))
+        return QStringLiteral("Courier");
+    const QString reported = printer->fontName();
+    return reported.isEmpty() ? QStringLiteral("Courier") : reported;
+}
+
+bool printThoughtPage(TextPrinter& printer, const QString& fontName, double size,
+                      const QString& text)
+{
+    bool ok = printer.setFontName(fontName) || printer.setFontName(QStringLiteral("Courier"));
+    ok = printer.setFontSize(size) && ok;
+    const double width = printer.printableWidth();
+    for (const QString& line : thoughtPageLines(text)) {
+        ok = printer.setCurrentX(std::max(0.0, width / 2 - printer.textWidth(line) / 2)) && ok;
+        ok = printer.printLine(line) && ok;
+    }
+    return printer.endDocument() && ok;
+}
+
+} // namespace korvel::thoughts
