@@ -76,6 +76,12 @@ private slots:
         QCOMPARE(lines[0].font, QStringLiteral("Times New Roman"));
         QCOMPARE(lines[0].size, 24.0);
         QVERIFY(!w->SSPanel80->isHidden()); // printing leaves the panel open
+
+        f.tc.printer.width = 14000;
+        w->SSCommand2->click();
+        QCOMPARE(w->Panel3D80_1->caption(), QStringLiteral(" 33"));
+        w->SSCommand80_4->click();
+        QCOMPARE(f.tc.printer.pages.last().lines.first().size, 33.0);
     }
 
     void panelChangesHelpSideButtonsAndEsc()

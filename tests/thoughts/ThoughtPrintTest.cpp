@@ -85,6 +85,29 @@ private slots:
         QCOMPARE(printer.pages.first().lines.first().x, 0.0);
     }
 
+    void autoSizeFitsFortyTwoLetters_data()
+    {
+        // The fake measures 10 twips per character and point: 42 "n" take 420 twips a point.
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("fitted");
+        QTest::newRow("portrait shrinks") << 10000.0 << 24.0 << 23;
+        QTest::newRow("landscape grows") << 14000.0 << 24.0 << 33;
+        QTest::newRow("equal width fits") << 10080.0 << 12.0 << 24;
+        QTest::newRow("fraction cut off") << 10000.0 << 10.5 << 23;
+        QTest::newRow("never below one point") << 100.0 << 24.0 << 1;
+    }
+    void autoSizeFitsFortyTwoLetters()
+    {
+        QFETCH(double, width);
+        QFETCH(double, start);
+        QFETCH(int, fitted);
+        FakePrinter printer;
+        printer.width = width;
+        QCOMPARE(fitPrintFontSize(printer, start), fitted);
+        QCOMPARE(printer.size, double(fitted));
+    }
+
     void emptyThoughtStillEndsTheDocumentAndMissingPrinterFails()
     {
         FakePrinter printer;

@@ -878,6 +878,8 @@ void Form10::buildPrintPanel()
     SSCommand80_2 = command(QStringLiteral("SSCommand80_2"), QStringLiteral("&Cancel"), 6050);
     connect(SSCommand80_4, &QPushButton::clicked, this, [this] { PrintPanelCommand(4); });
     connect(SSCommand80_2, &QPushButton::clicked, this, [this] { PrintPanelCommand(2); });
+    SSCommand2 = command(QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), 3300);
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { FitPrintFont(); });
 }
 
 bool Form10::printPanelShown() const
@@ -921,6 +923,15 @@ void Form10::PrintPanelCommand(int index)
     default:
         break;
     }
+}
+
+void Form10::FitPrintFont()
+{
+    TextPrinter* printer = m_ctx.services.printer.get();
+    if (printer && printer->setFontName(PrintFontName))
+        PrintFontSize = QString::number(fitPrintFontSize(*printer, PrintFontSize.toDouble()));
+    Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    SSCommand80_2->setFocus();
 }
 
 void Form10::SetPreviewGuideLines(int index)

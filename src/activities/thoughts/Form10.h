@@ -77,6 +77,7 @@ public:
     // Printing (general mode)
     void OpenPrintPreview();
     void PrintPanelCommand(int index); // 2 Cancel, 4 Print
+    void FitPrintFont();
     void SetPreviewGuideLines(int index);
     bool printPanelShown() const;
     QString PrintFontName;
@@ -108,6 +109,7 @@ public:
     OptionButton* SSOption82_1;
     Command3D* SSCommand80_2;
     Command3D* SSCommand80_4;
+    Command3D* SSCommand2; // Auto Size
 
 protected:
     int helpContextId() const override { return printPanelShown() ? 1014 : 2007; }

@@ -52,4 +52,25 @@ bool printThoughtPage(TextPrinter& printer, const QString& fontName, double size
     return printer.endDocument() && ok;
 }
 
+int fitPrintFontSize(TextPrinter& printer, double size)
+{
+    const QString sample(42, QLatin1Char('n'));
+    const double page = printer.printableWidth();
+    constexpr double kMin = 1;
+    constexpr double kMax = 1000;
+    size = std::clamp(size, kMin, kMax);
+    printer.setFontSize(size);
+    while (printer.textWidth(sample) < page && size + 1 <= kMax) {
+        size += 1;
+        printer.setFontSize(size);
+    }
+    while (printer.textWidth(sample) > page && size - 1 >= kMin) {
+        size -= 1;
+        printer.setFontSize(size);
+    }
+    const int whole = int(size);
+    printer.setFontSize(whole);
+    return whole;
+}
+
 } // namespace korvel::thoughts

@@ -25,4 +25,9 @@ QString choosePrintFont(TextPrinter* printer, const QString& displayFont);
 bool printThoughtPage(TextPrinter& printer, const QString& fontName, double size,
                       const QString& text);
 
+// "Auto Size": from the given size in whole points, the largest size at which 42 "n" are no wider
+// than the printable width (equal counts as fitting), kept between 1 and 1000 points. Leaves the
+// printer at that size and returns it as a whole number.
+int fitPrintFontSize(TextPrinter& printer, double size);
+
 } // namespace korvel::thoughts
