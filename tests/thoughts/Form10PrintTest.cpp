@@ -66,6 +66,8 @@ private slots:
         QCOMPARE(w->Panel3D80_1->caption(), QStringLiteral(" 24"));
         QVERIFY(!w->item(QStringLiteral("mEdit"))->isEnabled());
         QVERIFY(!w->optionsMenu()->menuAction()->isEnabled());
+        QCOMPARE(w->Panel3d82->font().pointSizeF(), 24.0);
+        QCOMPARE(w->Panel3d82->foreColor(), QColor(Qt::black));
 
         w->SSCommand80_4->click();
         QCOMPARE(f.tc.printer.pages.size(), 1);

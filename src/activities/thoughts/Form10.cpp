@@ -261,6 +261,7 @@ void Form10::Load()
     Panel3D1->move(SSPanel1->width() / 2 - Panel3D1->width() / 2, Panel3D1->y());
     Panel3D4->setForeColor(paletteColor(9));
     SSPanel80->setBackColor(defaultColor());
+    Panel3d82->setBackColor(defaultColor());
     Panel3D80_2->setCaption(QStringLiteral(" Portrait"));
     m_ctx.state.ScratchText =
         QString::number(vbFromColor(Label1->palette().color(QPalette::WindowText)));
@@ -878,6 +879,12 @@ void Form10::buildPrintPanel()
     SSCommand80_2 = command(QStringLiteral("SSCommand80_2"), QStringLiteral("&Cancel"), 6050);
     connect(SSCommand80_4, &QPushButton::clicked, this, [this] { PrintPanelCommand(4); });
     connect(SSCommand80_2, &QPushButton::clicked, this, [this] { PrintPanelCommand(2); });
+    auto* sample = new Frame3D(QStringLiteral("Sample"), SSPanel80);
+    sample->setGeometry(twipsRect(150, 3850, 3200, 1500));
+    Panel3d82 = new Panel3D(sample);
+    Panel3d82->setObjectName(QStringLiteral("Panel3d82"));
+    Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
+    Panel3d82->setGeometry(twipsRect(100, 250, 3000, 1150));
     SSCommand2 = command(QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), 3300);
     connect(SSCommand2, &QPushButton::clicked, this, [this] { FitPrintFont(); });
 }
@@ -897,6 +904,7 @@ void Form10::OpenPrintPreview()
     PrintFontName = choosePrintFont(m_ctx.services.printer.get(), Label1->font().family());
     Panel3D80_0->setCaption(QStringLiteral(" ") + PrintFontName);
     Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    showPrintSample();
     SSPanel80->move(SSPanel1->width() / 2 - SSPanel80->width() / 2,
                     SSPanel1->height() / 2 - SSPanel80->height() / 2);
     SSPanel80->show();
@@ -925,12 +933,26 @@ void Form10::PrintPanelCommand(int index)
     }
 }
 
+void Form10::showPrintSample()
+{
+    QFont font = Label1->font();
+    font.setFamily(PrintFontName);
+    if (const double size = PrintFontSize.toDouble(); size > 0)
+        font.setPointSizeF(size);
+    Panel3d82->setFont(font);
+    bool ok = false;
+    const VbColor colour = VbColor(m_ctx.state.ScratchText.toLongLong(&ok));
+    if (ok)
+        Panel3d82->setForeColor(colorFromVb(colour));
+}
+
 void Form10::FitPrintFont()
 {
     TextPrinter* printer = m_ctx.services.printer.get();
     if (printer && printer->setFontName(PrintFontName))
         PrintFontSize = QString::number(fitPrintFontSize(*printer, PrintFontSize.toDouble()));
     Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    showPrintSample();
     SSCommand80_2->setFocus();
 }
 

@@ -110,6 +110,7 @@ public:
     Command3D* SSCommand80_2;
     Command3D* SSCommand80_4;
     Command3D* SSCommand2; // Auto Size
+    Panel3D* Panel3d82;    // the sample
 
 protected:
     int helpContextId() const override { return printPanelShown() ? 1014 : 2007; }
@@ -127,6 +128,7 @@ private:
     void LoadHumorousThoughts();
     void placeButtonRow();
     void buildPrintPanel();
+    void showPrintSample();
 
     bool m_humorous = false;
     QMenu* mO;
