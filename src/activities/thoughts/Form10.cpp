@@ -7,13 +7,18 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "ThoughtPrint.h"
 #include "platform/Colors.h"
+#include "platform/TextPrinter.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/PanelColorSetting.h"
+#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
+#include "widgets/Frame3D.h"
+#include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
@@ -91,6 +96,7 @@ void Form10::buildControls()
     connect(Command1, &QPushButton::clicked, this, [this] { NextThought(); });
     connect(Command3, &QPushButton::clicked, this, [this] { ExitActivity(); });
     connect(Command4, &QPushButton::clicked, this, [this] { OpenSearch(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { OpenPrintPreview(); });
 
     Panel3D3_4 = panel(SSPanel1, QStringLiteral("Panel3D3_4"), 0, 0, 3910, 844);
     Panel3D3_4->hide();
@@ -122,6 +128,7 @@ void Form10::buildControls()
              Image1, wallpaper(), Label1, SSPanel1, Panel3D1, Panel3D2, Panel3D4, Panel3D5,
              Command1, Command2, Command3, Command4, Panel3D3_4, Command5, Command6})
         addPopupControl(w);
+    buildPrintPanel();
 
     toolbar2()->setButtons(
         {{1, QStringLiteral("Display Font"),
@@ -181,7 +188,7 @@ void Form10::buildMenus()
     })->setCheckable(true);
     add(mO, "mO5", QStringLiteral("-"), {});
     add(mO, "mOCopy", QStringLiteral("&Copy"), [this] { Copy(); })->setVisible(false);
-    add(mO, "mOP", QStringLiteral("&Print"), {})->setEnabled(false);
+    add(mO, "mOP", QStringLiteral("&Print"), [this] { OpenPrintPreview(); })->setEnabled(false);
     QAction* rest =
         add(mO, "mORest", QStringLiteral("&The Rest of the Story"), [this] { ShowRestOfStory(); });
     rest->setVisible(false);
@@ -253,6 +260,15 @@ void Form10::Load()
     CenterThought();
     Panel3D1->move(SSPanel1->width() / 2 - Panel3D1->width() / 2, Panel3D1->y());
     Panel3D4->setForeColor(paletteColor(9));
+    SSPanel80->setBackColor(defaultColor());
+    Panel3d82->setBackColor(defaultColor());
+    Panel3D80_2->setCaption(QStringLiteral(" Portrait"));
+    m_ctx.state.ScratchText =
+        QString::number(vbFromColor(Label1->palette().color(QPalette::WindowText)));
+    (m_ctx.settings.readString(records::ThoughtsOrientationSlot).trimmed().toInt() == 1
+         ? SSOption82_1
+         : SSOption82_0)
+        ->select();
     RedockSideToolbars();
 }
 
@@ -450,11 +466,17 @@ QWidget* Form10::startButton() const
 
 QWidget* Form10::cancelButton() const
 {
-    return thoughts.SearchOpen == 1 ? Command6 : Command3;
+    if (thoughts.SearchOpen == 1)
+        return Command6;
+    return printPanelShown() ? SSCommand80_2 : Command3;
 }
 
 void Form10::HandleSideButton(int index)
 {
+    if (printPanelShown()) {
+        m_ctx.services.sound->beep();
+        return;
+    }
     switch (index) {
     case 1:
         ChooseDisplayFont();
@@ -468,6 +490,9 @@ void Form10::HandleSideButton(int index)
         break;
     case 4:
         Copy();
+        break;
+    case 5:
+        OpenPrintPreview();
         break;
     case 6:
         ShowActivityHelp();
@@ -486,6 +511,8 @@ void Form10::ResetActivityState()
     m_ctx.state.ScratchText.clear();
     m_ctx.state.ScratchText2.clear();
     m_ctx.state.ActivityMode = 0;
+    PrintFontName.clear();
+    PrintFontSize.clear();
 }
 
 void Form10::Unload()
@@ -803,6 +830,136 @@ void Form10::AskSaveDisplaySettings()
     if (shared::MessageBox(m_ctx, QStringLiteral("Color Changes"), text, MessageIcon::Question,
                            MessageButtons::YesNo) == MessageAnswer::Yes)
         SaveDisplaySettings();
+}
+
+} // namespace korvel::thoughts
+
+namespace korvel::thoughts {
+
+void Form10::buildPrintPanel()
+{
+    SSPanel80 = new Panel3D(SSPanel1);
+    SSPanel80->setObjectName(QStringLiteral("SSPanel80"));
+    SSPanel80->setGeometry(twipsRect(0, 0, 8940, 6705));
+    SSPanel80->hide();
+    auto field = [this](const QString& label, const QString& name, double top) {
+        auto* l = new QLabel(label, SSPanel80);
+        l->setGeometry(twipsRect(150, top, 1300, 300));
+        auto* p = new Panel3D(SSPanel80);
+        p->setObjectName(name);
+        p->setBevelInner(Bevel::Inset);
+        p->setGeometry(twipsRect(1450, top, 1900, 300));
+        return p;
+    };
+    auto* range = new Frame3D(QStringLiteral("Print Range"), SSPanel80);
+    range->setGeometry(twipsRect(150, 150, 3200, 650));
+    auto* entire = new OptionButton(QStringLiteral("Entire Thought"), range);
+    entire->setGeometry(twipsRect(150, 300, 2800, 280));
+    entire->setChecked(true);
+    auto* display = new Frame3D(QStringLiteral("Display Options"), SSPanel80);
+    display->setGeometry(twipsRect(150, 900, 3200, 950));
+    SSOption82_0 = new OptionButton(QStringLiteral("Do Not Display Guide Lines"), display);
+    SSOption82_0->setObjectName(QStringLiteral("SSOption82_0"));
+    SSOption82_0->setGeometry(twipsRect(150, 300, 2900, 280));
+    SSOption82_1 = new OptionButton(QStringLiteral("Display Guide Lines"), display);
+    SSOption82_1->setObjectName(QStringLiteral("SSOption82_1"));
+    SSOption82_1->setGeometry(twipsRect(150, 600, 2900, 280));
+    connect(SSOption82_0, &OptionButton::optionClicked, this, [this] { SetPreviewGuideLines(0); });
+    connect(SSOption82_1, &OptionButton::optionClicked, this, [this] { SetPreviewGuideLines(1); });
+    Panel3D80_2 = field(QStringLiteral("Orientation:"), QStringLiteral("Panel3D80_2"), 2000);
+    Panel3D80_0 = field(QStringLiteral("Printer Font:"), QStringLiteral("Panel3D80_0"), 2400);
+    Panel3D80_1 = field(QStringLiteral("Font Size:"), QStringLiteral("Panel3D80_1"), 2800);
+    auto command = [this](const QString& name, const QString& caption, double top) {
+        auto* c = new Command3D(caption, SSPanel80);
+        c->setObjectName(name);
+        c->setGeometry(twipsRect(150, top, 3200, 450));
+        return c;
+    };
+    SSCommand80_4 = command(QStringLiteral("SSCommand80_4"), QStringLiteral("&Print"), 5500);
+    SSCommand80_2 = command(QStringLiteral("SSCommand80_2"), QStringLiteral("&Cancel"), 6050);
+    connect(SSCommand80_4, &QPushButton::clicked, this, [this] { PrintPanelCommand(4); });
+    connect(SSCommand80_2, &QPushButton::clicked, this, [this] { PrintPanelCommand(2); });
+    auto* sample = new Frame3D(QStringLiteral("Sample"), SSPanel80);
+    sample->setGeometry(twipsRect(150, 3850, 3200, 1500));
+    Panel3d82 = new Panel3D(sample);
+    Panel3d82->setObjectName(QStringLiteral("Panel3d82"));
+    Panel3d82->setCaption(QStringLiteral("AaBbYyZz"));
+    Panel3d82->setGeometry(twipsRect(100, 250, 3000, 1150));
+    SSCommand2 = command(QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"), 3300);
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { FitPrintFont(); });
+}
+
+bool Form10::printPanelShown() const
+{
+    return SSPanel80 && !SSPanel80->isHidden();
+}
+
+void Form10::OpenPrintPreview()
+{
+    if (m_humorous)
+        return;
+    mO->menuAction()->setEnabled(false);
+    mEdit->menuAction()->setEnabled(false);
+    PrintFontSize = QStringLiteral("24");
+    PrintFontName = choosePrintFont(m_ctx.services.printer.get(), Label1->font().family());
+    Panel3D80_0->setCaption(QStringLiteral(" ") + PrintFontName);
+    Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    showPrintSample();
+    SSPanel80->move(SSPanel1->width() / 2 - SSPanel80->width() / 2,
+                    SSPanel1->height() / 2 - SSPanel80->height() / 2);
+    SSPanel80->show();
+    SSPanel80->raise();
+    SSCommand80_2->setFocus();
+}
+
+void Form10::PrintPanelCommand(int index)
+{
+    switch (index) {
+    case 2:
+        SSPanel80->hide();
+        ApplyStatusCaption();
+        mO->menuAction()->setEnabled(true);
+        mEdit->menuAction()->setEnabled(true);
+        break;
+    case 4:
+        if (TextPrinter* printer = m_ctx.services.printer.get()) {
+            m_ctx.state.ScratchText2 = thoughts.thought(thoughts.CurrentThought);
+            printThoughtPage(*printer, PrintFontName, PrintFontSize.toDouble(),
+                             m_ctx.state.ScratchText2);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Form10::showPrintSample()
+{
+    QFont font = Label1->font();
+    font.setFamily(PrintFontName);
+    if (const double size = PrintFontSize.toDouble(); size > 0)
+        font.setPointSizeF(size);
+    Panel3d82->setFont(font);
+    bool ok = false;
+    const VbColor colour = VbColor(m_ctx.state.ScratchText.toLongLong(&ok));
+    if (ok)
+        Panel3d82->setForeColor(colorFromVb(colour));
+}
+
+void Form10::FitPrintFont()
+{
+    TextPrinter* printer = m_ctx.services.printer.get();
+    if (printer && printer->setFontName(PrintFontName))
+        PrintFontSize = QString::number(fitPrintFontSize(*printer, PrintFontSize.toDouble()));
+    Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    showPrintSample();
+    SSCommand80_2->setFocus();
+}
+
+void Form10::SetPreviewGuideLines(int index)
+{
+    // The preview is not built here; the choice is kept for it.
+    m_ctx.settings.writeString(records::ThoughtsOrientationSlot, QString::number(index));
 }
 
 } // namespace korvel::thoughts

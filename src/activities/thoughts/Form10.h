@@ -14,6 +14,7 @@ class QLabel;
 
 namespace korvel {
 class Command3D;
+class OptionButton;
 class Panel3D;
 } // namespace korvel
 
@@ -73,6 +74,15 @@ public:
     void AskSaveDisplaySettings();
     qint16 ColorTarget = 0; // 0 Panel3D2, 1 Panel3D4
 
+    // Printing (general mode)
+    void OpenPrintPreview();
+    void PrintPanelCommand(int index); // 2 Cancel, 4 Print
+    void FitPrintFont();
+    void SetPreviewGuideLines(int index);
+    bool printPanelShown() const;
+    QString PrintFontName;
+    QString PrintFontSize;
+
     ThoughtsWindowState thoughts;
 
     Panel3D* SSPanel1;
@@ -91,9 +101,19 @@ public:
     Command3D* Command5;
     Command3D* Command6;
     QLabel* Label2;
+    Panel3D* SSPanel80;
+    Panel3D* Panel3D80_0; // printer font
+    Panel3D* Panel3D80_1; // font size
+    Panel3D* Panel3D80_2; // orientation
+    OptionButton* SSOption82_0;
+    OptionButton* SSOption82_1;
+    Command3D* SSCommand80_2;
+    Command3D* SSCommand80_4;
+    Command3D* SSCommand2; // Auto Size
+    Panel3D* Panel3d82;    // the sample
 
 protected:
-    int helpContextId() const override { return 2007; }
+    int helpContextId() const override { return printPanelShown() ? 1014 : 2007; }
     SettingSlot colorSlot() const override;
     QWidget* startButton() const override;
     QWidget* cancelButton() const override;
@@ -107,6 +127,8 @@ private:
     void Load();
     void LoadHumorousThoughts();
     void placeButtonRow();
+    void buildPrintPanel();
+    void showPrintSample();
 
     bool m_humorous = false;
     QMenu* mO;
