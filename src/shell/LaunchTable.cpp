@@ -65,8 +65,10 @@ QList<LaunchEntry> buildTable()
     t.append({17, S("Humorous Thoughts"), S("mTH"), S("&Humorous Thoughts"), {},
               S("Humorous Thoughts"), [](ProgramState& s) {
                   // A short pause before the window opens, processing no events.
-                  for (volatile int i = 0; i < 320000; i = i + 1) {
-                  }
+                  volatile int count = 0;
+                  for (int i = 0; i < 320000; ++i)
+                      count = i;
+                  (void)count;
                   s.ThoughtKind = 1;
               }});
     t.append({18, S("Standard Works"), S("mSS"), S("&Standard Works"), S("The Standard Works"),
