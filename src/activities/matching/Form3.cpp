@@ -23,6 +23,7 @@
 #include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
+#include "widgets/NamedControls.h"
 
 namespace korvel::matching {
 
@@ -48,11 +49,6 @@ TileDesign level2Tile(int i)
     if (i < 30)
         return {lefts4[(i - 18) % 4], tops[3 + (i - 18) / 4], 1470};
     return {(i - 30) % 2 ? 6300.0 : 90.0, tops[6 + (i - 30) / 2], 2985};
-}
-
-QString indexedName(const char* stem, int index)
-{
-    return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
 }
 
 QString tileKey(int n)
@@ -141,25 +137,11 @@ void Form3::buildControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     wallpaper()->setObjectName(QStringLiteral("Image3"));
 
-    auto panel = [](QWidget* parent, const QString& name) {
-        auto* p = new Panel3D(parent);
-        p->setObjectName(name);
-        return p;
-    };
-    auto frame = [](QWidget* parent, const QString& name, const QString& caption) {
-        auto* f = new Frame3D(caption, parent);
-        f->setObjectName(name);
-        return f;
-    };
-    auto option = [](QWidget* parent, const char* stem, int index, const QString& caption) {
-        auto* o = new OptionButton(caption, parent);
-        o->setObjectName(indexedName(stem, index));
-        o->setIndex(index);
-        return o;
-    };
+    const auto panel = makePanel;
+    const auto frame = makeFrame;
+    const auto option = makeOption;
     auto command = [](QWidget* parent, const QString& name, const QString& caption) {
-        auto* c = new Command3D(caption, parent);
-        c->setObjectName(name);
+        Command3D* c = makeCommand(parent, name, caption);
         c->setAutoDefault(false);
         return c;
     };
@@ -1177,5 +1159,4 @@ void Form3::ClosePairquestReport()
     Panel3D18->hide();
     m_reportOpen = false;
 }
-
 } // namespace korvel::matching

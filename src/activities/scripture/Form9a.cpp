@@ -21,6 +21,7 @@
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
 #include "widgets/ToolbarIcons.h"
+#include "widgets/NamedControls.h"
 
 namespace korvel::scripture {
 
@@ -51,11 +52,6 @@ constexpr ModeRow kModes[] = {
 QString bookTitle(int set)
 {
     return set >= 1 && set <= 4 ? QString::fromLatin1(kModes[set - 1].title) : QString();
-}
-
-QString indexedName(const char* stem, int index)
-{
-    return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
 }
 } // namespace
 
@@ -98,27 +94,10 @@ void Form9a::buildControls()
         holder->setObjectName(QStringLiteral("Label3"));
     wallpaper()->setObjectName(QStringLiteral("Image2"));
 
-    auto panel = [](QWidget* parent, const QString& name) {
-        auto* p = new Panel3D(parent);
-        p->setObjectName(name);
-        return p;
-    };
-    auto frame = [](QWidget* parent, const QString& name, const QString& caption) {
-        auto* f = new Frame3D(caption, parent);
-        f->setObjectName(name);
-        return f;
-    };
-    auto option = [](QWidget* parent, const char* stem, int index, const QString& caption) {
-        auto* o = new OptionButton(caption, parent);
-        o->setObjectName(indexedName(stem, index));
-        o->setIndex(index);
-        return o;
-    };
-    auto command = [](QWidget* parent, const QString& name, const QString& caption) {
-        auto* c = new Command3D(caption, parent);
-        c->setObjectName(name);
-        return c;
-    };
+    const auto panel = makePanel;
+    const auto frame = makeFrame;
+    const auto option = makeOption;
+    const auto command = makeCommand;
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -1498,5 +1477,4 @@ void Form9a::ResetDiscussionPanels()
     Panel3D7->setCaption(QStringLiteral("Appropriate Scripture Reference Will Be Displayed Here"));
     PlaceholdersShown = 1;
 }
-
 } // namespace korvel::scripture

@@ -17,6 +17,7 @@
 #include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
+#include "widgets/NamedControls.h"
 
 namespace korvel::tictactoe {
 
@@ -33,11 +34,6 @@ const char* const kLevelItems[] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2
 constexpr qreal kStatusPoints = 12;
 constexpr qreal kTopicPoints = 8;
 constexpr qreal kMarkPoints = 24;
-
-QString indexedName(const char* stem, int index)
-{
-    return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
-}
 
 void placeDesign(QWidget* w, double left, double top, double width, double height)
 {
@@ -95,27 +91,10 @@ void TicTacToeWindow::buildControls()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     wallpaper()->setObjectName(QStringLiteral("Image1"));
 
-    auto panel = [](QWidget* parent, const QString& name) {
-        auto* p = new Panel3D(parent);
-        p->setObjectName(name);
-        return p;
-    };
-    auto frame = [](QWidget* parent, const QString& name, const QString& caption) {
-        auto* f = new Frame3D(caption, parent);
-        f->setObjectName(name);
-        return f;
-    };
-    auto option = [](QWidget* parent, const char* stem, int index, const QString& caption) {
-        auto* o = new OptionButton(caption, parent);
-        o->setObjectName(indexedName(stem, index));
-        o->setIndex(index);
-        return o;
-    };
-    auto command = [](QWidget* parent, const QString& name, const QString& caption) {
-        auto* c = new Command3D(caption, parent);
-        c->setObjectName(name);
-        return c;
-    };
+    const auto panel = makePanel;
+    const auto frame = makeFrame;
+    const auto option = makeOption;
+    const auto command = makeCommand;
     auto label = [](QWidget* parent, const QString& name, const QString& text) {
         auto* l = new QLabel(text, parent);
         l->setObjectName(name);
@@ -969,5 +948,4 @@ void TicTacToeWindow::Option3D3_Click(int index)
     Label2->hide();
     Panel3D3->setCaption(kNoQuestion);
 }
-
 } // namespace korvel::tictactoe

@@ -24,17 +24,13 @@
 #include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
+#include "widgets/NamedControls.h"
 
 namespace korvel::wordgames {
 
 namespace {
 const QString kGospelCaption = QStringLiteral("Vivadu Vuru Zuvadodav");
 const QString kOtherCaption = QStringLiteral("Word Scrambler");
-
-QString indexedName(const char* stem, int index)
-{
-    return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
-}
 
 void placeDesign(QWidget* w, double left, double top, double width, double height)
 {
@@ -963,5 +959,4 @@ void Form6::focusAfterCheckBox()
     else
         FocusStart();
 }
-
 } // namespace korvel::wordgames

@@ -21,6 +21,7 @@
 #include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
+#include "widgets/NamedControls.h"
 
 namespace korvel::wordgames {
 
@@ -34,11 +35,6 @@ constexpr int kWalkSteps = 3800;
 constexpr double kDropEnd = 9500;
 const QString kGospelName = QStringLiteral("Gospel Related Words");
 const QString kOtherName = QStringLiteral("Other Words");
-
-QString indexedName(const char* stem, int index)
-{
-    return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
-}
 
 void placeDesign(QWidget* w, double left, double top, double width, double height)
 {
@@ -130,22 +126,9 @@ void Hangman::buildControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     wallpaper()->setObjectName(QStringLiteral("Image1"));
 
-    auto panel = [](QWidget* parent, const QString& name) {
-        auto* p = new Panel3D(parent);
-        p->setObjectName(name);
-        return p;
-    };
-    auto option = [](QWidget* parent, const char* stem, int index, const QString& caption) {
-        auto* o = new OptionButton(caption, parent);
-        o->setObjectName(indexedName(stem, index));
-        o->setIndex(index);
-        return o;
-    };
-    auto command = [](QWidget* parent, const QString& name, const QString& caption) {
-        auto* c = new Command3D(caption, parent);
-        c->setObjectName(name);
-        return c;
-    };
+    const auto panel = makePanel;
+    const auto option = makeOption;
+    const auto command = makeCommand;
     auto shape = [](QWidget* parent, const QString& name, K kind, const QColor& color, double l,
                     double t, double w, double h) {
         auto* s = new ShapeWidget(kind, color, parent);
@@ -945,5 +928,4 @@ void Hangman::EnableRoundControls()
         item(QString::fromLatin1(m))->setEnabled(true);
     Command2->setFocus();
 }
-
 } // namespace korvel::wordgames

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "widgets/Command3D.h"
+#include "widgets/Frame3D.h"
+#include "widgets/OptionButton.h"
+#include "widgets/Panel3D.h"
+
+// Controls made under their designer names, as every activity window builds them.
+namespace korvel {
+
+// The object name of one element of a control array: "Option3D1_2".
+inline QString indexedName(const char* stem, int index)
+{
+    return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
+}
+
+inline Panel3D* makePanel(QWidget* parent, const QString& name)
+{
+    auto* p = new Panel3D(parent);
+    p->setObjectName(name);
+    return p;
+}
+
+inline Frame3D* makeFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* f = new Frame3D(caption, parent);
+    f->setObjectName(name);
+    return f;
+}
+
+inline OptionButton* makeOption(QWidget* parent, const char* stem, int index,
+                                const QString& caption)
+{
+    auto* o = new OptionButton(caption, parent);
+    o->setObjectName(indexedName(stem, index));
+    o->setIndex(index);
+    return o;
+}
+
+inline Command3D* makeCommand(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* c = new Command3D(caption, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+} // namespace korvel
