@@ -64,6 +64,29 @@ frame_of() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# Open menus are the program's visible override-redirect windows.
+open_menus() {
+    local id n=0
+    for id in $(xdotool search --onlyvisible --classname korvel 2>/dev/null); do
+        xwininfo -id "$id" | grep -q "Override Redirect State: yes" && n=$((n + 1))
+    done
+    echo "$n"
+}
+menus_open() { [ "$(open_menus)" -ge "$1" ]; }
+
+# Alt+<letter> opens a menu of the active window; each further key chooses an item once its menu
+# is on screen.
+choose_from_menu() {
+    xdotool key --clearmodifiers "alt+$1"
+    shift
+    local level=1 key
+    for key in "$@"; do
+        poll 60 menus_open "$level" || fail "menu level $level did not open"
+        xdotool key "$key"
+        level=$((level + 1))
+    done
+}
+
 same_frame() { [ "$(frame_of "$1")" = "$(frame_of "$2")" ]; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 is_viewable() { xwininfo -id "$1" | grep -q "IsViewable"; }
@@ -84,6 +107,8 @@ korvel_pid=$!
 pids+=("$korvel_pid")
 export ASAN_OPTIONS=detect_leaks=0
 poll 120 has_window "Korvel Activities For Windows" || fail "no main window appeared"
+# The pointer rests in a corner, where it raises no tool tip.
+xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
 main=$(visible_window "Korvel Activities For Windows")
 
 # Opens Hangman from the main window's menu and checks it in the current display mode.
@@ -92,9 +117,7 @@ check_activity() {
     poll 60 is_viewable "$main" || fail "$mode: the main window is not on screen"
     xdotool windowactivate "$main" 2>/dev/null || true
     poll 30 is_active "$main" || fail "$mode: the main window cannot be activated"
-    xdotool key --clearmodifiers alt+a
-    sleep 0.5
-    xdotool key h
+    choose_from_menu a h
     poll 120 has_window "Hangman" || fail "$mode: the activity window did not open"
     local activity
     activity=$(visible_window "Hangman")
@@ -133,11 +156,7 @@ check_activity "full-screen display"
 # Options > Program Display > Smaller Screen Display
 xdotool windowactivate "$main" 2>/dev/null || true
 poll 30 is_active "$main" || fail "the main window cannot be activated"
-xdotool key --clearmodifiers alt+o
-sleep 0.5
-xdotool key p
-sleep 0.5
-xdotool key s
+choose_from_menu o p s
 poll 60 bash -c "xprop -id $main _NET_WM_STATE | grep -qv MAXIMIZED" || fail "no smaller display"
 check_activity "smaller display"
 program_runs || fail "the program ended"
