@@ -90,7 +90,7 @@ void ScriptureWindow::placeDesign(QWidget* w, double left, double top, double wi
 
 QColor ScriptureWindow::frame1Color() const
 {
-    return Frame1->palette().color(QPalette::Window);
+    return m_plainBack;
 }
 
 // The content panel, its title and the question area.
@@ -103,9 +103,11 @@ void ScriptureWindow::buildTitleAndQuestionArea()
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->hide();
+    // The plain ground of the panels, which Frame1 holds for the design.
+    m_plainBack = QApplication::palette().color(QPalette::Button);
     {
         QPalette pal = Frame1->palette();
-        pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        pal.setColor(QPalette::Window, m_plainBack);
         Frame1->setPalette(pal);
     }
 

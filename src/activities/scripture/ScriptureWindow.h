@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QColor>
 #include <QList>
 #include <QMenu>
 #include <QString>
@@ -181,6 +181,7 @@ private:
     std::array<quiz::QuestionBank, 4> m_banks;
     quiz::QuestionBank m_discussions;
     QString m_iconFileName;
+    QColor m_plainBack;
     quiz::QuizRound m_round;
     ScriptureGame m_game;
     bool m_nextShown = false; // the Start button has become the Next button
