@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include "DiscussionPrincipleTable.h"
+#include "activities/quiz/BankDraw.h"
 #include "activities/quiz/QuestionPanel.h"
 #include "activities/quiz/QuizNotices.h"
 #include "platform/Colors.h"
@@ -432,11 +433,7 @@ void ScriptureWindow::buildMenus()
 
 bool ScriptureWindow::loadBank(QuestionBank& bank)
 {
-    if (LoadQuestionBank(m_ctx.folder, bank)) {
-        shared::LoadErrorProtocol(m_ctx);
-        return false;
-    }
-    return true;
+    return LoadBankOrReport(m_ctx, bank);
 }
 
 void ScriptureWindow::loadIcon(const QString& name)
@@ -826,18 +823,8 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawSource(int source)
     }
     if (source < 1 || source > 4)
         return DrawOutcome::Nothing;
-    const PickResult result = PickPreparedQuestion(
-        m_ctx, bank(source), m_round.level(), m_round.difficulty(), m_round.current(),
-        m_round.drawnIndex(), [this](int level) { ShowAllDisplayedNotice(10 * level); });
-    switch (result) {
-    case PickResult::Drawn:
-        return DrawOutcome::Drawn;
-    case PickResult::LoadFailed:
-        shared::LoadErrorProtocol(m_ctx);
-        return DrawOutcome::Closed;
-    default:
-        return DrawOutcome::Nothing;
-    }
+    return DrawPreparedQuestion(m_ctx, bank(source), m_round.level(), m_round,
+                                [this](int level) { ShowAllDisplayedNotice(10 * level); });
 }
 
 int ScriptureWindow::discussionDrawBound() const

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "activities/quiz/BankDraw.h"
 #include "activities/quiz/QuestionPanel.h"
 #include "activities/quiz/QuizNotices.h"
 #include "platform/Colors.h"
@@ -24,7 +25,6 @@
 
 namespace korvel::tictactoe {
 
-using quiz::PickResult;
 using quiz::QuestionBank;
 
 namespace {
@@ -369,10 +369,8 @@ void TicTacToeWindow::Load()
     DisableLauncherButtons({m_variant.ownLauncherButton});
     LoadPanelColor();
     for (QuestionBank& b : m_banks) {
-        if (quiz::LoadQuestionBank(m_ctx.folder, b)) {
-            shared::LoadErrorProtocol(m_ctx);
+        if (!quiz::LoadBankOrReport(m_ctx, b))
             break;
-        }
     }
     for (QuestionBank& b : m_banks)
         b.resetMarks();
@@ -609,14 +607,8 @@ TicTacToeWindow::DrawOutcome TicTacToeWindow::drawQuestion()
         m_question->showAnswerGrid();
     if (topic < 1 || topic > BankTopicCount)
         return DrawOutcome::Nothing;
-    const PickResult result = quiz::PickPreparedQuestion(
-        m_ctx, bank(topic), qBound(1, m_round.level(), 4), m_round.difficulty(), m_round.current(),
-        m_round.drawnIndex(), [this](int pool) { ShowAllDisplayedNotice(10 * pool); });
-    if (result == PickResult::LoadFailed) {
-        shared::LoadErrorProtocol(m_ctx);
-        return DrawOutcome::Closed;
-    }
-    return result == PickResult::Drawn ? DrawOutcome::Drawn : DrawOutcome::Nothing;
+    return quiz::DrawPreparedQuestion(m_ctx, bank(topic), qBound(1, m_round.level(), 4), m_round,
+                                      [this](int pool) { ShowAllDisplayedNotice(10 * pool); });
 }
 
 void TicTacToeWindow::showQuestion()
