@@ -12,6 +12,20 @@ namespace korvel::scripture {
 // The values are the indexes of the player option buttons.
 enum class PlayerOption : qint16 { UntilWrong = 0, NextPlayer = 1 };
 
+// The states of the discussions' review, which the window keeps in the program-wide ReviewMode
+// while it is open; the launch sets it above Off for the review.
+struct Review {
+    // The discussions activity or a scripture set.
+    static constexpr qint16 Off = 0;
+    // One scripture after the other.
+    static constexpr qint16 Reading = 1;
+    // On to another discussion or principle, or a discussion chosen: the list follows.
+    static constexpr qint16 Moved = 2;
+    static constexpr qint16 Chosen = 3;
+    // At a principle's first scripture: the list marks it.
+    static constexpr qint16 AtPrinciple = 9;
+};
+
 // The facts of the scripture window's play, without widgets: the players and their scores, the
 // value of the question on show, the book the mixed set drew from, and in the discussions the
 // discussion and principle on show. The window renders it and changes it; tests read it.

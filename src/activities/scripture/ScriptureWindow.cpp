@@ -529,7 +529,7 @@ void ScriptureWindow::Load()
 
     ResetScores();
 
-    const bool review = ReviewState() > 0 && s.DiscussionMode == 1;
+    const bool review = ReviewState() > Review::Off && s.DiscussionMode == 1;
     if (review)
         setUpReview();
     else
@@ -585,7 +585,7 @@ void ScriptureWindow::Activate()
 int ScriptureWindow::helpContextId() const
 {
     if (m_ctx.state.DiscussionMode == 1)
-        return m_ctx.state.ReviewMode > 0 ? 4025 : 4035;
+        return m_ctx.state.ReviewMode > Review::Off ? 4025 : 4035;
     return 4030;
 }
 
@@ -593,7 +593,7 @@ SettingSlot ScriptureWindow::colorSlot() const
 {
     const ProgramState& s = m_ctx.state;
     if (s.DiscussionMode == 1)
-        return records::ScriptureColorSlot(s.ReviewMode > 0 ? 73 : 72);
+        return records::ScriptureColorSlot(s.ReviewMode > Review::Off ? 73 : 72);
     if (s.ScriptureSet >= 1 && s.ScriptureSet <= 5)
         return records::ScriptureColorSlot(kModes[s.ScriptureSet - 1].record);
     return records::ScriptureColorSlot(67);
@@ -795,7 +795,7 @@ void ScriptureWindow::ShowAllDisplayedNotice(int number)
     const ProgramState& s = m_ctx.state;
     QString words;
     if (s.DiscussionMode == 1) {
-        if (s.ReviewMode > 0)
+        if (s.ReviewMode > Review::Off)
             return;
         words = QStringLiteral("Scriptures for Discussion ") + QString::number(number);
     } else if (s.ScriptureSet == 5) {
@@ -875,11 +875,11 @@ int ScriptureWindow::prepareDrawPass()
     m_actions.players->setEnabled(false);
     m_actions.difficulty->setEnabled(false);
     m_actions.level->setEnabled(false);
-    if (ReviewState() != 1)
+    if (ReviewState() != Review::Reading)
         m_actions.discussion->setEnabled(false);
     if (s.DiscussionMode != 1)
         Frame3D1->setEnabled(false);
-    else if (ReviewState() == 0)
+    else if (ReviewState() == Review::Off)
         Frame3D4->setEnabled(false);
     EnableOptionFrames(false);
     if (s.ScriptureSet == 5)
@@ -908,7 +908,7 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawNextQuestion()
         const DrawOutcome outcome = drawSource(source);
         if (outcome != DrawOutcome::Drawn)
             return outcome;
-        if (ReviewState() == 1)
+        if (ReviewState() == Review::Reading)
             m_question->reveal()->setCaption(m_round.current().correctAnswer);
         if (m_round.current().QuestionStatus == QuizRound::StatusRejected &&
             ++discussionDraws >= bound) {
@@ -956,7 +956,7 @@ void ScriptureWindow::restoreAfterEmptyDraw(const QuizRound& round, const Script
     m_round = round;
     m_game.questionPoints = game.questionPoints;
     m_game.standardWorksBook = game.standardWorksBook;
-    if (ReviewState() != 0) {
+    if (ReviewState() != Review::Off) {
         // The review found nothing to show: its placeholders stay.
         m_game.placeholdersShown = false;
         ResetDiscussionPanels();
@@ -973,12 +973,12 @@ void ScriptureWindow::showDrawnQuestion()
                                  int(m_question->question()->width() * 0.9));
     if (!m_round.selfGraded())
         m_question->showChoices(m_round.current());
-    else if (ReviewState() == 0)
+    else if (ReviewState() == Review::Off)
         m_question->reveal()->setCaption(QuestionPanel::revealPrompt());
     Command3->setEnabled(false);
     m_actions.next->setEnabled(false);
     m_round.questionShown();
-    if (ReviewState() == 1) {
+    if (ReviewState() == Review::Reading) {
         Command3->setEnabled(true);
         m_actions.next->setEnabled(true);
         FocusStart();
@@ -1114,21 +1114,22 @@ bool ScriptureWindow::settleDiscussion()
             return false;
         LevelPool& pool = m_discussions.pool(m_game.currentDiscussion);
         const int n = pool.n();
-        if (ReviewState() == 0 && n == 0) {
+        if (ReviewState() == Review::Off && n == 0) {
             ShowNoQuestionsAvailable(m_ctx);
             return false;
         }
-        const bool usedUp = ReviewState() == 0 ? pool.marks.exhausted() : pool.marks.usedCount >= n;
+        const bool usedUp =
+            ReviewState() == Review::Off ? pool.marks.exhausted() : pool.marks.usedCount >= n;
         if (usedUp) {
             pool.marks.clear();
             ShowAllDisplayedNotice(m_game.currentDiscussion);
-            if (ReviewState() == 1)
-                ReviewState() = 2;
+            if (ReviewState() == Review::Reading)
+                ReviewState() = Review::Moved;
         }
-        if (ReviewState() == 2) {
+        if (ReviewState() == Review::Moved) {
             // Six moves bring the review back where it began: nothing anywhere to show.
             if (++moves > DiscussionCount) {
-                ReviewState() = 1;
+                ReviewState() = Review::Reading;
                 ResetDiscussionPanels();
                 shared::MessageBox(m_ctx, QStringLiteral("Activity Information"),
                                    QStringLiteral("No scriptures are available for this "
@@ -1136,7 +1137,7 @@ bool ScriptureWindow::settleDiscussion()
                                    MessageIcon::Information);
                 return false;
             }
-            ReviewState() = 1;
+            ReviewState() = Review::Reading;
             m_game.currentDiscussion = qint16(m_game.currentDiscussion % DiscussionCount + 1);
             m_round.drawnIndex() = 0;
             FillPrincipleList();
@@ -1153,7 +1154,7 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
     // marks an entry in the activity; the bound ends a file with nothing to show.
     for (int pass = 0; pass < discussionDrawBound(); ++pass) {
         m_round.current().clearTexts();
-        if (m_game.allDiscussions && ReviewState() == 0) {
+        if (m_game.allDiscussions && ReviewState() == Review::Off) {
             m_game.currentDiscussion = qint16(shared::RandomItem(m_ctx, DiscussionCount));
             FillPrincipleList();
         }
@@ -1161,7 +1162,7 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
             return DrawOutcome::Nothing;
 
         LevelPool& pool = m_discussions.pool(m_game.currentDiscussion);
-        if (ReviewState() != 0) {
+        if (ReviewState() != Review::Off) {
             ++m_round.drawnIndex();
             ++pool.marks.usedCount;
         } else {
@@ -1179,17 +1180,17 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
         const QList<DiscussionPrinciple> principles =
             DiscussionPrincipleTable(m_game.currentDiscussion);
         const int k = PrincipleOfEntry(m_game.currentDiscussion, m_round.drawnIndex());
-        if (ReviewState() == 1 && k >= 1 &&
+        if (ReviewState() == Review::Reading && k >= 1 &&
             m_round.drawnIndex() == principles.at(k - 1).firstEntry) {
-            ReviewState() = 9;
+            ReviewState() = Review::AtPrinciple;
             m_game.currentPrinciple = qint16(k - 1);
         }
         Panel3D2->setCaption(QStringLiteral("DISCUSSION ") +
                              QString::number(m_game.currentDiscussion) + CR +
                              (k >= 1 ? principles.at(k - 1).title : QString()));
-        if (ReviewState() == 9) {
+        if (ReviewState() == Review::AtPrinciple) {
             FillPrincipleList();
-            ReviewState() = 1;
+            ReviewState() = Review::Reading;
         }
 
         if (IsUsableEntry(m_round.current().questionText, m_round.current().choiceList))
@@ -1203,7 +1204,7 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
         }
     }
     m_round.current().clearTexts();
-    if (ReviewState() == 0)
+    if (ReviewState() == Review::Off)
         ShowNoQuestionsAvailable(m_ctx);
     return DrawOutcome::Nothing;
 }
@@ -1214,12 +1215,12 @@ void ScriptureWindow::SelectDiscussion(int index)
     m_game.currentDiscussion = qint16(index + 1);
     m_game.allDiscussions = index == 6;
     m_round.drawnIndex() = 0;
-    if (ReviewState() == 1)
-        ReviewState() = 3;
+    if (ReviewState() == Review::Reading)
+        ReviewState() = Review::Chosen;
     m_game.currentPrinciple = 0;
     FillPrincipleList();
     m_game.placeholdersShown = false;
-    if (ReviewState() == 1 || ReviewState() == 3)
+    if (ReviewState() == Review::Reading || ReviewState() == Review::Chosen)
         ResetDiscussionPanels();
     if (index >= 0 && index < 6)
         m_actions.discussions[std::size_t(index)]->setChecked(true);
@@ -1232,7 +1233,7 @@ void ScriptureWindow::SelectDiscussion(int index)
 
 void ScriptureWindow::JumpToPrinciple(int index)
 {
-    if (ReviewState() == 9)
+    if (ReviewState() == Review::AtPrinciple)
         return;
     ResetDiscussionPanels();
     if (m_game.currentDiscussion >= 1 && m_game.currentDiscussion <= DiscussionCount) {
@@ -1240,7 +1241,7 @@ void ScriptureWindow::JumpToPrinciple(int index)
         m_round.drawnIndex() = qint16(start);
         m_discussions.pool(m_game.currentDiscussion).marks.usedCount = qint16(start);
     }
-    ReviewState() = 2;
+    ReviewState() = Review::Moved;
     FillPrincipleList();
 }
 
@@ -1250,13 +1251,14 @@ void ScriptureWindow::FillPrincipleList()
         if (m_game.currentDiscussion >= 1 && m_game.currentDiscussion <= DiscussionCount)
             m_game.principleTitles = scripture::PrincipleTitles(m_game.currentDiscussion);
     };
-    if (ReviewState() == 0) {
+    if (ReviewState() == Review::Off) {
         loadTitles();
         return;
     }
-    if (ReviewState() != 9) {
+    if (ReviewState() != Review::AtPrinciple) {
         m_game.currentPrinciple = 0;
-        if (ReviewState() == 1 && m_game.currentDiscussion >= 1 && m_game.currentDiscussion <= 7)
+        if (ReviewState() == Review::Reading && m_game.currentDiscussion >= 1 &&
+            m_game.currentDiscussion <= 7)
             Option3D4[std::size_t(m_game.currentDiscussion - 1)]->select();
         loadTitles();
     }
@@ -1271,11 +1273,11 @@ void ScriptureWindow::FillPrincipleList()
     // The queued events are left alone here: a click let in now would run in the middle of the
     // list's own selection.
     const qint16 state = ReviewState();
-    if ((state == 1 || state == 3 || state == 9) && m_game.currentPrinciple >= 0 &&
-        m_game.currentPrinciple < MaxPrinciples)
+    if ((state == Review::Reading || state == Review::Chosen || state == Review::AtPrinciple) &&
+        m_game.currentPrinciple >= 0 && m_game.currentPrinciple < MaxPrinciples)
         Option3D5[std::size_t(m_game.currentPrinciple)]->select();
-    if (ReviewState() == 2 || ReviewState() == 3)
-        ReviewState() = 1;
+    if (ReviewState() == Review::Moved || ReviewState() == Review::Chosen)
+        ReviewState() = Review::Reading;
 }
 
 void ScriptureWindow::ResetDiscussionPanels()
