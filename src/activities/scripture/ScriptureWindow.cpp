@@ -962,8 +962,7 @@ void ScriptureWindow::restoreAfterEmptyDraw(const QuizRound& round, const Script
         ResetDiscussionPanels();
     }
     freeOptions();
-    Command3->setEnabled(true);
-    m_actions.next->setEnabled(true);
+    allowNext(true);
     FocusStart();
 }
 
@@ -975,15 +974,21 @@ void ScriptureWindow::showDrawnQuestion()
         m_question->showChoices(m_round.current());
     else if (ReviewState() == Review::Off)
         m_question->reveal()->setCaption(QuestionPanel::revealPrompt());
-    Command3->setEnabled(false);
-    m_actions.next->setEnabled(false);
+    allowNext(false);
     m_round.questionShown();
     if (ReviewState() == Review::Reading) {
-        Command3->setEnabled(true);
-        m_actions.next->setEnabled(true);
+        allowNext(true);
         FocusStart();
         Frame3D4->setEnabled(true);
     }
+}
+
+// Start / Next and its menu item take the next question, or wait for the answer.
+void ScriptureWindow::allowNext(bool allowed)
+{
+    m_nextAllowed = allowed;
+    Command3->setEnabled(allowed);
+    m_actions.next->setEnabled(allowed);
 }
 
 void ScriptureWindow::showScore(int player)
@@ -1005,8 +1010,7 @@ void ScriptureWindow::EvaluateChoice(int index)
         WarnNext();
         return;
     }
-    Command3->setEnabled(true);
-    m_actions.next->setEnabled(true);
+    allowNext(true);
     FocusStart();
     if (m_game.scores.PlayerCount >= 2) {
         Frame3D6->setEnabled(true);
@@ -1070,7 +1074,7 @@ void ScriptureWindow::ShowOnePlayerScore()
 
 void ScriptureWindow::RevealAnswer()
 {
-    if (Command3->isEnabled()) {
+    if (m_nextAllowed) {
         WarnNext();
         return;
     }
@@ -1095,9 +1099,8 @@ void ScriptureWindow::SelfScoreAnswer(int index)
         ShowOnePlayerScore();
     m_question->closeVerdict(m_round.current().correctAnswer, QString());
     freeOptions();
-    Command3->setEnabled(true);
+    allowNext(true);
     Command3->show();
-    m_actions.next->setEnabled(true);
     PlayJudgedSound(m_ctx, index == 0);
     FocusStart();
 }

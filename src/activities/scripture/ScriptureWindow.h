@@ -171,6 +171,7 @@ private:
     QColor frame1Color() const;
     void freeOptions();
     void showScore(int player);
+    void allowNext(bool allowed);
     DrawOutcome drawSource(int source);
     DrawOutcome PickDiscussionScripture();
     bool settleDiscussion();
@@ -185,6 +186,7 @@ private:
     quiz::QuizRound m_round;
     ScriptureGame m_game;
     bool m_nextShown = false; // the Start button has become the Next button
+    bool m_nextAllowed = true;
     quiz::QuestionPanel* m_question = nullptr;
 };
 
