@@ -454,7 +454,7 @@ void ScriptureWindow::loadModeBanks()
     if (s.ScriptureSet >= 1 && s.ScriptureSet <= 4) {
         const ModeRow& mode = kModes[s.ScriptureSet - 1];
         DisableLauncherButtons({mode.button});
-        loadBank(bank(s.ScriptureSet));
+        loadBank(m_banks[std::size_t(s.ScriptureSet - 1)]);
         if (*mode.icon)
             loadIcon(QString::fromLatin1(mode.icon));
         Panel3D2->setCaption(QString::fromLatin1(mode.title));
@@ -462,7 +462,7 @@ void ScriptureWindow::loadModeBanks()
         loadIcon(QStringLiteral("44.ico"));
         DisableLauncherButtons({18});
         for (int set : {1, 2, 3, 4}) {
-            if (!loadBank(bank(set)))
+            if (!loadBank(m_banks[std::size_t(set - 1)]))
                 break;
         }
     } else if (s.ScriptureSet == 6) {
@@ -823,7 +823,7 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawSource(int source)
     }
     if (source < 1 || source > 4)
         return DrawOutcome::Nothing;
-    return DrawPreparedQuestion(m_ctx, bank(source), m_round.level(), m_round,
+    return DrawPreparedQuestion(m_ctx, m_banks[std::size_t(source - 1)], m_round.level(), m_round,
                                 [this](int level) { ShowAllDisplayedNotice(10 * level); });
 }
 

@@ -75,8 +75,8 @@ public:
 
     // The banks: 1 New Testament, 2 Old Testament, 3 Book of Mormon, 4 Doctrine and Covenants
     // with the Pearl of Great Price; the discussions apart.
-    quiz::QuestionBank& bank(int set) { return m_banks[std::size_t(set - 1)]; }
-    quiz::QuestionBank& discussionBank() { return m_discussions; }
+    const quiz::QuestionBank& bank(int set) const { return m_banks[std::size_t(set - 1)]; }
+    const quiz::QuestionBank& discussionBank() const { return m_discussions; }
 
     // The content panel's designed size, in twips.
     static constexpr double DesignPanelWidth = 9495;

@@ -607,7 +607,8 @@ TicTacToeWindow::DrawOutcome TicTacToeWindow::drawQuestion()
         m_question->showAnswerGrid();
     if (topic < 1 || topic > BankTopicCount)
         return DrawOutcome::Nothing;
-    return quiz::DrawPreparedQuestion(m_ctx, bank(topic), qBound(1, m_round.level(), 4), m_round,
+    return quiz::DrawPreparedQuestion(m_ctx, m_banks[std::size_t(topic - 1)],
+                                      qBound(1, m_round.level(), 4), m_round,
                                       [this](int pool) { ShowAllDisplayedNotice(10 * pool); });
 }
 

@@ -63,7 +63,7 @@ public:
     const TicTacToeVariant& variant() const { return m_variant; }
     const TicTacToeGame& game() const { return m_game; }
     const quiz::QuizRound& round() const { return m_round; }
-    quiz::QuestionBank& bank(int topic) { return m_banks[std::size_t(topic - 1)]; }
+    const quiz::QuestionBank& bank(int topic) const { return m_banks[std::size_t(topic - 1)]; }
 
     // Designed sizes of the board panel, in twips.
     static constexpr double DesignPanelWidth = 9495;
