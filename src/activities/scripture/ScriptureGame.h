@@ -53,6 +53,7 @@ struct ScriptureGame {
     void setQuestionLevel(int level) { questionPoints = qint16(10 * level); }
     // An answer judged right or wrong: whether the turn passes after it.
     bool turnPasses(bool right) const { return !right || playerOption == PlayerOption::NextPlayer; }
+    // A discussion 1..6 is on show, not "All" before its first draw.
     bool validDiscussion() const
     {
         return currentDiscussion >= 1 && currentDiscussion <= DiscussionCount;

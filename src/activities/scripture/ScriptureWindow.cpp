@@ -1113,7 +1113,7 @@ bool ScriptureWindow::settleDiscussion()
 {
     int moves = 0;
     while (true) {
-        if (m_game.currentDiscussion < 1 || m_game.currentDiscussion > DiscussionCount)
+        if (!m_game.validDiscussion())
             return false;
         LevelPool& pool = m_discussions.pool(m_game.currentDiscussion);
         const int n = pool.n();
@@ -1239,7 +1239,7 @@ void ScriptureWindow::JumpToPrinciple(int index)
     if (ReviewState() == Review::AtPrinciple)
         return;
     ResetDiscussionPanels();
-    if (m_game.currentDiscussion >= 1 && m_game.currentDiscussion <= DiscussionCount) {
+    if (m_game.validDiscussion()) {
         const int start = JumpToPrincipleStart(m_game.currentDiscussion, index);
         m_round.drawnIndex() = qint16(start);
         m_discussions.pool(m_game.currentDiscussion).marks.usedCount = qint16(start);
@@ -1251,7 +1251,7 @@ void ScriptureWindow::JumpToPrinciple(int index)
 void ScriptureWindow::FillPrincipleList()
 {
     auto loadTitles = [this] {
-        if (m_game.currentDiscussion >= 1 && m_game.currentDiscussion <= DiscussionCount)
+        if (m_game.validDiscussion())
             m_game.principleTitles = scripture::PrincipleTitles(m_game.currentDiscussion);
     };
     if (ReviewState() == Review::Off) {
