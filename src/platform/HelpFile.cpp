@@ -30,86 +30,112 @@ HelpFile HelpFile::parse(const QByteArray& bytes)
     return parse(QString::fromUtf8(bytes));
 }
 
+// Reads the file line by line into a HelpFile; links are checked once every topic is known.
+class HelpFile::Parser {
+public:
+    explicit Parser(HelpFile& file) : m_file(file) {}
+
+    void readLine(int lineNo, QString line)
+    {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(QLatin1Char(';')))
+            return;
+        const QRegularExpressionMatch header = headerPattern().match(line);
+        if (header.hasMatch() && !line.startsWith(QLatin1String("[["))) {
+            readHeader(lineNo, header.captured(1).trimmed(), header.captured(2).trimmed());
+            return;
+        }
+        if (!m_inSection) {
+            if (!line.trimmed().isEmpty())
+                error(lineNo, QStringLiteral("text before the first section"));
+            return;
+        }
+        if (!m_body)
+            return;
+        m_body->append(line);
+        for (auto it = linkPattern().globalMatch(line); it.hasNext();)
+            m_links.append({lineNo, it.next().captured(1)});
+    }
+
+    void finish()
+    {
+        for (const auto& [lineNo, target] : m_links) {
+            if (!m_file.m_topics.contains(target.toInt()))
+                error(lineNo, QStringLiteral("link to missing topic %1").arg(target));
+        }
+        // Errors are reported in file order whatever pass found them.
+        std::stable_sort(m_errors.begin(), m_errors.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [lineNo, what] : m_errors)
+            m_file.m_errors.append(QStringLiteral("line %1: %2").arg(lineNo).arg(what));
+    }
+
+private:
+    void error(int line, const QString& what) { m_errors.append({line, what}); }
+
+    // A refused header leaves its section without a body: its lines are passed over.
+    void readHeader(int lineNo, const QString& kind, const QString& title)
+    {
+        m_body = nullptr;
+        m_inSection = true;
+        if (kind.compare(QLatin1String("contents"), Qt::CaseInsensitive) == 0)
+            readContentsHeader(lineNo, title);
+        else
+            readTopicHeader(lineNo, kind, title);
+    }
+
+    void readContentsHeader(int lineNo, const QString& title)
+    {
+        if (m_file.m_hasContents) {
+            error(lineNo, QStringLiteral("a second [contents]"));
+            return;
+        }
+        m_file.m_hasContents = true;
+        m_file.m_contentsTitle = title;
+        m_body = &m_file.m_contentsBody;
+    }
+
+    void readTopicHeader(int lineNo, const QString& kind, const QString& title)
+    {
+        const QStringList parts = kind.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool numeric = false;
+        const int id = parts.size() == 2 ? parts[1].toInt(&numeric) : 0;
+        if (parts.size() != 2 || parts[0].compare(QLatin1String("topic"), Qt::CaseInsensitive) ||
+            !numeric || id < 1 || id > 999999999) {
+            error(lineNo, QStringLiteral("unknown header [%1]").arg(kind));
+            return;
+        }
+        if (m_file.m_topics.contains(id)) {
+            error(lineNo, QStringLiteral("topic %1 again").arg(id));
+            return;
+        }
+        if (title.isEmpty())
+            error(lineNo, QStringLiteral("topic %1 has no title").arg(id));
+        m_file.m_order.append(id);
+        HelpTopic& topic = m_file.m_topics[id];
+        topic.id = id;
+        topic.title = title;
+        m_body = &topic.body;
+    }
+
+    HelpFile& m_file;
+    bool m_inSection = false;
+    QStringList* m_body = nullptr; // null in a section whose header was refused
+    QList<QPair<int, QString>> m_links;
+    QList<QPair<int, QString>> m_errors;
+};
+
 HelpFile HelpFile::parse(const QString& text)
 {
     HelpFile file;
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
         lines.first().remove(0, 1);
-
-    bool inSection = false;
-    QStringList* body = nullptr;      // null in a section whose header was refused
-    QList<QPair<int, QString>> links; // checked once every topic is known
-    QList<QPair<int, QString>> errors;
-    auto lineError = [&errors](int line, const QString& what) { errors.append({line, what}); };
-    for (int i = 0; i < lines.size(); ++i) {
-        const int lineNo = i + 1;
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.startsWith(QLatin1Char(';')))
-            continue;
-
-        const QRegularExpressionMatch header = headerPattern().match(line);
-        if (header.hasMatch() && !line.startsWith(QLatin1String("[["))) {
-            const QString kind = header.captured(1).trimmed();
-            const QString title = header.captured(2).trimmed();
-            body = nullptr;
-            inSection = true;
-            if (kind.compare(QLatin1String("contents"), Qt::CaseInsensitive) == 0) {
-                if (file.m_hasContents) {
-                    lineError(lineNo, QStringLiteral("a second [contents]"));
-                    continue;
-                }
-                file.m_hasContents = true;
-                file.m_contentsTitle = title;
-                body = &file.m_contentsBody;
-                continue;
-            }
-            const QStringList parts = kind.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            bool numeric = false;
-            const int id = parts.size() == 2 ? parts[1].toInt(&numeric) : 0;
-            if (parts.size() != 2 ||
-                parts[0].compare(QLatin1String("topic"), Qt::CaseInsensitive) || !numeric ||
-                id < 1 || id > 999999999) {
-                lineError(lineNo, QStringLiteral("unknown header [%1]").arg(kind));
-                continue;
-            }
-            if (file.m_topics.contains(id)) {
-                lineError(lineNo, QStringLiteral("topic %1 again").arg(id));
-                continue;
-            }
-            if (title.isEmpty())
-                lineError(lineNo, QStringLiteral("topic %1 has no title").arg(id));
-            file.m_order.append(id);
-            HelpTopic& topic = file.m_topics[id];
-            topic.id = id;
-            topic.title = title;
-            body = &topic.body;
-            continue;
-        }
-
-        if (!inSection) {
-            if (!line.trimmed().isEmpty())
-                lineError(lineNo, QStringLiteral("text before the first section"));
-            continue;
-        }
-        if (!body)
-            continue;
-        body->append(line);
-        for (auto it = linkPattern().globalMatch(line); it.hasNext();)
-            links.append({lineNo, it.next().captured(1)});
-    }
-
-    for (const auto& [lineNo, target] : links) {
-        if (!file.m_topics.contains(target.toInt()))
-            lineError(lineNo, QStringLiteral("link to missing topic %1").arg(target));
-    }
-    // Errors are reported in file order whatever pass found them.
-    std::stable_sort(errors.begin(), errors.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [lineNo, what] : errors)
-        file.m_errors.append(QStringLiteral("line %1: %2").arg(lineNo).arg(what));
+    Parser parser(file);
+    for (int i = 0; i < lines.size(); ++i)
+        parser.readLine(i + 1, lines[i]);
+    parser.finish();
     return file;
 }
 

@@ -51,6 +51,8 @@ public:
     QString contentsHtml() const;
 
 private:
+    class Parser;
+
     QString bodyHtml(const QStringList& lines) const;
     QString inlineHtml(const QString& text) const;
 

@@ -30,6 +30,7 @@ private slots:
     void firstChoice();
     void answeredOrWithdrawnQuestionsTakeNoAnswer();
     void selfGradedRevealWaitsForOneVerdict();
+    void computerLevelLastsUntilAnotherChoice();
 };
 
 void QuizRoundTest::firstChoice_data()
@@ -90,6 +91,28 @@ void QuizRoundTest::selfGradedRevealWaitsForOneVerdict()
     QVERIFY(!round.awaitingVerdict());
     QCOMPARE(round.current().QuestionStatus, QuizRound::StatusVerdictTaken);
     QVERIFY(!round.takeVerdict());
+}
+
+void QuizRoundTest::computerLevelLastsUntilAnotherChoice()
+{
+    QuizRound round;
+    round.chooseLevel(QuizRound::ComputerLevelChoice);
+    QVERIFY(round.computerChoosesLevel());
+    // A draw sets the level it drew; the computer goes on choosing.
+    round.setLevel(3);
+    QVERIFY(round.computerChoosesLevel());
+    QCOMPARE(round.level(), 3);
+    round.chooseLevel(2);
+    QVERIFY(!round.computerChoosesLevel());
+    QCOMPARE(round.level(), 2);
+
+    round = showing(0);
+    round.chooseLevel(QuizRound::ComputerLevelChoice);
+    round.reset();
+    QVERIFY(!round.computerChoosesLevel());
+    QVERIFY(!round.shown());
+    QCOMPARE(round.level(), 0);
+    QCOMPARE(round.current().correctAnswer, QString());
 }
 
 KORVEL_TEST_CLASS(QuizRoundTest)

@@ -237,7 +237,7 @@ void ScriptureDiscussionTest::activityDrawsADiscussionPerScriptureUnderAll()
     f.writeBanks();
     auto w = f.open(23);
     menuItem(*w, "mOAll")->trigger();
-    QCOMPARE(w->CurrentDiscussion, qint16(7));
+    QCOMPARE(w->game().currentDiscussion, qint16(7));
     // Discussion 4 twice in a row, then discussion 1.
     const QList<QList<double>> draws{{0.5, 0.0}, {0.5, 0.5}, {0.0, 0.0}};
     const QStringList texts{"Scripture 4-1", "Scripture 4-22", "Scripture 1-1"};
@@ -255,9 +255,9 @@ void ScriptureDiscussionTest::activityDrawsADiscussionPerScriptureUnderAll()
         w->EvaluateChoice(0);
         QVERIFY(control<Frame3D>(*w, "Frame3D4")->isEnabled());
     }
-    QCOMPARE(w->AllDiscussions, qint16(1));
+    QVERIFY(w->game().allDiscussions);
     QVERIFY(control<OptionButton>(*w, "Option3D4", 6)->isChecked());
-    QCOMPARE(w->scores.PointsEarned, 60);
+    QCOMPARE(w->game().scores.PointsEarned, 60);
     QVERIFY(f.tc.messageBox.shown.isEmpty());
 }
 

@@ -51,6 +51,8 @@ private slots:
     void standardWorksNameTheBook();
     void computerGeneratedLevel();
     void noUsableQuestionRestoresTheReadyState();
+    void emptyDrawKeepsWhatShows_data();
+    void emptyDrawKeepsWhatShows();
     void failedReloadClosesTheWindow();
     void realContentPlaysInEveryMode_data();
     void realContentPlaysInEveryMode();
@@ -113,7 +115,7 @@ void ScripturePlayTest::onePlayerScores()
     QCOMPARE(label(*w, 0), QString("30"));
     QCOMPARE(label(*w, 1), QString("40"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D15")->floodPercent(), 75);
-    QCOMPARE(w->scores.PercentCorrect, qint16(75));
+    QCOMPARE(w->game().scores.PercentCorrect, qint16(75));
 }
 
 void ScripturePlayTest::turns_data()
@@ -143,21 +145,21 @@ void ScripturePlayTest::turns()
     QList<int> expectedScores(players, 0);
     for (const QChar answer : answers) {
         control<Command3D>(*w, "Command3")->click();
-        seen.append(w->scores.CurrentPlayer);
+        seen.append(w->game().scores.CurrentPlayer);
         QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(),
                  kBlanks11 + "10 Point Question" + "           For Player " +
-                     QString::number(w->scores.CurrentPlayer));
+                     QString::number(w->game().scores.CurrentPlayer));
         for (int j = 0; j < 4; ++j)
             QCOMPARE(control<Panel3D>(*w, "Panel3D6", j)->isEnabled(),
-                     j == w->scores.CurrentPlayer - 1);
+                     j == w->game().scores.CurrentPlayer - 1);
         if (answer == QLatin1Char('R'))
-            expectedScores[w->scores.CurrentPlayer - 1] += 10;
+            expectedScores[w->game().scores.CurrentPlayer - 1] += 10;
         w->EvaluateChoice(answer == QLatin1Char('R') ? 0 : 1);
     }
-    seen.append(w->scores.CurrentPlayer);
+    seen.append(w->game().scores.CurrentPlayer);
     QCOMPARE(seen, turns);
     for (int j = 0; j < players; ++j)
-        QCOMPARE(w->scores.PlayerScores[std::size_t(j)], expectedScores.at(j));
+        QCOMPARE(w->game().scores.PlayerScores[std::size_t(j)], expectedScores.at(j));
     QCOMPARE(control<Panel3D>(*w, "Panel3D6", turns.last() - 1)->isEnabled(), true);
     QVERIFY(control<Frame3D>(*w, "Frame3D6")->isEnabled());
 }
@@ -278,7 +280,7 @@ void ScripturePlayTest::answersJudgedByEquality()
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(answerCaption(*w, 1), QString("B - 2 Kings"));
     w->EvaluateChoice(1);
-    QVERIFY(!w->AnswerWasRight);
+    QVERIFY(!w->game().answerWasRight);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(),
              QString("  Incorrect!  Correct Answer is: \rKings"));
 }
@@ -438,7 +440,7 @@ void ScripturePlayTest::standardWorksNameTheBook()
     script(f.tc, {0.5, 0.0});
     script(f.tc, kInOrder);
     control<Command3D>(*w, "Command3")->click();
-    QCOMPARE(w->StandardWorksBook, qint16(3));
+    QCOMPARE(w->game().standardWorksBook, qint16(3));
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QString("Book of Mormon"));
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("BM 1-1"));
     w->EvaluateChoice(0);
@@ -475,7 +477,7 @@ void ScripturePlayTest::computerGeneratedLevel()
     w->EvaluateChoice(0);
     QCOMPARE(label(*w, 0), QString("40"));
     QVERIFY(control<OptionButton>(*w, "Option3D1", 4)->isChecked());
-    QCOMPARE(w->ComputerGeneratedLevel, qint16(1));
+    QCOMPARE(w->round().computerChoosesLevel(), true);
 
     script(f.tc, {0.3, 0.0});
     script(f.tc, kInOrder);
@@ -524,6 +526,58 @@ void ScripturePlayTest::noUsableQuestionRestoresTheReadyState()
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("That is Correct!"));
 }
 
+void ScripturePlayTest::emptyDrawKeepsWhatShows_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QList<int>>("backs"); // palette indexes of panels A..D; -1 plain
+    QTest::addColumn<int>("underlined");   // the panel underlined, or -1
+    QTest::newRow("after a right answer")
+        << 0 << QString("That is Correct!") << QList<int>{1, -1, -1, -1} << -1;
+    QTest::newRow("after a wrong answer")
+        << 2 << QString("  Incorrect!  Correct Answer is: \rRight 1-1") << QList<int>{1, -1, 4, -1}
+        << 0;
+}
+
+// In the mixed set a draw from a book with nothing at the level leaves the last question, its
+// book and value, its marks and the title as they were.
+void ScripturePlayTest::emptyDrawKeepsWhatShows()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, info);
+    QFETCH(QList<int>, backs);
+    QFETCH(int, underlined);
+    ScriptureFixture f;
+    f.writeBanks(1);
+    f.tc.writeFile("DCTXT.Fil", generatedBank("DC", {0, 1, 1, 1}));
+    auto w = f.open(18);
+    script(f.tc, {0.5, 0.0});
+    script(f.tc, kInOrder);
+    control<Command3D>(*w, "Command3")->click();
+    QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("BM 1-1"));
+    w->EvaluateChoice(chosen);
+    const QColor plain = control<Panel3D>(*w, "Panel3D4", 1)->backColor();
+    QVERIFY(plain != paletteColor(1) && plain != paletteColor(4));
+
+    f.tc.messageBox.answer(MessageAnswer::Ok);
+    script(f.tc, {0.75}); // Doctrine and Covenants, whose first level is empty
+    control<Command3D>(*w, "Command3")->click();
+    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::NoQuestionsText());
+    QCOMPARE(w->game().standardWorksBook, qint16(3));
+    QCOMPARE(w->game().questionPoints, qint16(10));
+    QCOMPARE(w->round().current().questionText, QString("BM 1-1"));
+    QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QString("Book of Mormon"));
+    QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), info);
+    for (int i = 0; i < 4; ++i) {
+        const Panel3D* p = control<Panel3D>(*w, "Panel3D4", i);
+        const int back = backs.at(i);
+        QCOMPARE(p->backColor(), back < 0 ? plain : paletteColor(back));
+        QCOMPARE(p->fontUnderline(), i == underlined);
+        QVERIFY(!p->isHidden());
+    }
+    QVERIFY(control<Command3D>(*w, "Command3")->isEnabled());
+}
+
 void ScripturePlayTest::failedReloadClosesTheWindow()
 {
     ScriptureFixture f;
@@ -569,7 +623,7 @@ void ScripturePlayTest::realContentPlaysInEveryMode()
         QVERIFY(answerCaption(*w, i).size() > 4);
     w->EvaluateChoice(w->round().current().CorrectPanel);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("That is Correct!"));
-    QCOMPARE(label(*w, 0), QString::number(w->QuestionPoints));
+    QCOMPARE(label(*w, 0), QString::number(w->game().questionPoints));
 }
 
 KORVEL_TEST_CLASS(ScripturePlayTest)

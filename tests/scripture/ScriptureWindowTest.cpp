@@ -240,7 +240,7 @@ void ScriptureWindowTest::optionMenusMoveChecks()
     QTest::mouseClick(control<OptionButton>(*w, "Option3D1", 4), Qt::LeftButton);
     QVERIFY(menuItem(*w, "mOQ2Com")->isChecked());
     QVERIFY(!menuItem(*w, "mOQ230")->isChecked());
-    QCOMPARE(w->ComputerGeneratedLevel, qint16(1));
+    QCOMPARE(w->round().computerChoosesLevel(), true);
     QCOMPARE(w->round().level(), 5);
 
     menuItem(*w, "mOQ1N")->trigger();
@@ -263,7 +263,7 @@ void ScriptureWindowTest::optionMenusMoveChecks()
     QVERIFY(control<Frame3D>(*w, "Frame3D6")->isEnabled());
     menuItem(*w, "mOPlON")->trigger();
     QVERIFY(control<OptionButton>(*w, "Option3D6", 1)->isChecked());
-    QCOMPARE(w->PlayerOption, qint16(1));
+    QCOMPARE(w->game().playerOption, scripture::PlayerOption::NextPlayer);
     QVERIFY(menuItem(*w, "mOPlON")->isChecked() && !menuItem(*w, "mOPlOU")->isChecked());
 
     // Choosing the selected players option again runs it again: the game starts over.
@@ -272,7 +272,7 @@ void ScriptureWindowTest::optionMenusMoveChecks()
     w->EvaluateChoice(0);
     menuItem(*w, "mOPl3")->trigger();
     QCOMPARE(control<Command3D>(*w, "Command3")->text(), QString("&Start"));
-    QCOMPARE(w->scores.PointsEarned, 0);
+    QCOMPARE(w->game().scores.PointsEarned, 0);
     QVERIFY(menuItem(*w, "mONext")->isVisible()); // the menu keeps the item it showed
 }
 
@@ -335,7 +335,7 @@ void ScriptureWindowTest::reviewLayout()
     QVERIFY(!control<OptionButton>(*activity, "Option3D4", 6)->isHidden());
     menuItem(*activity, "mOAll")->trigger();
     QVERIFY(control<OptionButton>(*activity, "Option3D4", 6)->isChecked());
-    QCOMPARE(activity->AllDiscussions, qint16(1));
+    QVERIFY(activity->game().allDiscussions);
     QVERIFY(menuItem(*activity, "mOAll")->isChecked());
     QVERIFY(!menuItem(*activity, "mON1")->isChecked());
 }

@@ -54,6 +54,8 @@ private slots:
     void dealingBetweenPlayers();
     void abandonedQuestionKeepsTheTurn();
     void scoresCountAcrossGames();
+    void questionTopic_data();
+    void questionTopic();
 };
 
 void TicTacToeGameTest::dealPutsNoTopicOnMoreThanTwoSquares()
@@ -278,6 +280,43 @@ void TicTacToeGameTest::scoresCountAcrossGames()
     QCOMPARE(game.xWins(), 2);
     QCOMPARE(game.oWins(), 1);
     QCOMPARE(game.catGames(), 0);
+}
+
+void TicTacToeGameTest::questionTopic_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("computerTopic");
+    QTest::addColumn<bool>("drawn");
+    // The plain deal puts topic 5 on square 8 and topic 2 on square 2.
+    QTest::newRow("computer, lowest draw") << 8 << 0.0 << 1 << 1 << true;
+    QTest::newRow("computer, middle draw") << 8 << 0.5 << 3 << 3 << true;
+    QTest::newRow("computer, highest draw") << 8 << 0.999 << 4 << 4 << true;
+    QTest::newRow("own topic draws nothing") << 2 << 0.5 << 2 << 0 << false;
+}
+
+void TicTacToeGameTest::questionTopic()
+{
+    QFETCH(int, square);
+    QFETCH(double, r);
+    QFETCH(int, topic);
+    QFETCH(int, computerTopic);
+    QFETCH(bool, drawn);
+    Script s;
+    s.values = QQueue<double>(kPlainDeal);
+    TicTacToeGame game(s.random());
+    game.StartGame();
+    QVERIFY(game.ChooseSquare(square));
+    s.values = QQueue<double>({r});
+    QCOMPARE(game.drawQuestionTopic(), topic);
+    QCOMPARE(game.computerTopic(), computerTopic);
+    QCOMPARE(s.values.isEmpty(), drawn);
+    // A new game forgets the computer's choice.
+    game.abandonQuestion();
+    s.values = QQueue<double>(kPlainDeal);
+    game.StartGame();
+    QCOMPARE(game.computerTopic(), 0);
 }
 
 KORVEL_TEST_CLASS(TicTacToeGameTest)

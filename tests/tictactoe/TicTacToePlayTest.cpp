@@ -269,7 +269,7 @@ void TicTacToePlayTest::computerChoosesTopicAndLevel()
     // its caption.
     f.tc.random.setScript({0.5});
     clickSquare(*w, 8);
-    QCOMPARE(w->ComputerTopic, qint16(3));
+    QCOMPARE(w->game().computerTopic(), 3);
     QVERIFY(control<Panel3D>(*w, "Panel3D3")->caption().startsWith("T3 1-"));
     QCOMPARE(square(*w, 8), QString("Computer Chooses"));
     clickAnswer(*w, wrongPanel(*w));
@@ -283,7 +283,7 @@ void TicTacToePlayTest::computerChoosesTopicAndLevel()
     QCOMPARE(w->round().level(), 5);
     f.tc.random.setScript({0.75});
     clickSquare(*w, 0);
-    QCOMPARE(w->ComputerTopic, qint16(0));
+    QCOMPARE(w->game().computerTopic(), 0);
     QCOMPARE(w->round().level(), 4);
     QVERIFY(control<Panel3D>(*w, "Panel3D3")->caption().startsWith("T1 4-"));
     clickAnswer(*w, wrongPanel(*w));
@@ -291,7 +291,7 @@ void TicTacToePlayTest::computerChoosesTopicAndLevel()
     // Level "2" fixes the level again.
     menuItem(*w, "mOQ220")->trigger();
     QVERIFY(control<OptionButton>(*w, "Option3D1", 1)->isChecked());
-    QCOMPARE(w->ComputerSelectsLevel, qint16(0));
+    QVERIFY(!w->round().computerChoosesLevel());
     f.tc.random.setScript({0.75});
     clickSquare(*w, 2);
     QVERIFY(control<Panel3D>(*w, "Panel3D3")->caption().startsWith("T2 2-"));

@@ -60,213 +60,239 @@ QList<PlacedWord> placedWords(const CrosswordPuzzle& puzzle)
     return words;
 }
 
-} // namespace
+// The invariants, entry by entry: each letter's cell, and the letters already placed there.
+class InvariantCheck {
+public:
+    InvariantCheck(const CrosswordPuzzle& puzzle, CrosswordLevel level, QStringList& problems)
+        : m_puzzle(puzzle), m_columns(gridColumns(level)), m_last(lastCellIndex(level)),
+          m_pattern(puzzle.pattern()), m_marks(puzzle.numberGridCells(m_last)), m_problems(problems)
+    {
+    }
 
-QStringList crosswordInvariantProblems(const CrosswordPuzzle& puzzle, CrosswordLevel level)
-{
-    QStringList problems;
-    const int columns = gridColumns(level);
-    const int last = lastCellIndex(level);
-    const QString pattern = puzzle.pattern();
+    void checkTableSizes()
+    {
+        if (m_puzzle.downCount < 0 || m_puzzle.downCount > MaxDownEntries)
+            m_problems << QStringLiteral("%1 Down entries: at most %2 fit")
+                              .arg(m_puzzle.downCount)
+                              .arg(MaxDownEntries);
+        if (m_puzzle.acrossCount < 0 || m_puzzle.acrossCount > MaxAcrossEntries)
+            m_problems << QStringLiteral("%1 Across entries: at most %2 fit")
+                              .arg(m_puzzle.acrossCount)
+                              .arg(MaxAcrossEntries);
+    }
 
-    if (puzzle.downCount < 0 || puzzle.downCount > MaxDownEntries)
-        problems << QStringLiteral("%1 Down entries: at most %2 fit")
-                        .arg(puzzle.downCount)
-                        .arg(MaxDownEntries);
-    if (puzzle.acrossCount < 0 || puzzle.acrossCount > MaxAcrossEntries)
-        problems << QStringLiteral("%1 Across entries: at most %2 fit")
-                        .arg(puzzle.acrossCount)
-                        .arg(MaxAcrossEntries);
+    void checkEntry(CrosswordDirection d, int i)
+    {
+        const CrosswordEntry& e = m_puzzle.entry(d, i);
+        const QString who = label(d, i, e);
+        if (!isCapitalWord(e.answer))
+            m_problems << who + QStringLiteral(": the answer is not a word of capital letters");
+        if (!isDecimal(e.startCell)) {
+            m_problems << who + QStringLiteral(": start cell \"%1\" is not a cell number")
+                                    .arg(e.startCell);
+            return;
+        }
+        const int start = e.start();
+        if (start > m_last) {
+            m_problems << who + QStringLiteral(": start cell %1 is outside the grid").arg(start);
+            return;
+        }
+        if (m_marks.at(start).number < 1 || m_marks.at(start).number != e.number())
+            m_problems << who + QStringLiteral(": number %1 is not the number of cell %2")
+                                    .arg(e.number())
+                                    .arg(start);
+        checkLetters(d, e, who);
+    }
 
-    const QList<GridCellMark> marks = puzzle.numberGridCells(last);
+    // A cell that starts an Across and a Down word gives both the same number text.
+    void checkSharedStarts()
+    {
+        for (int a = 1; a <= m_puzzle.count(CrosswordDirection::Across); ++a) {
+            const CrosswordEntry& across = m_puzzle.entry(CrosswordDirection::Across, a);
+            for (int dn = 1; dn <= m_puzzle.count(CrosswordDirection::Down); ++dn) {
+                const CrosswordEntry& down = m_puzzle.entry(CrosswordDirection::Down, dn);
+                if (isDecimal(across.startCell) && isDecimal(down.startCell) &&
+                    across.start() == down.start() && across.numberText != down.numberText)
+                    m_problems << QStringLiteral("cell %1 starts %2 and %3 under different numbers")
+                                      .arg(across.start())
+                                      .arg(label(CrosswordDirection::Across, a, across),
+                                           label(CrosswordDirection::Down, dn, down));
+            }
+        }
+    }
+
+private:
     struct Letter {
         QChar letter;
         QString owner;
     };
-    QHash<int, Letter> letters;
 
-    for (CrosswordDirection d : Directions) {
-        for (int i = 1; i <= puzzle.count(d); ++i) {
-            const CrosswordEntry& e = puzzle.entry(d, i);
-            const QString who = label(d, i, e);
-            if (!isCapitalWord(e.answer))
-                problems << who + QStringLiteral(": the answer is not a word of capital letters");
-            if (!isDecimal(e.startCell)) {
-                problems << who + QStringLiteral(": start cell \"%1\" is not a cell number")
-                                      .arg(e.startCell);
-                continue;
+    void checkLetters(CrosswordDirection d, const CrosswordEntry& e, const QString& who)
+    {
+        const int start = e.start();
+        const QList<int> cells = CrosswordPuzzle::wordCells(e, d, m_columns);
+        for (int k = 0; k < cells.size(); ++k) {
+            const int cell = cells.at(k);
+            if (cell > m_last) {
+                m_problems << who + QStringLiteral(": runs out of the grid");
+                return;
             }
-            const int start = e.start();
-            if (start > last) {
-                problems << who + QStringLiteral(": start cell %1 is outside the grid").arg(start);
-                continue;
+            if (d == CrosswordDirection::Across && cell / m_columns != start / m_columns) {
+                m_problems << who + QStringLiteral(": runs out of its row");
+                return;
             }
-            if (marks.at(start).number < 1 || marks.at(start).number != e.number())
-                problems << who + QStringLiteral(": number %1 is not the number of cell %2")
-                                      .arg(e.number())
-                                      .arg(start);
-            const QList<int> cells = CrosswordPuzzle::wordCells(e, d, columns);
-            for (int k = 0; k < cells.size(); ++k) {
-                const int cell = cells.at(k);
-                if (cell > last) {
-                    problems << who + QStringLiteral(": runs out of the grid");
-                    break;
-                }
-                if (d == CrosswordDirection::Across && cell / columns != start / columns) {
-                    problems << who + QStringLiteral(": runs out of its row");
-                    break;
-                }
-                if (isBlockedCell(pattern, cell))
-                    problems << who + QStringLiteral(": letter %1 lies on blocked cell %2")
-                                          .arg(k + 1)
-                                          .arg(cell);
-                const QChar c = e.answer.at(k);
-                const auto found = letters.constFind(cell);
-                if (found == letters.cend())
-                    letters.insert(cell, {c, who});
-                else if (found->letter != c)
-                    problems << who + QStringLiteral(": letter %1 \"%2\" in cell %3 does not "
-                                                     "agree with \"%4\" of %5")
-                                          .arg(k + 1)
-                                          .arg(c)
-                                          .arg(cell)
-                                          .arg(found->letter)
-                                          .arg(found->owner);
-            }
+            if (isBlockedCell(m_pattern, cell))
+                m_problems << who + QStringLiteral(": letter %1 lies on blocked cell %2")
+                                        .arg(k + 1)
+                                        .arg(cell);
+            checkCrossing(cell, e.answer.at(k), k, who);
         }
     }
 
-    for (int a = 1; a <= puzzle.count(CrosswordDirection::Across); ++a) {
-        const CrosswordEntry& across = puzzle.entry(CrosswordDirection::Across, a);
-        for (int dn = 1; dn <= puzzle.count(CrosswordDirection::Down); ++dn) {
-            const CrosswordEntry& down = puzzle.entry(CrosswordDirection::Down, dn);
-            if (isDecimal(across.startCell) && isDecimal(down.startCell) &&
-                across.start() == down.start() && across.numberText != down.numberText)
-                problems << QStringLiteral("cell %1 starts %2 and %3 under different numbers")
-                                .arg(across.start())
-                                .arg(label(CrosswordDirection::Across, a, across),
-                                     label(CrosswordDirection::Down, dn, down));
-        }
+    void checkCrossing(int cell, QChar c, int k, const QString& who)
+    {
+        const auto found = m_letters.constFind(cell);
+        if (found == m_letters.cend())
+            m_letters.insert(cell, {c, who});
+        else if (found->letter != c)
+            m_problems << who + QStringLiteral(": letter %1 \"%2\" in cell %3 does not "
+                                               "agree with \"%4\" of %5")
+                                    .arg(k + 1)
+                                    .arg(c)
+                                    .arg(cell)
+                                    .arg(found->letter)
+                                    .arg(found->owner);
     }
-    return problems;
-}
 
-QStringList checkCrossword(const CrosswordPuzzle& puzzle, CrosswordLevel level,
-                           const CrosswordExceptions& exceptions)
-{
-    QStringList problems = crosswordInvariantProblems(puzzle, level);
-    const int columns = gridColumns(level);
-    const int cellCount = gridCellCount(level);
-    const QString pattern = puzzle.pattern();
+    const CrosswordPuzzle& m_puzzle;
+    const int m_columns;
+    const int m_last;
+    const QString m_pattern;
+    const QList<GridCellMark> m_marks;
+    QHash<int, Letter> m_letters;
+    QStringList& m_problems;
+};
+
+// The rules of a finished puzzle beyond the invariants, one rule a step.
+class RuleCheck {
+public:
+    RuleCheck(const CrosswordPuzzle& puzzle, CrosswordLevel level, QStringList& problems)
+        : m_puzzle(puzzle), m_columns(gridColumns(level)), m_cellCount(gridCellCount(level)),
+          m_pattern(puzzle.pattern()), m_words(placedWords(puzzle)), m_problems(problems)
+    {
+    }
 
     // Rule 1: the pattern.
-    if (pattern.size() != cellCount)
-        problems << QStringLiteral("the pattern has %1 characters, not %2")
-                        .arg(pattern.size())
-                        .arg(cellCount);
-    for (int i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c != NumberedCellMark && c != LetterCellMark && c != BlockedCellMark)
-            problems << QStringLiteral("pattern character %1 is \"%2\"").arg(i).arg(c);
+    void checkPattern()
+    {
+        if (m_pattern.size() != m_cellCount)
+            m_problems << QStringLiteral("the pattern has %1 characters, not %2")
+                              .arg(m_pattern.size())
+                              .arg(m_cellCount);
+        for (int i = 0; i < m_pattern.size(); ++i) {
+            const QChar c = m_pattern.at(i);
+            if (c != NumberedCellMark && c != LetterCellMark && c != BlockedCellMark)
+                m_problems << QStringLiteral("pattern character %1 is \"%2\"").arg(i).arg(c);
+        }
     }
-    const auto letterCell = [&](int cell) {
-        return cell >= 0 && cell < cellCount && !isBlockedCell(pattern, cell);
-    };
 
     // Written forms and order.
-    for (CrosswordDirection d : Directions) {
-        int previous = 0;
-        for (int i = 1; i <= puzzle.count(d); ++i) {
-            const CrosswordEntry& e = puzzle.entry(d, i);
-            const QString who = label(d, i, e);
-            if (e.numberText != crosswordNumberText(e.number()) || e.number() < 1)
-                problems << who + QStringLiteral(": number text \"%1\" is not in its form")
-                                      .arg(e.numberText);
-            if (e.startCell != QString::number(e.start()))
-                problems << who + QStringLiteral(": start cell text \"%1\" is not in its form")
-                                      .arg(e.startCell);
-            if (e.answer.size() < 2 || e.answer.size() > 10)
-                problems << who + QStringLiteral(": the answer has %1 letters, not 2 to 10")
-                                      .arg(e.answer.size());
-            if (e.number() <= previous)
-                problems << who + QStringLiteral(": not in ascending order of number");
-            previous = e.number();
+    void checkWrittenForms()
+    {
+        for (CrosswordDirection d : Directions) {
+            int previous = 0;
+            for (int i = 1; i <= m_puzzle.count(d); ++i) {
+                const CrosswordEntry& e = m_puzzle.entry(d, i);
+                const QString who = label(d, i, e);
+                if (e.numberText != crosswordNumberText(e.number()) || e.number() < 1)
+                    m_problems << who + QStringLiteral(": number text \"%1\" is not in its form")
+                                            .arg(e.numberText);
+                if (e.startCell != QString::number(e.start()))
+                    m_problems << who +
+                                      QStringLiteral(": start cell text \"%1\" is not in its form")
+                                          .arg(e.startCell);
+                if (e.answer.size() < 2 || e.answer.size() > 10)
+                    m_problems << who + QStringLiteral(": the answer has %1 letters, not 2 to 10")
+                                            .arg(e.answer.size());
+                if (e.number() <= previous)
+                    m_problems << who + QStringLiteral(": not in ascending order of number");
+                previous = e.number();
+            }
         }
     }
 
-    const QList<PlacedWord> words = placedWords(puzzle);
-    QList<bool> inWord(cellCount, false);
-    for (const PlacedWord& w : words) {
-        const int step = w.direction == CrosswordDirection::Down ? columns : 1;
-        const int end = w.start + (w.length - 1) * step;
-        for (int k = 0; k < w.length; ++k) {
-            const int cell = w.start + k * step;
-            if (cell >= 0 && cell < cellCount)
-                inWord[cell] = true;
+    // Rule 5: the cells before and after each word.
+    void checkWordEnds()
+    {
+        for (const PlacedWord& w : m_words) {
+            const int step = stepOf(w.direction);
+            const int end = w.start + (w.length - 1) * step;
+            const CrosswordEntry& e = m_puzzle.entry(w.direction, w.index);
+            const QString who = label(w.direction, w.index, e);
+            const bool acrossWord = w.direction == CrosswordDirection::Across;
+            const int before = w.start - step;
+            const int after = end + step;
+            const bool beforeInside = acrossWord ? w.start % m_columns != 0 : before >= 0;
+            const bool afterInside =
+                acrossWord ? after % m_columns != 0 && after < m_cellCount : after < m_cellCount;
+            if (w.length > 0 && beforeInside && letterCell(before))
+                m_problems << who + QStringLiteral(": the cell before it, %1, is a letter cell")
+                                        .arg(before);
+            if (w.length > 0 && afterInside && letterCell(after))
+                m_problems
+                    << who + QStringLiteral(": the cell after it, %1, is a letter cell").arg(after);
         }
-        // Rule 5: the cells before and after the word.
-        const CrosswordEntry& e = puzzle.entry(w.direction, w.index);
-        const QString who = label(w.direction, w.index, e);
-        const bool acrossWord = w.direction == CrosswordDirection::Across;
-        const int before = w.start - step;
-        const int after = end + step;
-        const bool beforeInside = acrossWord ? w.start % columns != 0 : before >= 0;
-        const bool afterInside =
-            acrossWord ? after % columns != 0 && after < cellCount : after < cellCount;
-        if (w.length > 0 && beforeInside && letterCell(before))
-            problems
-                << who + QStringLiteral(": the cell before it, %1, is a letter cell").arg(before);
-        if (w.length > 0 && afterInside && letterCell(after))
-            problems << who +
-                            QStringLiteral(": the cell after it, %1, is a letter cell").arg(after);
     }
 
     // Rule 3: every numbered cell starts a word.
-    for (int cell = 0; cell < qMin(cellCount, int(pattern.size())); ++cell) {
-        if (!isNumberedCell(pattern, cell))
-            continue;
-        bool starts = false;
-        for (const PlacedWord& w : words)
-            starts = starts || w.start == cell;
-        if (!starts)
-            problems << QStringLiteral("numbered cell %1 starts no word").arg(cell);
+    void checkNumberedCells()
+    {
+        for (int cell = 0; cell < qMin(m_cellCount, int(m_pattern.size())); ++cell) {
+            if (!isNumberedCell(m_pattern, cell))
+                continue;
+            bool starts = false;
+            for (const PlacedWord& w : m_words)
+                starts = starts || w.start == cell;
+            if (!starts)
+                m_problems << QStringLiteral("numbered cell %1 starts no word").arg(cell);
+        }
     }
 
     // Rule 7: every letter cell lies in a word.
-    for (int cell = 0; cell < cellCount; ++cell) {
-        if (letterCell(cell) && !inWord.at(cell))
-            problems << QStringLiteral("letter cell %1 lies in no word").arg(cell);
+    void checkLetterCellsCovered()
+    {
+        QList<bool> inWord(m_cellCount, false);
+        for (const PlacedWord& w : m_words) {
+            for (int k = 0; k < w.length; ++k) {
+                const int cell = w.start + k * stepOf(w.direction);
+                if (cell >= 0 && cell < m_cellCount)
+                    inWord[cell] = true;
+            }
+        }
+        for (int cell = 0; cell < m_cellCount; ++cell) {
+            if (letterCell(cell) && !inWord.at(cell))
+                m_problems << QStringLiteral("letter cell %1 lies in no word").arg(cell);
+        }
     }
 
     // Rule 8: every run of two or more letter cells is a word, but for the listed runs.
-    const auto checkRuns = [&](CrosswordDirection d, const QList<QList<int>>& allowed) {
-        const int step = d == CrosswordDirection::Down ? columns : 1;
-        const int lines = d == CrosswordDirection::Down ? columns : GridRows;
-        const int length = d == CrosswordDirection::Down ? GridRows : columns;
+    void checkRuns(CrosswordDirection d, const QList<QList<int>>& allowed)
+    {
+        const bool down = d == CrosswordDirection::Down;
+        const int lines = down ? m_columns : GridRows;
+        const int length = down ? GridRows : m_columns;
         QList<QList<int>> unusedExceptions = allowed;
         for (int line = 0; line < lines; ++line) {
-            const int first = d == CrosswordDirection::Down ? line : line * columns;
+            const int first = down ? line : line * m_columns;
             QList<int> run;
             for (int k = 0; k <= length; ++k) {
-                const int cell = first + k * step;
+                const int cell = first + k * stepOf(d);
                 if (k < length && letterCell(cell)) {
                     run.append(cell);
                     continue;
                 }
-                if (run.size() >= 2) {
-                    bool found = false;
-                    for (const PlacedWord& w : words)
-                        found = found || (w.direction == d && w.start == run.first() &&
-                                          w.length == run.size());
-                    const qsizetype listed = unusedExceptions.indexOf(run);
-                    if (listed >= 0 && !found)
-                        unusedExceptions.removeAt(listed);
-                    else if (!found)
-                        problems << QStringLiteral("the %1 run of cells %2 to %3 is no word")
-                                        .arg(directionName(d))
-                                        .arg(run.first())
-                                        .arg(run.last());
-                }
+                if (run.size() >= 2)
+                    checkRun(d, run, unusedExceptions);
                 run.clear();
             }
         }
@@ -274,12 +300,71 @@ QStringList checkCrossword(const CrosswordPuzzle& puzzle, CrosswordLevel level,
             QStringList cells;
             for (int c : run)
                 cells << QString::number(c);
-            problems << QStringLiteral("the listed %1 run %2 is not a run without a word")
-                            .arg(directionName(d), cells.join(QLatin1Char(',')));
+            m_problems << QStringLiteral("the listed %1 run %2 is not a run without a word")
+                              .arg(directionName(d), cells.join(QLatin1Char(',')));
         }
-    };
-    checkRuns(CrosswordDirection::Across, exceptions.acrossRunsWithoutEntry);
-    checkRuns(CrosswordDirection::Down, exceptions.downRunsWithoutEntry);
+    }
+
+private:
+    int stepOf(CrosswordDirection d) const { return d == CrosswordDirection::Down ? m_columns : 1; }
+
+    bool letterCell(int cell) const
+    {
+        return cell >= 0 && cell < m_cellCount && !isBlockedCell(m_pattern, cell);
+    }
+
+    // A run without its word is a problem unless an exception not used yet lists it.
+    void checkRun(CrosswordDirection d, const QList<int>& run, QList<QList<int>>& unusedExceptions)
+    {
+        for (const PlacedWord& w : m_words) {
+            if (w.direction == d && w.start == run.first() && w.length == run.size())
+                return;
+        }
+        const qsizetype listed = unusedExceptions.indexOf(run);
+        if (listed >= 0)
+            unusedExceptions.removeAt(listed);
+        else
+            m_problems << QStringLiteral("the %1 run of cells %2 to %3 is no word")
+                              .arg(directionName(d))
+                              .arg(run.first())
+                              .arg(run.last());
+    }
+
+    const CrosswordPuzzle& m_puzzle;
+    const int m_columns;
+    const int m_cellCount;
+    const QString m_pattern;
+    const QList<PlacedWord> m_words;
+    QStringList& m_problems;
+};
+
+} // namespace
+
+QStringList crosswordInvariantProblems(const CrosswordPuzzle& puzzle, CrosswordLevel level)
+{
+    QStringList problems;
+    InvariantCheck check(puzzle, level, problems);
+    check.checkTableSizes();
+    for (CrosswordDirection d : Directions) {
+        for (int i = 1; i <= puzzle.count(d); ++i)
+            check.checkEntry(d, i);
+    }
+    check.checkSharedStarts();
+    return problems;
+}
+
+QStringList checkCrossword(const CrosswordPuzzle& puzzle, CrosswordLevel level,
+                           const CrosswordExceptions& exceptions)
+{
+    QStringList problems = crosswordInvariantProblems(puzzle, level);
+    RuleCheck check(puzzle, level, problems);
+    check.checkPattern();
+    check.checkWrittenForms();
+    check.checkWordEnds();
+    check.checkNumberedCells();
+    check.checkLetterCellsCovered();
+    check.checkRuns(CrosswordDirection::Across, exceptions.acrossRunsWithoutEntry);
+    check.checkRuns(CrosswordDirection::Down, exceptions.downRunsWithoutEntry);
     return problems;
 }
 

@@ -119,6 +119,25 @@ void QuestionPanel::showNoQuestion(const QString& caption)
     m_question->setCaption(caption);
 }
 
+void QuestionPanel::showDifficulty(bool selfGraded, const QString& noQuestionCaption)
+{
+    if (selfGraded)
+        showSelfGradedPrompt();
+    else
+        showDesignAnswers();
+    showNoQuestion(noQuestionCaption);
+}
+
+void QuestionPanel::showLongQuestion(const QString& text, int left, int width)
+{
+    m_question->setCaption(QString());
+    m_overflow->setText(text);
+    m_overflow->resize(width,
+                       qMax(m_overflow->heightForWidth(width), m_overflow->fontMetrics().height()));
+    m_overflow->move(left, qMax(0, m_question->height() / 2 - m_overflow->height() / 2));
+    m_overflow->show();
+}
+
 void QuestionPanel::setAnswerPlain(int i)
 {
     Panel3D* p = m_answers[std::size_t(i)];
@@ -182,6 +201,18 @@ void QuestionPanel::showVerdictButtons(bool visible)
     m_yesNo[1]->setVisible(visible);
     if (visible)
         m_yesNo[0]->setFocus();
+}
+
+void QuestionPanel::askVerdict(const QString& correctAnswer)
+{
+    showRevealed(correctAnswer, QStringLiteral("Was Your Answer Correct?"));
+    showVerdictButtons(true);
+}
+
+void QuestionPanel::closeVerdict(const QString& correctAnswer, const QString& after)
+{
+    showVerdictButtons(false);
+    showRevealed(correctAnswer, after);
 }
 
 void QuestionPanel::placeAtActivation(double gridLeft, double gridTop, double yesNoTop)

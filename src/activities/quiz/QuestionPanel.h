@@ -63,6 +63,11 @@ public:
     void showSelfGradedPrompt();
     // The question withdrawn: the overflow label hides and the panel says `caption`.
     void showNoQuestion(const QString& caption);
+    // A difficulty was chosen: the design answers or the self-graded prompt, and no question.
+    void showDifficulty(bool selfGraded, const QString& noQuestionCaption);
+    // A question in the overflow label over the emptied panel, `width` wide from `left`, centred
+    // vertically or from the panel's top when taller.
+    void showLongQuestion(const QString& text, int left, int width);
     void setAnswerPlain(int i);
     void setAnswersPlain();
     void showAnswerGrid();
@@ -75,6 +80,10 @@ public:
     // The correct answer on the reveal panel, with the question after it ("" for none).
     void showRevealed(const QString& correctAnswer, const QString& after);
     void showVerdictButtons(bool visible);
+    // The correct answer revealed, with the question "Was Your Answer Correct?" and its Yes/No.
+    void askVerdict(const QString& correctAnswer);
+    // The verdict given: the Yes/No buttons hide and the answer stays, with `after` below it.
+    void closeVerdict(const QString& correctAnswer, const QString& after);
 
     // Where the window puts the answer grid and the Yes/No buttons once its panel has its size:
     // the grid's upper left corner and the buttons' top, in twips.

@@ -30,4 +30,21 @@ void ShowNoQuestionsAvailable(AppContext& ctx, bool quiet)
                        MessageIcon::Information);
 }
 
+void PlayJudgedSound(AppContext& ctx, bool right)
+{
+    if (right)
+        shared::PlayCorrectSound(ctx);
+    else
+        shared::PlayIncorrectSound(ctx);
+}
+
+void ShowSelectYesNo(AppContext& ctx, bool beep)
+{
+    if (beep)
+        ctx.services.sound->beep();
+    shared::MessageBox(ctx, QStringLiteral("Activity Directions"),
+                       QStringLiteral("Please select Yes or No to Continue"),
+                       MessageIcon::Exclamation);
+}
+
 } // namespace korvel::quiz

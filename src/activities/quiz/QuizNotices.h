@@ -19,4 +19,10 @@ void ShowTopicLevelAllDisplayed(AppContext& ctx, int pointValue);
 QString NoQuestionsText();
 void ShowNoQuestionsAvailable(AppContext& ctx, bool quiet = false);
 
+// The sound of a judged answer: the correct or the incorrect sound.
+void PlayJudgedSound(AppContext& ctx, bool right);
+
+// The reminder that a revealed answer waits for its verdict, with a beep when `beep`.
+void ShowSelectYesNo(AppContext& ctx, bool beep = false);
+
 } // namespace korvel::quiz

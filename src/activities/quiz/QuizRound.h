@@ -15,6 +15,10 @@ enum class AnswerOutcome {
     Wrong,
 };
 
+// How a window's draw of its next question ended: a question to show, none to ask, or a bank
+// that could not be read again, which closes the window.
+enum class DrawOutcome { Drawn, Nothing, Closed };
+
 // What a request to show the correct answer in self-graded play comes to.
 enum class RevealOutcome {
     AwaitingVerdict, // the Yes/No buttons already wait for the verdict
@@ -36,9 +40,21 @@ public:
         m_shown = false;
     }
 
-    // The question level 1..4; 5 stands for the level the computer selects.
+    // Everything back as in a window just opened.
+    void reset() { *this = QuizRound{}; }
+
+    // The question level 1..4; 5 stands for the level the computer selects until a draw sets it.
     int level() const { return m_level; }
     void setLevel(int level) { m_level = level; }
+    // A level option 1..5 was chosen: 5 lets the computer draw the level for every question.
+    void chooseLevel(int choice)
+    {
+        m_level = choice;
+        m_computerChoosesLevel = choice == ComputerLevelChoice;
+    }
+    bool computerChoosesLevel() const { return m_computerChoosesLevel; }
+    void setComputerChoosesLevel(bool computer) { m_computerChoosesLevel = computer; }
+    static constexpr int ComputerLevelChoice = 5;
 
     bool shown() const { return m_shown; }
     bool answered() const { return m_answered; }
@@ -77,6 +93,7 @@ public:
 private:
     int m_difficulty = 0;
     int m_level = 0;
+    bool m_computerChoosesLevel = false;
     bool m_shown = false;
     bool m_answered = false;
     bool m_awaitingVerdict = false;

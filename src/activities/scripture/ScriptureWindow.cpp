@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include "DiscussionPrincipleTable.h"
+#include "activities/quiz/BankDraw.h"
 #include "activities/quiz/QuestionPanel.h"
 #include "activities/quiz/QuizNotices.h"
 #include "platform/Colors.h"
@@ -90,7 +91,7 @@ void ScriptureWindow::placeDesign(QWidget* w, double left, double top, double wi
 
 QColor ScriptureWindow::frame1Color() const
 {
-    return Frame1->palette().color(QPalette::Window);
+    return m_plainBack;
 }
 
 // The content panel, its title and the question area.
@@ -103,9 +104,11 @@ void ScriptureWindow::buildTitleAndQuestionArea()
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->hide();
+    // The plain ground of the panels, which Frame1 holds for the design.
+    m_plainBack = QApplication::palette().color(QPalette::Button);
     {
         QPalette pal = Frame1->palette();
-        pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+        pal.setColor(QPalette::Window, m_plainBack);
         Frame1->setPalette(pal);
     }
 
@@ -377,10 +380,7 @@ void ScriptureWindow::buildMenus()
     a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { StartNextQuestion(); });
     a.next = b.add(mO, "mONext", QStringLiteral("&Next"), [this] { StartNextQuestion(); });
     a.next->setVisible(false);
-    a.yes = b.add(mO, "mOY", QStringLiteral("&Yes"), [this] { SelfScoreAnswer(0); });
-    a.yes->setVisible(false);
-    a.no = b.add(mO, "mONo", QStringLiteral("&No"), [this] { SelfScoreAnswer(1); });
-    a.no->setVisible(false);
+    a.addVerdictItems(b, mO, [this](int verdict) { SelfScoreAnswer(verdict); });
     b.separator(mO, "mO1");
 
     QMenu* players = b.sub(mO, "mOPl", QStringLiteral("&Players"));
@@ -399,23 +399,12 @@ void ScriptureWindow::buildMenus()
         playerOption, "mOPlON", QStringLiteral("&Next Player"), [this] { Option3D6[1]->select(); },
         true);
     a.gameSeparator = b.separator(mO, "mO2");
-    QMenu* difficulty = b.sub(mO, "mOQ1", QStringLiteral("&Question Difficulty"));
-    a.difficulty = difficulty->menuAction();
-    a.multipleChoice = b.add(
-        difficulty, "mOQ1M", QStringLiteral("&Multiple Choice"), [this] { Option3D3[0]->select(); },
-        true);
-    a.noChoices = b.add(
-        difficulty, "mOQ1N", QStringLiteral("&None"), [this] { Option3D3[1]->select(); }, true);
-    QMenu* level = b.sub(mO, "mOQ2", QStringLiteral("Question &Level"));
-    a.level = level->menuAction();
-    const char* levelItems[] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
-    const QString levelCaptions[] = {QStringLiteral("&10 Point"), QStringLiteral("&20 Point"),
-                                     QStringLiteral("&30 Point"), QStringLiteral("&40 Point"),
-                                     QStringLiteral("&Computer Generated")};
-    for (int k = 0; k < 5; ++k)
-        a.levels[std::size_t(k)] = b.add(
-            level, levelItems[k], levelCaptions[k],
-            [this, k] { Option3D1[std::size_t(k)]->select(); }, true);
+    a.addDifficultyMenu(b, mO, Option3D3);
+    a.addLevelMenu(b, mO,
+                   {QStringLiteral("&10 Point"), QStringLiteral("&20 Point"),
+                    QStringLiteral("&30 Point"), QStringLiteral("&40 Point"),
+                    QStringLiteral("&Computer Generated")},
+                   Option3D1);
     QMenu* discussion = b.sub(mO, "mON", QStringLiteral("&Discussion No."));
     a.discussion = discussion->menuAction();
     const char* discussionItems[] = {"mON1", "mON2", "mON3", "mON4", "mON5", "mON6"};
@@ -444,11 +433,7 @@ void ScriptureWindow::buildMenus()
 
 bool ScriptureWindow::loadBank(QuestionBank& bank)
 {
-    if (LoadQuestionBank(m_ctx.folder, bank)) {
-        shared::LoadErrorProtocol(m_ctx);
-        return false;
-    }
-    return true;
+    return LoadBankOrReport(m_ctx, bank);
 }
 
 void ScriptureWindow::loadIcon(const QString& name)
@@ -469,7 +454,7 @@ void ScriptureWindow::loadModeBanks()
     if (s.ScriptureSet >= 1 && s.ScriptureSet <= 4) {
         const ModeRow& mode = kModes[s.ScriptureSet - 1];
         DisableLauncherButtons({mode.button});
-        loadBank(bank(s.ScriptureSet));
+        loadBank(m_banks[std::size_t(s.ScriptureSet - 1)]);
         if (*mode.icon)
             loadIcon(QString::fromLatin1(mode.icon));
         Panel3D2->setCaption(QString::fromLatin1(mode.title));
@@ -477,7 +462,7 @@ void ScriptureWindow::loadModeBanks()
         loadIcon(QStringLiteral("44.ico"));
         DisableLauncherButtons({18});
         for (int set : {1, 2, 3, 4}) {
-            if (!loadBank(bank(set)))
+            if (!loadBank(m_banks[std::size_t(set - 1)]))
                 break;
         }
     } else if (s.ScriptureSet == 6) {
@@ -488,7 +473,8 @@ void ScriptureWindow::loadModeBanks()
     }
 }
 
-// The discussions' review shows the principle list in place of the play's options and scores.
+// The discussions' review shows the principle list in place of the play's options and
+// m_game.scores.
 void ScriptureWindow::setUpReview()
 {
     toolbar1()->setButtonEnabled(23, true);
@@ -507,7 +493,7 @@ void ScriptureWindow::setUpReview()
     Option3D4[6]->hide();
     Frame3D2->hide();
     Frame3D3->hide();
-    CurrentPrinciple = 0;
+    m_game.currentPrinciple = 0;
     FillPrincipleList();
     for (Panel3D* box : Panel3D6)
         box->hide();
@@ -528,7 +514,7 @@ void ScriptureWindow::Load()
     loadModeBanks();
 
     m_round.setLevel(1);
-    DiscussionTitleShown = 0;
+    m_game.discussionTitleShown = false;
     for (QuestionBank& b : m_banks)
         b.resetMarks();
     m_discussions.resetMarks();
@@ -543,7 +529,7 @@ void ScriptureWindow::Load()
 
     ResetScores();
 
-    const bool review = ReviewState() > 0 && s.DiscussionMode == 1;
+    const bool review = ReviewState() > Review::Off && s.DiscussionMode == 1;
     if (review)
         setUpReview();
     else
@@ -599,7 +585,7 @@ void ScriptureWindow::Activate()
 int ScriptureWindow::helpContextId() const
 {
     if (m_ctx.state.DiscussionMode == 1)
-        return m_ctx.state.ReviewMode > 0 ? 4025 : 4035;
+        return m_ctx.state.ReviewMode > Review::Off ? 4025 : 4035;
     return 4030;
 }
 
@@ -607,7 +593,7 @@ SettingSlot ScriptureWindow::colorSlot() const
 {
     const ProgramState& s = m_ctx.state;
     if (s.DiscussionMode == 1)
-        return records::ScriptureColorSlot(s.ReviewMode > 0 ? 73 : 72);
+        return records::ScriptureColorSlot(s.ReviewMode > Review::Off ? 73 : 72);
     if (s.ScriptureSet >= 1 && s.ScriptureSet <= 5)
         return records::ScriptureColorSlot(kModes[s.ScriptureSet - 1].record);
     return records::ScriptureColorSlot(67);
@@ -615,26 +601,10 @@ SettingSlot ScriptureWindow::colorSlot() const
 
 void ScriptureWindow::ResetActivityState()
 {
-    scores = ScriptureScores{};
-    scores.PlayerCount = 0;
-    scores.CurrentPlayer = 0;
-    QuestionPoints = 0;
-    PointCaption.clear();
-    PlayerOption = 0;
-    m_round.setDifficulty(0);
-    m_round.setLevel(0);
-    ComputerGeneratedLevel = 0;
-    StandardWorksBook = 0;
-    m_round.setAnswered(false);
-    AnswerWasRight = false;
-    DiscussionTitleShown = 0;
-    m_round.drawnIndex() = 0;
-    m_round.current() = CurrentQuestion{};
-    CurrentDiscussion = 0;
-    AllDiscussions = 0;
-    CurrentPrinciple = 0;
-    PlaceholdersShown = 0;
-    PrincipleTitles.clear();
+    m_game = ScriptureGame{};
+    m_game.scores.PlayerCount = 0;
+    m_game.scores.CurrentPlayer = 0;
+    m_round.reset();
     for (QuestionBank& b : m_banks)
         b.resetMarks();
     m_discussions.resetMarks();
@@ -676,12 +646,6 @@ void ScriptureWindow::ClearPlayerChecks()
         a->setChecked(false);
 }
 
-void ScriptureWindow::ClearLevelChecks()
-{
-    for (QAction* a : m_actions.levels)
-        a->setChecked(false);
-}
-
 void ScriptureWindow::ClearDiscussionChecks()
 {
     for (QAction* a : m_actions.discussions)
@@ -707,8 +671,8 @@ void ScriptureWindow::onPlayersChosen(int index)
     Panel3D15->setFloodPercent(0);
     Command3->setText(kStart);
     m_nextShown = false;
-    scores.choosePlayers(index + 1);
-    const bool several = scores.PlayerCount >= 2;
+    m_game.scores.choosePlayers(index + 1);
+    const bool several = m_game.scores.PlayerCount >= 2;
     Frame3D6->setEnabled(several);
     m_actions.playerOption->setEnabled(several);
     for (OptionButton* o : Option3D6)
@@ -721,7 +685,7 @@ void ScriptureWindow::onPlayersChosen(int index)
         Label1[std::size_t(j)]->clear();
     }
     Option3D2[std::size_t(index)]->setForeColor(paletteColor(0));
-    switch (scores.PlayerCount) {
+    switch (m_game.scores.PlayerCount) {
     case 1:
         m_actions.playerCounts[0]->setChecked(true);
         Panel3D6[1]->setEnabled(true);
@@ -753,7 +717,7 @@ void ScriptureWindow::onPlayersChosen(int index)
 
 void ScriptureWindow::onPlayerOptionChosen(int index)
 {
-    PlayerOption = qint16(index);
+    m_game.playerOption = PlayerOption(index);
     Option3D6[std::size_t(index)]->setForeColor(paletteColor(0));
     FocusStart();
     m_actions.untilWrong->setChecked(index == 0);
@@ -764,38 +728,31 @@ void ScriptureWindow::onDifficultyChosen(int index)
 {
     m_round.setDifficulty(index);
     const bool selfGraded = m_round.selfGraded();
-    m_actions.multipleChoice->setChecked(!selfGraded);
-    m_actions.noChoices->setChecked(selfGraded);
+    m_actions.checkDifficulty(selfGraded);
     Option3D3[std::size_t(selfGraded ? 1 : 0)]->setForeColor(paletteColor(0));
-    if (selfGraded)
-        m_question->showSelfGradedPrompt();
-    else
-        m_question->showDesignAnswers();
-    m_question->showNoQuestion(QStringLiteral("Questions Will Be Displayed in This Panel"));
+    m_question->showDifficulty(selfGraded,
+                               QStringLiteral("Questions Will Be Displayed in This Panel"));
 }
 
 void ScriptureWindow::onLevelChosen(int index)
 {
-    ClearLevelChecks();
-    m_round.setLevel(index + 1);
-    ComputerGeneratedLevel = index == 4 ? 1 : 0;
-    if (index >= 0 && index < 5)
-        m_actions.levels[std::size_t(index)]->setChecked(true);
+    m_round.chooseLevel(index + 1);
+    m_actions.checkLevel(index);
 }
 
 void ScriptureWindow::ResetScores()
 {
-    ComputerGeneratedLevel = 0;
-    StandardWorksBook = 0;
-    QuestionPoints = 0;
-    scores.TotalPoints = 0;
-    scores.PointsEarned = 0;
-    scores.CurrentPlayer = 1;
-    scores.PlayerCount = 1;
+    m_round.setComputerChoosesLevel(false);
+    m_game.standardWorksBook = 0;
+    m_game.questionPoints = 0;
+    m_game.scores.TotalPoints = 0;
+    m_game.scores.PointsEarned = 0;
+    m_game.scores.CurrentPlayer = 1;
+    m_game.scores.PlayerCount = 1;
     Option3D2[0]->select();
     for (int j = 1; j < 4; ++j) {
         Label1[std::size_t(j)]->hide();
-        scores.PlayerScores[std::size_t(j)] = 0;
+        m_game.scores.PlayerScores[std::size_t(j)] = 0;
     }
     Option3D3[0]->select();
     Option3D6[0]->select();
@@ -806,7 +763,7 @@ void ScriptureWindow::EnableOptionFrames(bool enabled)
 {
     Frame3D2->setEnabled(enabled);
     Frame3D3->setEnabled(enabled);
-    if (scores.PlayerCount >= 2) {
+    if (m_game.scores.PlayerCount >= 2) {
         Frame3D6->setEnabled(enabled);
         m_actions.playerOption->setEnabled(enabled);
     }
@@ -831,13 +788,6 @@ void ScriptureWindow::WarnNext()
                        MessageIcon::Exclamation);
 }
 
-void ScriptureWindow::WarnYesNo()
-{
-    shared::MessageBox(m_ctx, QStringLiteral("Activity Directions"),
-                       QStringLiteral("Please select Yes or No to Continue"),
-                       MessageIcon::Exclamation);
-}
-
 // ---- The question cycle --------------------------------------------------------------------
 
 void ScriptureWindow::ShowAllDisplayedNotice(int number)
@@ -845,11 +795,11 @@ void ScriptureWindow::ShowAllDisplayedNotice(int number)
     const ProgramState& s = m_ctx.state;
     QString words;
     if (s.DiscussionMode == 1) {
-        if (s.ReviewMode > 0)
+        if (s.ReviewMode > Review::Off)
             return;
         words = QStringLiteral("Scriptures for Discussion ") + QString::number(number);
     } else if (s.ScriptureSet == 5) {
-        words = QStringLiteral("Questions from the ") + Panel3D2->caption() +
+        words = QStringLiteral("Questions from the ") + bookTitle(m_game.standardWorksBook) +
                 QStringLiteral(" with a ") + QString::number(number) +
                 QStringLiteral(" point value");
     } else {
@@ -859,28 +809,12 @@ void ScriptureWindow::ShowAllDisplayedNotice(int number)
     shared::ShowAllDisplayed(m_ctx, words);
 }
 
-// What a draw changes before it knows whether it finds a question; put back when it finds none.
-struct ScriptureWindow::DrawSnapshot {
-    QString infoCaption;
-    QColor infoColor;
-    QString title;
-    std::array<QColor, 4> back;
-    std::array<QColor, 4> fore;
-    std::array<bool, 4> underline{};
-    std::array<bool, 4> hidden{};
-    qint16 level, points, book;
-    QString pointCaption;
-    qreal titleFont;
-    CurrentQuestion question;
-    qint16 drawn;
-};
-
 ScriptureWindow::DrawOutcome ScriptureWindow::drawSource(int source)
 {
     if (source == 6) {
-        if (DiscussionTitleShown == 0) {
+        if (!m_game.discussionTitleShown) {
             Panel3D2->setCaption(QStringLiteral("Discussion Scriptures"));
-            DiscussionTitleShown = 1;
+            m_game.discussionTitleShown = true;
         }
         const DrawOutcome outcome = PickDiscussionScripture();
         if (outcome == DrawOutcome::Drawn)
@@ -889,19 +823,8 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawSource(int source)
     }
     if (source < 1 || source > 4)
         return DrawOutcome::Nothing;
-    Panel3D2->setCaption(bookTitle(source));
-    const PickResult result = PickPreparedQuestion(
-        m_ctx, bank(source), m_round.level(), m_round.difficulty(), m_round.current(),
-        m_round.drawnIndex(), [this](int level) { ShowAllDisplayedNotice(10 * level); });
-    switch (result) {
-    case PickResult::Drawn:
-        return DrawOutcome::Drawn;
-    case PickResult::LoadFailed:
-        shared::LoadErrorProtocol(m_ctx);
-        return DrawOutcome::Closed;
-    default:
-        return DrawOutcome::Nothing;
-    }
+    return DrawPreparedQuestion(m_ctx, m_banks[std::size_t(source - 1)], m_round.level(), m_round,
+                                [this](int level) { ShowAllDisplayedNotice(10 * level); });
 }
 
 int ScriptureWindow::discussionDrawBound() const
@@ -912,34 +835,14 @@ int ScriptureWindow::discussionDrawBound() const
     return 2 * total + 2 * DiscussionCount + 2;
 }
 
-ScriptureWindow::DrawSnapshot ScriptureWindow::takeDrawSnapshot() const
-{
-    DrawSnapshot snap;
-    snap.infoCaption = m_question->info()->caption();
-    snap.infoColor = m_question->info()->foreColor();
-    snap.title = Panel3D2->caption();
-    for (int i = 0; i < 4; ++i) {
-        snap.back[std::size_t(i)] = m_question->answer(i)->backColor();
-        snap.fore[std::size_t(i)] = m_question->answer(i)->foreColor();
-        snap.underline[std::size_t(i)] = m_question->answer(i)->fontUnderline();
-        snap.hidden[std::size_t(i)] = m_question->answer(i)->isHidden();
-    }
-    snap.level = qint16(m_round.level());
-    snap.points = QuestionPoints;
-    snap.book = StandardWorksBook;
-    snap.pointCaption = PointCaption;
-    snap.titleFont = Panel3D2->font().pointSizeF();
-    snap.question = m_round.current();
-    snap.drawn = m_round.drawnIndex();
-    return snap;
-}
-
 void ScriptureWindow::StartNextQuestion()
 {
-    const DrawSnapshot snap = takeDrawSnapshot();
+    // A draw that finds nothing leaves the question and its value as they were.
+    const QuizRound roundBefore = m_round;
+    const ScriptureGame gameBefore = m_game;
     Frame3D6->setEnabled(false);
     m_actions.playerOption->setEnabled(false);
-    PlaceholdersShown = 0;
+    m_game.placeholdersShown = false;
     Command2->setFocus();
     if (!m_nextShown) {
         m_nextShown = true;
@@ -956,7 +859,7 @@ void ScriptureWindow::StartNextQuestion()
         CloseOnLoadError();
         return;
     case DrawOutcome::Nothing:
-        restoreAfterEmptyDraw(snap);
+        restoreAfterEmptyDraw(roundBefore, gameBefore);
         return;
     case DrawOutcome::Drawn:
         showDrawnQuestion();
@@ -964,49 +867,34 @@ void ScriptureWindow::StartNextQuestion()
     }
 }
 
+// Locks the options for the draw and settles the question's book, level and value. Returns the
+// source to draw from: a book 1..4 or 6 for the discussions.
 int ScriptureWindow::prepareDrawPass()
 {
     ProgramState& s = m_ctx.state;
     m_actions.players->setEnabled(false);
     m_actions.difficulty->setEnabled(false);
     m_actions.level->setEnabled(false);
-    if (ReviewState() != 1)
+    if (ReviewState() != Review::Reading)
         m_actions.discussion->setEnabled(false);
     if (s.DiscussionMode != 1)
         Frame3D1->setEnabled(false);
-    else if (ReviewState() == 0)
+    else if (ReviewState() == Review::Off)
         Frame3D4->setEnabled(false);
     EnableOptionFrames(false);
-    m_question->info()->setCaption(QString());
-    if (!m_round.selfGraded())
-        m_question->setAnswersPlain();
     if (s.ScriptureSet == 5)
-        StandardWorksBook = qint16(shared::RandomItem(m_ctx, 4));
-    if (ComputerGeneratedLevel == 1)
+        m_game.standardWorksBook = qint16(shared::RandomItem(m_ctx, 4));
+    if (m_round.computerChoosesLevel())
         m_round.setLevel(shared::RandomItem(m_ctx, 4));
-    if (s.DiscussionMode == 1) {
+    if (s.DiscussionMode == 1)
         m_round.setLevel(2);
-        Panel3D2->setFontSize(12);
-    }
-    if (s.DisplayMode == 9)
-        Panel3D2->setFontSize(8);
     m_round.setLevel(qBound(1, m_round.level(), 4));
-    QuestionPoints = qint16(10 * m_round.level());
-    PointCaption = QString::number(QuestionPoints) + QStringLiteral(" Point Question");
-    m_question->info()->setForeColor(paletteColor(0));
-    if (scores.PlayerCount <= 1)
-        m_question->info()->setCaption(PointCaption);
-    else
-        m_question->info()->setCaption(QString(11, QLatin1Char(' ')) + PointCaption +
-                                       QStringLiteral("           For Player ") +
-                                       QString::number(scores.CurrentPlayer));
-    if (!m_round.selfGraded())
-        m_question->showAnswerGrid();
+    m_game.setQuestionLevel(m_round.level());
     if (s.DiscussionMode == 1) {
         s.ScriptureSet = 6;
-        StandardWorksBook = 0;
+        m_game.standardWorksBook = 0;
     }
-    return s.ScriptureSet == 5 ? StandardWorksBook : s.ScriptureSet;
+    return s.ScriptureSet == 5 ? m_game.standardWorksBook : s.ScriptureSet;
 }
 
 ScriptureWindow::DrawOutcome ScriptureWindow::drawNextQuestion()
@@ -1014,11 +902,13 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawNextQuestion()
     // Only the discussions draw again here; the banks' picker draws again itself.
     const int bound = m_ctx.state.DiscussionMode == 1 ? discussionDrawBound() : 1;
     int discussionDraws = 0;
+    int source = 0;
     do {
-        const DrawOutcome outcome = drawSource(prepareDrawPass());
+        source = prepareDrawPass();
+        const DrawOutcome outcome = drawSource(source);
         if (outcome != DrawOutcome::Drawn)
             return outcome;
-        if (ReviewState() == 1)
+        if (ReviewState() == Review::Reading)
             m_question->reveal()->setCaption(m_round.current().correctAnswer);
         if (m_round.current().QuestionStatus == QuizRound::StatusRejected &&
             ++discussionDraws >= bound) {
@@ -1026,75 +916,85 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawNextQuestion()
             return DrawOutcome::Nothing;
         }
     } while (m_round.current().QuestionStatus == QuizRound::StatusRejected);
+    showDrawPass(source);
     return DrawOutcome::Drawn;
 }
 
-void ScriptureWindow::restoreAfterEmptyDraw(const DrawSnapshot& snap)
+QString ScriptureWindow::pointInfo() const
+{
+    const QString points =
+        QString::number(m_game.questionPoints) + QStringLiteral(" Point Question");
+    if (m_game.scores.PlayerCount <= 1)
+        return points;
+    return QString(11, QLatin1Char(' ')) + points + QStringLiteral("           For Player ") +
+           QString::number(m_game.scores.CurrentPlayer);
+}
+
+// What a draw that found its question shows: the question's value and whose turn it is, plain
+// answer panels, the title's size, and outside the discussions the book drawn from.
+void ScriptureWindow::showDrawPass(int source)
 {
     const ProgramState& s = m_ctx.state;
-    if (s.DiscussionMode != 1)
+    m_question->info()->setForeColor(paletteColor(0));
+    m_question->info()->setCaption(pointInfo());
+    if (!m_round.selfGraded()) {
+        m_question->setAnswersPlain();
+        m_question->showAnswerGrid();
+    }
+    if (s.DiscussionMode == 1)
+        Panel3D2->setFontSize(12);
+    if (s.DisplayMode == 9)
+        Panel3D2->setFontSize(8);
+    if (source >= 1 && source <= 4)
+        Panel3D2->setCaption(bookTitle(source));
+}
+
+void ScriptureWindow::restoreAfterEmptyDraw(const QuizRound& round, const ScriptureGame& game)
+{
+    if (m_ctx.state.DiscussionMode != 1)
         ShowNoQuestionsAvailable(m_ctx);
-    m_round.current() = snap.question;
-    m_round.drawnIndex() = snap.drawn;
-    m_question->info()->setCaption(snap.infoCaption);
-    m_question->info()->setForeColor(snap.infoColor);
-    if (s.DiscussionMode != 1)
-        Panel3D2->setCaption(snap.title);
-    if (ReviewState() != 0) {
+    m_round = round;
+    m_game.questionPoints = game.questionPoints;
+    m_game.standardWorksBook = game.standardWorksBook;
+    if (ReviewState() != Review::Off) {
         // The review found nothing to show: its placeholders stay.
-        PlaceholdersShown = 0;
+        m_game.placeholdersShown = false;
         ResetDiscussionPanels();
     }
-    Panel3D2->setFontSize(snap.titleFont);
-    for (int i = 0; i < 4; ++i) {
-        Panel3D* p = m_question->answer(i);
-        p->setBackColor(snap.back[std::size_t(i)]);
-        p->setForeColor(snap.fore[std::size_t(i)]);
-        p->setFontUnderline(snap.underline[std::size_t(i)]);
-        p->setHidden(snap.hidden[std::size_t(i)]);
-    }
-    m_round.setLevel(snap.level);
-    QuestionPoints = snap.points;
-    StandardWorksBook = snap.book;
-    PointCaption = snap.pointCaption;
     freeOptions();
-    Command3->setEnabled(true);
-    m_actions.next->setEnabled(true);
+    allowNext(true);
     FocusStart();
 }
 
 void ScriptureWindow::showDrawnQuestion()
 {
-    m_question->question()->setCaption(QString());
-    const int labelWidth = int(m_question->question()->width() * 0.9);
-    m_question->overflow()->setText(m_round.current().questionText);
-    const int labelHeight = m_question->overflow()->heightForWidth(labelWidth);
-    m_question->overflow()->resize(
-        labelWidth, qMax(labelHeight, m_question->overflow()->fontMetrics().height()));
-    // A text taller than the panel starts at its top rather than above it.
-    m_question->overflow()->move(
-        m_question->question()->x(),
-        qMax(0, (m_question->question()->height() - m_question->overflow()->height()) / 2));
-    m_question->overflow()->show();
+    m_question->showLongQuestion(m_round.current().questionText, m_question->question()->x(),
+                                 int(m_question->question()->width() * 0.9));
     if (!m_round.selfGraded())
         m_question->showChoices(m_round.current());
-    else if (ReviewState() == 0)
+    else if (ReviewState() == Review::Off)
         m_question->reveal()->setCaption(QuestionPanel::revealPrompt());
-    Command3->setEnabled(false);
-    m_actions.next->setEnabled(false);
+    allowNext(false);
     m_round.questionShown();
-    if (ReviewState() == 1) {
-        Command3->setEnabled(true);
-        m_actions.next->setEnabled(true);
+    if (ReviewState() == Review::Reading) {
+        allowNext(true);
         FocusStart();
         Frame3D4->setEnabled(true);
     }
 }
 
+// Start / Next and its menu item take the next question, or wait for the answer.
+void ScriptureWindow::allowNext(bool allowed)
+{
+    m_nextAllowed = allowed;
+    Command3->setEnabled(allowed);
+    m_actions.next->setEnabled(allowed);
+}
+
 void ScriptureWindow::showScore(int player)
 {
     Label1[std::size_t(player - 1)]->setText(
-        QString::number(scores.PlayerScores[std::size_t(player - 1)]));
+        QString::number(m_game.scores.PlayerScores[std::size_t(player - 1)]));
 }
 
 void ScriptureWindow::EvaluateChoice(int index)
@@ -1110,114 +1010,98 @@ void ScriptureWindow::EvaluateChoice(int index)
         WarnNext();
         return;
     }
-    Command3->setEnabled(true);
-    m_actions.next->setEnabled(true);
+    allowNext(true);
     FocusStart();
-    if (scores.PlayerCount >= 2) {
+    if (m_game.scores.PlayerCount >= 2) {
         Frame3D6->setEnabled(true);
         m_actions.playerOption->setEnabled(true);
     }
 
-    if (outcome == AnswerOutcome::Right) {
-        AnswerWasRight = true;
+    m_game.answerWasRight = outcome == AnswerOutcome::Right;
+    if (m_game.answerWasRight) {
         m_question->markRight(index);
-        scores.scoreRight(QuestionPoints);
-        if (scores.PlayerCount >= 2)
-            showScore(scores.CurrentPlayer);
-        if (PlayerOption == 1)
-            PassTurn();
     } else {
-        AnswerWasRight = false;
         shared::PointerNoDrop(m_ctx);
         m_question->markWrong(index, m_round.current());
-        PassTurn();
     }
+    scoreAnswer(m_game.answerWasRight);
 
-    if (scores.PlayerCount == 1)
+    if (m_game.scores.PlayerCount == 1)
         ShowOnePlayerScore();
     else
-        showScore(scores.CurrentPlayer);
+        showScore(m_game.scores.CurrentPlayer);
     freeOptions();
 
-    if (AnswerWasRight)
-        shared::PlayCorrectSound(m_ctx);
-    else
-        shared::PlayIncorrectSound(m_ctx);
+    PlayJudgedSound(m_ctx, m_game.answerWasRight);
     shared::WrongAnswerPause(m_ctx);
+}
+
+// A right answer scores for the player on turn; the turn passes after a wrong one, and after
+// every answer under "Next Player".
+void ScriptureWindow::scoreAnswer(bool right)
+{
+    if (right) {
+        m_game.scores.scoreRight(m_game.questionPoints);
+        if (m_game.scores.PlayerCount >= 2)
+            showScore(m_game.scores.CurrentPlayer);
+    }
+    if (m_game.turnPasses(right))
+        PassTurn();
 }
 
 void ScriptureWindow::PassTurn()
 {
-    if (scores.PlayerCount <= 1)
+    if (m_game.scores.PlayerCount <= 1)
         return;
-    scores.passTurn();
+    m_game.scores.passTurn();
     for (int j = 0; j < 4; ++j)
-        Panel3D6[std::size_t(j)]->setEnabled(j == scores.CurrentPlayer - 1);
+        Panel3D6[std::size_t(j)]->setEnabled(j == m_game.scores.CurrentPlayer - 1);
 }
 
 void ScriptureWindow::ShowOnePlayerScore()
 {
-    if (scores.TotalPoints <= 40) {
+    if (m_game.scores.TotalPoints <= 40) {
         Panel3D6[1]->setEnabled(true);
         Panel3D6[2]->setEnabled(true);
         Label1[1]->show();
         Label1[2]->show();
     }
-    Label1[0]->setText(QString::number(scores.PointsEarned));
-    scores.addToTotal(QuestionPoints);
-    Label1[1]->setText(QString::number(scores.TotalPoints));
-    Panel3D15->setFloodPercent(scores.PercentCorrect);
+    Label1[0]->setText(QString::number(m_game.scores.PointsEarned));
+    m_game.scores.addToTotal(m_game.questionPoints);
+    Label1[1]->setText(QString::number(m_game.scores.TotalPoints));
+    Panel3D15->setFloodPercent(m_game.scores.PercentCorrect);
 }
 
 void ScriptureWindow::RevealAnswer()
 {
-    if (Command3->isEnabled()) {
+    if (m_nextAllowed) {
         WarnNext();
         return;
     }
     if (m_round.reveal() == RevealOutcome::AwaitingVerdict) {
-        WarnYesNo();
+        ShowSelectYesNo(m_ctx);
         return;
     }
-    if (m_round.selfGraded()) {
-        m_actions.yes->setVisible(true);
-        m_actions.no->setVisible(true);
-    }
-    m_question->showRevealed(m_round.current().correctAnswer,
-                             QStringLiteral("Was Your Answer Correct?"));
-    m_question->showVerdictButtons(true);
+    if (m_round.selfGraded())
+        m_actions.showVerdictItems(true);
+    m_question->askVerdict(m_round.current().correctAnswer);
     Command3->hide();
 }
 
 void ScriptureWindow::SelfScoreAnswer(int index)
 {
-    if (m_round.selfGraded()) {
-        m_actions.yes->setVisible(false);
-        m_actions.no->setVisible(false);
-    }
+    if (m_round.selfGraded())
+        m_actions.showVerdictItems(false);
     if (!m_round.takeVerdict())
         return;
-    if (index == 0) {
-        scores.scoreRight(QuestionPoints);
-        if (scores.PlayerCount >= 2)
-            showScore(scores.CurrentPlayer);
-        if (PlayerOption == 1)
-            PassTurn();
-    } else {
-        PassTurn();
-    }
-    if (scores.PlayerCount == 1)
+    scoreAnswer(index == 0);
+    if (m_game.scores.PlayerCount == 1)
         ShowOnePlayerScore();
-    m_question->showVerdictButtons(false);
-    m_question->showRevealed(m_round.current().correctAnswer, QString());
+    m_question->closeVerdict(m_round.current().correctAnswer, QString());
     freeOptions();
-    Command3->setEnabled(true);
+    allowNext(true);
     Command3->show();
-    m_actions.next->setEnabled(true);
-    if (index == 1)
-        shared::PlayIncorrectSound(m_ctx);
-    else
-        shared::PlayCorrectSound(m_ctx);
+    PlayJudgedSound(m_ctx, index == 0);
     FocusStart();
 }
 
@@ -1229,25 +1113,26 @@ bool ScriptureWindow::settleDiscussion()
 {
     int moves = 0;
     while (true) {
-        if (CurrentDiscussion < 1 || CurrentDiscussion > DiscussionCount)
+        if (!m_game.validDiscussion())
             return false;
-        LevelPool& pool = m_discussions.pool(CurrentDiscussion);
+        LevelPool& pool = m_discussions.pool(m_game.currentDiscussion);
         const int n = pool.n();
-        if (ReviewState() == 0 && n == 0) {
+        if (ReviewState() == Review::Off && n == 0) {
             ShowNoQuestionsAvailable(m_ctx);
             return false;
         }
-        const bool usedUp = ReviewState() == 0 ? pool.marks.exhausted() : pool.marks.usedCount >= n;
+        const bool usedUp =
+            ReviewState() == Review::Off ? pool.marks.exhausted() : pool.marks.usedCount >= n;
         if (usedUp) {
             pool.marks.clear();
-            ShowAllDisplayedNotice(CurrentDiscussion);
-            if (ReviewState() == 1)
-                ReviewState() = 2;
+            ShowAllDisplayedNotice(m_game.currentDiscussion);
+            if (ReviewState() == Review::Reading)
+                ReviewState() = Review::Moved;
         }
-        if (ReviewState() == 2) {
+        if (ReviewState() == Review::Moved) {
             // Six moves bring the review back where it began: nothing anywhere to show.
             if (++moves > DiscussionCount) {
-                ReviewState() = 1;
+                ReviewState() = Review::Reading;
                 ResetDiscussionPanels();
                 shared::MessageBox(m_ctx, QStringLiteral("Activity Information"),
                                    QStringLiteral("No scriptures are available for this "
@@ -1255,8 +1140,8 @@ bool ScriptureWindow::settleDiscussion()
                                    MessageIcon::Information);
                 return false;
             }
-            ReviewState() = 1;
-            CurrentDiscussion = qint16(CurrentDiscussion % DiscussionCount + 1);
+            ReviewState() = Review::Reading;
+            m_game.currentDiscussion = qint16(m_game.currentDiscussion % DiscussionCount + 1);
             m_round.drawnIndex() = 0;
             FillPrincipleList();
             continue;
@@ -1272,15 +1157,15 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
     // marks an entry in the activity; the bound ends a file with nothing to show.
     for (int pass = 0; pass < discussionDrawBound(); ++pass) {
         m_round.current().clearTexts();
-        if (AllDiscussions == 1 && ReviewState() == 0) {
-            CurrentDiscussion = qint16(shared::RandomItem(m_ctx, DiscussionCount));
+        if (m_game.allDiscussions && ReviewState() == Review::Off) {
+            m_game.currentDiscussion = qint16(shared::RandomItem(m_ctx, DiscussionCount));
             FillPrincipleList();
         }
         if (!settleDiscussion())
             return DrawOutcome::Nothing;
 
-        LevelPool& pool = m_discussions.pool(CurrentDiscussion);
-        if (ReviewState() != 0) {
+        LevelPool& pool = m_discussions.pool(m_game.currentDiscussion);
+        if (ReviewState() != Review::Off) {
             ++m_round.drawnIndex();
             ++pool.marks.usedCount;
         } else {
@@ -1295,18 +1180,20 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
         m_round.current().questionText = entry.questionText;
         m_round.current().choiceList = entry.choiceList;
 
-        const QList<DiscussionPrinciple> principles = DiscussionPrincipleTable(CurrentDiscussion);
-        const int k = PrincipleOfEntry(CurrentDiscussion, m_round.drawnIndex());
-        if (ReviewState() == 1 && k >= 1 &&
+        const QList<DiscussionPrinciple> principles =
+            DiscussionPrincipleTable(m_game.currentDiscussion);
+        const int k = PrincipleOfEntry(m_game.currentDiscussion, m_round.drawnIndex());
+        if (ReviewState() == Review::Reading && k >= 1 &&
             m_round.drawnIndex() == principles.at(k - 1).firstEntry) {
-            ReviewState() = 9;
-            CurrentPrinciple = qint16(k - 1);
+            ReviewState() = Review::AtPrinciple;
+            m_game.currentPrinciple = qint16(k - 1);
         }
-        Panel3D2->setCaption(QStringLiteral("DISCUSSION ") + QString::number(CurrentDiscussion) +
-                             CR + (k >= 1 ? principles.at(k - 1).title : QString()));
-        if (ReviewState() == 9) {
+        Panel3D2->setCaption(QStringLiteral("DISCUSSION ") +
+                             QString::number(m_game.currentDiscussion) + CR +
+                             (k >= 1 ? principles.at(k - 1).title : QString()));
+        if (ReviewState() == Review::AtPrinciple) {
             FillPrincipleList();
-            ReviewState() = 1;
+            ReviewState() = Review::Reading;
         }
 
         if (IsUsableEntry(m_round.current().questionText, m_round.current().choiceList))
@@ -1320,7 +1207,7 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
         }
     }
     m_round.current().clearTexts();
-    if (ReviewState() == 0)
+    if (ReviewState() == Review::Off)
         ShowNoQuestionsAvailable(m_ctx);
     return DrawOutcome::Nothing;
 }
@@ -1328,15 +1215,15 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
 void ScriptureWindow::SelectDiscussion(int index)
 {
     ClearDiscussionChecks();
-    CurrentDiscussion = qint16(index + 1);
-    AllDiscussions = index == 6 ? 1 : 0;
+    m_game.currentDiscussion = qint16(index + 1);
+    m_game.allDiscussions = index == 6;
     m_round.drawnIndex() = 0;
-    if (ReviewState() == 1)
-        ReviewState() = 3;
-    CurrentPrinciple = 0;
+    if (ReviewState() == Review::Reading)
+        ReviewState() = Review::Chosen;
+    m_game.currentPrinciple = 0;
     FillPrincipleList();
-    PlaceholdersShown = 0;
-    if (ReviewState() == 1 || ReviewState() == 3)
+    m_game.placeholdersShown = false;
+    if (ReviewState() == Review::Reading || ReviewState() == Review::Chosen)
         ResetDiscussionPanels();
     if (index >= 0 && index < 6)
         m_actions.discussions[std::size_t(index)]->setChecked(true);
@@ -1349,60 +1236,56 @@ void ScriptureWindow::SelectDiscussion(int index)
 
 void ScriptureWindow::JumpToPrinciple(int index)
 {
-    if (ReviewState() == 9)
+    if (ReviewState() == Review::AtPrinciple)
         return;
     ResetDiscussionPanels();
-    if (CurrentDiscussion >= 1 && CurrentDiscussion <= DiscussionCount) {
-        const int start = JumpToPrincipleStart(CurrentDiscussion, index);
+    if (m_game.validDiscussion()) {
+        const int start = JumpToPrincipleStart(m_game.currentDiscussion, index);
         m_round.drawnIndex() = qint16(start);
-        m_discussions.pool(CurrentDiscussion).marks.usedCount = qint16(start);
+        m_discussions.pool(m_game.currentDiscussion).marks.usedCount = qint16(start);
     }
-    ReviewState() = 2;
+    ReviewState() = Review::Moved;
     FillPrincipleList();
 }
 
 void ScriptureWindow::FillPrincipleList()
 {
     auto loadTitles = [this] {
-        if (CurrentDiscussion >= 1 && CurrentDiscussion <= DiscussionCount)
-            PrincipleTitles = scripture::PrincipleTitles(CurrentDiscussion);
+        if (m_game.validDiscussion())
+            m_game.principleTitles = scripture::PrincipleTitles(m_game.currentDiscussion);
     };
-    if (ReviewState() == 0) {
+    if (ReviewState() == Review::Off) {
         loadTitles();
         return;
     }
-    if (ReviewState() != 9) {
-        CurrentPrinciple = 0;
-        if (ReviewState() == 1 && CurrentDiscussion >= 1 && CurrentDiscussion <= 7)
-            Option3D4[std::size_t(CurrentDiscussion - 1)]->select();
+    if (ReviewState() != Review::AtPrinciple) {
+        m_game.currentPrinciple = 0;
+        if (ReviewState() == Review::Reading && m_game.currentDiscussion >= 1 &&
+            m_game.currentDiscussion <= 7)
+            Option3D4[std::size_t(m_game.currentDiscussion - 1)]->select();
         loadTitles();
     }
-    while (PrincipleTitles.size() < MaxPrinciples)
-        PrincipleTitles.append(QString());
+    while (m_game.principleTitles.size() < MaxPrinciples)
+        m_game.principleTitles.append(QString());
     for (int i = 0; i < MaxPrinciples; ++i) {
         OptionButton* o = Option3D5[std::size_t(i)];
-        o->setText(PrincipleTitles.at(i));
-        o->setForeColor(paletteColor(i == CurrentPrinciple ? 0 : 15));
-        o->setHidden(PrincipleTitles.at(i).isEmpty());
+        o->setText(m_game.principleTitles.at(i));
+        o->setForeColor(paletteColor(i == m_game.currentPrinciple ? 0 : 15));
+        o->setHidden(m_game.principleTitles.at(i).isEmpty());
     }
     // The queued events are left alone here: a click let in now would run in the middle of the
     // list's own selection.
     const qint16 state = ReviewState();
-    if (state == 1 || state == 3 || state == 9) {
-        for (OptionButton* o : Option3D5) {
-            if (o->foreColor() == paletteColor(0)) {
-                o->select();
-                break;
-            }
-        }
-    }
-    if (ReviewState() == 2 || ReviewState() == 3)
-        ReviewState() = 1;
+    if ((state == Review::Reading || state == Review::Chosen || state == Review::AtPrinciple) &&
+        m_game.currentPrinciple >= 0 && m_game.currentPrinciple < MaxPrinciples)
+        Option3D5[std::size_t(m_game.currentPrinciple)]->select();
+    if (ReviewState() == Review::Moved || ReviewState() == Review::Chosen)
+        ReviewState() = Review::Reading;
 }
 
 void ScriptureWindow::ResetDiscussionPanels()
 {
-    if (PlaceholdersShown == 1)
+    if (m_game.placeholdersShown)
         return;
     for (Panel3D* p : m_question->answers())
         p->setCaption(QString());
@@ -1411,6 +1294,6 @@ void ScriptureWindow::ResetDiscussionPanels()
     m_question->question()->setCaption(QStringLiteral("Scripture Will Be Displayed In This Panel"));
     m_question->reveal()->setCaption(
         QStringLiteral("Appropriate Scripture Reference Will Be Displayed Here"));
-    PlaceholdersShown = 1;
+    m_game.placeholdersShown = true;
 }
 } // namespace korvel::scripture

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QHash>
+#include <QColor>
 #include <QList>
 #include <QMenu>
 #include <QString>
 #include <QStringList>
 #include <array>
 
-#include "ScriptureScores.h"
+#include "ScriptureGame.h"
 #include "activities/quiz/QuestionBank.h"
+#include "activities/quiz/QuizActions.h"
 #include "activities/quiz/QuizRound.h"
 #include "shell/ActivityFrame.h"
 
@@ -30,22 +31,15 @@ class Panel3D;
 namespace korvel::scripture {
 
 // The window's menu commands that change with the play; submenus by their menu actions.
-struct ScriptureActions {
+struct ScriptureActions : quiz::QuizActions {
     QAction* start = nullptr;
     QAction* next = nullptr;
-    QAction* yes = nullptr;
-    QAction* no = nullptr;
     QAction* players = nullptr;
     std::array<QAction*, 4> playerCounts{};
     QAction* playerOption = nullptr;
     QAction* untilWrong = nullptr;
     QAction* nextPlayer = nullptr;
     QAction* gameSeparator = nullptr;
-    QAction* difficulty = nullptr;
-    QAction* multipleChoice = nullptr;
-    QAction* noChoices = nullptr;
-    QAction* level = nullptr;
-    std::array<QAction*, 5> levels{}; // 10..40 points and the computer's choice
     QAction* discussion = nullptr;
     std::array<QAction*, 6> discussions{};
     QAction* allDiscussions = nullptr;
@@ -72,26 +66,17 @@ public:
     // The icon file the window shows; empty while it keeps its design icon.
     QString iconFileName() const { return m_iconFileName; }
     const quiz::QuizRound& round() const { return m_round; }
+    const ScriptureGame& game() const { return m_game; }
 
     // The play
     void StartNextQuestion();
     void EvaluateChoice(int index);
     void SelfScoreAnswer(int index);
 
-    // Window variables that tests read
-    ScriptureScores scores;
-    qint16 QuestionPoints = 0;
-    qint16 PlayerOption = 0;
-    qint16 ComputerGeneratedLevel = 0;
-    qint16 StandardWorksBook = 0;
-    bool AnswerWasRight = false;
-    qint16 CurrentDiscussion = 0;
-    qint16 AllDiscussions = 0;
-
     // The banks: 1 New Testament, 2 Old Testament, 3 Book of Mormon, 4 Doctrine and Covenants
     // with the Pearl of Great Price; the discussions apart.
-    quiz::QuestionBank& bank(int set) { return m_banks[std::size_t(set - 1)]; }
-    quiz::QuestionBank& discussionBank() { return m_discussions; }
+    const quiz::QuestionBank& bank(int set) const { return m_banks[std::size_t(set - 1)]; }
+    const quiz::QuestionBank& discussionBank() const { return m_discussions; }
 
     // The content panel's designed size, in twips.
     static constexpr double DesignPanelWidth = 9495;
@@ -104,13 +89,8 @@ protected:
     bool windowKeyDown(QKeyEvent* event) override;
 
 private:
-    enum class DrawOutcome { Drawn, Nothing, Closed };
+    using DrawOutcome = quiz::DrawOutcome;
 
-    QString PointCaption;
-    qint16 DiscussionTitleShown = 0;
-    qint16 CurrentPrinciple = 0;
-    qint16 PlaceholdersShown = 0;
-    QStringList PrincipleTitles;
     // The review's state lives in the program-wide ReviewMode while the window is open.
     qint16& ReviewState();
 
@@ -120,9 +100,7 @@ private:
     void PassTurn();
     void ShowOnePlayerScore();
     void WarnNext();
-    void WarnYesNo();
     void ClearPlayerChecks();
-    void ClearLevelChecks();
     void ClearDiscussionChecks();
     void HideGameMenus();
     void ShowAllDisplayedNotice(int number);
@@ -167,13 +145,13 @@ private:
     Command3D* Command2;
     QFrame* Frame1;
 
-    struct DrawSnapshot;
-
-    DrawSnapshot takeDrawSnapshot() const;
     int prepareDrawPass();
     DrawOutcome drawNextQuestion();
-    void restoreAfterEmptyDraw(const DrawSnapshot& snap);
+    void restoreAfterEmptyDraw(const quiz::QuizRound& round, const ScriptureGame& game);
+    void showDrawPass(int source);
     void showDrawnQuestion();
+    QString pointInfo() const;
+    void scoreAnswer(bool right);
 
     void buildControls();
     void buildTitleAndQuestionArea();
@@ -193,6 +171,7 @@ private:
     QColor frame1Color() const;
     void freeOptions();
     void showScore(int player);
+    void allowNext(bool allowed);
     DrawOutcome drawSource(int source);
     DrawOutcome PickDiscussionScripture();
     bool settleDiscussion();
@@ -203,8 +182,11 @@ private:
     std::array<quiz::QuestionBank, 4> m_banks;
     quiz::QuestionBank m_discussions;
     QString m_iconFileName;
+    QColor m_plainBack;
     quiz::QuizRound m_round;
+    ScriptureGame m_game;
     bool m_nextShown = false; // the Start button has become the Next button
+    bool m_nextAllowed = true;
     quiz::QuestionPanel* m_question = nullptr;
 };
 

@@ -28,6 +28,7 @@ void TicTacToeGame::StartGame()
     m_marks.fill(Mark::None);
     m_winningLine.reset();
     m_questionPending = false;
+    m_computerTopic = 0;
     // The loser of the last game starts; X after a cat game and in the window's first game.
     m_status = m_status == GameStatus::XWon ? GameStatus::OToMove : GameStatus::XToMove;
     m_claimedCount = 0;
@@ -104,6 +105,15 @@ void TicTacToeGame::answer(bool right)
 void TicTacToeGame::abandonQuestion()
 {
     m_questionPending = false;
+}
+
+int TicTacToeGame::drawQuestionTopic()
+{
+    const int squareTopic = topic(m_pendingSquare);
+    m_computerTopic = 0;
+    if (squareTopic == ComputerChoosesTopic)
+        m_computerTopic = qBound(1, int(m_random() * BankTopicCount + 1), BankTopicCount);
+    return m_computerTopic != 0 ? m_computerTopic : squareTopic;
 }
 
 std::optional<Line> TicTacToeGame::completedLine(const std::array<Mark, SquareCount>& marks, int p)

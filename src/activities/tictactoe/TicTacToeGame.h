@@ -23,6 +23,7 @@ constexpr int SquareCount = 9;
 // Topics 1..4 have a question bank each; topic 5 lets the computer choose one of them.
 constexpr int TopicCount = 5;
 constexpr int ComputerChoosesTopic = 5;
+constexpr int BankTopicCount = 4;
 
 using Line = std::array<int, 3>;
 
@@ -78,6 +79,11 @@ public:
     // No question could be asked for the pending square: it is free again and the same player
     // chooses again.
     void abandonQuestion();
+    // The bank topic 1..4 of the pending square's question: the square's own, or on a square
+    // that lets the computer choose, one drawn now.
+    int drawQuestionTopic();
+    // The topic the computer drew for the last question; 0 where the square named its own.
+    int computerTopic() const { return m_computerTopic; }
 
     // The line that a claim of square p completes, searched in the order column, row, diagonal
     // 0-4-8, diagonal 2-4-6.
@@ -96,6 +102,7 @@ private:
     std::optional<Line> m_winningLine;
     int m_pendingSquare = 0;
     bool m_questionPending = false;
+    int m_computerTopic = 0;
     int m_claimedCount = 0;
     qint32 m_xWins = 0;
     qint32 m_oWins = 0;

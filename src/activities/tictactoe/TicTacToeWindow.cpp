@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "activities/quiz/BankDraw.h"
 #include "activities/quiz/QuestionPanel.h"
 #include "activities/quiz/QuizNotices.h"
 #include "platform/Colors.h"
@@ -24,7 +25,6 @@
 
 namespace korvel::tictactoe {
 
-using quiz::PickResult;
 using quiz::QuestionBank;
 
 namespace {
@@ -32,7 +32,6 @@ const QChar CR(13);
 const QString kNoQuestion = QStringLiteral("Questions Will Be Displayed in This Panel");
 const char* const kDesignSquares[SquareCount] = {"QUESTION", "TOPICS", "WILL",     "",      "",
                                                  "",         "APPEAR", "IN THESE", "PANELS"};
-const char* const kLevelItems[] = {"mOQ210", "mOQ220", "mOQ230", "mOQ240", "mOQ2Com"};
 constexpr qreal kStatusPoints = 12;
 constexpr qreal kTopicPoints = 8;
 constexpr qreal kMarkPoints = 24;
@@ -338,24 +337,13 @@ void TicTacToeWindow::buildMenus()
     a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { ChoosePanelColor(); });
     a.panelColor->setEnabled(false);
     mO->addSeparator();
-    QMenu* difficulty = b.sub(mO, "mOQ1", QStringLiteral("&Question Difficulty"));
-    a.difficulty = difficulty->menuAction();
-    a.multipleChoice = b.add(
-        difficulty, "mOQ1M", QStringLiteral("&Multiple Choice"), [this] { Option3D3[0]->select(); },
-        true);
+    a.addDifficultyMenu(b, mO, Option3D3);
     a.multipleChoice->setChecked(true);
-    a.noChoices = b.add(
-        difficulty, "mOQ1N", QStringLiteral("&None"), [this] { Option3D3[1]->select(); }, true);
     mO->addSeparator();
-    QMenu* level = b.sub(mO, "mOQ2", QStringLiteral("Question &Level"));
-    a.level = level->menuAction();
-    const QString levelCaptions[] = {QStringLiteral("&1"), QStringLiteral("&2"),
-                                     QStringLiteral("&3"), QStringLiteral("&4"),
-                                     m_variant.computerLevelItem};
-    for (int k = 0; k < 5; ++k)
-        a.levels[std::size_t(k)] = b.add(
-            level, kLevelItems[k], levelCaptions[k],
-            [this, k] { Option3D1[std::size_t(k)]->select(); }, true);
+    a.addLevelMenu(b, mO,
+                   {QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"),
+                    QStringLiteral("&4"), m_variant.computerLevelItem},
+                   Option3D1);
     a.levels[0]->setChecked(true);
     mO->addSeparator();
     QMenu* topics = b.sub(mO, "mOT", QStringLiteral("Question &Topics"));
@@ -367,10 +355,7 @@ void TicTacToeWindow::buildMenus()
         true);
     mO->addSeparator();
     a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { Command2->click(); });
-    a.yes = b.add(mO, "mOY", QStringLiteral("&Yes"), [this] { TakeVerdict(0); });
-    a.yes->setVisible(false);
-    a.no = b.add(mO, "mONo", QStringLiteral("&No"), [this] { TakeVerdict(1); });
-    a.no->setVisible(false);
+    a.addVerdictItems(b, mO, [this](int verdict) { TakeVerdict(verdict); });
     mO->addSeparator();
     b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { ShowSoundSettings(); });
     mO->addSeparator();
@@ -384,10 +369,8 @@ void TicTacToeWindow::Load()
     DisableLauncherButtons({m_variant.ownLauncherButton});
     LoadPanelColor();
     for (QuestionBank& b : m_banks) {
-        if (quiz::LoadQuestionBank(m_ctx.folder, b)) {
-            shared::LoadErrorProtocol(m_ctx);
+        if (!quiz::LoadBankOrReport(m_ctx, b))
             break;
-        }
     }
     for (QuestionBank& b : m_banks)
         b.resetMarks();
@@ -439,13 +422,7 @@ void TicTacToeWindow::resizeEvent(QResizeEvent* event)
 
 void TicTacToeWindow::ResetActivityState()
 {
-    m_round.setDifficulty(0);
-    m_round.setLevel(0);
-    ComputerTopic = 0;
-    ComputerSelectsLevel = 0;
-    m_round.setAnswered(false);
-    m_round.drawnIndex() = 0;
-    m_round.current() = quiz::CurrentQuestion{};
+    m_round.reset();
     for (QuestionBank& b : m_banks)
         b = QuestionBank(b.layout());
     m_ctx.state.ActivityMode = 0;
@@ -590,7 +567,6 @@ void TicTacToeWindow::ChooseSquare(int index)
         return;
     }
     m_game.ChooseSquare(index);
-    PendingSquare = qint16(index);
     m_round.resetClicks();
     drawSquares();
 
@@ -623,41 +599,26 @@ TicTacToeWindow::DrawOutcome TicTacToeWindow::drawQuestion()
     m_question->info()->setCaption(QString());
     if (!m_round.selfGraded())
         m_question->setAnswersPlain();
-    const int squareTopic = m_game.topic(PendingSquare);
-    ComputerTopic =
-        squareTopic == ComputerChoosesTopic ? qint16(shared::RandomItem(m_ctx, 4)) : qint16(0);
-    if (ComputerSelectsLevel == 1)
+    const int topic = m_game.drawQuestionTopic();
+    if (m_round.computerChoosesLevel())
         m_round.setLevel(shared::RandomItem(m_ctx, 4));
     m_question->info()->setForeColor(paletteColor(0));
     if (!m_round.selfGraded())
         m_question->showAnswerGrid();
-    const int topic = ComputerTopic != 0 ? ComputerTopic : squareTopic;
-    if (topic < 1 || topic > 4)
+    if (topic < 1 || topic > BankTopicCount)
         return DrawOutcome::Nothing;
-    const PickResult result = quiz::PickPreparedQuestion(
-        m_ctx, bank(topic), qBound(1, m_round.level(), 4), m_round.difficulty(), m_round.current(),
-        m_round.drawnIndex(), [this](int pool) { ShowAllDisplayedNotice(10 * pool); });
-    if (result == PickResult::LoadFailed) {
-        shared::LoadErrorProtocol(m_ctx);
-        return DrawOutcome::Closed;
-    }
-    return result == PickResult::Drawn ? DrawOutcome::Drawn : DrawOutcome::Nothing;
+    return quiz::DrawPreparedQuestion(m_ctx, m_banks[std::size_t(topic - 1)],
+                                      qBound(1, m_round.level(), 4), m_round,
+                                      [this](int pool) { ShowAllDisplayedNotice(10 * pool); });
 }
 
 void TicTacToeWindow::showQuestion()
 {
     const QString& text = m_round.current().questionText;
     if (text.size() >= 255) {
-        m_question->question()->setCaption(QString());
-        m_question->overflow()->setText(text);
-        const int width = m_question->question()->width() - 2 * m_question->overflow()->x();
-        m_question->overflow()->resize(width, qMax(m_question->overflow()->heightForWidth(width),
-                                                   m_question->overflow()->fontMetrics().height()));
-        // A text taller than the panel starts at its top rather than above it.
-        m_question->overflow()->move(
-            m_question->overflow()->x(),
-            qMax(0, m_question->question()->height() / 2 - m_question->overflow()->height() / 2));
-        m_question->overflow()->show();
+        m_question->showLongQuestion(text, m_question->overflow()->x(),
+                                     m_question->question()->width() -
+                                         2 * m_question->overflow()->x());
     } else {
         m_question->overflow()->clear();
         m_question->overflow()->hide();
@@ -721,48 +682,37 @@ void TicTacToeWindow::EvaluateTopicChoice(int index)
     }
     afterClaimRules();
 
-    if (right)
-        shared::PlayCorrectSound(m_ctx);
-    else
-        shared::PlayIncorrectSound(m_ctx);
+    quiz::PlayJudgedSound(m_ctx, right);
     shared::WrongAnswerPause(m_ctx);
 }
 
 void TicTacToeWindow::RevealAnswer()
 {
-    if (!m_round.shown() || Command2->isEnabled()) {
+    if (!m_round.shown() || !m_game.inProgress()) {
         WarnClickToContinue();
         return;
     }
     if (m_round.awaitingVerdict()) {
-        WarnYesNo();
+        quiz::ShowSelectYesNo(m_ctx, true);
         return;
     }
     if (m_round.current().QuestionStatus == quiz::QuizRound::StatusVerdictTaken)
         return;
     m_round.reveal();
-    m_actions.yes->setVisible(true);
-    m_actions.no->setVisible(true);
+    m_actions.showVerdictItems(true);
     if (m_variant.revealFontPoints > 0)
         m_question->reveal()->setFontSize(m_variant.revealFontPoints * fontScale());
-    m_question->showRevealed(m_round.current().correctAnswer,
-                             QStringLiteral("Was Your Answer Correct?"));
-    m_question->showVerdictButtons(true);
+    m_question->askVerdict(m_round.current().correctAnswer);
 }
 
 void TicTacToeWindow::TakeVerdict(int index)
 {
-    m_actions.yes->setVisible(false);
-    m_actions.no->setVisible(false);
+    m_actions.showVerdictItems(false);
     if (!m_round.takeVerdict())
         return;
-    m_question->showVerdictButtons(false);
-    m_question->showRevealed(m_round.current().correctAnswer, QStringLiteral(" "));
+    m_question->closeVerdict(m_round.current().correctAnswer, QStringLiteral(" "));
     // The verdict sounds before the board changes.
-    if (index == 0)
-        shared::PlayCorrectSound(m_ctx);
-    else
-        shared::PlayIncorrectSound(m_ctx);
+    quiz::PlayJudgedSound(m_ctx, index == 0);
     m_game.answer(index == 0);
     afterClaimRules();
 }
@@ -773,17 +723,9 @@ void TicTacToeWindow::WarnClickToContinue()
     shared::MessageBox(
         m_ctx, QStringLiteral("Activity Directions"),
         QStringLiteral("Please Click ") +
-            (Command2->isEnabled() ? QStringLiteral("Start") : QStringLiteral("Topic")) +
+            (m_game.inProgress() ? QStringLiteral("Topic") : QStringLiteral("Start")) +
             QStringLiteral(" to Continue"),
         MessageIcon::Exclamation);
-}
-
-void TicTacToeWindow::WarnYesNo()
-{
-    m_ctx.services.sound->beep();
-    shared::MessageBox(m_ctx, QStringLiteral("Activity Directions"),
-                       QStringLiteral("Please select Yes or No to Continue"),
-                       MessageIcon::Exclamation);
 }
 
 void TicTacToeWindow::ShowAllDisplayedNotice(int points)
@@ -795,18 +737,15 @@ void TicTacToeWindow::ShowAllDisplayedNotice(int points)
 
 void TicTacToeWindow::SetDefaultDifficulty()
 {
-    ComputerSelectsLevel = 0;
-    ComputerTopic = 0;
+    m_round.setComputerChoosesLevel(false);
     Option3D3[0]->select();
     m_round.setDifficulty(0);
 }
 
 void TicTacToeWindow::onLevelChosen(int index)
 {
-    m_round.setLevel(index + 1);
-    ComputerSelectsLevel = index == 4 ? 1 : 0;
-    for (int k = 0; k < 5; ++k)
-        m_actions.levels[std::size_t(k)]->setChecked(k == index);
+    m_round.chooseLevel(index + 1);
+    m_actions.checkLevel(index);
 }
 
 void TicTacToeWindow::onTopicDealingChosen(int index)
@@ -820,12 +759,7 @@ void TicTacToeWindow::onDifficultyChosen(int index)
 {
     m_round.setDifficulty(index);
     const bool selfGraded = m_round.selfGraded();
-    m_actions.multipleChoice->setChecked(!selfGraded);
-    m_actions.noChoices->setChecked(selfGraded);
-    if (selfGraded)
-        m_question->showSelfGradedPrompt();
-    else
-        m_question->showDesignAnswers();
-    m_question->showNoQuestion(kNoQuestion);
+    m_actions.checkDifficulty(selfGraded);
+    m_question->showDifficulty(selfGraded, kNoQuestion);
 }
 } // namespace korvel::tictactoe

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <array>
 
 #include "TicTacToeGame.h"
 #include "activities/quiz/QuestionBank.h"
+#include "activities/quiz/QuizActions.h"
 #include "activities/quiz/QuizRound.h"
 #include "shell/ActivityFrame.h"
 
@@ -42,18 +42,11 @@ struct TicTacToeVariant {
 };
 
 // The window's menu commands that change with the play.
-struct TicTacToeActions {
+struct TicTacToeActions : quiz::QuizActions {
     QAction* panelColor = nullptr;
-    QAction* difficulty = nullptr; // the submenus by their menu actions
-    QAction* multipleChoice = nullptr;
-    QAction* noChoices = nullptr;
-    QAction* level = nullptr;
-    std::array<QAction*, 5> levels{}; // 1..4 and the computer's choice
     QAction* topicsOnce = nullptr;
     QAction* topicsBetween = nullptr;
     QAction* start = nullptr;
-    QAction* yes = nullptr;
-    QAction* no = nullptr;
 };
 
 // The tic-tac-toe quiz window: two players take squares of a board by answering questions of
@@ -70,11 +63,7 @@ public:
     const TicTacToeVariant& variant() const { return m_variant; }
     const TicTacToeGame& game() const { return m_game; }
     const quiz::QuizRound& round() const { return m_round; }
-    quiz::QuestionBank& bank(int topic) { return m_banks[std::size_t(topic - 1)]; }
-
-    // The draw's choices, which tests read.
-    qint16 ComputerSelectsLevel = 0;
-    qint16 ComputerTopic = 0;
+    const quiz::QuestionBank& bank(int topic) const { return m_banks[std::size_t(topic - 1)]; }
 
     // Designed sizes of the board panel, in twips.
     static constexpr double DesignPanelWidth = 9495;
@@ -90,7 +79,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum class DrawOutcome { Drawn, Nothing, Closed };
+    using DrawOutcome = quiz::DrawOutcome;
 
     // The board
     void StartGame();
@@ -103,7 +92,6 @@ private:
     void RevealAnswer();
     void TakeVerdict(int index);
     void WarnClickToContinue();
-    void WarnYesNo();
     void SetDefaultDifficulty();
     void LockDifficultyFrame();
     void ShowAllDisplayedNotice(int points);
@@ -112,8 +100,6 @@ private:
     void onLevelChosen(int index);
     void onTopicDealingChosen(int index);
     void onDifficultyChosen(int index);
-
-    qint16 PendingSquare = 0;
 
     // Controls by their designer names
     Panel3D* SSPanel5;
