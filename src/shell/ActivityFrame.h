@@ -28,6 +28,14 @@ struct SideButton {
     std::function<void()> run;
 };
 
+// The designer names a window gives the frame's own controls: the window itself, the hidden label
+// that holds its "Default" colour and the full-window wallpaper. An empty name keeps the frame's.
+struct FrameNames {
+    QString window;
+    QString colorHolder;
+    QString wallpaper;
+};
+
 // What an activity window tells its frame.
 struct FrameParameters {
     QWidget* contentPanel = nullptr; // centred by CenterContentPanel, hidden until activation
@@ -62,7 +70,7 @@ struct FrameParameters {
 class ActivityFrame : public FramedWindow {
     Q_OBJECT
 public:
-    ActivityFrame(AppContext& ctx, const QString& objectName, QWidget* parent = nullptr);
+    ActivityFrame(AppContext& ctx, const FrameNames& names, QWidget* parent = nullptr);
 
     // Window-level marks of the colour operations.
     qint16 PanelColorChanged = 0;
@@ -101,6 +109,8 @@ public:
     const FrameParameters& frameParameters() const { return m_frame; }
     // The full-window wallpaper image behind everything (named by the window, e.g. "Image2").
     QLabel* wallpaper() const { return m_wallpaper; }
+    // The hidden label whose colour is the window's "Default" colour.
+    QLabel* colorHolder() const { return m_colorHolder; }
 
 protected:
     // The load's frame steps before and after the window's own content set-up.
@@ -122,6 +132,9 @@ protected:
     virtual QWidget* startButton() const { return m_frame.startButton; }
     virtual QWidget* cancelButton() const { return m_frame.cancelButton; }
     void resetLaunchVariables();
+    // The launcher layout again after a resize. The restore lets queued events run, which may
+    // bring another resize; a call from inside it does nothing.
+    void restoreLauncherLayoutAfterResize();
     // The unload: AskSavePanelColor when the colour changed, ResetActivityState, the launch
     // variables. Runs once, however the window is closed.
     virtual void Unload();
@@ -140,8 +153,10 @@ private:
     void applyElasticScaling(const QSize& windowSize);
     QSize m_panelDesignSize;
     QLabel* m_wallpaper;
+    QLabel* m_colorHolder;
     ElasticScaler* m_scaler = nullptr;
     bool m_unloaded = false;
+    bool m_restoringLayout = false;
     QList<SideButton> m_sideButtons;
     void showUtility(int index, const QString& status);
 };

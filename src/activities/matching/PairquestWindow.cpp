@@ -92,10 +92,7 @@ void setH(QWidget* w, double v)
 {
     w->resize(w->width(), std::max(0, twipsToPx(v)));
 }
-void place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
+constexpr auto place = &setTwipsGeometry;
 
 const auto panel = makePanel;
 const auto frame = makeFrame;
@@ -111,7 +108,9 @@ Command3D* command(QWidget* parent, const QString& name, const QString& caption)
 } // namespace
 
 PairquestWindow::PairquestWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form3"), parent),
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form3"), QStringLiteral("Label1"), QStringLiteral("Image3")},
+                    parent),
       m_game([this] { return m_ctx.services.random->next(); })
 {
     setWindowTitle(kCaption2);
@@ -137,9 +136,7 @@ QWidget* PairquestWindow::cancelButton() const
 // The content panel and the board.
 void PairquestWindow::buildBoard()
 {
-    Label1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    wallpaper()->setObjectName(QStringLiteral("Image3"));
+    Label1 = colorHolder();
 
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"));
     SSPanel1->setBevelOuter(Bevel::Raised);
@@ -703,18 +700,13 @@ void PairquestWindow::LayoutPairquest()
 void PairquestWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
-    if (m_restoringLayout)
-        return;
-    m_restoringLayout = true;
-    RestoreLauncherLayout();
-    m_restoringLayout = false;
+    restoreLauncherLayoutAfterResize();
 }
 
 void PairquestWindow::ResetActivityState()
 {
     ActivityFrame::ResetActivityState();
     m_game.clearAll();
-    MessageColor = 0;
     m_savedCaptions = {};
     m_ctx.state.ScratchText2.clear();
 }
@@ -895,8 +887,7 @@ void PairquestWindow::setIcon(int tile, int icon)
 
 void PairquestWindow::setMessage(const QString& text, int color)
 {
-    MessageColor = qint16(color);
-    Panel3D2->setForeColor(paletteColor(MessageColor));
+    Panel3D2->setForeColor(paletteColor(color));
     Panel3D2->setCaption(text);
 }
 
@@ -1022,7 +1013,6 @@ void PairquestWindow::missSteps()
             setIcon(a, m_game.turnIcon(1));
             setIcon(b, m_game.turnIcon(0));
         }
-        MessageColor = 0;
         Panel3D2->setForeColor(paletteColor(0));
     }
     coverTile(a);

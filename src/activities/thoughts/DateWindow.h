@@ -44,7 +44,7 @@ public:
     // Shows the selection's state in the controls.
     void showSelection();
 
-    DateSelection selection;
+    const DateSelection& selection() const { return m_selection; }
 
     static constexpr double DesignPanelWidth = 9825;
     static constexpr double DesignPanelHeight = 7348;
@@ -82,6 +82,7 @@ private:
     void calendarPaged(int year, int month);
 
     QMenu* mO;
+    DateSelection m_selection;
     bool m_showing = false;
 };
 

@@ -37,11 +37,6 @@ constexpr double kDropEnd = 9500;
 const QString kGospelName = QStringLiteral("Gospel Related Words");
 const QString kOtherName = QStringLiteral("Other Words");
 
-void placeDesign(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
 // The figure's shapes Shape5..Shape20: kind and design rectangle inside the figure panel.
 struct FigureShape {
     ShapeWidget::Kind kind;
@@ -67,6 +62,7 @@ const FigureShape kFigure[16] = {
     {K::OvalOutline, 1125, 3669, 330, 244}, // Shape20 right foot
 };
 
+constexpr auto placeDesign = &setTwipsGeometry;
 const auto panel = makePanel;
 const auto option = makeOption;
 const auto command = makeCommand;
@@ -109,7 +105,9 @@ QList<int> HangmanWindow::stageShapes(int stage)
 }
 
 HangmanWindow::HangmanWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Hangman"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Hangman"), QStringLiteral("Label1"), QStringLiteral("Image1")},
+                    parent)
 {
     setWindowTitle(QStringLiteral("Hangman"));
     buildControls();
@@ -127,9 +125,7 @@ SettingSlot HangmanWindow::colorSlot() const
 // The content panels, the word level and the figure order.
 void HangmanWindow::buildLevelAndOrderOptions()
 {
-    Label1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    wallpaper()->setObjectName(QStringLiteral("Image1"));
+    Label1 = colorHolder();
 
     SSPanel19 = panel(this, QStringLiteral("SSPanel19"));
     placeDesign(SSPanel19, 1395, 622, 9960, 7333);
@@ -470,11 +466,7 @@ void HangmanWindow::Activate()
 void HangmanWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
-    if (m_restoringLayout)
-        return;
-    m_restoringLayout = true;
-    RestoreLauncherLayout();
-    m_restoringLayout = false;
+    restoreLauncherLayoutAfterResize();
 }
 
 void HangmanWindow::applyPanelColor(QWidget* panel, const QColor& color)
@@ -512,11 +504,11 @@ void HangmanWindow::ResetActivityState()
     ActivityFrame::ResetActivityState();
     m_game.clear();
     m_lists.clear();
-    WordsCorrectTally = 0;
-    WordsWrongTally = 0;
-    WordLevelOption = 0;
-    FigureOrder = 0;
-    LetterInputLock = 0;
+    m_wordsCorrectTally = 0;
+    m_wordsWrongTally = 0;
+    m_wordLevelOption = 0;
+    m_randomFigureOrder = false;
+    m_letterInputLocked = false;
 }
 
 void HangmanWindow::Unload()
@@ -556,19 +548,19 @@ void HangmanWindow::Ck1()
 
 void HangmanWindow::onWordLevelChosen(int index)
 {
-    WordLevelOption = qint16(std::clamp(index, 0, 5));
+    m_wordLevelOption = qint16(std::clamp(index, 0, int(ComputerChoosesLevel)));
     Ck1();
-    m_actions.levels[std::size_t(WordLevelOption)]->setChecked(true);
-    SSPanel15->setCaption(levelCaption(WordLevelOption));
+    m_actions.levels[std::size_t(m_wordLevelOption)]->setChecked(true);
+    SSPanel15->setCaption(levelCaption(m_wordLevelOption));
     SSPanel15->show();
     SSPanel15->raise();
 }
 
 void HangmanWindow::onFigureOrderChosen(int index)
 {
-    FigureOrder = qint16(index == 1 ? 1 : 0);
-    m_actions.inOrder->setChecked(FigureOrder == 0);
-    m_actions.randomOrder->setChecked(FigureOrder == 1);
+    m_randomFigureOrder = index == 1;
+    m_actions.inOrder->setChecked(!m_randomFigureOrder);
+    m_actions.randomOrder->setChecked(m_randomFigureOrder);
 }
 
 // ---- Word lists ----------------------------------------------------------------------------
@@ -577,10 +569,10 @@ void HangmanWindow::LoadGospelWordLists()
 {
     m_lists.loadGospel();
     m_game.clear();
-    WordLevelOption = 0;
-    WordsCorrectTally = 0;
-    WordsWrongTally = 0;
-    LetterInputLock = 0;
+    m_wordLevelOption = 0;
+    m_wordsCorrectTally = 0;
+    m_wordsWrongTally = 0;
+    m_letterInputLocked = false;
     SSPanel17->setCaption(kGospelName);
     showTallies();
     const QColor window = Text1->palette().color(QPalette::Base);
@@ -617,8 +609,8 @@ void HangmanWindow::setBigLetterColor(int paletteIndex)
 
 void HangmanWindow::showTallies()
 {
-    SSPanel12->setCaption(QString::number(WordsCorrectTally));
-    SSPanel14->setCaption(QString::number(WordsWrongTally));
+    SSPanel12->setCaption(QString::number(m_wordsCorrectTally));
+    SSPanel14->setCaption(QString::number(m_wordsWrongTally));
 }
 
 double HangmanWindow::figureLeft() const
@@ -654,8 +646,8 @@ void HangmanWindow::setRopeEnd(double y)
 
 void HangmanWindow::animationPause()
 {
-    if (animationStepMicros > 0)
-        QThread::usleep(static_cast<unsigned long>(animationStepMicros));
+    if (m_animationStepMicros > 0)
+        QThread::usleep(static_cast<unsigned long>(m_animationStepMicros));
 }
 
 void HangmanWindow::ResetRound()
@@ -704,8 +696,9 @@ void HangmanWindow::StartWord()
         if (closing())
             return;
 
-        const int level =
-            WordLevelOption == 5 ? shared::RandomItem(m_ctx, HangmanLevels) : WordLevelOption + 1;
+        const int level = m_wordLevelOption == ComputerChoosesLevel
+                              ? shared::RandomItem(m_ctx, HangmanLevels)
+                              : m_wordLevelOption + 1;
         const auto drawn = m_lists.pick(level, *m_ctx.services.random, [this](const QString& name) {
             shared::MessageBox(m_ctx, QStringLiteral("Word Usage"), WordUsageText(name),
                                MessageIcon::Information);
@@ -721,7 +714,7 @@ void HangmanWindow::StartWord()
     }
     for (int p = 0; p < m_game.wordLength(); ++p)
         SSPanel3[std::size_t(p)]->show();
-    LetterInputLock = 0;
+    m_letterInputLocked = false;
     Frame1->setEnabled(false);
     Frame3D1->setEnabled(false);
     Command2->setText(QStringLiteral("&Next"));
@@ -733,7 +726,7 @@ void HangmanWindow::GuessLetter(int index)
     if (index < 0 || index >= 26)
         return;
     shared::RunEvents();
-    if (closing() || LetterInputLock >= 1)
+    if (closing() || m_letterInputLocked)
         return;
     if (SSPanel3[0]->isHidden()) {
         shared::MessageBox(m_ctx, QStringLiteral("Activity Start"),
@@ -745,7 +738,7 @@ void HangmanWindow::GuessLetter(int index)
     if (!button->isEnabled() || m_game.foundCount() == m_game.wordLength())
         return;
     // The guess is being handled from here on: letters that arrive while events run are ignored.
-    LetterInputLock = 99;
+    m_letterInputLocked = true;
     const QChar letter = button->text().at(0);
     SSPanel8->setForeColor(paletteColor(0));
     setBigLetterColor(0);
@@ -759,7 +752,7 @@ void HangmanWindow::GuessLetter(int index)
     setMessage({QStringLiteral("CHECKING"), QStringLiteral("FOR")}, 0);
     shared::WaitOneSecond(m_ctx);
 
-    const HangmanGuess result = m_game.guess(letter, FigureOrder == 1, *m_ctx.services.random);
+    const HangmanGuess result = m_game.guess(letter, m_randomFigureOrder, *m_ctx.services.random);
     for (int p : result.filledSlots)
         SSPanel3[std::size_t(p)]->setCaption(QString(letter));
     const bool found = result.outcome == HangmanGuess::Outcome::Found;
@@ -807,7 +800,7 @@ void HangmanWindow::GuessLetter(int index)
         }
     }
     SSPanel16->hide();
-    LetterInputLock = m_game.inPlay() ? 0 : 99;
+    m_letterInputLocked = !m_game.inPlay();
 }
 
 void HangmanWindow::ShowWonRound()
@@ -821,7 +814,7 @@ void HangmanWindow::ShowWonRound()
     SSPanel18->hide();
     shared::RunEvents();
     shared::RunEvents();
-    ++WordsCorrectTally;
+    ++m_wordsCorrectTally;
     showTallies();
     for (ShapeWidget* s : figureShapes)
         s->show();
@@ -849,7 +842,7 @@ void HangmanWindow::ShowWonRound()
     }
     SSPanel10->show();
     SSPanel10->raise();
-    LetterInputLock = 99;
+    m_letterInputLocked = true;
     shared::WaitOneSecond(m_ctx);
     setMessage({QStringLiteral("Click Next To Continue")}, 1);
     EnableRoundControls();
@@ -858,7 +851,7 @@ void HangmanWindow::ShowWonRound()
 void HangmanWindow::ShowLostRound()
 {
     shared::PlayIncorrectSound(m_ctx);
-    ++WordsWrongTally;
+    ++m_wordsWrongTally;
     showTallies();
     shared::RunEvents();
     const QString& word = m_game.word();

@@ -66,18 +66,12 @@ public:
     void Ck1();
     void chooseHangmanPanelColor();
 
-    // Window variables
-    qint16 WordLevelOption = 0;
-    qint16 FigureOrder = 0;
-    qint16 LetterInputLock = 0;
-    qint32 WordsCorrectTally = 0; // wider than 16 bits: a long evening must not wrap
-    qint32 WordsWrongTally = 0;
+    // The chosen word level: 0..4 for levels 1..5, or the computer's choice.
+    static constexpr int ComputerChoosesLevel = 5;
+    int wordLevelOption() const { return m_wordLevelOption; }
     // Microseconds of pause per animation step; the walk-off and the drop are paced by it
     // (tests set 0).
-    int animationStepMicros = 350;
-
-    std::array<ShapeWidget*, 3> gallowsShapes{}; // Shape1..Shape3
-    std::array<ShapeWidget*, 16> figureShapes{}; // Shape5..Shape20
+    void setAnimationStepMicros(int micros) { m_animationStepMicros = micros; }
 
     // Figure panel position and rope end, in design twips of the gallows panel.
     double figureLeft() const;
@@ -129,6 +123,8 @@ private:
     std::array<OptionButton*, 2> SSOption1{};
     std::array<Command3D*, 26> SSCommand1{};
     std::array<Panel3D*, HangmanSlots> SSPanel3{};
+    std::array<ShapeWidget*, 3> gallowsShapes{}; // Shape1..Shape3
+    std::array<ShapeWidget*, 16> figureShapes{}; // Shape5..Shape20
 
     void buildControls();
     void buildLevelAndOrderOptions();
@@ -148,6 +144,13 @@ private:
     QString levelCaption(int option) const;
 
     HangmanGame m_game;
+    qint16 m_wordLevelOption = 0;
+    bool m_randomFigureOrder = false;
+    // Letters are ignored while a guess is handled and after the word is over.
+    bool m_letterInputLocked = false;
+    qint32 m_wordsCorrectTally = 0; // wider than 16 bits: a long evening must not wrap
+    qint32 m_wordsWrongTally = 0;
+    int m_animationStepMicros = 350;
     HangmanWordLists m_lists;
     QMenu* mO = nullptr;
     HangmanActions m_actions;
@@ -155,7 +158,6 @@ private:
     double m_figureTop = 465;
     double m_ropeEnd = 210;
     bool m_closing = false;
-    bool m_restoringLayout = false;
     bool m_inWordSetChange = false;
 };
 

@@ -72,15 +72,7 @@ public:
     void SwitchWordFile(int choice);
     void UpdateWordsUsedGauge();
 
-    qint16 WordFileChoice = 0;
-    qint16 HelpDisplayOn = 0;
-    qint16 PanelsHidden = 0;
-    qint16 TimerOption = 1;
-    qint16 TimerState = 0;
-    qint16 TimerSeconds = 0;
-    qint16 TimerBarSpan = 0;
-    qint16 Countdown = 0;
-    bool LoadFailed = false;
+    const ScramblerCountdown& countdown() const { return m_countdown; }
 
 protected:
     SettingSlot colorSlot() const override;
@@ -150,9 +142,13 @@ private:
     void guardedSelect(OptionButton* option);
 
     ScramblerGame m_game;
+    ScramblerCountdown m_countdown;
+    qint16 m_wordFileChoice = 0; // 0 the gospel words, 1 the other words
+    bool m_helpDisplayOn = false;
+    bool m_panelsHidden = false;
+    bool m_loadFailed = false;
     QMenu* mO = nullptr;
     ScramblerActions m_actions;
-    bool m_restoringLayout = false;
 };
 
 } // namespace korvel::wordgames
