@@ -504,8 +504,6 @@ void HangmanWindow::ResetActivityState()
     ActivityFrame::ResetActivityState();
     m_game.clear();
     m_lists.clear();
-    m_wordsCorrectTally = 0;
-    m_wordsWrongTally = 0;
     m_wordLevelOption = 0;
     m_randomFigureOrder = false;
     m_letterInputLocked = false;
@@ -570,8 +568,6 @@ void HangmanWindow::LoadGospelWordLists()
     m_lists.loadGospel();
     m_game.clear();
     m_wordLevelOption = 0;
-    m_wordsCorrectTally = 0;
-    m_wordsWrongTally = 0;
     m_letterInputLocked = false;
     SSPanel17->setCaption(kGospelName);
     showTallies();
@@ -609,8 +605,8 @@ void HangmanWindow::setBigLetterColor(int paletteIndex)
 
 void HangmanWindow::showTallies()
 {
-    SSPanel12->setCaption(QString::number(m_wordsCorrectTally));
-    SSPanel14->setCaption(QString::number(m_wordsWrongTally));
+    SSPanel12->setCaption(QString::number(m_game.wordsSolved()));
+    SSPanel14->setCaption(QString::number(m_game.wordsLost()));
 }
 
 double HangmanWindow::figureLeft() const
@@ -814,7 +810,6 @@ void HangmanWindow::ShowWonRound()
     SSPanel18->hide();
     shared::RunEvents();
     shared::RunEvents();
-    ++m_wordsCorrectTally;
     showTallies();
     for (ShapeWidget* s : figureShapes)
         s->show();
@@ -851,7 +846,6 @@ void HangmanWindow::ShowWonRound()
 void HangmanWindow::ShowLostRound()
 {
     shared::PlayIncorrectSound(m_ctx);
-    ++m_wordsWrongTally;
     showTallies();
     shared::RunEvents();
     const QString& word = m_game.word();

@@ -148,8 +148,6 @@ private:
     bool m_randomFigureOrder = false;
     // Letters are ignored while a guess is handled and after the word is over.
     bool m_letterInputLocked = false;
-    qint32 m_wordsCorrectTally = 0; // wider than 16 bits: a long evening must not wrap
-    qint32 m_wordsWrongTally = 0;
     int m_animationStepMicros = 350;
     HangmanWordLists m_lists;
     QMenu* mO = nullptr;
