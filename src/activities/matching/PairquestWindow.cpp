@@ -436,7 +436,7 @@ void PairquestWindow::buildMenus()
         [this] {
             // The mark shows whether the report is on screen; the commands keep it.
             m_actions.report->setChecked(!m_actions.report->isChecked());
-            if (!Panel3D18->isHidden())
+            if (m_reportOpen)
                 ClosePairquestReport();
             else
                 ShowPairquestReport();
@@ -851,7 +851,7 @@ void PairquestWindow::ResetPairquestBoard()
 {
     Command1->setText(QStringLiteral("Exit"));
     Panel3D11->setFloodPercent(0);
-    if (!Panel3D18->isHidden())
+    if (m_reportOpen)
         ClosePairquestReport();
     Command4->setEnabled(false);
     EnableGameMenus(false, true);
@@ -1097,7 +1097,7 @@ void PairquestWindow::UpdateAccuracyBar()
 
 void PairquestWindow::ShowPairquestReport()
 {
-    if (!Panel3D18->isHidden()) {
+    if (m_reportOpen) {
         ClosePairquestReport();
         return;
     }

@@ -934,7 +934,7 @@ bool ThoughtsWindow::printPanelShown() const
 
 bool ThoughtsWindow::previewEnlarged() const
 {
-    return SSCommand1->text() == kNormal;
+    return m_previewEnlarged;
 }
 
 void ThoughtsWindow::placePreviewButtons()
@@ -1125,6 +1125,7 @@ void ThoughtsWindow::FitPrintFont()
 void ThoughtsWindow::ToggleEnlargePreview()
 {
     if (!previewEnlarged()) {
+        m_previewEnlarged = true;
         SSCommand1->setText(kNormal);
         VSPrinter1->setGeometry(twipsToPx(kEnlargedInset), VSPrinter1->y(),
                                 SSPanel80->width() - twipsToPx(2 * kEnlargedInset),
@@ -1133,6 +1134,7 @@ void ThoughtsWindow::ToggleEnlargePreview()
         raisePreviewButtons();
         return;
     }
+    m_previewEnlarged = false;
     SSCommand1->setText(kEnlarge);
     VSPrinter1->setGeometry(twipsToPx(m_previewNormalLeft), VSPrinter1->y(),
                             twipsToPx(m_previewNormalWidth), VSPrinter1->height());

@@ -178,6 +178,7 @@ private:
     PrintFontChoice m_printFont;
     qint16 m_previewNormalWidth = 0; // twips
     qint16 m_previewNormalLeft = 0;
+    bool m_previewEnlarged = false;
     QMenu* mO;
     QMenu* mEdit;
     ThoughtsActions m_actions;

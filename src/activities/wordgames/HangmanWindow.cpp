@@ -382,11 +382,12 @@ void HangmanWindow::buildMenus()
         b.add(files, QStringLiteral("mOFG"), QStringLiteral("&Gospel Related Words"), {}, true);
     QAction* other = b.add(files, QStringLiteral("mOFO"), QStringLiteral("&Other Words"), {}, true);
     gospel->setChecked(true);
-    // The tick is ours to move: a click on the ticked set changes nothing.
+    // The tick is ours to move: a click on the loaded set changes nothing.
     auto chooseSet = [this, gospel, other](bool toGospel) {
         QAction* chosen = toGospel ? gospel : other;
         QAction* previous = toGospel ? other : gospel;
-        if (!previous->isChecked()) {
+        const HangmanWordSet set = toGospel ? HangmanWordSet::Gospel : HangmanWordSet::Other;
+        if (m_lists.wordSet() == set) {
             chosen->setChecked(true);
             return;
         }
@@ -724,7 +725,7 @@ void HangmanWindow::GuessLetter(int index)
     shared::RunEvents();
     if (closing() || m_letterInputLocked)
         return;
-    if (SSPanel3[0]->isHidden()) {
+    if (!m_game.inPlay()) {
         shared::MessageBox(m_ctx, QStringLiteral("Activity Start"),
                            QStringLiteral("Please click Start to begin activity."),
                            MessageIcon::Information);
