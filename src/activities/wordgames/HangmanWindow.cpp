@@ -242,7 +242,6 @@ void HangmanWindow::buildLettersAndSlots()
 void HangmanWindow::buildGallows()
 {
     const QColor black = paletteColor(0);
-    const QColor cyan = colorFromVb(0xFFFF00);
     // The gallows panel
     SSPanel7 = panel(Panel3D1, QStringLiteral("SSPanel7"));
     SSPanel7->setBevelInner(Bevel::Inset);
@@ -279,7 +278,12 @@ void HangmanWindow::buildGallows()
     SSPanel10->setWordWrap(true);
     placeDesign(SSPanel10, 735, 1515, 2475, 2212);
     SSPanel10->hide();
+}
 
+// The grave shown for a lost word, and the Start and Exit buttons.
+void HangmanWindow::buildGraveAndButtons()
+{
+    const QColor cyan = colorFromVb(0xFFFF00);
     SSPanel4 = panel(SSPanel7, QStringLiteral("SSPanel4"));
     SSPanel4->setBevelOuter(Bevel::None);
     placeDesign(SSPanel4, 600, 383, 2910, 4093);
@@ -365,6 +369,7 @@ void HangmanWindow::buildControls()
     buildTalliesAndMessages();
     buildLettersAndSlots();
     buildGallows();
+    buildGraveAndButtons();
     registerPopupControls();
 }
 
@@ -772,32 +777,37 @@ void HangmanWindow::GuessLetter(int index)
             ShowWonRound();
         }
     } else {
-        for (const HangmanMissStep& step : result.steps) {
-            if (closing())
-                break;
-            SSPanel8->setForeColor(paletteColor(4));
-            setBigLetterColor(4);
-            shared::RunEvents();
-            if (step.missCount > 9) {
-                SSPanel16->hide();
-                shared::RunEvents();
-                setMessage(
-                    {QStringLiteral("REALLY SORRY!!!!!"), QStringLiteral("The Time Has Come!!!!!")},
-                    4);
-            } else {
-                setMessage({QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
-                            QStringLiteral("Were Found!")},
-                           4);
-                shared::WaitOneSecond(m_ctx);
-            }
-            for (int k : stageShapes(step.stage))
-                figureShapes[std::size_t(k)]->show();
-            if (step.lost)
-                ShowLostRound();
-        }
+        showMissSteps(result.steps);
     }
     SSPanel16->hide();
     m_letterInputLocked = !m_game.inPlay();
+}
+
+// A miss draws one stage, or two while the level's handicap lasts; the tenth miss loses.
+void HangmanWindow::showMissSteps(const QList<HangmanMissStep>& steps)
+{
+    for (const HangmanMissStep& step : steps) {
+        if (closing())
+            break;
+        SSPanel8->setForeColor(paletteColor(4));
+        setBigLetterColor(4);
+        shared::RunEvents();
+        if (step.missCount > HangmanStages) {
+            SSPanel16->hide();
+            shared::RunEvents();
+            setMessage(
+                {QStringLiteral("REALLY SORRY!!!!!"), QStringLiteral("The Time Has Come!!!!!")}, 4);
+        } else {
+            setMessage({QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
+                        QStringLiteral("Were Found!")},
+                       4);
+            shared::WaitOneSecond(m_ctx);
+        }
+        for (int k : stageShapes(step.stage))
+            figureShapes[std::size_t(k)]->show();
+        if (step.lost)
+            ShowLostRound();
+    }
 }
 
 void HangmanWindow::ShowWonRound()

@@ -131,9 +131,11 @@ private:
     void buildTalliesAndMessages();
     void buildLettersAndSlots();
     void buildGallows();
+    void buildGraveAndButtons();
     void registerPopupControls();
     void buildMenus();
     void Load();
+    void showMissSteps(const QList<HangmanMissStep>& steps);
     void setMessage(const QStringList& lines, int paletteIndex);
     void setBigLetterColor(int paletteIndex);
     void placeFigure(double left, double top);

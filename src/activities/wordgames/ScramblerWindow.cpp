@@ -740,27 +740,33 @@ void ScramblerWindow::StartNext()
     m_actions.check->setEnabled(true);
     Command3D1->setText(QString());
     Command3D2->setText(QStringLiteral("Second Attempt"));
-    if (m_countdown.option == ScramblerCountdown::Timed && m_countdown.state == 1)
-        askCountdownSeconds();
-    Command3D1->setFocus();
-    if (m_countdown.state < 1) {
-        Frame3D1[1]->setEnabled(false);
-        Label3->clear();
-    } else {
-        if (m_countdown.seconds > 30)
-            m_countdown.seconds = 30;
-        m_countdown.barSpan = qint16(std::min<int>(m_countdown.seconds, 10));
-        m_countdown.remaining = qint16(m_countdown.seconds + 1);
-        Panel3D13->setFloodPercent(100);
-        Label3->clear();
-        Timer1->start(1000);
-    }
+    startWordCountdown();
     setInfo(m_game.playerCount() == 1
                 ? QStringLiteral("Please Type First Attempt")
                 : QStringLiteral("Player %1 Please Type First Attempt").arg(m_game.currentPlayer()),
             10);
     Command2->setText(QStringLiteral("&Next"));
     UpdateWordsUsedGauge();
+}
+
+// The seconds are asked for with the first timed word; each word counts down from them again.
+void ScramblerWindow::startWordCountdown()
+{
+    if (m_countdown.option == ScramblerCountdown::Timed && m_countdown.state == 1)
+        askCountdownSeconds();
+    Command3D1->setFocus();
+    if (m_countdown.state < 1) {
+        Frame3D1[1]->setEnabled(false);
+        Label3->clear();
+        return;
+    }
+    if (m_countdown.seconds > 30)
+        m_countdown.seconds = 30;
+    m_countdown.barSpan = qint16(std::min<int>(m_countdown.seconds, 10));
+    m_countdown.remaining = qint16(m_countdown.seconds + 1);
+    Panel3D13->setFloodPercent(100);
+    Label3->clear();
+    Timer1->start(1000);
 }
 
 // ---- Attempts -----------------------------------------------------------------------------

@@ -137,6 +137,7 @@ private:
     void showScore(int player);
     void endOfWordControls();
     void turnStep();
+    void startWordCountdown();
     void focusAfterCheckBox();
     bool consumeGuard();
     void guardedSelect(OptionButton* option);
