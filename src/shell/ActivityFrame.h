@@ -50,6 +50,9 @@ struct FrameParameters {
         false; // "Sound Information" in panel 1 while SoundSettingsDialog is open
     bool keepsActivityMode = true; // ActivityMode saved and restored around SoundSettingsDialog
     QList<QWidget*> coloredPanels; // the panels that take the panel colour
+    // The panel colour's record; record 0 is none. A window whose record changes with its mode
+    // overrides colorSlot() instead.
+    SettingSlot colorSlot{SettingsFile::GColor1, 0};
     VbColor fallbackColor = vb::LightCyan;
     QString colorStatusText = QStringLiteral("Panel Color");
     QString savePrompt = QStringLiteral("Panel Color?");
@@ -126,7 +129,7 @@ protected:
     SideButton exitButton();
 
     // The colour record, per mode.
-    virtual SettingSlot colorSlot() const = 0;
+    virtual SettingSlot colorSlot() const { return m_frame.colorSlot; }
     // The frame parameters; a window whose topic or buttons change with its state overrides them.
     virtual int helpContextId() const { return m_frame.helpContextId; }
     virtual QWidget* startButton() const { return m_frame.startButton; }

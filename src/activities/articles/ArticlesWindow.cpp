@@ -106,11 +106,6 @@ ArticlesWindow::ArticlesWindow(AppContext& ctx, QWidget* parent)
 
 ArticlesWindow::~ArticlesWindow() = default;
 
-SettingSlot ArticlesWindow::colorSlot() const
-{
-    return records::ArticlesUpperColorSlot;
-}
-
 // --- Building ---
 
 void ArticlesWindow::buildControls()
@@ -158,6 +153,7 @@ void ArticlesWindow::buildControls()
     setSideButtons(side);
 
     m_frame.contentPanel = SSPanel1;
+    m_frame.colorSlot = records::ArticlesUpperColorSlot;
     m_frame.startButton = Command1;
     m_frame.cancelButton = Command2;
     m_frame.helpContextId = 2011;

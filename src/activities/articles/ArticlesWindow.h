@@ -47,7 +47,6 @@ public:
     static constexpr int ReportRows = 100;
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
     void Unload() override;
     bool windowKeyDown(QKeyEvent* event) override;

@@ -121,11 +121,6 @@ PairquestWindow::PairquestWindow(AppContext& ctx, QWidget* parent)
 
 PairquestWindow::~PairquestWindow() = default;
 
-SettingSlot PairquestWindow::colorSlot() const
-{
-    return records::PairquestColorSlot;
-}
-
 QWidget* PairquestWindow::cancelButton() const
 {
     return m_reportOpen ? Command5 : Command1;
@@ -367,6 +362,7 @@ void PairquestWindow::setFrameParameters()
                     exitButton()});
 
     m_frame.contentPanel = SSPanel1;
+    m_frame.colorSlot = records::PairquestColorSlot;
     m_frame.startButton = Command2;
     m_frame.helpContextId = 2006;
     m_frame.launchVariables = {&ProgramState::PairquestLevel};

@@ -64,7 +64,6 @@ public:
     void OpenFamilyNamesEntry();
 
 protected:
-    SettingSlot colorSlot() const override;
     QWidget* cancelButton() const override;
     void ResetActivityState() override;
     bool windowKeyDown(QKeyEvent* event) override;

@@ -172,6 +172,7 @@ void DateWindow::setFrameParameters()
          exitButton()});
 
     m_frame.contentPanel = Panel3D1;
+    m_frame.colorSlot = records::DateFunctionColorSlot;
     m_frame.cancelButton = Command1;
     m_frame.helpContextId = 2004;
     m_frame.designWindowTwips = QSizeF(11280, 8265);
@@ -332,11 +333,6 @@ void DateWindow::Activate()
     Panel3D1->show();
     statusBar1()->setPanelText(1, kCaption);
     shared::PointerNormal(m_ctx);
-}
-
-SettingSlot DateWindow::colorSlot() const
-{
-    return records::DateFunctionColorSlot;
 }
 
 void DateWindow::ResetActivityState()

@@ -50,7 +50,6 @@ public:
     static constexpr double DesignPanelHeight = 7348;
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
 
 private:

@@ -117,11 +117,6 @@ HangmanWindow::HangmanWindow(AppContext& ctx, QWidget* parent)
 
 HangmanWindow::~HangmanWindow() = default;
 
-SettingSlot HangmanWindow::colorSlot() const
-{
-    return records::HangmanColorSlot;
-}
-
 // The content panels, the word level and the figure order.
 void HangmanWindow::buildLevelAndOrderOptions()
 {
@@ -345,6 +340,7 @@ void HangmanWindow::registerPopupControls()
     setSideButtons({color, soundButton(), helpButton(), exitButton()});
 
     m_frame.contentPanel = SSPanel19;
+    m_frame.colorSlot = records::HangmanColorSlot;
     m_frame.startButton = Command2;
     m_frame.cancelButton = Command1;
     m_frame.helpContextId = 2005;

@@ -81,7 +81,6 @@ public:
     static QList<int> stageShapes(int stage);
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
     void Unload() override;
     bool windowKeyDown(QKeyEvent* event) override;

@@ -125,11 +125,6 @@ ScramblerWindow::ScramblerWindow(AppContext& ctx, QWidget* parent)
 
 ScramblerWindow::~ScramblerWindow() = default;
 
-SettingSlot ScramblerWindow::colorSlot() const
-{
-    return records::ScramblerColorSlot;
-}
-
 // The content panels, the attempts, the gauge and the message panels.
 void ScramblerWindow::buildAttemptArea()
 {
@@ -352,6 +347,7 @@ void ScramblerWindow::setFrameParameters()
     toolbar2()->setButtonEnabled(2, false);
 
     m_frame.contentPanel = SSPanel1;
+    m_frame.colorSlot = records::ScramblerColorSlot;
     m_frame.startButton = Command2;
     m_frame.cancelButton = Command3;
     m_frame.helpContextId = 2010;

@@ -75,7 +75,6 @@ public:
     const ScramblerCountdown& countdown() const { return m_countdown; }
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
     void Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
