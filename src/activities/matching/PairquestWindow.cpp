@@ -902,15 +902,15 @@ void PairquestWindow::PairquestTileClick(int tile)
 {
     if (!Panel3D19->isHidden())
         Panel3D19->hide();
-    if (tile < 0 || tile >= m_game.tileCount() || !m_game.inPlay() || m_game.tileMark(tile) == 9 ||
-        tile == m_game.lastTile()) {
+    if (tile < 0 || tile >= m_game.tileCount() || !m_game.inPlay() ||
+        m_game.tileMark(tile) == PairquestGame::TileMatched || tile == m_game.lastTile()) {
         m_ctx.services.sound->beep();
         setMessage(QStringLiteral("Select"), 1);
         UpdateAccuracyBar();
         shared::PointerNormal(m_ctx);
         return;
     }
-    if (m_game.lastTile() != 99)
+    if (m_game.lastTile() != PairquestGame::NoTile)
         Command1->setFocus();
     const int step = m_game.turnStep();
     if (step == 0)
@@ -953,7 +953,7 @@ void PairquestWindow::matchSteps()
 {
     // The I-beam marks the time the correct sound plays; the click's end sets the arrow again.
     if (const QString& sound = m_ctx.state.CorrectSound;
-        sound != QLatin1String("10") && sound != QLatin1String("99"))
+        sound != ProgramState::SoundBeep && sound != ProgramState::SoundNone)
         m_ctx.services.pointer->setShape(PointerShape::IBeam);
     setMessage(QStringLiteral("A Match"), 1);
     setH(Panel3D19, H(Panel3D8) - 130);

@@ -771,13 +771,13 @@ void ScramblerWindow::TypeAttemptKey(char16_t key)
 {
     if (!m_game.wordInPlay())
         return;
-    if (key == 8 && m_game.typed().isEmpty())
+    if (key == u'\b' && m_game.typed().isEmpty())
         return;
-    if (m_game.attemptState() == 2 && key != 8)
+    if (m_game.attemptState() == 2 && key != u'\b')
         Panel3D3->setCaption(QString());
     const auto result = m_game.typeKey(key);
     if (result == ScramblerGame::Key::Full) {
-        if (key != 32)
+        if (key != u' ')
             m_ctx.services.sound->beep();
         return;
     }
