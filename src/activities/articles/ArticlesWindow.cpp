@@ -110,8 +110,6 @@ ArticlesWindow::~ArticlesWindow() = default;
 
 void ArticlesWindow::buildControls()
 {
-    Label3 = colorHolder();
-
     std::tie(SSPanel1, Panel3D28) = makeContentPanels(
         this, QStringLiteral("SSPanel1"), QStringLiteral("Panel3D28"), PlayWidth, PlayHeight);
     Panel3D28->setBevelOuter(Bevel::None);

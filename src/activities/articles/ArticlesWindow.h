@@ -162,7 +162,6 @@ private:
     QTimer* Timer1 = nullptr;
 
     // Controls by their designer names
-    QLabel* Label3 = nullptr;
     Panel3D* SSPanel1 = nullptr;
     Panel3D* Panel3D28 = nullptr;
     Panel3D* Panel3D19 = nullptr;

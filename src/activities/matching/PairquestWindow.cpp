@@ -131,8 +131,6 @@ QWidget* PairquestWindow::cancelButton() const
 // The content panel and the board.
 void PairquestWindow::buildBoard()
 {
-    Label1 = colorHolder();
-
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"));
     SSPanel1->setBevelOuter(Bevel::Raised);
     place(SSPanel1, 0, 0, 9825, 7351);

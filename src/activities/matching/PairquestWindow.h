@@ -92,7 +92,6 @@ private:
     Panel3D* Panel3D18;
     QTableWidget* Grid1;
     Command3D* Command5;
-    QLabel* Label1; // the DefaultColorHolder
     std::array<Panel3D*, MaxTiles> Panel3D6{};
     std::array<Command3D*, MaxTiles> cmdCommand{};
     std::array<QLabel*, MaxTiles> Image2{};

@@ -91,8 +91,6 @@ DateWindow::~DateWindow() = default;
 // The content panel, the calendar and the month, day and year boxes.
 void DateWindow::buildCalendarAndDateBoxes()
 {
-    Label4 = colorHolder();
-
     Panel3D1 =
         panel(this, QStringLiteral("Panel3D1"), 1320, 886, DesignPanelWidth, DesignPanelHeight);
     Panel3D1->hide();
@@ -316,7 +314,7 @@ void DateWindow::Load()
     m_selection.ShowTodaysDate();
     showSelection();
     for (Panel3D* p : {Panel3D1, SSPanel1, SSPanel2, SSPanel3})
-        p->setBackColor(Label4->palette().color(QPalette::Window));
+        p->setBackColor(colorHolder()->palette().color(QPalette::Window));
     RedockSideToolbars();
 }
 

@@ -69,7 +69,6 @@ private:
     QLabel* Label3;
     Command3D* Command2;
     Command3D* Command1;
-    QLabel* Label4;
 
     void buildControls();
     void buildCalendarAndDateBoxes();

@@ -68,8 +68,6 @@ ThoughtsWindow::~ThoughtsWindow() = default;
 // The display panels and the row of buttons.
 void ThoughtsWindow::buildDisplayAndButtons()
 {
-    Label2 = colorHolder();
-
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"), 0, 0, 9818, 7358);
     SSPanel1->hide();
     Panel3D1 = panel(SSPanel1, QStringLiteral("Panel3D1"), 527, 700, 8764, 4948);

@@ -128,7 +128,6 @@ private:
     SearchTextBox* Text1;
     Command3D* Command5;
     Command3D* Command6;
-    QLabel* Label2;
     Panel3D* SSPanel80;
     Panel3D* Panel3D80_0; // printer font
     Panel3D* Panel3D80_1; // font size

@@ -120,8 +120,6 @@ HangmanWindow::~HangmanWindow() = default;
 // The content panels, the word level and the figure order.
 void HangmanWindow::buildLevelAndOrderOptions()
 {
-    Label1 = colorHolder();
-
     SSPanel19 = panel(this, QStringLiteral("SSPanel19"));
     placeDesign(SSPanel19, 1395, 622, 9960, 7333);
     SSPanel19->hide();

@@ -117,7 +117,6 @@ private:
     Command3D* Command2;
     Command3D* Command1;
     QLineEdit* Text1;
-    QLabel* Label1;
     std::array<OptionButton*, 6> Option3D1{};
     std::array<OptionButton*, 2> SSOption1{};
     std::array<Command3D*, 26> SSCommand1{};

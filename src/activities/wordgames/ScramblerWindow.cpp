@@ -128,8 +128,6 @@ ScramblerWindow::~ScramblerWindow() = default;
 // The content panels, the attempts, the gauge and the message panels.
 void ScramblerWindow::buildAttemptArea()
 {
-    Label1 = colorHolder();
-
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"), 1500, 824, 9870, 7350);
     SSPanel1->setBackColor(colorFromVb(0xB8C088));
     SSPanel1->hide();

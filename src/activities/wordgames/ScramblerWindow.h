@@ -109,7 +109,6 @@ private:
     CheckBox3D* Check3D1;
     CheckBox3D* Check3D2;
     Panel3D* Panel3D18;
-    QLabel* Label1;
     QTimer* Timer1;
     std::array<Panel3D*, 5> Panel3D6{};
     std::array<Frame3D*, 3> Frame3D1{};
