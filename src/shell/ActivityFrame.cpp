@@ -376,9 +376,14 @@ void ActivityFrame::ChoosePanelColor()
             }
         }
     } else if (answer == MessageAnswer::No) {
-        setPanelColor(defaultColor());
-        PanelColorIsDefault = 1;
-        PanelColorChanged = 1;
+        const QColor fallback = defaultColor();
+        if (m_frame.refusesDefaultColor && m_frame.refusesColor && m_frame.refusesColor(fallback)) {
+            shared::ShowColorConflict(m_ctx);
+        } else {
+            setPanelColor(fallback);
+            PanelColorIsDefault = 1;
+            PanelColorChanged = 1;
+        }
     }
     ApplyStatusCaption();
 }

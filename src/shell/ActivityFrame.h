@@ -56,8 +56,10 @@ struct FrameParameters {
     VbColor fallbackColor = vb::LightCyan;
     QString colorStatusText = QStringLiteral("Panel Color");
     QString savePrompt = QStringLiteral("Panel Color?");
-    // Colours the colour option refuses with the "Color Conflict" box.
+    // Colours the colour option refuses with the "Color Conflict" box; with refusesDefaultColor
+    // the "Default" answer is checked too.
     std::function<bool(const QColor&)> refusesColor;
+    bool refusesDefaultColor = false;
     // The Start button, which FocusStart focuses, and the Cancel button, which Esc presses.
     QWidget* startButton = nullptr;
     QWidget* cancelButton = nullptr;

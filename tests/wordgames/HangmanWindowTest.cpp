@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 
 #include "HangmanFixture.h"
@@ -282,6 +283,19 @@ private slots:
                  (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Color Conflict")}));
         QCOMPARE(vbFromColor(w->panelColor()), VbColor(0xC0C0C0));
         QCOMPARE(w->PanelColorChanged, 0);
+        // The "Default" answer is refused as well when the default colour is black.
+        QPalette black = w->colorHolder()->palette();
+        const QPalette kept = black;
+        black.setColor(QPalette::Button, Qt::black);
+        w->colorHolder()->setPalette(black);
+        f.tc.messageBox.answer(MessageAnswer::No);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        w->HandleSideButton(1);
+        QCOMPARE(f.tc.messageBox.titles().mid(2),
+                 (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Color Conflict")}));
+        QCOMPARE(vbFromColor(w->panelColor()), VbColor(0xC0C0C0));
+        QCOMPARE(w->PanelColorChanged, 0);
+        w->colorHolder()->setPalette(kept);
 
         f.tc.messageBox.answer(MessageAnswer::Yes);
         f.tc.colorDialog.colors.enqueue(colorFromVb(0x00FF00));

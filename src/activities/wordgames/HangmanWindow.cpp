@@ -333,9 +333,7 @@ void HangmanWindow::registerPopupControls()
     for (QWidget* w : popups)
         addPopupControl(w);
 
-    SideButton color = panelColorButton();
-    color.run = [this] { chooseHangmanPanelColor(); };
-    setSideButtons({color, soundButton(), helpButton(), exitButton()});
+    setSideButtons({panelColorButton(), soundButton(), helpButton(), exitButton()});
 
     m_frame.contentPanel = SSPanel19;
     m_frame.colorSlot = records::HangmanColorSlot;
@@ -354,6 +352,7 @@ void HangmanWindow::registerPopupControls()
     m_frame.colorStatusText = QStringLiteral("Panel Color");
     m_frame.savePrompt = QStringLiteral("Panel Color?");
     // The gallows post is black: a black panel would hide it.
+    m_frame.refusesDefaultColor = true;
     m_frame.refusesColor = [](const QColor& c) { return c.rgb() == QColor(Qt::black).rgb(); };
 }
 
@@ -373,7 +372,7 @@ void HangmanWindow::buildMenus()
     HangmanActions& a = m_actions;
     mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"),
-          [this] { chooseHangmanPanelColor(); });
+          [this] { ChoosePanelColor(); });
     mO->addSeparator();
     QMenu* files = b.sub(mO, QStringLiteral("mOF"), QStringLiteral("&File Options"));
     a.files = files->menuAction();
@@ -475,28 +474,6 @@ void HangmanWindow::applyPanelColor(QWidget* panel, const QColor& color)
     // The gallows and rope panels hold the holder colour as their own until a colour is chosen.
     if (auto* p = qobject_cast<Panel3D*>(panel))
         p->setBackColor(color);
-}
-
-void HangmanWindow::chooseHangmanPanelColor()
-{
-    // The frame's option, with the refusal applied to the system default colour as well.
-    statusBar1()->setPanelText(1, QStringLiteral("Panel Color"));
-    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
-    std::optional<QColor> chosen;
-    if (answer == MessageAnswer::Yes)
-        chosen = m_ctx.services.colorDialog->chooseColor(panelColor());
-    else if (answer == MessageAnswer::No)
-        chosen = defaultColor();
-    if (chosen) {
-        if (m_frame.refusesColor(*chosen)) {
-            shared::ShowColorConflict(m_ctx);
-        } else {
-            setPanelColor(*chosen);
-            PanelColorIsDefault = answer == MessageAnswer::No ? 1 : 0;
-            PanelColorChanged = 1;
-        }
-    }
-    ApplyStatusCaption();
 }
 
 void HangmanWindow::ResetActivityState()

@@ -64,7 +64,6 @@ public:
     void onWordLevelChosen(int index);
     void onFigureOrderChosen(int index);
     void Ck1();
-    void chooseHangmanPanelColor();
 
     // The chosen word level: 0..4 for levels 1..5, or the computer's choice.
     static constexpr int ComputerChoosesLevel = 5;
