@@ -24,12 +24,17 @@ namespace {
 const QChar CR(13);
 }
 
-ActivityFrame::ActivityFrame(AppContext& ctx, const QString& objectName, QWidget* parent)
-    : FramedWindow(ctx, objectName, parent), m_wallpaper(new QLabel(this))
+ActivityFrame::ActivityFrame(AppContext& ctx, const FrameNames& names, QWidget* parent)
+    : FramedWindow(ctx, names.window, parent), m_wallpaper(new QLabel(this)),
+      m_colorHolder(
+          findChild<QLabel*>(QStringLiteral("DefaultColorHolder"), Qt::FindDirectChildrenOnly))
 {
+    if (m_colorHolder && !names.colorHolder.isEmpty())
+        m_colorHolder->setObjectName(names.colorHolder);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
-    m_wallpaper->setObjectName(QStringLiteral("Wallpaper"));
+    m_wallpaper->setObjectName(names.wallpaper.isEmpty() ? QStringLiteral("Wallpaper")
+                                                         : names.wallpaper);
     m_wallpaper->setScaledContents(true);
     m_wallpaper->hide();
     m_wallpaper->lower();
@@ -301,6 +306,15 @@ void ActivityFrame::resetLaunchVariables()
         m_ctx.state.*variable = 0;
 }
 
+void ActivityFrame::restoreLauncherLayoutAfterResize()
+{
+    if (m_restoringLayout)
+        return;
+    m_restoringLayout = true;
+    RestoreLauncherLayout();
+    m_restoringLayout = false;
+}
+
 void ActivityFrame::ShowActivityHelp()
 {
     m_ctx.services.help->showTopic(helpContextId());
@@ -360,9 +374,14 @@ void ActivityFrame::ChoosePanelColor()
             }
         }
     } else if (answer == MessageAnswer::No) {
-        setPanelColor(defaultColor());
-        PanelColorIsDefault = 1;
-        PanelColorChanged = 1;
+        const QColor fallback = defaultColor();
+        if (m_frame.refusesDefaultColor && m_frame.refusesColor && m_frame.refusesColor(fallback)) {
+            shared::ShowColorConflict(m_ctx);
+        } else {
+            setPanelColor(fallback);
+            PanelColorIsDefault = 1;
+            PanelColorChanged = 1;
+        }
     }
     ApplyStatusCaption();
 }

@@ -28,6 +28,14 @@ struct SideButton {
     std::function<void()> run;
 };
 
+// The designer names a window gives the frame's own controls: the window itself, the hidden label
+// that holds its "Default" colour and the full-window wallpaper. An empty name keeps the frame's.
+struct FrameNames {
+    QString window;
+    QString colorHolder;
+    QString wallpaper;
+};
+
 // What an activity window tells its frame.
 struct FrameParameters {
     QWidget* contentPanel = nullptr; // centred by CenterContentPanel, hidden until activation
@@ -42,11 +50,16 @@ struct FrameParameters {
         false; // "Sound Information" in panel 1 while SoundSettingsDialog is open
     bool keepsActivityMode = true; // ActivityMode saved and restored around SoundSettingsDialog
     QList<QWidget*> coloredPanels; // the panels that take the panel colour
+    // The panel colour's record; record 0 is none. A window whose record changes with its mode
+    // overrides colorSlot() instead.
+    SettingSlot colorSlot{SettingsFile::GColor1, 0};
     VbColor fallbackColor = vb::LightCyan;
     QString colorStatusText = QStringLiteral("Panel Color");
     QString savePrompt = QStringLiteral("Panel Color?");
-    // Colours the colour option refuses with the "Color Conflict" box.
+    // Colours the colour option refuses with the "Color Conflict" box; with refusesDefaultColor
+    // the "Default" answer is checked too.
     std::function<bool(const QColor&)> refusesColor;
+    bool refusesDefaultColor = false;
     // The Start button, which FocusStart focuses, and the Cancel button, which Esc presses.
     QWidget* startButton = nullptr;
     QWidget* cancelButton = nullptr;
@@ -62,7 +75,7 @@ struct FrameParameters {
 class ActivityFrame : public FramedWindow {
     Q_OBJECT
 public:
-    ActivityFrame(AppContext& ctx, const QString& objectName, QWidget* parent = nullptr);
+    ActivityFrame(AppContext& ctx, const FrameNames& names, QWidget* parent = nullptr);
 
     // Window-level marks of the colour operations.
     qint16 PanelColorChanged = 0;
@@ -101,6 +114,8 @@ public:
     const FrameParameters& frameParameters() const { return m_frame; }
     // The full-window wallpaper image behind everything (named by the window, e.g. "Image2").
     QLabel* wallpaper() const { return m_wallpaper; }
+    // The hidden label whose colour is the window's "Default" colour.
+    QLabel* colorHolder() const { return m_colorHolder; }
 
 protected:
     // The load's frame steps before and after the window's own content set-up.
@@ -116,12 +131,15 @@ protected:
     SideButton exitButton();
 
     // The colour record, per mode.
-    virtual SettingSlot colorSlot() const = 0;
+    virtual SettingSlot colorSlot() const { return m_frame.colorSlot; }
     // The frame parameters; a window whose topic or buttons change with its state overrides them.
     virtual int helpContextId() const { return m_frame.helpContextId; }
     virtual QWidget* startButton() const { return m_frame.startButton; }
     virtual QWidget* cancelButton() const { return m_frame.cancelButton; }
     void resetLaunchVariables();
+    // The launcher layout again after a resize. The restore lets queued events run, which may
+    // bring another resize; a call from inside it does nothing.
+    void restoreLauncherLayoutAfterResize();
     // The unload: AskSavePanelColor when the colour changed, ResetActivityState, the launch
     // variables. Runs once, however the window is closed.
     virtual void Unload();
@@ -140,8 +158,10 @@ private:
     void applyElasticScaling(const QSize& windowSize);
     QSize m_panelDesignSize;
     QLabel* m_wallpaper;
+    QLabel* m_colorHolder;
     ElasticScaler* m_scaler = nullptr;
     bool m_unloaded = false;
+    bool m_restoringLayout = false;
     QList<SideButton> m_sideButtons;
     void showUtility(int index, const QString& status);
 };

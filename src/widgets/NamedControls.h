@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <tuple>
+#include <utility>
 
+#include "platform/Twips.h"
 #include "widgets/Command3D.h"
 #include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
@@ -16,11 +19,31 @@ inline QString indexedName(const char* stem, int index)
     return QString::fromLatin1(stem) + QLatin1Char('_') + QString::number(index);
 }
 
+// Places a control in its parent, in design twips.
+inline void setTwipsGeometry(QWidget* w, double left, double top, double width, double height)
+{
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
 inline Panel3D* makePanel(QWidget* parent, const QString& name)
 {
     auto* p = new Panel3D(parent);
     p->setObjectName(name);
     return p;
+}
+
+// The content of an activity window: a panel hidden until the window's activation and a panel
+// filling it, both of the design size in twips.
+inline std::pair<Panel3D*, Panel3D*> makeContentPanels(QWidget* window, const QString& outerName,
+                                                       const QString& innerName, double width,
+                                                       double height)
+{
+    Panel3D* outer = makePanel(window, outerName);
+    setTwipsGeometry(outer, 0, 0, width, height);
+    outer->hide();
+    Panel3D* inner = makePanel(outer, innerName);
+    setTwipsGeometry(inner, 0, 0, width, height);
+    return {outer, inner};
 }
 
 inline Frame3D* makeFrame(QWidget* parent, const QString& name, const QString& caption)

@@ -84,12 +84,12 @@ private slots:
         QVERIFY(!w->toolbar1()->isButtonEnabled(26));
         QVERIFY(!w->toolbar1()->isButtonEnabled(28));
         QCOMPARE(control<Command3D>(*w, "Command1")->text(), QStringLiteral("Exit"));
-        QVERIFY(w->cmdCommand[0]->isEnabled());
+        QVERIFY(control<Command3D>(*w, "cmdCommand", 0)->isEnabled());
 
         PairquestFixture::click(*w, 0);
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QStringLiteral("Again"));
-        QCOMPARE(w->MessageColor, 5);
-        QVERIFY(w->cmdCommand[0]->isHidden());
+        QCOMPARE(control<Panel3D>(*w, "Panel3D2")->foreColor(), paletteColor(5));
+        QVERIFY(control<Command3D>(*w, "cmdCommand", 0)->isHidden());
         QCOMPARE(control<Panel3D>(*w, "Panel3D6", 0)->caption(), QStringLiteral("HELLO"));
 
         f.tc.sound.events.clear();
@@ -97,9 +97,9 @@ private slots:
         QCOMPARE(f.tc.sound.describe(), QStringList{"beep"});
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QStringLiteral("Select"));
         QCOMPARE(control<Panel3D>(*w, "Panel3D9", 0)->caption(), QStringLiteral("1"));
-        QVERIFY(!w->cmdCommand[0]->isHidden());
-        QCOMPARE(w->cmdCommand[0]->text(), QStringLiteral("&A"));
-        QCOMPARE(w->cmdCommand[2]->text(), QStringLiteral("&C"));
+        QVERIFY(!control<Command3D>(*w, "cmdCommand", 0)->isHidden());
+        QCOMPARE(control<Command3D>(*w, "cmdCommand", 0)->text(), QStringLiteral("&A"));
+        QCOMPARE(control<Command3D>(*w, "cmdCommand", 2)->text(), QStringLiteral("&C"));
         QCOMPARE(control<Panel3D>(*w, "Panel3D11")->floodPercent(), 10);
         QVERIFY(f.tc.clock.sleeps > 0);
 
@@ -237,7 +237,8 @@ private slots:
             QVERIFY(shot.windows.contains(w->objectName()));
             seen.append(control<Panel3D>(*w, "Panel3D2")->caption());
             if (seen.size() == 1) {
-                QVERIFY(w->cmdCommand[0]->isHidden() && w->cmdCommand[2]->isHidden());
+                QVERIFY(control<Command3D>(*w, "cmdCommand", 0)->isHidden() &&
+                        control<Command3D>(*w, "cmdCommand", 2)->isHidden());
                 QCOMPARE(control<Panel3D>(*w, "Panel3D6", 0)->caption(), QStringLiteral("HELLO"));
                 QCOMPARE(control<Panel3D>(*w, "Panel3D6", 2)->caption(), QStringLiteral("HAPPY"));
             }

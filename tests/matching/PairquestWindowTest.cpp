@@ -45,9 +45,9 @@ private slots:
         for (Panel3D* tile : controls<Panel3D>(*w, "Panel3D6", MaxTiles))
             shown += tile->isHidden() ? 0 : 1;
         QCOMPARE(shown, visibleTiles);
-        QCOMPARE(w->cmdCommand[0]->text(), QStringLiteral("&A"));
-        QCOMPARE(w->cmdCommand[35]->text(), QStringLiteral("&0"));
-        QVERIFY(!w->cmdCommand[0]->isEnabled()); // until the first Start
+        QCOMPARE(control<Command3D>(*w, "cmdCommand", 0)->text(), QStringLiteral("&A"));
+        QCOMPARE(control<Command3D>(*w, "cmdCommand", 35)->text(), QStringLiteral("&0"));
+        QVERIFY(!control<Command3D>(*w, "cmdCommand", 0)->isEnabled()); // until the first Start
         QCOMPARE(w->toolbar1()->isButtonEnabled(6), level != 1);
         QCOMPARE(w->toolbar1()->isButtonEnabled(7), level == 1);
         QVERIFY(w->toolbar1()->isButtonEnabled(26));

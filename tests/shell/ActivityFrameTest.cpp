@@ -29,6 +29,17 @@ struct MainStandIn {
     QWidget window;
 };
 
+// A bare frame under the names a window gives it.
+class NamedFrame : public ActivityFrame {
+public:
+    NamedFrame(AppContext& ctx, const FrameNames& names) : ActivityFrame(ctx, names) {}
+    void Activate() override {}
+    QMenu* optionsMenu() const override { return nullptr; }
+
+protected:
+    SettingSlot colorSlot() const override { return {SettingsFile::GColor1, 67}; }
+};
+
 double panelTop(const FramedTestWindow& w)
 {
     return w.childTopTwips(w.Panel3D1);
@@ -40,6 +51,8 @@ class ActivityFrameTest : public QObject {
 
 private slots:
     void loadCopiesMainWindowGeometry();
+    void frameControlsTakeTheWindowsNames_data();
+    void frameControlsTakeTheWindowsNames();
     void contentPanelScalesWithFullScreenWindowOnly_data();
     void contentPanelScalesWithFullScreenWindowOnly();
     void contentPanelCentredWithAndWithoutTopToolbar();
@@ -70,6 +83,39 @@ void ActivityFrameTest::loadCopiesMainWindowGeometry()
     QVERIFY(!w.toolbar1()->isButtonEnabled(23));
     QVERIFY(w.toolbar1()->isButtonEnabled(28));
     QCOMPARE(tc.random.reseeds, 1);
+}
+
+void ActivityFrameTest::frameControlsTakeTheWindowsNames_data()
+{
+    QTest::addColumn<QString>("holderName");
+    QTest::addColumn<QString>("wallpaperName");
+    QTest::addColumn<QString>("expectedHolder");
+    QTest::addColumn<QString>("expectedWallpaper");
+    QTest::newRow("both named") << "Label1"
+                                << "Image4"
+                                << "Label1"
+                                << "Image4";
+    QTest::newRow("wallpaper only") << QString() << "Image1"
+                                    << "DefaultColorHolder"
+                                    << "Image1";
+    QTest::newRow("neither") << QString() << QString() << "DefaultColorHolder"
+                             << "Wallpaper";
+}
+
+void ActivityFrameTest::frameControlsTakeTheWindowsNames()
+{
+    QFETCH(QString, holderName);
+    QFETCH(QString, wallpaperName);
+    QFETCH(QString, expectedHolder);
+    QFETCH(QString, expectedWallpaper);
+    TestContext tc;
+    NamedFrame w(tc.ctx(), {QStringLiteral("Form99"), holderName, wallpaperName});
+    QCOMPARE(w.objectName(), QStringLiteral("Form99"));
+    QVERIFY(w.colorHolder());
+    QCOMPARE(w.findChild<QLabel*>(expectedHolder), w.colorHolder());
+    QCOMPARE(w.findChild<QLabel*>(expectedWallpaper), w.wallpaper());
+    // The renamed holder still gives the window its "Default" colour.
+    QCOMPARE(w.defaultColor(), w.colorHolder()->palette().color(QPalette::Button));
 }
 
 void ActivityFrameTest::contentPanelScalesWithFullScreenWindowOnly_data()

@@ -8,7 +8,7 @@
 namespace korvel::test {
 
 FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failLoad)
-    : ActivityFrame(ctx, QStringLiteral("FramedTestWindow")), m_slot(slot)
+    : ActivityFrame(ctx, {QStringLiteral("FramedTestWindow"), QString(), QString()}), m_slot(slot)
 {
     loadedPending = ctx.state.PendingActivity;
     m_mO = menuBar()->addMenu(QStringLiteral("&Options"));

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "activities/thoughts/ThoughtsWindow.h"
+#include "platform/Twips.h"
 #include "shell/SettingsRecords.h"
 #include "support/ActivityWindowFixture.h"
 #include "support/Controls.h"
@@ -185,7 +186,7 @@ private slots:
         control<Command3D>(*w, "SSCommand1")->click(); // Enlarge
         control<Command3D>(*w, "SSCommand2")->click(); // Auto Size, portrait
         const int portrait = control<Panel3D>(*w, "Panel3D80_1")->caption().trimmed().toInt();
-        QCOMPARE(w->PrintFontSize, QString::number(portrait));
+        QCOMPARE(w->printFont().pointSizeF(), double(portrait));
         QCOMPARE(control<PagePreview>(*w, "VSPrinter1")->marginLeft(), 0.0);
         QCOMPARE(control<PagePreview>(*w, "VSPrinter1")->marginTop(), 0.0);
         const QString n42(42, QLatin1Char('n'));
@@ -281,8 +282,8 @@ private slots:
         control<Command3D>(*w, "Command1")->click();
         control<Command3D>(*w, "Command2")->click();
         const QRect normal = control<PagePreview>(*w, "VSPrinter1")->geometry();
-        QVERIFY(qAbs(w->PreviewNormalWidth - 5330) < 15); // whole pixels of 15 twips
-        QVERIFY(qAbs(w->PreviewNormalLeft - 3555) < 15);
+        QVERIFY(qAbs(pxToTwips(normal.width()) - 5330) < 15); // whole pixels of 15 twips
+        QVERIFY(qAbs(pxToTwips(normal.x()) - 3555) < 15);
         control<Command3D>(*w, "SSCommand1")->click();
         QCOMPARE(control<Command3D>(*w, "SSCommand1")->text(), QStringLiteral("Normal"));
         QVERIFY(control<PagePreview>(*w, "VSPrinter1")->width() > normal.width());

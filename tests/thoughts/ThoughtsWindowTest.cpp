@@ -65,7 +65,7 @@ private slots:
             QCOMPARE(w->windowTitle(), caption);
             QVERIFY(!w->toolbar1()->isButtonEnabled(entry));
             QVERIFY(!control<Panel3D>(*w, "SSPanel1")->isHidden());
-            QVERIFY(w->thoughts.ThoughtCount >= 10);
+            QVERIFY(w->thoughts().ThoughtCount >= 10);
             w->toolbar1()->clickButton(1);
         });
         main.toolbar1()->clickButton(entry);
@@ -381,7 +381,7 @@ private slots:
         w.show();
         w.Activate();
         QVERIFY(control<QLabel>(w, "Label1")->font().pointSizeF() < 60);
-        QCOMPARE(double(w.thoughts.FittedFontSize),
+        QCOMPARE(double(w.thoughts().FittedFontSize),
                  control<QLabel>(w, "Label1")->font().pointSizeF());
         QLabel probe(QString(27, QLatin1Char('N')));
         probe.setFont(control<QLabel>(w, "Label1")->font());

@@ -12,6 +12,7 @@
 #include "widgets/Command3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
+#include "widgets/ShapeWidget.h"
 
 namespace korvel::test {
 
@@ -22,7 +23,7 @@ struct HangmanFixture : ActivityWindowFixture {
     std::unique_ptr<wordgames::HangmanWindow> open()
     {
         auto w = std::make_unique<wordgames::HangmanWindow>(tc.ctx());
-        w->animationStepMicros = 0;
+        w->setAnimationStepMicros(0);
         return showAndActivate(std::move(w));
     }
 
@@ -40,6 +41,23 @@ inline void type(wordgames::HangmanWindow& w, const QString& letters)
 {
     for (QChar c : letters)
         QTest::keyClick(&w, c.toLatin1());
+}
+
+// The gallows (Shape1..Shape3) and the figure (Shape5..Shape20), in the order they are drawn.
+inline QList<ShapeWidget*> gallowsShapes(const wordgames::HangmanWindow& w)
+{
+    QList<ShapeWidget*> shapes;
+    for (int n = 1; n <= 3; ++n)
+        shapes.append(control<ShapeWidget>(w, QStringLiteral("Shape%1").arg(n)));
+    return shapes;
+}
+
+inline QList<ShapeWidget*> figureShapes(const wordgames::HangmanWindow& w)
+{
+    QList<ShapeWidget*> shapes;
+    for (int n = 5; n <= 20; ++n)
+        shapes.append(control<ShapeWidget>(w, QStringLiteral("Shape%1").arg(n)));
+    return shapes;
 }
 
 inline QString slotText(const wordgames::HangmanWindow& w)

@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(nine, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     }
 
+    void talliesOutliveTheWordUntilCleared()
+    {
+        test::FakeRandom random;
+        HangmanGame game;
+        game.startWord(QStringLiteral("HOPE"), 6);
+        for (QChar c : QStringLiteral("HOPE"))
+            game.guess(c, false, random);
+        game.startWord(QStringLiteral("TEMPLE"), 0);
+        missUntilOver(game, false, random);
+        QVERIFY(game.over() && !game.solved());
+        // Letters after the end count nothing more.
+        game.guess(QLatin1Char('T'), false, random);
+        game.startWord(QStringLiteral("TEMPLE"), 6);
+        QCOMPARE(game.wordsSolved(), 1);
+        QCOMPARE(game.wordsLost(), 1);
+        QCOMPARE(game.foundCount(), 0);
+        game.clear();
+        QCOMPARE(game.wordsSolved(), 0);
+        QCOMPARE(game.wordsLost(), 0);
+    }
+
     void startWordKeepsOnlyWhatTheSlotsShow()
     {
         HangmanGame game;

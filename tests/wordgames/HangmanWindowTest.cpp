@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 
 #include "HangmanFixture.h"
@@ -88,9 +89,9 @@ private slots:
                  QStringLiteral("Click Next To Continue"));
         // A beep for every found letter but the last, then the correct-answer sound (a beep).
         QCOMPARE(f.tc.sound.events.size(), word.size());
-        for (ShapeWidget* s : w->figureShapes)
+        for (ShapeWidget* s : figureShapes(*w))
             QVERIFY(!s->isHidden());
-        for (ShapeWidget* s : w->gallowsShapes)
+        for (ShapeWidget* s : gallowsShapes(*w))
             QVERIFY(s->isHidden());
         QCOMPARE(w->figureLeft(), 1507.5 + 3800);
         QVERIFY(!control<Panel3D>(*w, "SSPanel10")->isHidden());
@@ -147,9 +148,9 @@ private slots:
         QCOMPARE(w->figureLeft(), 1507.5);
         QVERIFY(control<Panel3D>(*w, "SSPanel4")->isHidden());
         QVERIFY(!control<Panel3D>(*w, "SSPanel2_1")->isHidden());
-        for (ShapeWidget* s : w->gallowsShapes)
+        for (ShapeWidget* s : gallowsShapes(*w))
             QVERIFY(!s->isHidden());
-        for (ShapeWidget* s : w->figureShapes)
+        for (ShapeWidget* s : figureShapes(*w))
             QVERIFY(s->isHidden());
         QCOMPARE(control<Command3D>(*w, "SSCommand1", word.at(1).unicode() - 'A')->foreColor(),
                  paletteColor(0));
@@ -169,9 +170,9 @@ private slots:
         type(*w, QString(miss.toLower()));
         // The first miss at level 3 draws two stages: head, then eyes.
         QCOMPARE(w->game().missCount(), 2);
-        QVERIFY(!w->figureShapes[0]->isHidden());
-        QVERIFY(!w->figureShapes[1]->isHidden() && !w->figureShapes[2]->isHidden());
-        QVERIFY(w->figureShapes[3]->isHidden());
+        QVERIFY(!figureShapes(*w)[0]->isHidden());
+        QVERIFY(!figureShapes(*w)[1]->isHidden() && !figureShapes(*w)[2]->isHidden());
+        QVERIFY(figureShapes(*w)[3]->isHidden());
         QCOMPARE(control<Panel3D>(*w, "SSPanel8")->caption(),
                  QStringLiteral("SORRY!!!") + CR + QStringLiteral("No Matching Letters") + CR +
                      QStringLiteral("Were Found!"));
@@ -216,7 +217,7 @@ private slots:
         auto w = f.open();
         menuItem(*w, QStringLiteral("mOW1_2"))->trigger();
         QVERIFY(control<OptionButton>(*w, "Option3D1", 2)->isChecked());
-        QCOMPARE(w->WordLevelOption, 2);
+        QCOMPARE(w->wordLevelOption(), 2);
         int ticked = 0;
         for (int i = 0; i < 6; ++i)
             ticked += menuItem(*w, QStringLiteral("mOW1_%1").arg(i))->isChecked() ? 1 : 0;
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(menuItem(*w, QStringLiteral("mOFO"))->isChecked());
         QVERIFY(!menuItem(*w, QStringLiteral("mOFG"))->isChecked());
         QCOMPARE(control<Panel3D>(*w, "SSPanel17")->caption(), QStringLiteral("Other Words"));
-        QCOMPARE(w->WordLevelOption, 0);
+        QCOMPARE(w->wordLevelOption(), 0);
         QCOMPARE(control<Panel3D>(*w, "SSPanel12")->caption(), QStringLiteral("1"));
         QCOMPARE(control<Command3D>(*w, "Command2")->text(), QStringLiteral("&Next"));
         QCOMPARE(w->wordLists().drawCount(1), 1);
@@ -282,6 +283,19 @@ private slots:
                  (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Color Conflict")}));
         QCOMPARE(vbFromColor(w->panelColor()), VbColor(0xC0C0C0));
         QCOMPARE(w->PanelColorChanged, 0);
+        // The "Default" answer is refused as well when the default colour is black.
+        QPalette black = w->colorHolder()->palette();
+        const QPalette kept = black;
+        black.setColor(QPalette::Button, Qt::black);
+        w->colorHolder()->setPalette(black);
+        f.tc.messageBox.answer(MessageAnswer::No);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        w->HandleSideButton(1);
+        QCOMPARE(f.tc.messageBox.titles().mid(2),
+                 (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Color Conflict")}));
+        QCOMPARE(vbFromColor(w->panelColor()), VbColor(0xC0C0C0));
+        QCOMPARE(w->PanelColorChanged, 0);
+        w->colorHolder()->setPalette(kept);
 
         f.tc.messageBox.answer(MessageAnswer::Yes);
         f.tc.colorDialog.colors.enqueue(colorFromVb(0x00FF00));

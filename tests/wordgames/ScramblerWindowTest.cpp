@@ -303,7 +303,7 @@ private slots:
         // At 00 the check gives the second attempt the full time again.
         QCOMPARE(bars, (QList<int>{100, 80, 60, 40, 20, 100}));
         QCOMPARE(w->game().attemptState(), 2); // the empty attempt was checked as wrong
-        QCOMPARE(w->Countdown, 6);
+        QCOMPARE(w->countdown().remaining, 6);
     }
 
     void timerAnswers_data()
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(control<QTimer>(*w, "Timer1")->isActive(), on);
         QCOMPARE(menuItem(*w, QStringLiteral("mOT"))->isChecked(), on);
         if (on)
-            QCOMPARE(int(w->TimerSeconds), seconds);
+            QCOMPARE(int(w->countdown().seconds), seconds);
         control<QTimer>(*w, "Timer1")->stop();
     }
 

@@ -46,10 +46,7 @@ constexpr int FirstRowClearance = 45;
 constexpr int GridFontPoints = 8;
 constexpr int HallViewRows = 43;
 
-void placeDesign(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
+constexpr auto placeDesign = &setTwipsGeometry;
 
 Panel3D* captionPanel(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -96,7 +93,9 @@ void setCell(QTableWidget* grid, int row, int column, const QString& text, Qt::A
 } // namespace
 
 ArticlesWindow::ArticlesWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form64"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form64"), QStringLiteral("Label3"), QStringLiteral("Image5")},
+                    parent)
 {
     setWindowTitle(QStringLiteral("Articles of Faith"));
     buildControls();
@@ -107,25 +106,13 @@ ArticlesWindow::ArticlesWindow(AppContext& ctx, QWidget* parent)
 
 ArticlesWindow::~ArticlesWindow() = default;
 
-SettingSlot ArticlesWindow::colorSlot() const
-{
-    return records::ArticlesUpperColorSlot;
-}
-
 // --- Building ---
 
 void ArticlesWindow::buildControls()
 {
-    Label3 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    wallpaper()->setObjectName(QStringLiteral("Image5"));
-
-    SSPanel1 = makePanel(this, QStringLiteral("SSPanel1"));
-    placeDesign(SSPanel1, 0, 0, PlayWidth, PlayHeight);
-    SSPanel1->hide();
-    Panel3D28 = makePanel(SSPanel1, QStringLiteral("Panel3D28"));
+    std::tie(SSPanel1, Panel3D28) = makeContentPanels(
+        this, QStringLiteral("SSPanel1"), QStringLiteral("Panel3D28"), PlayWidth, PlayHeight);
     Panel3D28->setBevelOuter(Bevel::None);
-    placeDesign(Panel3D28, 0, 0, PlayWidth, PlayHeight);
 
     buildPlayPanels();
     buildHolder();
@@ -164,6 +151,7 @@ void ArticlesWindow::buildControls()
     setSideButtons(side);
 
     m_frame.contentPanel = SSPanel1;
+    m_frame.colorSlot = records::ArticlesUpperColorSlot;
     m_frame.startButton = Command1;
     m_frame.cancelButton = Command2;
     m_frame.helpContextId = 2011;

@@ -47,7 +47,6 @@ public:
     static constexpr int ReportRows = 100;
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
     void Unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
@@ -163,7 +162,6 @@ private:
     QTimer* Timer1 = nullptr;
 
     // Controls by their designer names
-    QLabel* Label3 = nullptr;
     Panel3D* SSPanel1 = nullptr;
     Panel3D* Panel3D28 = nullptr;
     Panel3D* Panel3D19 = nullptr;

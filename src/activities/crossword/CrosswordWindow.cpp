@@ -29,10 +29,7 @@ namespace {
 const QChar CR(13);
 const QString kCaption = QStringLiteral("Crossword Puzzles");
 
-void place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
+constexpr auto place = &setTwipsGeometry;
 
 QString chooserCaption()
 {
@@ -66,7 +63,7 @@ CrosswordWindow::BusyScope::~BusyScope()
 }
 
 CrosswordWindow::CrosswordWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form25"), parent)
+    : ActivityFrame(ctx, {QStringLiteral("Form25"), QString(), QStringLiteral("Image1")}, parent)
 {
     setWindowTitle(kCaption);
     buildControls();
@@ -86,13 +83,10 @@ SettingSlot CrosswordWindow::colorSlot() const
 void CrosswordWindow::buildControls()
 {
     Image1 = wallpaper();
-    Image1->setObjectName(QStringLiteral("Image1"));
-    SSPanel1 = makePanel(this, QStringLiteral("SSPanel1"));
-    place(SSPanel1, 0, 0, DesignPanelWidth, DesignPanelHeight);
-    SSPanel1->hide();
-    Panel3D1 = makePanel(SSPanel1, QStringLiteral("Panel3D1"));
+    std::tie(SSPanel1, Panel3D1) =
+        makeContentPanels(this, QStringLiteral("SSPanel1"), QStringLiteral("Panel3D1"),
+                          DesignPanelWidth, DesignPanelHeight);
     Panel3D1->setBevelInner(Bevel::Inset);
-    place(Panel3D1, 0, 0, DesignPanelWidth, DesignPanelHeight);
     buildTopStrip();
     buildGrid();
     buildLists();

@@ -148,7 +148,9 @@ QString yearText(int year)
 } // namespace
 
 HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form8a"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form8a"), QStringLiteral("Label5"), QStringLiteral("Image2")},
+                    parent)
 {
     setWindowTitle(QStringLiteral("Church History Activity"));
     buildControls();
@@ -164,10 +166,6 @@ HistoryWindow::~HistoryWindow() = default;
 
 void HistoryWindow::buildControls()
 {
-    if (auto* holder = findChild<QLabel*>(QStringLiteral("DefaultColorHolder")))
-        holder->setObjectName(QStringLiteral("Label5"));
-    wallpaper()->setObjectName(QStringLiteral("Image2"));
-
     Panel3D14 = makePanel(this, QStringLiteral("Panel3D14"));
     Panel3D14->setBevelInner(Bevel::Inset);
     Panel3D14->setBevelWidth(2);

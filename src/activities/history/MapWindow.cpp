@@ -85,7 +85,9 @@ QFont smallBold(QFont font)
 } // namespace
 
 MapWindow::MapWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form7"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form7"), QStringLiteral("Label1"), QStringLiteral("Image2")},
+                    parent)
 {
     setWindowTitle(kCaption);
     buildControls();
@@ -105,9 +107,7 @@ SettingSlot MapWindow::colorSlot() const
 
 void MapWindow::buildControls()
 {
-    Label1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    wallpaper()->setObjectName(QStringLiteral("Image2"));
+    Label1 = colorHolder();
 
     // The map frame and the lower panel move together, the one directly under the other.
     m_panels = new QWidget(this);

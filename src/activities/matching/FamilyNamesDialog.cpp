@@ -7,10 +7,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/CenterOverMainWindow.h"
+#include "shell/EntryFields.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/Command3D.h"
 #include "widgets/ElasticScaler.h"
@@ -28,20 +28,6 @@ QString ordinalName(int n)
     const char* suffix = n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th";
     return QString::number(n) + QLatin1String(suffix) + QStringLiteral(" Name");
 }
-
-void setTextColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
-void setBaseColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, color);
-    w->setPalette(p);
-}
 } // namespace
 
 FamilyNamesDialog::FamilyNamesDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
@@ -52,12 +38,6 @@ FamilyNamesDialog::FamilyNamesDialog(AppContext& ctx, QWidget* parent) : QDialog
                    Qt::WindowCloseButtonHint);
     buildControls();
     loadNames();
-}
-
-QColor FamilyNamesDialog::boxBackground() const
-{
-    // The system colour of the boxes' background (the hidden Text2 of the design).
-    return QPalette().color(QPalette::Base);
 }
 
 void FamilyNamesDialog::buildControls()
@@ -173,15 +153,9 @@ void FamilyNamesDialog::Activate()
 
 void FamilyNamesDialog::highlightNameEntry(int index)
 {
-    for (int i = 0; i < FamilyNameCount; ++i) {
-        setTextColor(m_Label1[std::size_t(i)], paletteColor(0));
-        setBaseColor(m_Text1[std::size_t(i)], boxBackground());
-    }
-    m_marked = index;
-    if (index >= 0 && index < FamilyNameCount) {
-        setTextColor(m_Label1[std::size_t(index)], paletteColor(1));
-        setBaseColor(m_Text1[std::size_t(index)], paletteColor(14));
-    }
+    m_marked =
+        markEntryField(QList<QLabel*>(m_Label1.begin(), m_Label1.end()),
+                       QList<QLineEdit*>(m_Text1.begin(), m_Text1.end()), index, kNoEntryMarked);
 }
 
 void FamilyNamesDialog::saveAndClose()
@@ -190,22 +164,18 @@ void FamilyNamesDialog::saveAndClose()
     for (int i = 0; i < FamilyNameCount; ++i) {
         QLineEdit* box = m_Text1[std::size_t(i)];
         if (box->text().isEmpty()) {
-            m_ctx.services.sound->beep();
-            shared::MessageBox(m_ctx, QStringLiteral("Save and Exit Command"),
-                               QStringLiteral("All Names must be Entered") + CR +
-                                   QStringLiteral("in Order to Save."),
-                               MessageIcon::Information);
-            box->setFocus();
+            refuseEmptyEntry(m_ctx,
+                             QStringLiteral("All Names must be Entered") + CR +
+                                 QStringLiteral("in Order to Save."),
+                             box);
             highlightNameEntry(i);
             return;
         }
         names << box->text();
     }
     if (!writeFamilyNames(m_ctx.folder, names)) {
-        shared::MessageBox(m_ctx, QStringLiteral("Save and Exit Command"),
-                           QStringLiteral("The names could not be saved.") + CR +
-                               QStringLiteral("The family names file cannot be written."),
-                           MessageIcon::Critical);
+        reportSaveFailed(m_ctx, QStringLiteral("The names could not be saved.") + CR +
+                                    QStringLiteral("The family names file cannot be written."));
         return;
     }
     accept();
@@ -232,22 +202,15 @@ bool FamilyNamesDialog::eventFilter(QObject* watched, QEvent* event)
                     highlightNameEntry(i);
         }
     }
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-        qobject_cast<QWidget*>(watched) == m_Command1) {
-        m_mO->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    if (watched == m_Command1 && popupOnRightRelease(m_mO, event))
         return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
 void FamilyNamesDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
-        m_mO->popup(event->globalPosition().toPoint());
-        return;
-    }
-    QDialog::mouseReleaseEvent(event);
+    if (!popupOnRightRelease(m_mO, event))
+        QDialog::mouseReleaseEvent(event);
 }
 
 } // namespace korvel::matching

@@ -44,7 +44,6 @@ private:
     void highlightNameEntry(int index);
     void saveAndClose();
     void showHelp();
-    QColor boxBackground() const;
 
     AppContext& m_ctx;
     QMenuBar* m_menuBar = nullptr;

@@ -79,7 +79,7 @@ void PairquestGame::clearAll()
     m_turnTiles = {};
     m_turnIcons = {};
     m_turnStep = 0;
-    m_lastTile = 99;
+    m_lastTile = NoTile;
     m_keepTurn = false;
     m_pairsFound = 0;
     m_scores = {};
@@ -107,7 +107,7 @@ void PairquestGame::resetBoard()
 {
     if (PlayerCount == 1)
         ++AttemptNumber;
-    m_lastTile = 99;
+    m_lastTile = NoTile;
     m_keepTurn = false;
     m_pairsFound = 0;
     m_tileMark.fill(0);
@@ -152,25 +152,26 @@ void PairquestGame::placeItems(const QStringList& items)
         const QString item = items.value(p);
         for (int copy = 0; copy < 2; ++copy) {
             int t = drawIndex(tiles);
-            for (int tries = 0; m_tileMark.at(std::size_t(t)) == 1 && tries < kMaxRedraws; ++tries)
+            for (int tries = 0; m_tileMark.at(std::size_t(t)) == TilePlaced && tries < kMaxRedraws;
+                 ++tries)
                 t = drawIndex(tiles);
-            while (m_tileMark.at(std::size_t(t)) == 1)
+            while (m_tileMark.at(std::size_t(t)) == TilePlaced)
                 t = (t + 1) % tiles;
-            m_tileMark.at(std::size_t(t)) = 1;
+            m_tileMark.at(std::size_t(t)) = TilePlaced;
             m_tileWord.at(std::size_t(t)) = item;
         }
     }
     m_tileMark.fill(0);
     m_turnStep = 0;
-    m_lastTile = 99;
+    m_lastTile = NoTile;
     CurrentPlayer = 1;
     m_inPlay = true;
 }
 
 ClickOutcome PairquestGame::click(int tile)
 {
-    if (!m_inPlay || tile < 0 || tile >= tileCount() || m_tileMark.at(std::size_t(tile)) == 9 ||
-        tile == m_lastTile)
+    if (!m_inPlay || tile < 0 || tile >= tileCount() ||
+        m_tileMark.at(std::size_t(tile)) == TileMatched || tile == m_lastTile)
         return ClickOutcome::Refused;
     m_turnTiles.at(std::size_t(m_turnStep)) = tile;
     m_revealed.at(std::size_t(tile)) = m_tileWord.at(std::size_t(tile));
@@ -187,10 +188,10 @@ ClickOutcome PairquestGame::click(int tile)
         countMiss();
         return ClickOutcome::Miss;
     }
-    m_tileMark.at(std::size_t(a)) = 9;
-    m_tileMark.at(std::size_t(b)) = 9;
+    m_tileMark.at(std::size_t(a)) = TileMatched;
+    m_tileMark.at(std::size_t(b)) = TileMatched;
     m_turnStep = 0;
-    m_lastTile = 99;
+    m_lastTile = NoTile;
     ++m_scores.at(std::size_t(CurrentPlayer - 1));
     ++m_pairsFound;
     if (m_pairsFound >= m_pairCount) {
@@ -204,7 +205,7 @@ ClickOutcome PairquestGame::click(int tile)
 void PairquestGame::countMiss()
 {
     m_turnStep = 0;
-    m_lastTile = 99;
+    m_lastTile = NoTile;
     if (PlayerCount == 1)
         ++m_scores[0];
     m_keepTurn = false;

@@ -35,6 +35,12 @@ enum class ClickOutcome { Refused, FirstTile, Match, Miss, GameEnd };
 // texts, sounds and pauses.
 class PairquestGame {
 public:
+    // The marks of a tile while the items are placed, and once its pair was found.
+    static constexpr qint16 TilePlaced = 1;
+    static constexpr qint16 TileMatched = 9;
+    // lastTile() while no tile of the turn is uncovered.
+    static constexpr qint16 NoTile = 99;
+
     using Random = std::function<double()>;
 
     explicit PairquestGame(Random random);
@@ -117,7 +123,7 @@ private:
     std::array<int, 2> m_turnTiles{};
     std::array<int, 2> m_turnIcons{};
     qint16 m_turnStep = 0;
-    qint16 m_lastTile = 99;
+    qint16 m_lastTile = NoTile;
     bool m_keepTurn = false;
     int m_pairsFound = 0;
     std::array<qint32, 4> m_scores{};

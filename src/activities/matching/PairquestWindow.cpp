@@ -92,10 +92,7 @@ void setH(QWidget* w, double v)
 {
     w->resize(w->width(), std::max(0, twipsToPx(v)));
 }
-void place(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
+constexpr auto place = &setTwipsGeometry;
 
 const auto panel = makePanel;
 const auto frame = makeFrame;
@@ -111,7 +108,9 @@ Command3D* command(QWidget* parent, const QString& name, const QString& caption)
 } // namespace
 
 PairquestWindow::PairquestWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form3"), parent),
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form3"), QStringLiteral("Label1"), QStringLiteral("Image3")},
+                    parent),
       m_game([this] { return m_ctx.services.random->next(); })
 {
     setWindowTitle(kCaption2);
@@ -121,11 +120,6 @@ PairquestWindow::PairquestWindow(AppContext& ctx, QWidget* parent)
 }
 
 PairquestWindow::~PairquestWindow() = default;
-
-SettingSlot PairquestWindow::colorSlot() const
-{
-    return records::PairquestColorSlot;
-}
 
 QWidget* PairquestWindow::cancelButton() const
 {
@@ -137,10 +131,6 @@ QWidget* PairquestWindow::cancelButton() const
 // The content panel and the board.
 void PairquestWindow::buildBoard()
 {
-    Label1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    wallpaper()->setObjectName(QStringLiteral("Image3"));
-
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"));
     SSPanel1->setBevelOuter(Bevel::Raised);
     place(SSPanel1, 0, 0, 9825, 7351);
@@ -370,6 +360,7 @@ void PairquestWindow::setFrameParameters()
                     exitButton()});
 
     m_frame.contentPanel = SSPanel1;
+    m_frame.colorSlot = records::PairquestColorSlot;
     m_frame.startButton = Command2;
     m_frame.helpContextId = 2006;
     m_frame.launchVariables = {&ProgramState::PairquestLevel};
@@ -439,7 +430,7 @@ void PairquestWindow::buildMenus()
         [this] {
             // The mark shows whether the report is on screen; the commands keep it.
             m_actions.report->setChecked(!m_actions.report->isChecked());
-            if (!Panel3D18->isHidden())
+            if (m_reportOpen)
                 ClosePairquestReport();
             else
                 ShowPairquestReport();
@@ -703,18 +694,13 @@ void PairquestWindow::LayoutPairquest()
 void PairquestWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
-    if (m_restoringLayout)
-        return;
-    m_restoringLayout = true;
-    RestoreLauncherLayout();
-    m_restoringLayout = false;
+    restoreLauncherLayoutAfterResize();
 }
 
 void PairquestWindow::ResetActivityState()
 {
     ActivityFrame::ResetActivityState();
     m_game.clearAll();
-    MessageColor = 0;
     m_savedCaptions = {};
     m_ctx.state.ScratchText2.clear();
 }
@@ -859,7 +845,7 @@ void PairquestWindow::ResetPairquestBoard()
 {
     Command1->setText(QStringLiteral("Exit"));
     Panel3D11->setFloodPercent(0);
-    if (!Panel3D18->isHidden())
+    if (m_reportOpen)
         ClosePairquestReport();
     Command4->setEnabled(false);
     EnableGameMenus(false, true);
@@ -895,8 +881,7 @@ void PairquestWindow::setIcon(int tile, int icon)
 
 void PairquestWindow::setMessage(const QString& text, int color)
 {
-    MessageColor = qint16(color);
-    Panel3D2->setForeColor(paletteColor(MessageColor));
+    Panel3D2->setForeColor(paletteColor(color));
     Panel3D2->setCaption(text);
 }
 
@@ -915,15 +900,15 @@ void PairquestWindow::PairquestTileClick(int tile)
 {
     if (!Panel3D19->isHidden())
         Panel3D19->hide();
-    if (tile < 0 || tile >= m_game.tileCount() || !m_game.inPlay() || m_game.tileMark(tile) == 9 ||
-        tile == m_game.lastTile()) {
+    if (tile < 0 || tile >= m_game.tileCount() || !m_game.inPlay() ||
+        m_game.tileMark(tile) == PairquestGame::TileMatched || tile == m_game.lastTile()) {
         m_ctx.services.sound->beep();
         setMessage(QStringLiteral("Select"), 1);
         UpdateAccuracyBar();
         shared::PointerNormal(m_ctx);
         return;
     }
-    if (m_game.lastTile() != 99)
+    if (m_game.lastTile() != PairquestGame::NoTile)
         Command1->setFocus();
     const int step = m_game.turnStep();
     if (step == 0)
@@ -966,7 +951,7 @@ void PairquestWindow::matchSteps()
 {
     // The I-beam marks the time the correct sound plays; the click's end sets the arrow again.
     if (const QString& sound = m_ctx.state.CorrectSound;
-        sound != QLatin1String("10") && sound != QLatin1String("99"))
+        sound != ProgramState::SoundBeep && sound != ProgramState::SoundNone)
         m_ctx.services.pointer->setShape(PointerShape::IBeam);
     setMessage(QStringLiteral("A Match"), 1);
     setH(Panel3D19, H(Panel3D8) - 130);
@@ -1022,7 +1007,6 @@ void PairquestWindow::missSteps()
             setIcon(a, m_game.turnIcon(1));
             setIcon(b, m_game.turnIcon(0));
         }
-        MessageColor = 0;
         Panel3D2->setForeColor(paletteColor(0));
     }
     coverTile(a);
@@ -1107,7 +1091,7 @@ void PairquestWindow::UpdateAccuracyBar()
 
 void PairquestWindow::ShowPairquestReport()
 {
-    if (!Panel3D18->isHidden()) {
+    if (m_reportOpen) {
         ClosePairquestReport();
         return;
     }

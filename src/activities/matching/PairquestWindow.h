@@ -63,12 +63,7 @@ public:
     void ClosePairquestReport();
     void OpenFamilyNamesEntry();
 
-    qint16 MessageColor = 1;
-
-    std::array<Command3D*, MaxTiles> cmdCommand{};
-
 protected:
-    SettingSlot colorSlot() const override;
     QWidget* cancelButton() const override;
     void ResetActivityState() override;
     bool windowKeyDown(QKeyEvent* event) override;
@@ -97,8 +92,8 @@ private:
     Panel3D* Panel3D18;
     QTableWidget* Grid1;
     Command3D* Command5;
-    QLabel* Label1; // the DefaultColorHolder
     std::array<Panel3D*, MaxTiles> Panel3D6{};
+    std::array<Command3D*, MaxTiles> cmdCommand{};
     std::array<QLabel*, MaxTiles> Image2{};
     std::array<QLabel*, MaxTiles> Label2{};
     std::array<Panel3D*, 5> Panel3D3{};
@@ -139,7 +134,6 @@ private:
     std::array<QString, 2> m_savedCaptions;
     QMenu* mO = nullptr;
     PairquestActions m_actions;
-    bool m_restoringLayout = false;
 };
 
 } // namespace korvel::matching

@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/CenterOverMainWindow.h"
+#include "shell/EntryFields.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/Command3D.h"
 #include "widgets/Panel3D.h"
@@ -28,9 +28,6 @@ constexpr double DialogWidth = 5430 + Widen;
 constexpr double DesignHeight = 3915; // centred as designed, then grown downwards
 constexpr double DialogHeight = 4575;
 constexpr double CentreOffset = 100;
-constexpr int PaletteBlack = 0;
-constexpr int PaletteBlue = 1;
-constexpr int PaletteYellow = 14;
 
 struct EntryRow {
     const char* caption;
@@ -44,25 +41,6 @@ const EntryRow Rows[5] = {
     {"Year Sustained: (4 Numbers):", 930, 1720, 2565, 285, 3090, 1695, 990},
     {" Age When Sustained: (2 Numbers):", 430, 2215, 3105, 270, 3090, 2205, 990},
 };
-
-void setTextColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
-void setBaseColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, color);
-    w->setPalette(p);
-}
-
-QColor boxBackground()
-{
-    return QPalette().color(QPalette::Base);
-}
 
 } // namespace
 
@@ -198,15 +176,9 @@ NewPresidentFields NewPresidentDialog::fields() const
 
 void NewPresidentDialog::highlightEntryField(int index)
 {
-    for (int i = 0; i < 5; ++i) {
-        setTextColor(Label1[std::size_t(i)], paletteColor(PaletteBlack));
-        setBaseColor(Text1[std::size_t(i)], boxBackground());
-    }
-    m_highlighted = index >= 0 && index < 5 ? index : NoHighlight;
-    if (m_highlighted != NoHighlight) {
-        setTextColor(Label1[std::size_t(index)], paletteColor(PaletteBlue));
-        setBaseColor(Text1[std::size_t(index)], paletteColor(PaletteYellow));
-    }
+    m_highlighted =
+        markEntryField(QList<QLabel*>(Label1.begin(), Label1.end()),
+                       QList<QLineEdit*>(Text1.begin(), Text1.end()), index, NoHighlight);
 }
 
 void NewPresidentDialog::focusHighlighted(QWidget* fallback)
@@ -220,22 +192,18 @@ void NewPresidentDialog::focusHighlighted(QWidget* fallback)
 void NewPresidentDialog::saveNewPresident()
 {
     if (Text1[0]->text().isEmpty()) {
-        m_ctx.services.sound->beep();
-        shared::MessageBox(m_ctx, QStringLiteral("Save and Exit Command"),
-                           QStringLiteral("Name Must be Entered") + CR +
-                               QStringLiteral("in Order to Save."),
-                           MessageIcon::Information);
-        Text1[0]->setFocus();
+        refuseEmptyEntry(m_ctx,
+                         QStringLiteral("Name Must be Entered") + CR +
+                             QStringLiteral("in Order to Save."),
+                         Text1[0]);
         highlightEntryField(0);
         return;
     }
     if (!writeNewPresidentFile(m_ctx.folder, newPresidentRecordFromFields(fields()))) {
         // The entry stays in the boxes: the user can try again or leave with Exit.
-        shared::MessageBox(m_ctx, QStringLiteral("Save and Exit Command"),
-                           QStringLiteral("The new president could not be saved.") + CR +
-                               QStringLiteral("The file ") + newPresidentWriteName() +
-                               QStringLiteral(" cannot be written."),
-                           MessageIcon::Critical);
+        reportSaveFailed(m_ctx, QStringLiteral("The new president could not be saved.") + CR +
+                                    QStringLiteral("The file ") + newPresidentWriteName() +
+                                    QStringLiteral(" cannot be written."));
         return;
     }
     accept();
@@ -304,10 +272,7 @@ bool NewPresidentDialog::eventFilter(QObject* watched, QEvent* event)
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         showEntryHelp();
         return true;
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-               qobject_cast<QLineEdit*>(watched) == nullptr) {
-        mO->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    } else if (qobject_cast<QLineEdit*>(watched) == nullptr && popupOnRightRelease(mO, event)) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -315,11 +280,8 @@ bool NewPresidentDialog::eventFilter(QObject* watched, QEvent* event)
 
 void NewPresidentDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
-        mO->popup(event->globalPosition().toPoint());
-        return;
-    }
-    QDialog::mouseReleaseEvent(event);
+    if (!popupOnRightRelease(mO, event))
+        QDialog::mouseReleaseEvent(event);
 }
 
 } // namespace korvel::ordering

@@ -90,7 +90,9 @@ const QString ContinueCaption = QStringLiteral("&Continue");
 } // namespace
 
 OrderingWindow::OrderingWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form5"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form5"), QStringLiteral("Label3"), QStringLiteral("Image2")},
+                    parent)
 {
     // The main window sets the list before the load; the reset at load clears ActivityMode, so
     // the window keeps its list in its own field.
@@ -130,10 +132,6 @@ QWidget* OrderingWindow::cancelButton() const
 
 void OrderingWindow::buildControls()
 {
-    if (auto* holder = findChild<QLabel*>(QStringLiteral("DefaultColorHolder")))
-        holder->setObjectName(QStringLiteral("Label3"));
-    wallpaper()->setObjectName(QStringLiteral("Image2"));
-
     Panel3D12 = makePanel(this, QStringLiteral("Panel3D12"));
     Panel3D12->setBevelOuter(Bevel::Raised);
     Panel3D12->setBevelWidth(2);

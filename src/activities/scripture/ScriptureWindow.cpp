@@ -67,7 +67,9 @@ QString bookTitle(int set)
 } // namespace
 
 ScriptureWindow::ScriptureWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form9a"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form9a"), QStringLiteral("Label3"), QStringLiteral("Image2")},
+                    parent)
 {
     for (int set = 1; set <= 4; ++set)
         m_banks[std::size_t(set - 1)] = QuestionBank(ScriptureBankLayout(set));
@@ -97,9 +99,6 @@ QColor ScriptureWindow::frame1Color() const
 // The content panel, its title and the question area.
 void ScriptureWindow::buildTitleAndQuestionArea()
 {
-    if (auto* holder = findChild<QLabel*>(QStringLiteral("DefaultColorHolder")))
-        holder->setObjectName(QStringLiteral("Label3"));
-    wallpaper()->setObjectName(QStringLiteral("Image2"));
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -75,7 +75,9 @@ void DropList::showPopup()
 }
 
 DateWindow::DateWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("DateF"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("DateF"), QStringLiteral("Label4"), QStringLiteral("Image1")},
+                    parent)
 {
     setWindowTitle(kCaption);
     buildControls();
@@ -89,12 +91,6 @@ DateWindow::~DateWindow() = default;
 // The content panel, the calendar and the month, day and year boxes.
 void DateWindow::buildCalendarAndDateBoxes()
 {
-    if (auto* holder = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"))) {
-        holder->setObjectName(QStringLiteral("Label4"));
-        Label4 = holder;
-    }
-    wallpaper()->setObjectName(QStringLiteral("Image1"));
-
     Panel3D1 =
         panel(this, QStringLiteral("Panel3D1"), 1320, 886, DesignPanelWidth, DesignPanelHeight);
     Panel3D1->hide();
@@ -174,6 +170,7 @@ void DateWindow::setFrameParameters()
          exitButton()});
 
     m_frame.contentPanel = Panel3D1;
+    m_frame.colorSlot = records::DateFunctionColorSlot;
     m_frame.cancelButton = Command1;
     m_frame.helpContextId = 2004;
     m_frame.designWindowTwips = QSizeF(11280, 8265);
@@ -207,53 +204,53 @@ void DateWindow::buildMenus()
 
 void DateWindow::wireSelection()
 {
-    selection.today = [this] { return fromQDate(m_ctx.services.clock->today()); };
-    selection.runEvents = [this] {
+    m_selection.today = [this] { return fromQDate(m_ctx.services.clock->today()); };
+    m_selection.runEvents = [this] {
         // The controls follow the selection before pending events paint them.
         showSelection();
         shared::RunEvents();
     };
-    selection.showMinimumYearBox = [this] {
+    m_selection.showMinimumYearBox = [this] {
         shared::MessageBox(m_ctx, QStringLiteral("Minimum Year"),
                            QStringLiteral("Lower value cannot be less then 1753!"),
                            MessageIcon::Information, MessageButtons::Ok);
     };
-    selection.showMaximumYearBox = [this] {
+    m_selection.showMaximumYearBox = [this] {
         shared::MessageBox(m_ctx, QStringLiteral("Maximum Year"),
                            QStringLiteral("Upper value cannot be more then 2500!"),
                            MessageIcon::Information, MessageButtons::Ok);
     };
 
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
-        selection.SelectMonth(index + 1);
+        m_selection.SelectMonth(index + 1);
         showSelection();
     });
     connect(Combo2, &QComboBox::activated, this, [this](int index) {
-        selection.SelectDay(index + 1);
+        m_selection.SelectDay(index + 1);
         showSelection();
     });
     connect(Combo3, &QComboBox::activated, this, [this](int index) {
-        selection.chooseYearEntry(Combo3->itemText(index));
+        m_selection.chooseYearEntry(Combo3->itemText(index));
         showSelection();
     });
     Combo1->aboutToOpen = [this] {
-        selection.openMonthList();
+        m_selection.openMonthList();
         showSelection();
     };
     Combo2->aboutToOpen = [this] {
-        selection.openDayList();
+        m_selection.openDayList();
         showSelection();
     };
     Combo3->aboutToOpen = [this] {
-        selection.openYearList();
+        m_selection.openYearList();
         showSelection();
     };
     connect(Text3, &QLineEdit::textEdited, this, [this](const QString& text) {
-        selection.setYearBox(text);
+        m_selection.setYearBox(text);
         showSelection();
     });
     connect(MonthView1, &QCalendarWidget::selectionChanged, this, [this] {
-        selection.CalendarSelectionChanged(fromQDate(MonthView1->selectedDate()));
+        m_selection.CalendarSelectionChanged(fromQDate(MonthView1->selectedDate()));
         showSelection();
     });
     connect(MonthView1, &QCalendarWidget::currentPageChanged, this, &DateWindow::calendarPaged);
@@ -266,7 +263,7 @@ void DateWindow::calendarPaged(int year, int month)
     const QDate selected = MonthView1->selectedDate();
     if (m_showing || (selected.year() == year && selected.month() == month))
         return; // the page follows a picked day, which the selection change handles
-    const int day = std::min(selection.value.day, daysInMonth(year, month));
+    const int day = std::min(m_selection.value.day, daysInMonth(year, month));
     const QDate paged(year, month, std::max(day, 1));
     if (paged.isValid() && paged != MonthView1->selectedDate())
         MonthView1->setSelectedDate(paged);
@@ -279,23 +276,23 @@ void DateWindow::showSelection()
     m_showing = true;
     {
         const QSignalBlocker calendarBlock(MonthView1);
-        MonthView1->setSelectedDate(toQDate(selection.value));
-        MonthView1->setCurrentPage(selection.value.year, selection.value.month);
+        MonthView1->setSelectedDate(toQDate(m_selection.value));
+        MonthView1->setCurrentPage(m_selection.value.year, m_selection.value.month);
     }
-    Text1->setText(selection.monthBox);
-    Text2->setText(selection.dayBox);
-    if (Text3->text() != selection.yearBox)
-        Text3->setText(selection.yearBox);
-    Label3->setText(selection.weekdayLabel);
+    Text1->setText(m_selection.monthBox);
+    Text2->setText(m_selection.dayBox);
+    if (Text3->text() != m_selection.yearBox)
+        Text3->setText(m_selection.yearBox);
+    Label3->setText(m_selection.weekdayLabel);
     auto showListText = [](QComboBox* list, const QString& text) {
         const QSignalBlocker block(list);
         const int index = list->findText(text, Qt::MatchExactly);
         if (index >= 0)
             list->setCurrentIndex(index);
     };
-    showListText(Combo1, selection.monthListText);
-    showListText(Combo2, selection.dayListText);
-    showListText(Combo3, selection.yearListText);
+    showListText(Combo1, m_selection.monthListText);
+    showListText(Combo2, m_selection.dayListText);
+    showListText(Combo3, m_selection.yearListText);
     m_showing = false;
 }
 
@@ -314,10 +311,10 @@ void DateWindow::Load()
         for (int year = 1753; year <= 2500; ++year)
             Combo3->addItem(QString::number(year));
     }
-    selection.ShowTodaysDate();
+    m_selection.ShowTodaysDate();
     showSelection();
     for (Panel3D* p : {Panel3D1, SSPanel1, SSPanel2, SSPanel3})
-        p->setBackColor(Label4->palette().color(QPalette::Window));
+        p->setBackColor(colorHolder()->palette().color(QPalette::Window));
     RedockSideToolbars();
 }
 
@@ -334,11 +331,6 @@ void DateWindow::Activate()
     Panel3D1->show();
     statusBar1()->setPanelText(1, kCaption);
     shared::PointerNormal(m_ctx);
-}
-
-SettingSlot DateWindow::colorSlot() const
-{
-    return records::DateFunctionColorSlot;
 }
 
 void DateWindow::ResetActivityState()
@@ -374,7 +366,7 @@ void DateWindow::PrintDate()
         };
         centred(QStringLiteral("Calandar Function Printout"));
         printer->printLine(QString());
-        centred(longDate(selection.value));
+        centred(longDate(m_selection.value));
         printer->printLine(QString());
 
         printer->setFontSize(6);

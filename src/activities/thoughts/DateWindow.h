@@ -44,13 +44,12 @@ public:
     // Shows the selection's state in the controls.
     void showSelection();
 
-    DateSelection selection;
+    const DateSelection& selection() const { return m_selection; }
 
     static constexpr double DesignPanelWidth = 9825;
     static constexpr double DesignPanelHeight = 7348;
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
 
 private:
@@ -70,7 +69,6 @@ private:
     QLabel* Label3;
     Command3D* Command2;
     Command3D* Command1;
-    QLabel* Label4;
 
     void buildControls();
     void buildCalendarAndDateBoxes();
@@ -82,6 +80,7 @@ private:
     void calendarPaged(int year, int month);
 
     QMenu* mO;
+    DateSelection m_selection;
     bool m_showing = false;
 };
 

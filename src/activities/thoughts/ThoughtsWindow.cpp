@@ -52,7 +52,10 @@ Command3D* command(QWidget* parent, const QString& name, const QString& caption,
 } // namespace
 
 ThoughtsWindow::ThoughtsWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form10"), parent), m_humorous(ctx.state.ThoughtKind == 1)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form10"), QStringLiteral("Label2"), QStringLiteral("Image2")},
+                    parent),
+      m_humorous(ctx.state.ThoughtKind == 1)
 {
     setWindowTitle(QStringLiteral("General Thoughts"));
     buildControls();
@@ -65,12 +68,6 @@ ThoughtsWindow::~ThoughtsWindow() = default;
 // The display panels and the row of buttons.
 void ThoughtsWindow::buildDisplayAndButtons()
 {
-    if (auto* holder = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"))) {
-        holder->setObjectName(QStringLiteral("Label2"));
-        Label2 = holder;
-    }
-    wallpaper()->setObjectName(QStringLiteral("Image2"));
-
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"), 0, 0, 9818, 7358);
     SSPanel1->hide();
     Panel3D1 = panel(SSPanel1, QStringLiteral("Panel3D1"), 527, 700, 8764, 4948);
@@ -187,17 +184,17 @@ void ThoughtsWindow::buildMenus()
                           [this] { ChooseDisplayFont(); });
     a.areaColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"), [this] {
         statusBar1()->setPanelText(1, QStringLiteral("Panel Color"));
-        ColorTarget = 0;
+        m_colorTarget = ColorTarget::UpperPanel;
         ChooseDisplayColor();
         ApplyStatusCaption();
     });
     a.upperColor = b.add(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"), [this] {
-        ColorTarget = 0;
+        m_colorTarget = ColorTarget::UpperPanel;
         ChooseDisplayColor();
     });
     a.upperColor->setVisible(false);
     a.lowerColor = b.add(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"), [this] {
-        ColorTarget = 1;
+        m_colorTarget = ColorTarget::LowerPanel;
         ChooseDisplayColor();
     });
     a.lowerColor->setVisible(false);
@@ -230,7 +227,7 @@ void ThoughtsWindow::buildMenus()
         mO, &QMenu::aboutToHide, this,
         [this] {
             m_actions.popupCopy->setVisible(false);
-            thoughts.WindowClosed = 0;
+            m_thoughts.WindowClosed = 0;
         },
         Qt::QueuedConnection);
 
@@ -270,7 +267,7 @@ void ThoughtsWindow::Load()
             ShowLoadingErrorQuiet();
             return;
         }
-        thoughts.load(readThoughtFile(file.bytes, false));
+        m_thoughts.load(readThoughtFile(file.bytes, false));
     }
 
     m_ctx.services.random->reseed();
@@ -301,7 +298,7 @@ void ThoughtsWindow::LoadHumorousThoughts()
         ShowLoadingErrorQuiet();
         return;
     }
-    thoughts.load(readThoughtFile(file.bytes, true));
+    m_thoughts.load(readThoughtFile(file.bytes, true));
 
     const double W = pxToTwips(SSPanel1->width());
     const double H = pxToTwips(SSPanel1->height());
@@ -362,7 +359,7 @@ void ThoughtsWindow::fitDisplayFont()
         Label1->setFont(f);
         Label1->adjustSize();
         shared::RunEvents();
-        thoughts.FittedFontSize = float(f.pointSizeF());
+        m_thoughts.FittedFontSize = float(f.pointSizeF());
     }
     Label1->setText(caption);
     Label1->adjustSize();
@@ -413,7 +410,7 @@ void ThoughtsWindow::NextThought()
         Command4->setEnabled(true);
         Command4->setFocus();
     }
-    thoughts.drawNext(*m_ctx.services.random, [this] { ShowAllDisplayedNotice(); });
+    m_thoughts.drawNext(*m_ctx.services.random, [this] { ShowAllDisplayedNotice(); });
     ShowThought();
 }
 
@@ -422,7 +419,7 @@ void ThoughtsWindow::ShowThought()
     Label1->hide();
     Label1->clear();
     // The label breaks lines at line feeds; the stored thought holds carriage returns.
-    Label1->setText(thoughts.thought(thoughts.CurrentThought).replace(QChar(13), QChar(10)));
+    Label1->setText(m_thoughts.thought(m_thoughts.CurrentThought).replace(QChar(13), QChar(10)));
     Label1->adjustSize();
     CenterThought();
 }
@@ -440,7 +437,7 @@ void ThoughtsWindow::ShowRestOfStory()
         return;
     m_actions.next->setEnabled(true);
     m_actions.restOfStory->setEnabled(false);
-    Panel3D4->setCaption(thoughts.rest(thoughts.CurrentThought));
+    Panel3D4->setCaption(m_thoughts.rest(m_thoughts.CurrentThought));
     Command4->setEnabled(false);
     Command1->setEnabled(true);
     Command1->setFocus();
@@ -484,7 +481,7 @@ QMenu* ThoughtsWindow::optionsMenu() const
 
 QWidget* ThoughtsWindow::cancelButton() const
 {
-    if (thoughts.SearchOpen == 1)
+    if (m_thoughts.SearchOpen == 1)
         return Command6;
     if (printPanelShown())
         return previewEnlarged() ? SSCommand1 : SSCommand80_2;
@@ -503,21 +500,21 @@ void ThoughtsWindow::HandleSideButton(int index)
 
 void ThoughtsWindow::ResetActivityState()
 {
-    thoughts.reset();
+    m_thoughts.reset();
     m_ctx.state.ScratchText.clear();
     m_ctx.state.ScratchText2.clear();
     m_ctx.state.ActivityMode = 0;
-    PrintFontName.clear();
-    PrintFontSize.clear();
+    m_printFont.name.clear();
+    m_printFont.size.clear();
 }
 
 void ThoughtsWindow::Unload()
 {
     // ExitActivity's save question; every way of closing passes here.
-    if (thoughts.DisplaySettingsChanged == 1)
+    if (m_thoughts.DisplaySettingsChanged == 1)
         AskSaveDisplaySettings();
     ResetActivityState();
-    thoughts.DisplaySettingsChanged = 0;
+    m_thoughts.DisplaySettingsChanged = 0;
 }
 
 void ThoughtsWindow::resizeEvent(QResizeEvent* event)
@@ -557,7 +554,7 @@ void ThoughtsWindow::OpenSearch()
     }
     statusBar1()->setPanelText(1, QStringLiteral("Search"));
     m_actions.popupCopy->setVisible(false);
-    if (thoughts.SearchOpen == 1) {
+    if (m_thoughts.SearchOpen == 1) {
         CloseSearch();
         return;
     }
@@ -574,8 +571,8 @@ void ThoughtsWindow::OpenSearch()
     Panel3D3_4->raise();
     Text1->show();
     setSearchButton(SearchButton::New);
-    thoughts.SearchOpen = 1;
-    thoughts.SearchStart = 1;
+    m_thoughts.SearchOpen = 1;
+    m_thoughts.SearchStart = 1;
     Text1->setFocus();
     setSearchButton(SearchButton::Begin);
 }
@@ -586,7 +583,7 @@ void ThoughtsWindow::CloseSearch()
     Command4->setFocusPolicy(Qt::StrongFocus);
     Panel3D3_4->hide();
     Text1->clear();
-    thoughts.SearchOpen = 0;
+    m_thoughts.SearchOpen = 0;
     Command1->setEnabled(true);
     m_actions.next->setEnabled(true);
     m_actions.start->setEnabled(true);
@@ -621,13 +618,13 @@ void ThoughtsWindow::SearchThoughts()
 {
     Panel3D2->setCaption(QString());
     Label1->clear();
-    if (thoughts.searchThoughts(Text1->text())) {
+    if (m_thoughts.searchThoughts(Text1->text())) {
         ShowThought();
         setSearchButton(SearchButton::Next);
         setCopyAndPrintEnabled(true);
         return;
     }
-    Panel3D2->setCaption(thoughts.NoMatchMessage);
+    Panel3D2->setCaption(m_thoughts.NoMatchMessage);
     setCopyAndPrintEnabled(false);
     setSearchButton(SearchButton::New);
     Label1->hide();
@@ -640,7 +637,7 @@ void ThoughtsWindow::Copy()
         return;
     if (ClipboardService* clipboard = m_ctx.services.clipboard.get()) {
         clipboard->clear();
-        clipboard->setText(thoughts.thought(thoughts.CurrentThought));
+        clipboard->setText(m_thoughts.thought(m_thoughts.CurrentThought));
     }
     shared::MessageBox(m_ctx, QStringLiteral("Copy Option"),
                        QStringLiteral("Thought has been copied to the Windows Clipboard."),
@@ -692,7 +689,7 @@ void ThoughtsWindow::ChooseDisplayFont()
     if (chosen && chosen->color == Panel3D2->backColor()) {
         ShowFontColorConflict();
     } else if (chosen) {
-        thoughts.DisplaySettingsChanged = 1;
+        m_thoughts.DisplaySettingsChanged = 1;
         Label1->hide();
         const QString caption = Label1->text();
         Label1->clear();
@@ -702,7 +699,7 @@ void ThoughtsWindow::ChooseDisplayFont()
         Label1->adjustSize();
         if (Label1->width() > Panel3D2->width() || Label1->height() > Panel3D2->height()) {
             shared::PointerBusy(m_ctx);
-            thoughts.FittedFontSize = 0;
+            m_thoughts.FittedFontSize = 0;
             const int maxWidth = Panel3D2->width() - twipsToPx(100);
             bool fitted = false;
             for (;;) {
@@ -716,10 +713,10 @@ void ThoughtsWindow::ChooseDisplayFont()
                     f.setPointSizeF(before - 0.5);
                 Label1->setFont(f);
                 Label1->adjustSize();
-                if (Label1->font().pointSizeF() == double(thoughts.FittedFontSize) ||
+                if (Label1->font().pointSizeF() == double(m_thoughts.FittedFontSize) ||
                     Label1->font().pointSizeF() == before)
                     break;
-                thoughts.FittedFontSize = float(Label1->font().pointSizeF());
+                m_thoughts.FittedFontSize = float(Label1->font().pointSizeF());
             }
             shared::PointerNormal(m_ctx);
             if (fitted) {
@@ -750,19 +747,20 @@ void ThoughtsWindow::ChooseDisplayFont()
 void ThoughtsWindow::ChooseDisplayColor()
 {
     const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
-    Panel3D* target = ColorTarget == 1 ? Panel3D4 : Panel3D2;
+    Panel3D* target = m_colorTarget == ColorTarget::LowerPanel ? Panel3D4 : Panel3D2;
     if (answer == MessageAnswer::Yes) {
         const auto chosen = m_ctx.services.colorDialog->chooseColor(target->backColor());
         if (!chosen)
             return;
-        const QColor text = ColorTarget == 1 ? Panel3D4->foreColor() : labelColor(Label1);
+        const QColor text =
+            m_colorTarget == ColorTarget::LowerPanel ? Panel3D4->foreColor() : labelColor(Label1);
         if (*chosen == text) {
             shared::ShowColorConflict(m_ctx);
             return;
         }
         target->setBackColor(*chosen);
-        thoughts.DisplaySettingsChanged = 1;
-        if (ColorTarget == 0)
+        m_thoughts.DisplaySettingsChanged = 1;
+        if (m_colorTarget == ColorTarget::UpperPanel)
             m_ctx.state.AreaColorIsDefault = 0;
     } else if (answer == MessageAnswer::No) {
         const QColor d = defaultColor();
@@ -771,8 +769,8 @@ void ThoughtsWindow::ChooseDisplayColor()
             return;
         }
         target->setBackColor(d);
-        thoughts.DisplaySettingsChanged = 1;
-        if (ColorTarget == 0)
+        m_thoughts.DisplaySettingsChanged = 1;
+        if (m_colorTarget == ColorTarget::UpperPanel)
             m_ctx.state.AreaColorIsDefault = 1;
     }
 }
@@ -934,7 +932,7 @@ bool ThoughtsWindow::printPanelShown() const
 
 bool ThoughtsWindow::previewEnlarged() const
 {
-    return SSCommand1->text() == kNormal;
+    return m_previewEnlarged;
 }
 
 void ThoughtsWindow::placePreviewButtons()
@@ -942,19 +940,19 @@ void ThoughtsWindow::placePreviewButtons()
     const double top = m_ctx.state.DisplayMode != 0 ? 115 : 30;
     for (QWidget* b : {static_cast<QWidget*>(SSCommand1), static_cast<QWidget*>(SSCommand2)})
         b->move(b->x(), twipsToPx(top));
-    PreviewNormalWidth = qint16(qRound(pxToTwips(VSPrinter1->width())));
-    PreviewNormalLeft = qint16(qRound(pxToTwips(VSPrinter1->x())));
+    m_previewNormalWidth = qint16(qRound(pxToTwips(VSPrinter1->width())));
+    m_previewNormalLeft = qint16(qRound(pxToTwips(VSPrinter1->x())));
 }
 
 QFont ThoughtsWindow::printFont() const
 {
-    QFont font(PrintFontName);
-    const double size = PrintFontSize.toDouble();
+    QFont font(m_printFont.name);
+    const double size = m_printFont.size.toDouble();
     font.setPointSizeF(size > 0 ? size : 24);
-    font.setBold(PrintFontBold);
-    font.setItalic(PrintFontItalic);
-    font.setUnderline(PrintFontUnderline);
-    font.setStrikeOut(PrintFontStrikethru);
+    font.setBold(m_printFont.bold);
+    font.setItalic(m_printFont.italic);
+    font.setUnderline(m_printFont.underline);
+    font.setStrikeOut(m_printFont.strikethru);
     return font;
 }
 
@@ -979,15 +977,15 @@ void ThoughtsWindow::OpenPrintPreview()
         return;
     mO->menuAction()->setEnabled(false);
     mEdit->menuAction()->setEnabled(false);
-    PrintFontSize = QStringLiteral("24");
-    PrintFontName = choosePrintFont(m_ctx.services.printer.get(), Label1->font().family());
+    m_printFont.size = QStringLiteral("24");
+    m_printFont.name = choosePrintFont(m_ctx.services.printer.get(), Label1->font().family());
     const QFont display = Label1->font();
-    PrintFontBold = display.bold();
-    PrintFontItalic = display.italic();
-    PrintFontUnderline = display.underline();
-    PrintFontStrikethru = display.strikeOut();
-    Panel3D80_0->setCaption(QStringLiteral(" ") + PrintFontName);
-    Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    m_printFont.bold = display.bold();
+    m_printFont.italic = display.italic();
+    m_printFont.underline = display.underline();
+    m_printFont.strikethru = display.strikeOut();
+    Panel3D80_0->setCaption(QStringLiteral(" ") + m_printFont.name);
+    Panel3D80_1->setCaption(QStringLiteral(" ") + m_printFont.size);
     showPrintSample();
     SSPanel80->move(SSPanel1->width() / 2 - SSPanel80->width() / 2,
                     SSPanel1->height() / 2 - SSPanel80->height() / 2);
@@ -1003,7 +1001,7 @@ void ThoughtsWindow::OpenPrintPreview()
 void ThoughtsWindow::RenderThoughtPage()
 {
     PagePreview& page = *VSPrinter1;
-    m_ctx.state.ScratchText2 = thoughts.thought(thoughts.CurrentThought);
+    m_ctx.state.ScratchText2 = m_thoughts.thought(m_thoughts.CurrentThought);
     const QStringList lines = thoughtPageLines(m_ctx.state.ScratchText2);
     page.setTextFont(printFont());
     page.setTextColor(printTextColor());
@@ -1073,15 +1071,15 @@ void ThoughtsWindow::choosePrinterFont()
         {printFont(), printTextColor()}, FontOffer::ScalableOnly);
     if (!chosen)
         return;
-    PrintFontName = chosen->font.family();
-    PrintFontSize = QString::number(chosen->font.pointSizeF());
-    PrintFontBold = chosen->font.bold();
-    PrintFontItalic = chosen->font.italic();
-    PrintFontUnderline = chosen->font.underline();
-    PrintFontStrikethru = chosen->font.strikeOut();
+    m_printFont.name = chosen->font.family();
+    m_printFont.size = QString::number(chosen->font.pointSizeF());
+    m_printFont.bold = chosen->font.bold();
+    m_printFont.italic = chosen->font.italic();
+    m_printFont.underline = chosen->font.underline();
+    m_printFont.strikethru = chosen->font.strikeOut();
     m_ctx.state.ScratchText = QString::number(vbFromColor(chosen->color));
-    Panel3D80_0->setCaption(QStringLiteral(" ") + PrintFontName);
-    Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    Panel3D80_0->setCaption(QStringLiteral(" ") + m_printFont.name);
+    Panel3D80_1->setCaption(QStringLiteral(" ") + m_printFont.size);
     showPrintSample();
     RenderThoughtPage();
 }
@@ -1114,8 +1112,8 @@ void ThoughtsWindow::FitPrintFont()
         font.setPointSizeF(font.pointSizeF() - 1);
         w = measure();
     }
-    PrintFontSize = QString::number(int(font.pointSizeF()));
-    Panel3D80_1->setCaption(QStringLiteral(" ") + PrintFontSize);
+    m_printFont.size = QString::number(int(font.pointSizeF()));
+    Panel3D80_1->setCaption(QStringLiteral(" ") + m_printFont.size);
     showPrintSample();
     raisePreviewButtons();
     SSCommand80_2->setFocus();
@@ -1125,6 +1123,7 @@ void ThoughtsWindow::FitPrintFont()
 void ThoughtsWindow::ToggleEnlargePreview()
 {
     if (!previewEnlarged()) {
+        m_previewEnlarged = true;
         SSCommand1->setText(kNormal);
         VSPrinter1->setGeometry(twipsToPx(kEnlargedInset), VSPrinter1->y(),
                                 SSPanel80->width() - twipsToPx(2 * kEnlargedInset),
@@ -1133,9 +1132,10 @@ void ThoughtsWindow::ToggleEnlargePreview()
         raisePreviewButtons();
         return;
     }
+    m_previewEnlarged = false;
     SSCommand1->setText(kEnlarge);
-    VSPrinter1->setGeometry(twipsToPx(PreviewNormalLeft), VSPrinter1->y(),
-                            twipsToPx(PreviewNormalWidth), VSPrinter1->height());
+    VSPrinter1->setGeometry(twipsToPx(m_previewNormalLeft), VSPrinter1->y(),
+                            twipsToPx(m_previewNormalWidth), VSPrinter1->height());
     VSPrinter1->setZoom(PagePreview::WholePage);
     raisePreviewButtons();
     SSCommand80_2->setFocus();

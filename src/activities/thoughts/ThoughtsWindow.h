@@ -88,7 +88,6 @@ public:
     void LoadDisplaySettings();
     void SaveDisplaySettings();
     void AskSaveDisplaySettings();
-    qint16 ColorTarget = 0; // 0 Panel3D2, 1 Panel3D4
 
     // Printing (general mode)
     void OpenPrintPreview();
@@ -99,16 +98,10 @@ public:
     void ToggleEnlargePreview();
     void SetPreviewGuideLines(int index);
     bool printPanelShown() const;
-    QString PrintFontName;
-    QString PrintFontSize;
-    bool PrintFontBold = false;
-    bool PrintFontItalic = false;
-    bool PrintFontUnderline = false;
-    bool PrintFontStrikethru = false;
-    qint16 PreviewNormalWidth = 0; // twips
-    qint16 PreviewNormalLeft = 0;
+    // The font the thought is printed in.
+    QFont printFont() const;
 
-    ThoughtsWindowState thoughts;
+    const ThoughtsWindowState& thoughts() const { return m_thoughts; }
 
 protected:
     int helpContextId() const override { return printPanelShown() ? 1014 : 2007; }
@@ -135,7 +128,6 @@ private:
     SearchTextBox* Text1;
     Command3D* Command5;
     Command3D* Command6;
-    QLabel* Label2;
     Panel3D* SSPanel80;
     Panel3D* Panel3D80_0; // printer font
     Panel3D* Panel3D80_1; // font size
@@ -166,10 +158,26 @@ private:
     bool previewEnlarged() const;
     void placePreviewButtons();
     void raisePreviewButtons();
-    QFont printFont() const;
     QColor printTextColor() const;
 
     bool m_humorous = false;
+    ThoughtsWindowState m_thoughts;
+    // Which panel the display colour option colours.
+    enum class ColorTarget { UpperPanel, LowerPanel };
+    ColorTarget m_colorTarget = ColorTarget::UpperPanel;
+    // The printer font as chosen; its size is kept as the text shown beside it.
+    struct PrintFontChoice {
+        QString name;
+        QString size;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool strikethru = false;
+    };
+    PrintFontChoice m_printFont;
+    qint16 m_previewNormalWidth = 0; // twips
+    qint16 m_previewNormalLeft = 0;
+    bool m_previewEnlarged = false;
     QMenu* mO;
     QMenu* mEdit;
     ThoughtsActions m_actions;

@@ -64,8 +64,9 @@ void placeDesign(QWidget* w, double left, double top, double width, double heigh
 } // namespace
 
 TicTacToeWindow::TicTacToeWindow(AppContext& ctx, const TicTacToeVariant& variant, QWidget* parent)
-    : ActivityFrame(ctx, variant.objectName, parent), m_variant(variant),
-      m_game([this] { return m_ctx.services.random->next(); })
+    : ActivityFrame(ctx, {variant.objectName, QStringLiteral("Frame1"), QStringLiteral("Image1")},
+                    parent),
+      m_variant(variant), m_game([this] { return m_ctx.services.random->next(); })
 {
     setWindowTitle(m_variant.caption);
     for (int topic = 1; topic <= 4; ++topic)
@@ -99,9 +100,7 @@ QString TicTacToeWindow::topicCaption(int topic) const
 // The content panels and the board.
 void TicTacToeWindow::buildBoard()
 {
-    Frame1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    wallpaper()->setObjectName(QStringLiteral("Image1"));
+    Frame1 = colorHolder();
 
     Image2 = new QLabel(centralWidget());
     Image2->setObjectName(QStringLiteral("Image2"));

@@ -24,7 +24,10 @@ void HangmanGame::clear()
 
 void HangmanGame::startWord(const QString& word, int handicap)
 {
-    clear();
+    HangmanGame next;
+    next.m_wordsSolved = m_wordsSolved;
+    next.m_wordsLost = m_wordsLost;
+    *this = next;
     // Only capitals A..Z fit the slots and the letter buttons; a longer word is cut to the slots.
     for (QChar c : word) {
         if (letterIndex(c) >= 0 && m_word.size() < HangmanSlots)
@@ -64,6 +67,7 @@ HangmanGuess HangmanGame::guess(QChar letter, bool randomOrder, RandomSource& ra
         if (m_found == m_word.size()) {
             result.solved = true;
             m_over = true;
+            ++m_wordsSolved;
         }
         return result;
     }
@@ -75,6 +79,7 @@ HangmanGuess HangmanGame::guess(QChar letter, bool randomOrder, RandomSource& ra
         ++m_handicap;
         if (step.lost) {
             m_over = true;
+            ++m_wordsLost;
             break;
         }
     } while (m_handicap == 1 || m_handicap == 3 || m_handicap == 5);

@@ -31,10 +31,12 @@ struct HangmanGuess {
 };
 
 // The rules of one hangman word, free of widgets: the guessed letters, the found count, the miss
-// count with the level's handicap, and the stages of the figure in order or in random order.
+// count with the level's handicap, and the stages of the figure in order or in random order; and
+// the tallies of words solved and lost, which a new word keeps.
 class HangmanGame {
 public:
     void startWord(const QString& word, int handicap);
+    // Clears the word and the tallies.
     void clear();
 
     // Letter A..Z (a capital). Ignored when no word is in play, the word is over or the letter
@@ -56,6 +58,8 @@ public:
     }
     bool stageShown(int stage) const;
     int randomStage() const { return m_randomStage; }
+    qint32 wordsSolved() const { return m_wordsSolved; }
+    qint32 wordsLost() const { return m_wordsLost; }
 
 private:
     HangmanMissStep drawStage(bool randomOrder, RandomSource& random);
@@ -69,6 +73,9 @@ private:
     std::array<bool, 26> m_guessed{};
     std::array<bool, HangmanSlots> m_slotFound{};
     std::array<bool, HangmanStages + 1> m_stageMarks{};
+    // Wider than 16 bits: a long evening must not wrap.
+    qint32 m_wordsSolved = 0;
+    qint32 m_wordsLost = 0;
 };
 
 } // namespace korvel::wordgames

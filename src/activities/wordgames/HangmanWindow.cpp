@@ -37,11 +37,6 @@ constexpr double kDropEnd = 9500;
 const QString kGospelName = QStringLiteral("Gospel Related Words");
 const QString kOtherName = QStringLiteral("Other Words");
 
-void placeDesign(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
-
 // The figure's shapes Shape5..Shape20: kind and design rectangle inside the figure panel.
 struct FigureShape {
     ShapeWidget::Kind kind;
@@ -67,6 +62,7 @@ const FigureShape kFigure[16] = {
     {K::OvalOutline, 1125, 3669, 330, 244}, // Shape20 right foot
 };
 
+constexpr auto placeDesign = &setTwipsGeometry;
 const auto panel = makePanel;
 const auto option = makeOption;
 const auto command = makeCommand;
@@ -109,7 +105,9 @@ QList<int> HangmanWindow::stageShapes(int stage)
 }
 
 HangmanWindow::HangmanWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Hangman"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Hangman"), QStringLiteral("Label1"), QStringLiteral("Image1")},
+                    parent)
 {
     setWindowTitle(QStringLiteral("Hangman"));
     buildControls();
@@ -119,18 +117,9 @@ HangmanWindow::HangmanWindow(AppContext& ctx, QWidget* parent)
 
 HangmanWindow::~HangmanWindow() = default;
 
-SettingSlot HangmanWindow::colorSlot() const
-{
-    return records::HangmanColorSlot;
-}
-
 // The content panels, the word level and the figure order.
 void HangmanWindow::buildLevelAndOrderOptions()
 {
-    Label1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    wallpaper()->setObjectName(QStringLiteral("Image1"));
-
     SSPanel19 = panel(this, QStringLiteral("SSPanel19"));
     placeDesign(SSPanel19, 1395, 622, 9960, 7333);
     SSPanel19->hide();
@@ -246,7 +235,6 @@ void HangmanWindow::buildLettersAndSlots()
 void HangmanWindow::buildGallows()
 {
     const QColor black = paletteColor(0);
-    const QColor cyan = colorFromVb(0xFFFF00);
     // The gallows panel
     SSPanel7 = panel(Panel3D1, QStringLiteral("SSPanel7"));
     SSPanel7->setBevelInner(Bevel::Inset);
@@ -283,7 +271,12 @@ void HangmanWindow::buildGallows()
     SSPanel10->setWordWrap(true);
     placeDesign(SSPanel10, 735, 1515, 2475, 2212);
     SSPanel10->hide();
+}
 
+// The grave shown for a lost word, and the Start and Exit buttons.
+void HangmanWindow::buildGraveAndButtons()
+{
+    const QColor cyan = colorFromVb(0xFFFF00);
     SSPanel4 = panel(SSPanel7, QStringLiteral("SSPanel4"));
     SSPanel4->setBevelOuter(Bevel::None);
     placeDesign(SSPanel4, 600, 383, 2910, 4093);
@@ -340,11 +333,10 @@ void HangmanWindow::registerPopupControls()
     for (QWidget* w : popups)
         addPopupControl(w);
 
-    SideButton color = panelColorButton();
-    color.run = [this] { chooseHangmanPanelColor(); };
-    setSideButtons({color, soundButton(), helpButton(), exitButton()});
+    setSideButtons({panelColorButton(), soundButton(), helpButton(), exitButton()});
 
     m_frame.contentPanel = SSPanel19;
+    m_frame.colorSlot = records::HangmanColorSlot;
     m_frame.startButton = Command2;
     m_frame.cancelButton = Command1;
     m_frame.helpContextId = 2005;
@@ -360,6 +352,7 @@ void HangmanWindow::registerPopupControls()
     m_frame.colorStatusText = QStringLiteral("Panel Color");
     m_frame.savePrompt = QStringLiteral("Panel Color?");
     // The gallows post is black: a black panel would hide it.
+    m_frame.refusesDefaultColor = true;
     m_frame.refusesColor = [](const QColor& c) { return c.rgb() == QColor(Qt::black).rgb(); };
 }
 
@@ -369,6 +362,7 @@ void HangmanWindow::buildControls()
     buildTalliesAndMessages();
     buildLettersAndSlots();
     buildGallows();
+    buildGraveAndButtons();
     registerPopupControls();
 }
 
@@ -378,7 +372,7 @@ void HangmanWindow::buildMenus()
     HangmanActions& a = m_actions;
     mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"),
-          [this] { chooseHangmanPanelColor(); });
+          [this] { ChoosePanelColor(); });
     mO->addSeparator();
     QMenu* files = b.sub(mO, QStringLiteral("mOF"), QStringLiteral("&File Options"));
     a.files = files->menuAction();
@@ -386,11 +380,12 @@ void HangmanWindow::buildMenus()
         b.add(files, QStringLiteral("mOFG"), QStringLiteral("&Gospel Related Words"), {}, true);
     QAction* other = b.add(files, QStringLiteral("mOFO"), QStringLiteral("&Other Words"), {}, true);
     gospel->setChecked(true);
-    // The tick is ours to move: a click on the ticked set changes nothing.
+    // The tick is ours to move: a click on the loaded set changes nothing.
     auto chooseSet = [this, gospel, other](bool toGospel) {
         QAction* chosen = toGospel ? gospel : other;
         QAction* previous = toGospel ? other : gospel;
-        if (!previous->isChecked()) {
+        const HangmanWordSet set = toGospel ? HangmanWordSet::Gospel : HangmanWordSet::Other;
+        if (m_lists.wordSet() == set) {
             chosen->setChecked(true);
             return;
         }
@@ -470,11 +465,7 @@ void HangmanWindow::Activate()
 void HangmanWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
-    if (m_restoringLayout)
-        return;
-    m_restoringLayout = true;
-    RestoreLauncherLayout();
-    m_restoringLayout = false;
+    restoreLauncherLayoutAfterResize();
 }
 
 void HangmanWindow::applyPanelColor(QWidget* panel, const QColor& color)
@@ -485,38 +476,14 @@ void HangmanWindow::applyPanelColor(QWidget* panel, const QColor& color)
         p->setBackColor(color);
 }
 
-void HangmanWindow::chooseHangmanPanelColor()
-{
-    // The frame's option, with the refusal applied to the system default colour as well.
-    statusBar1()->setPanelText(1, QStringLiteral("Panel Color"));
-    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
-    std::optional<QColor> chosen;
-    if (answer == MessageAnswer::Yes)
-        chosen = m_ctx.services.colorDialog->chooseColor(panelColor());
-    else if (answer == MessageAnswer::No)
-        chosen = defaultColor();
-    if (chosen) {
-        if (m_frame.refusesColor(*chosen)) {
-            shared::ShowColorConflict(m_ctx);
-        } else {
-            setPanelColor(*chosen);
-            PanelColorIsDefault = answer == MessageAnswer::No ? 1 : 0;
-            PanelColorChanged = 1;
-        }
-    }
-    ApplyStatusCaption();
-}
-
 void HangmanWindow::ResetActivityState()
 {
     ActivityFrame::ResetActivityState();
     m_game.clear();
     m_lists.clear();
-    WordsCorrectTally = 0;
-    WordsWrongTally = 0;
-    WordLevelOption = 0;
-    FigureOrder = 0;
-    LetterInputLock = 0;
+    m_wordLevelOption = 0;
+    m_randomFigureOrder = false;
+    m_letterInputLocked = false;
 }
 
 void HangmanWindow::Unload()
@@ -556,19 +523,19 @@ void HangmanWindow::Ck1()
 
 void HangmanWindow::onWordLevelChosen(int index)
 {
-    WordLevelOption = qint16(std::clamp(index, 0, 5));
+    m_wordLevelOption = qint16(std::clamp(index, 0, int(ComputerChoosesLevel)));
     Ck1();
-    m_actions.levels[std::size_t(WordLevelOption)]->setChecked(true);
-    SSPanel15->setCaption(levelCaption(WordLevelOption));
+    m_actions.levels[std::size_t(m_wordLevelOption)]->setChecked(true);
+    SSPanel15->setCaption(levelCaption(m_wordLevelOption));
     SSPanel15->show();
     SSPanel15->raise();
 }
 
 void HangmanWindow::onFigureOrderChosen(int index)
 {
-    FigureOrder = qint16(index == 1 ? 1 : 0);
-    m_actions.inOrder->setChecked(FigureOrder == 0);
-    m_actions.randomOrder->setChecked(FigureOrder == 1);
+    m_randomFigureOrder = index == 1;
+    m_actions.inOrder->setChecked(!m_randomFigureOrder);
+    m_actions.randomOrder->setChecked(m_randomFigureOrder);
 }
 
 // ---- Word lists ----------------------------------------------------------------------------
@@ -577,10 +544,8 @@ void HangmanWindow::LoadGospelWordLists()
 {
     m_lists.loadGospel();
     m_game.clear();
-    WordLevelOption = 0;
-    WordsCorrectTally = 0;
-    WordsWrongTally = 0;
-    LetterInputLock = 0;
+    m_wordLevelOption = 0;
+    m_letterInputLocked = false;
     SSPanel17->setCaption(kGospelName);
     showTallies();
     const QColor window = Text1->palette().color(QPalette::Base);
@@ -617,8 +582,8 @@ void HangmanWindow::setBigLetterColor(int paletteIndex)
 
 void HangmanWindow::showTallies()
 {
-    SSPanel12->setCaption(QString::number(WordsCorrectTally));
-    SSPanel14->setCaption(QString::number(WordsWrongTally));
+    SSPanel12->setCaption(QString::number(m_game.wordsSolved()));
+    SSPanel14->setCaption(QString::number(m_game.wordsLost()));
 }
 
 double HangmanWindow::figureLeft() const
@@ -654,8 +619,8 @@ void HangmanWindow::setRopeEnd(double y)
 
 void HangmanWindow::animationPause()
 {
-    if (animationStepMicros > 0)
-        QThread::usleep(static_cast<unsigned long>(animationStepMicros));
+    if (m_animationStepMicros > 0)
+        QThread::usleep(static_cast<unsigned long>(m_animationStepMicros));
 }
 
 void HangmanWindow::ResetRound()
@@ -704,8 +669,9 @@ void HangmanWindow::StartWord()
         if (closing())
             return;
 
-        const int level =
-            WordLevelOption == 5 ? shared::RandomItem(m_ctx, HangmanLevels) : WordLevelOption + 1;
+        const int level = m_wordLevelOption == ComputerChoosesLevel
+                              ? shared::RandomItem(m_ctx, HangmanLevels)
+                              : m_wordLevelOption + 1;
         const auto drawn = m_lists.pick(level, *m_ctx.services.random, [this](const QString& name) {
             shared::MessageBox(m_ctx, QStringLiteral("Word Usage"), WordUsageText(name),
                                MessageIcon::Information);
@@ -721,7 +687,7 @@ void HangmanWindow::StartWord()
     }
     for (int p = 0; p < m_game.wordLength(); ++p)
         SSPanel3[std::size_t(p)]->show();
-    LetterInputLock = 0;
+    m_letterInputLocked = false;
     Frame1->setEnabled(false);
     Frame3D1->setEnabled(false);
     Command2->setText(QStringLiteral("&Next"));
@@ -733,9 +699,9 @@ void HangmanWindow::GuessLetter(int index)
     if (index < 0 || index >= 26)
         return;
     shared::RunEvents();
-    if (closing() || LetterInputLock >= 1)
+    if (closing() || m_letterInputLocked)
         return;
-    if (SSPanel3[0]->isHidden()) {
+    if (!m_game.inPlay()) {
         shared::MessageBox(m_ctx, QStringLiteral("Activity Start"),
                            QStringLiteral("Please click Start to begin activity."),
                            MessageIcon::Information);
@@ -745,7 +711,7 @@ void HangmanWindow::GuessLetter(int index)
     if (!button->isEnabled() || m_game.foundCount() == m_game.wordLength())
         return;
     // The guess is being handled from here on: letters that arrive while events run are ignored.
-    LetterInputLock = 99;
+    m_letterInputLocked = true;
     const QChar letter = button->text().at(0);
     SSPanel8->setForeColor(paletteColor(0));
     setBigLetterColor(0);
@@ -759,7 +725,7 @@ void HangmanWindow::GuessLetter(int index)
     setMessage({QStringLiteral("CHECKING"), QStringLiteral("FOR")}, 0);
     shared::WaitOneSecond(m_ctx);
 
-    const HangmanGuess result = m_game.guess(letter, FigureOrder == 1, *m_ctx.services.random);
+    const HangmanGuess result = m_game.guess(letter, m_randomFigureOrder, *m_ctx.services.random);
     for (int p : result.filledSlots)
         SSPanel3[std::size_t(p)]->setCaption(QString(letter));
     const bool found = result.outcome == HangmanGuess::Outcome::Found;
@@ -782,32 +748,37 @@ void HangmanWindow::GuessLetter(int index)
             ShowWonRound();
         }
     } else {
-        for (const HangmanMissStep& step : result.steps) {
-            if (closing())
-                break;
-            SSPanel8->setForeColor(paletteColor(4));
-            setBigLetterColor(4);
-            shared::RunEvents();
-            if (step.missCount > 9) {
-                SSPanel16->hide();
-                shared::RunEvents();
-                setMessage(
-                    {QStringLiteral("REALLY SORRY!!!!!"), QStringLiteral("The Time Has Come!!!!!")},
-                    4);
-            } else {
-                setMessage({QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
-                            QStringLiteral("Were Found!")},
-                           4);
-                shared::WaitOneSecond(m_ctx);
-            }
-            for (int k : stageShapes(step.stage))
-                figureShapes[std::size_t(k)]->show();
-            if (step.lost)
-                ShowLostRound();
-        }
+        showMissSteps(result.steps);
     }
     SSPanel16->hide();
-    LetterInputLock = m_game.inPlay() ? 0 : 99;
+    m_letterInputLocked = !m_game.inPlay();
+}
+
+// A miss draws one stage, or two while the level's handicap lasts; the tenth miss loses.
+void HangmanWindow::showMissSteps(const QList<HangmanMissStep>& steps)
+{
+    for (const HangmanMissStep& step : steps) {
+        if (closing())
+            break;
+        SSPanel8->setForeColor(paletteColor(4));
+        setBigLetterColor(4);
+        shared::RunEvents();
+        if (step.missCount > HangmanStages) {
+            SSPanel16->hide();
+            shared::RunEvents();
+            setMessage(
+                {QStringLiteral("REALLY SORRY!!!!!"), QStringLiteral("The Time Has Come!!!!!")}, 4);
+        } else {
+            setMessage({QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
+                        QStringLiteral("Were Found!")},
+                       4);
+            shared::WaitOneSecond(m_ctx);
+        }
+        for (int k : stageShapes(step.stage))
+            figureShapes[std::size_t(k)]->show();
+        if (step.lost)
+            ShowLostRound();
+    }
 }
 
 void HangmanWindow::ShowWonRound()
@@ -821,7 +792,6 @@ void HangmanWindow::ShowWonRound()
     SSPanel18->hide();
     shared::RunEvents();
     shared::RunEvents();
-    ++WordsCorrectTally;
     showTallies();
     for (ShapeWidget* s : figureShapes)
         s->show();
@@ -849,7 +819,7 @@ void HangmanWindow::ShowWonRound()
     }
     SSPanel10->show();
     SSPanel10->raise();
-    LetterInputLock = 99;
+    m_letterInputLocked = true;
     shared::WaitOneSecond(m_ctx);
     setMessage({QStringLiteral("Click Next To Continue")}, 1);
     EnableRoundControls();
@@ -858,7 +828,6 @@ void HangmanWindow::ShowWonRound()
 void HangmanWindow::ShowLostRound()
 {
     shared::PlayIncorrectSound(m_ctx);
-    ++WordsWrongTally;
     showTallies();
     shared::RunEvents();
     const QString& word = m_game.word();

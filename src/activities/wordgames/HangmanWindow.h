@@ -64,20 +64,13 @@ public:
     void onWordLevelChosen(int index);
     void onFigureOrderChosen(int index);
     void Ck1();
-    void chooseHangmanPanelColor();
 
-    // Window variables
-    qint16 WordLevelOption = 0;
-    qint16 FigureOrder = 0;
-    qint16 LetterInputLock = 0;
-    qint32 WordsCorrectTally = 0; // wider than 16 bits: a long evening must not wrap
-    qint32 WordsWrongTally = 0;
+    // The chosen word level: 0..4 for levels 1..5, or the computer's choice.
+    static constexpr int ComputerChoosesLevel = 5;
+    int wordLevelOption() const { return m_wordLevelOption; }
     // Microseconds of pause per animation step; the walk-off and the drop are paced by it
     // (tests set 0).
-    int animationStepMicros = 350;
-
-    std::array<ShapeWidget*, 3> gallowsShapes{}; // Shape1..Shape3
-    std::array<ShapeWidget*, 16> figureShapes{}; // Shape5..Shape20
+    void setAnimationStepMicros(int micros) { m_animationStepMicros = micros; }
 
     // Figure panel position and rope end, in design twips of the gallows panel.
     double figureLeft() const;
@@ -87,7 +80,6 @@ public:
     static QList<int> stageShapes(int stage);
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
     void Unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
@@ -124,20 +116,23 @@ private:
     Command3D* Command2;
     Command3D* Command1;
     QLineEdit* Text1;
-    QLabel* Label1;
     std::array<OptionButton*, 6> Option3D1{};
     std::array<OptionButton*, 2> SSOption1{};
     std::array<Command3D*, 26> SSCommand1{};
     std::array<Panel3D*, HangmanSlots> SSPanel3{};
+    std::array<ShapeWidget*, 3> gallowsShapes{}; // Shape1..Shape3
+    std::array<ShapeWidget*, 16> figureShapes{}; // Shape5..Shape20
 
     void buildControls();
     void buildLevelAndOrderOptions();
     void buildTalliesAndMessages();
     void buildLettersAndSlots();
     void buildGallows();
+    void buildGraveAndButtons();
     void registerPopupControls();
     void buildMenus();
     void Load();
+    void showMissSteps(const QList<HangmanMissStep>& steps);
     void setMessage(const QStringList& lines, int paletteIndex);
     void setBigLetterColor(int paletteIndex);
     void placeFigure(double left, double top);
@@ -148,6 +143,11 @@ private:
     QString levelCaption(int option) const;
 
     HangmanGame m_game;
+    qint16 m_wordLevelOption = 0;
+    bool m_randomFigureOrder = false;
+    // Letters are ignored while a guess is handled and after the word is over.
+    bool m_letterInputLocked = false;
+    int m_animationStepMicros = 350;
     HangmanWordLists m_lists;
     QMenu* mO = nullptr;
     HangmanActions m_actions;
@@ -155,7 +155,6 @@ private:
     double m_figureTop = 465;
     double m_ropeEnd = 210;
     bool m_closing = false;
-    bool m_restoringLayout = false;
     bool m_inWordSetChange = false;
 };
 

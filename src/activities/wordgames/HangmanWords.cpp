@@ -35,6 +35,7 @@ void HangmanWordLists::clear()
 
 void HangmanWordLists::loadTable(HangmanWordSet set)
 {
+    m_set = set;
     const auto& table = HangmanWordTable(set);
     for (std::size_t i = 0; i < std::size_t(HangmanLevels); ++i) {
         m_words.at(i) = table.at(i);

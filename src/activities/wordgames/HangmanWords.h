@@ -41,12 +41,15 @@ public:
     int drawCount(int level) const { return m_drawCount.at(std::size_t(level - 1)); }
     bool isUsed(int level, int slot) const;
     const QStringList& words(int level) const { return m_words.at(std::size_t(level - 1)); }
+    // The set loaded last.
+    HangmanWordSet wordSet() const { return m_set; }
 
 private:
     void loadTable(HangmanWordSet set);
     std::array<QStringList, HangmanLevels> m_words;
     std::array<QList<bool>, HangmanLevels> m_used;
     std::array<int, HangmanLevels> m_drawCount{};
+    HangmanWordSet m_set = HangmanWordSet::Gospel;
 };
 
 QString WordUsageText(const QString& levelName);

@@ -103,7 +103,7 @@ ScramblerGame::Key ScramblerGame::typeKey(char16_t key)
 {
     if (!m_wordInPlay)
         return Key::Ignored;
-    if (key == 8) {
+    if (key == u'\b') {
         if (m_typed.isEmpty())
             return Key::Ignored;
         m_typed.chop(1);

@@ -12,6 +12,17 @@ class RandomSource;
 
 namespace korvel::wordgames {
 
+// The counts of the timed-word option; the window's timer ticks them down once a second.
+struct ScramblerCountdown {
+    static constexpr qint16 Untimed = 1;
+    static constexpr qint16 Timed = 2;
+    qint16 option = Untimed;
+    qint16 state = 0;     // 0 off; from 1 on, counts the checks since the seconds were asked
+    qint16 seconds = 0;   // the seconds asked for
+    qint16 barSpan = 0;   // the seconds the bar spans, at most 10
+    qint16 remaining = 0; // seconds left on the attempt
+};
+
 // The word scrambler's rules without widgets: the level pools drawn without repetition, the level
 // advance when a level is used up, the typed attempt, the check with its points, the turns of up
 // to four players and the one-player accuracy.

@@ -61,10 +61,7 @@ namespace {
 const QString kGospelCaption = QStringLiteral("Vivadu Vuru Zuvadodav");
 const QString kOtherCaption = QStringLiteral("Word Scrambler");
 
-void placeDesign(QWidget* w, double left, double top, double width, double height)
-{
-    w->setGeometry(twipsRect(left, top, width, height));
-}
+constexpr auto placeDesign = &setTwipsGeometry;
 
 // The number at the start of an answer, rounded half to even; 0 when there is none.
 int leadingNumber(const QString& answer)
@@ -84,8 +81,7 @@ int leadingNumber(const QString& answer)
 // Controls made under their designer names and placed in twips; panels in bold.
 Panel3D* panel(QWidget* parent, const QString& name, double l, double t, double w, double h)
 {
-    auto* p = new Panel3D(parent);
-    p->setObjectName(name);
+    Panel3D* p = makePanel(parent, name);
     p->setFontBold(true);
     placeDesign(p, l, t, w, h);
     return p;
@@ -94,9 +90,7 @@ Panel3D* panel(QWidget* parent, const QString& name, double l, double t, double 
 OptionButton* option(QWidget* parent, const char* stem, int index, const QString& caption, double l,
                      double t, double w)
 {
-    auto* o = new OptionButton(caption, parent);
-    o->setObjectName(indexedName(stem, index));
-    o->setIndex(index);
+    OptionButton* o = makeOption(parent, stem, index, caption);
     placeDesign(o, l, t, w, 270);
     return o;
 }
@@ -104,8 +98,7 @@ OptionButton* option(QWidget* parent, const char* stem, int index, const QString
 Command3D* command(QWidget* parent, const QString& name, const QString& caption, double l, double t,
                    double w, double h)
 {
-    auto* c = new Command3D(caption, parent);
-    c->setObjectName(name);
+    Command3D* c = makeCommand(parent, name, caption);
     placeDesign(c, l, t, w, h);
     return c;
 }
@@ -113,15 +106,16 @@ Command3D* command(QWidget* parent, const QString& name, const QString& caption,
 Frame3D* frame(QWidget* parent, const QString& name, const QString& caption, double l, double t,
                double w, double h)
 {
-    auto* f = new Frame3D(caption, parent);
-    f->setObjectName(name);
+    Frame3D* f = makeFrame(parent, name, caption);
     placeDesign(f, l, t, w, h);
     return f;
 }
 } // namespace
 
 ScramblerWindow::ScramblerWindow(AppContext& ctx, QWidget* parent)
-    : ActivityFrame(ctx, QStringLiteral("Form6"), parent)
+    : ActivityFrame(ctx,
+                    {QStringLiteral("Form6"), QStringLiteral("Label1"), QStringLiteral("Image4")},
+                    parent)
 {
     setWindowTitle(QStringLiteral("Word Scrambler Activity"));
     buildControls();
@@ -131,18 +125,9 @@ ScramblerWindow::ScramblerWindow(AppContext& ctx, QWidget* parent)
 
 ScramblerWindow::~ScramblerWindow() = default;
 
-SettingSlot ScramblerWindow::colorSlot() const
-{
-    return records::ScramblerColorSlot;
-}
-
 // The content panels, the attempts, the gauge and the message panels.
 void ScramblerWindow::buildAttemptArea()
 {
-    Label1 = findChild<QLabel*>(QStringLiteral("DefaultColorHolder"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    wallpaper()->setObjectName(QStringLiteral("Image4"));
-
     SSPanel1 = panel(this, QStringLiteral("SSPanel1"), 1500, 824, 9870, 7350);
     SSPanel1->setBackColor(colorFromVb(0xB8C088));
     SSPanel1->hide();
@@ -287,7 +272,7 @@ void ScramblerWindow::wireControls()
     connect(Check3D1, &QCheckBox::clicked, this, [this] {
         const bool on = Check3D1->isChecked();
         m_actions.helpDisplay->setChecked(on);
-        HelpDisplayOn = on ? 1 : 0;
+        m_helpDisplayOn = on;
         Panel3D2->setCaption(!on ? QStringLiteral("Help Not Selected")
                              : m_game.attemptState() == 2
                                  ? m_game.hint()
@@ -301,7 +286,7 @@ void ScramblerWindow::wireControls()
         Panel3D19->setVisible(on);
         if (!on)
             Panel3D7->hide();
-        PanelsHidden = on ? 0 : 1;
+        m_panelsHidden = !on;
         focusAfterCheckBox();
     });
 }
@@ -360,6 +345,7 @@ void ScramblerWindow::setFrameParameters()
     toolbar2()->setButtonEnabled(2, false);
 
     m_frame.contentPanel = SSPanel1;
+    m_frame.colorSlot = records::ScramblerColorSlot;
     m_frame.startButton = Command2;
     m_frame.cancelButton = Command3;
     m_frame.helpContextId = 2010;
@@ -489,11 +475,11 @@ void ScramblerWindow::Load()
     loadFrameStart();
     DisableLauncherButtons({12, 26, 27});
     statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
-    WordFileChoice = 0;
+    m_wordFileChoice = 0;
     setWindowTitle(kGospelCaption);
     LoadScrambleWords();
-    HelpDisplayOn = 0;
-    PanelsHidden = 0;
+    m_helpDisplayOn = false;
+    m_panelsHidden = false;
     Check3D2->setChecked(true);
     m_actions.viewPanels->setChecked(true);
     Panel3D17->show();
@@ -537,11 +523,7 @@ void ScramblerWindow::Activate()
 void ScramblerWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
-    if (m_restoringLayout)
-        return;
-    m_restoringLayout = true;
-    RestoreLauncherLayout();
-    m_restoringLayout = false;
+    restoreLauncherLayoutAfterResize();
 }
 
 void ScramblerWindow::applyPanelColor(QWidget* panel, const QColor& color)
@@ -557,11 +539,7 @@ void ScramblerWindow::ResetActivityState()
     m_ctx.state.ScratchText.clear();
     m_ctx.state.ScratchText2.clear();
     m_game = ScramblerGame{};
-    TimerOption = 1;
-    TimerState = 0;
-    TimerSeconds = 0;
-    TimerBarSpan = 0;
-    Countdown = 0;
+    m_countdown = ScramblerCountdown{};
     if (Timer1)
         Timer1->stop();
 }
@@ -570,9 +548,9 @@ void ScramblerWindow::Unload()
 {
     Timer1->stop();
     ActivityFrame::Unload();
-    WordFileChoice = 0;
-    HelpDisplayOn = 0;
-    PanelsHidden = 0;
+    m_wordFileChoice = 0;
+    m_helpDisplayOn = false;
+    m_panelsHidden = false;
 }
 
 bool ScramblerWindow::eventFilter(QObject* watched, QEvent* event)
@@ -625,27 +603,27 @@ void ScramblerWindow::LoadScrambleWords()
     Timer1->stop();
 
     const QString name =
-        WordFileChoice != 0 ? QStringLiteral("WscOtxt.Fil") : QStringLiteral("Wsctxt.Fil");
+        m_wordFileChoice != 0 ? QStringLiteral("WscOtxt.Fil") : QStringLiteral("Wsctxt.Fil");
     const FileRead file = m_ctx.folder.read(name);
     // A file without a single word is as good as a missing one.
     const ScrambleLevels levels = file.ok() ? ReadScrambleWords(file.bytes) : ScrambleLevels{};
     if (levels.isEmpty()) {
-        LoadFailed = true;
+        m_loadFailed = true;
         shared::LoadErrorProtocol(m_ctx);
         return;
     }
-    LoadFailed = false;
+    m_loadFailed = false;
     m_game.load(levels);
     UpdateWordsUsedGauge();
 }
 
 void ScramblerWindow::SwitchWordFile(int choice)
 {
-    m_actions.gospelWords->setChecked(WordFileChoice == 0);
-    m_actions.otherWords->setChecked(WordFileChoice == 1);
-    if (choice == WordFileChoice)
+    m_actions.gospelWords->setChecked(m_wordFileChoice == 0);
+    m_actions.otherWords->setChecked(m_wordFileChoice == 1);
+    if (choice == m_wordFileChoice)
         return;
-    WordFileChoice = qint16(choice);
+    m_wordFileChoice = qint16(choice);
     setWindowTitle(choice == 0 ? kGospelCaption : kOtherCaption);
     m_actions.gospelWords->setChecked(choice == 0);
     m_actions.otherWords->setChecked(choice == 1);
@@ -689,11 +667,11 @@ void ScramblerWindow::askCountdownSeconds()
                         "enter number of Seconds (Between 3 and 30)."),
          QStringLiteral("Timer Option"), QString(), std::nullopt});
     const int s = leadingNumber(answer);
-    TimerSeconds = qint16(std::clamp(s, -32768, 32767));
-    TimerBarSpan = qint16(std::min(s, 10));
+    m_countdown.seconds = qint16(std::clamp(s, -32768, 32767));
+    m_countdown.barSpan = qint16(std::min(s, 10));
     if (answer.isEmpty() || s < 3) {
-        Countdown = 0;
-        TimerState = 0;
+        m_countdown.remaining = 0;
+        m_countdown.state = 0;
         SetScramblerTimer(0);
         m_actions.timer->setEnabled(false);
     } else {
@@ -705,7 +683,7 @@ void ScramblerWindow::askCountdownSeconds()
 void ScramblerWindow::StartNext()
 {
     ApplyStatusCaption();
-    if (LoadFailed) {
+    if (m_loadFailed) {
         shared::LoadErrorProtocol(m_ctx);
         return;
     }
@@ -713,7 +691,7 @@ void ScramblerWindow::StartNext()
         return;
     Panel3D20->show();
     Panel3D20->move(Panel3D20->x(), int(0.11 * Panel3D19->height()));
-    if (PanelsHidden == 0)
+    if (!m_panelsHidden)
         Panel3D7->hide();
     Frame1->setEnabled(false);
     toolbar2()->setButtonEnabled(2, true);
@@ -756,21 +734,7 @@ void ScramblerWindow::StartNext()
     m_actions.check->setEnabled(true);
     Command3D1->setText(QString());
     Command3D2->setText(QStringLiteral("Second Attempt"));
-    if (TimerOption == 2 && TimerState == 1)
-        askCountdownSeconds();
-    Command3D1->setFocus();
-    if (TimerState < 1) {
-        Frame3D1[1]->setEnabled(false);
-        Label3->clear();
-    } else {
-        if (TimerSeconds > 30)
-            TimerSeconds = 30;
-        TimerBarSpan = qint16(std::min<int>(TimerSeconds, 10));
-        Countdown = qint16(TimerSeconds + 1);
-        Panel3D13->setFloodPercent(100);
-        Label3->clear();
-        Timer1->start(1000);
-    }
+    startWordCountdown();
     setInfo(m_game.playerCount() == 1
                 ? QStringLiteral("Please Type First Attempt")
                 : QStringLiteral("Player %1 Please Type First Attempt").arg(m_game.currentPlayer()),
@@ -779,19 +743,39 @@ void ScramblerWindow::StartNext()
     UpdateWordsUsedGauge();
 }
 
+// The seconds are asked for with the first timed word; each word counts down from them again.
+void ScramblerWindow::startWordCountdown()
+{
+    if (m_countdown.option == ScramblerCountdown::Timed && m_countdown.state == 1)
+        askCountdownSeconds();
+    Command3D1->setFocus();
+    if (m_countdown.state < 1) {
+        Frame3D1[1]->setEnabled(false);
+        Label3->clear();
+        return;
+    }
+    if (m_countdown.seconds > 30)
+        m_countdown.seconds = 30;
+    m_countdown.barSpan = qint16(std::min<int>(m_countdown.seconds, 10));
+    m_countdown.remaining = qint16(m_countdown.seconds + 1);
+    Panel3D13->setFloodPercent(100);
+    Label3->clear();
+    Timer1->start(1000);
+}
+
 // ---- Attempts -----------------------------------------------------------------------------
 
 void ScramblerWindow::TypeAttemptKey(char16_t key)
 {
     if (!m_game.wordInPlay())
         return;
-    if (key == 8 && m_game.typed().isEmpty())
+    if (key == u'\b' && m_game.typed().isEmpty())
         return;
-    if (m_game.attemptState() == 2 && key != 8)
+    if (m_game.attemptState() == 2 && key != u'\b')
         Panel3D3->setCaption(QString());
     const auto result = m_game.typeKey(key);
     if (result == ScramblerGame::Key::Full) {
-        if (key != 32)
+        if (key != u' ')
             m_ctx.services.sound->beep();
         return;
     }
@@ -840,15 +824,15 @@ void ScramblerWindow::CheckAttempt()
 {
     if (!m_game.wordInPlay())
         return;
-    if (TimerState > 0 && TimerState < 32767)
-        ++TimerState;
+    if (m_countdown.state > 0 && m_countdown.state < 32767)
+        ++m_countdown.state;
     const int player = m_game.currentPlayer();
     const bool first = m_game.attemptState() == 1;
     Command3D* active = first ? Command3D1 : Command3D2;
     const ScramblerGame::Check result = m_game.check();
     if (result == ScramblerGame::Check::RightFirst || result == ScramblerGame::Check::RightSecond) {
         active->setForeColor(paletteColor(1));
-        if (PanelsHidden == 0) {
+        if (!m_panelsHidden) {
             Panel3D7->setCaption(QString());
             Panel3D7->show();
         }
@@ -872,10 +856,10 @@ void ScramblerWindow::CheckAttempt()
         Panel3D15->setBackColor(colorFromVb(0xC0C0C0));
         Panel3D16->setBackColor(colorFromVb(0xFFFFFF));
         shared::PlayIncorrectSound(m_ctx);
-        if (HelpDisplayOn == 1)
+        if (m_helpDisplayOn)
             Panel3D2->setCaption(m_game.hint());
-        if (TimerState > 0) {
-            Countdown = qint16(TimerSeconds + 1);
+        if (m_countdown.state > 0) {
+            m_countdown.remaining = qint16(m_countdown.seconds + 1);
             Panel3D13->setFloodPercent(100);
         }
         Command3D2->setText(QString());
@@ -994,9 +978,9 @@ void ScramblerWindow::SetDifficultyLevel(int index)
 void ScramblerWindow::SetScramblerTimer(int index)
 {
     index = index == 1 ? 1 : 0;
-    TimerOption = qint16(index + 1);
-    TimerState = qint16(index);
-    Panel3D13->setVisible(TimerOption == 2);
+    m_countdown.option = index == 1 ? ScramblerCountdown::Timed : ScramblerCountdown::Untimed;
+    m_countdown.state = qint16(index);
+    Panel3D13->setVisible(m_countdown.option == ScramblerCountdown::Timed);
     Label3->clear();
     m_actions.timer->setChecked(index == 1);
     guardedSelect(Option3D2[std::size_t(index)]);
@@ -1008,17 +992,19 @@ void ScramblerWindow::TimerTick()
         Timer1->stop();
         return;
     }
-    --Countdown;
-    if (Countdown > 9) {
-        Label3->setText(QString::number(Countdown));
-        if (Countdown == 10)
+    --m_countdown.remaining;
+    if (m_countdown.remaining > 9) {
+        Label3->setText(QString::number(m_countdown.remaining));
+        if (m_countdown.remaining == 10)
             Panel3D13->setFloodPercent(100);
     } else {
-        Label3->setText(QStringLiteral("0") + QString::number(std::max<int>(Countdown, 0)));
-        if (TimerBarSpan > 0)
-            Panel3D13->setFloodPercent(int(double(Countdown) / TimerBarSpan * 100));
+        Label3->setText(QStringLiteral("0") +
+                        QString::number(std::max<int>(m_countdown.remaining, 0)));
+        if (m_countdown.barSpan > 0)
+            Panel3D13->setFloodPercent(
+                int(double(m_countdown.remaining) / m_countdown.barSpan * 100));
     }
-    if (Countdown <= 0)
+    if (m_countdown.remaining <= 0)
         CheckAttempt();
 }
 

@@ -72,18 +72,9 @@ public:
     void SwitchWordFile(int choice);
     void UpdateWordsUsedGauge();
 
-    qint16 WordFileChoice = 0;
-    qint16 HelpDisplayOn = 0;
-    qint16 PanelsHidden = 0;
-    qint16 TimerOption = 1;
-    qint16 TimerState = 0;
-    qint16 TimerSeconds = 0;
-    qint16 TimerBarSpan = 0;
-    qint16 Countdown = 0;
-    bool LoadFailed = false;
+    const ScramblerCountdown& countdown() const { return m_countdown; }
 
 protected:
-    SettingSlot colorSlot() const override;
     void ResetActivityState() override;
     void Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,7 +109,6 @@ private:
     CheckBox3D* Check3D1;
     CheckBox3D* Check3D2;
     Panel3D* Panel3D18;
-    QLabel* Label1;
     QTimer* Timer1;
     std::array<Panel3D*, 5> Panel3D6{};
     std::array<Frame3D*, 3> Frame3D1{};
@@ -145,14 +135,19 @@ private:
     void showScore(int player);
     void endOfWordControls();
     void turnStep();
+    void startWordCountdown();
     void focusAfterCheckBox();
     bool consumeGuard();
     void guardedSelect(OptionButton* option);
 
     ScramblerGame m_game;
+    ScramblerCountdown m_countdown;
+    qint16 m_wordFileChoice = 0; // 0 the gospel words, 1 the other words
+    bool m_helpDisplayOn = false;
+    bool m_panelsHidden = false;
+    bool m_loadFailed = false;
     QMenu* mO = nullptr;
     ScramblerActions m_actions;
-    bool m_restoringLayout = false;
 };
 
 } // namespace korvel::wordgames
