@@ -184,7 +184,7 @@ void MainWindowTest::welcomeSoundOnceAfterSoundDialogSwitchesItOn()
     QCOMPARE(tc.modal.shownNames, QStringList{"Form2"});
     QCOMPARE(tc.sound.events.size(), 1);
     QVERIFY(tc.sound.events.at(0).kind == FakeSound::Event::Kind::Default); // no sound files here
-    QCOMPARE(w->FirstActivation, qint16(0));
+    QCOMPARE(w->firstActivation(), qint16(0));
     menuItem(*w, "mUSd")->trigger();
     w->Activate();
     QCOMPARE(tc.sound.events.size(), 1);
