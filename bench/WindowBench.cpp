@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -18,21 +17,12 @@
 #include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
 
+#include "WaitShown.h"
+
 using namespace korvel;
 
 namespace {
 int runs = 9;
-
-// Returns once the window is on screen and its first paint is done.
-void waitShown(QWidget* window)
-{
-    QElapsedTimer bound;
-    bound.start();
-    while ((!window->windowHandle() || !window->windowHandle()->isExposed()) &&
-           bound.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-}
 
 // Stands in for the modal loop: shows the window as the program does, notes the time and
 // closes it again at once.
