@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -9,6 +10,12 @@
 #include <iterator>
 
 namespace korvel {
+
+namespace {
+// Every glyph is laid out in one font at one size and scaled onto its tile: each further size of a
+// font costs the font system a new engine, which took longer than drawing all the tiles.
+constexpr int kGlyphDesignPx = 48;
+} // namespace
 
 QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
 {
@@ -23,12 +30,21 @@ QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
     p.setPen(QPen(tile.darker(160), m));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(1 * m, 1 * m, 22 * m, 22 * m), 4 * m, 4 * m);
+
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(int((glyph.size() <= 1 ? 15 : glyph.size() == 2 ? 11 : 8) * m));
+    font.setPixelSize(kGlyphDesignPx);
+    const int glyphPx = int((glyph.size() <= 1 ? 15 : glyph.size() == 2 ? 11 : 8) * m);
+    const qreal scale = qreal(glyphPx) / kGlyphDesignPx;
+    const QFontMetricsF metrics(font, &pixmap);
+    // Centred on its advance and on its line, ascent over descent.
+    p.translate(size / 2.0, size / 2.0);
+    p.scale(scale, scale);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph);
+    p.drawText(
+        QPointF(-metrics.horizontalAdvance(glyph) / 2, (metrics.ascent() - metrics.descent()) / 2),
+        glyph);
     p.end();
     return pixmap;
 }
