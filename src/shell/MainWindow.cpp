@@ -379,8 +379,6 @@ void MainWindow::mainMenuState()
         menu(name)->menuAction()->setVisible(true);
     shared::RunEvents();
     RestoreLauncherLayout();
-    toolbar2()->update();
-    toolbar3()->update();
     for (int b = 5; b <= 8; ++b)
         toolbar2()->setButtonVisible(b, true);
     shared::RunEvents();
