@@ -13,12 +13,14 @@
 #include "platform/QtServices.h"
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
+#include "widgets/ToolbarIcons.h"
 
 int main(int argc, char** argv)
 {
     // The same steps as the program's main().
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
+    korvel::useToolbarPictureStyle();
     korvel::useDesignFonts();
     QApplication::setApplicationName(QStringLiteral("Korvel Activities"));
     const QString programFolder = QCoreApplication::applicationDirPath();

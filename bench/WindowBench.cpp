@@ -4,6 +4,7 @@
 // and quits. The time runs from the menu command to the window shown and painted.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -12,10 +13,12 @@
 #include <vector>
 
 #include "app/ActivityTable.h"
+#include "platform/DesignFonts.h"
 #include "platform/QtServices.h"
 #include "shell/AppContext.h"
 #include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
+#include "widgets/ToolbarIcons.h"
 
 #include "WaitShown.h"
 
@@ -79,7 +82,11 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    // The program's own application set-up, which the bare windows share.
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
+    useToolbarPictureStyle();
+    useDesignFonts();
     if (argc > 1)
         runs = std::max(1, QByteArray(argv[1]).toInt());
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -88,6 +95,7 @@ int main(int argc, char** argv)
     TimingModalRunner* timing = runner.get();
     services.modal = std::move(runner);
     AppContext ctx(programFolder, std::move(services));
+    QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     registerActivityWindows(ctx.activities);
     ctx.state.SplashShown = 99; // the start-up bench times the splash
     ctx.state.CorrectSound = QStringLiteral("10");

@@ -1,5 +1,6 @@
 #include "ToolbarIcons.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,6 +8,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <iterator>
 
 namespace korvel {
@@ -127,6 +129,27 @@ QIcon drawnToolbarIcon(const QString& glyph, const QColor& tile)
     if (found == drawnIcons.constEnd())
         found = drawnIcons.insert(key, QIcon(new DrawnIconEngine(glyph, tile)));
     return *found;
+}
+
+QIcon ToolbarPictureStyle::standardIcon(StandardPixmap picture, const QStyleOption* option,
+                                        const QWidget* widget) const
+{
+    if (picture != SP_ToolBarHorizontalExtensionButton &&
+        picture != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(picture, option, widget);
+    // The pictures differ by layout direction only.
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft
+                                    : QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const int key = int(picture) * 2 + (rightToLeft ? 1 : 0);
+    auto found = m_pictures.constFind(key);
+    if (found == m_pictures.constEnd())
+        found = m_pictures.insert(key, QProxyStyle::standardIcon(picture, option, widget));
+    return *found;
+}
+
+void useToolbarPictureStyle()
+{
+    QApplication::setStyle(new ToolbarPictureStyle);
 }
 
 } // namespace korvel
