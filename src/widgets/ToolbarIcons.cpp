@@ -17,10 +17,18 @@ namespace {
 // Every glyph is laid out in one font at one size and scaled onto its tile: each further size of a
 // font costs the font system a new engine, which took longer than drawing all the tiles.
 constexpr int kGlyphDesignPx = 48;
-} // namespace
 
-QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
+// The rounded tile without its glyph, drawn once per colour and size: the launcher's many
+// pictures share a handful of colours.
+QPixmap tileBackground(const QColor& tile, int size)
 {
+    static QHash<QPair<QRgb, int>, QPixmap> drawnTiles;
+    if (drawnTiles.isEmpty())
+        qAddPostRoutine([] { drawnTiles.clear(); });
+    const QPair<QRgb, int> key(tile.rgba(), size);
+    auto found = drawnTiles.constFind(key);
+    if (found != drawnTiles.constEnd())
+        return *found;
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -32,6 +40,18 @@ QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
     p.setPen(QPen(tile.darker(160), m));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(1 * m, 1 * m, 22 * m, 22 * m), 4 * m, 4 * m);
+    p.end();
+    drawnTiles.insert(key, pixmap);
+    return pixmap;
+}
+} // namespace
+
+QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
+{
+    QPixmap pixmap = tileBackground(tile, size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal m = size / 24.0;
 
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
