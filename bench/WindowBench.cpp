@@ -2,6 +2,7 @@
 // bare framed window of the same size with as many plain controls. Each pair runs in turn; prints
 // one line per entry, "window <entry> <title> controls <n> korvel <median ms> bare <median ms>",
 // and quits. The time runs from the menu command to the window shown and painted.
+//   korvel_window_bench [runs] [entry]   (one entry alone, for profiling it)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     useDesignFonts();
     if (argc > 1)
         runs = std::max(1, QByteArray(argv[1]).toInt());
+    const int onlyEntry = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
     const QString programFolder = QCoreApplication::applicationDirPath();
     Services services = makeQtServices(programFolder);
     auto runner = std::make_unique<TimingModalRunner>();
@@ -116,7 +118,7 @@ int main(int argc, char** argv)
     dismiss.start(200);
 
     for (const LaunchEntry& entry : launchTable()) {
-        if (!ctx.activities.has(entry.index))
+        if (!ctx.activities.has(entry.index) || (onlyEntry && entry.index != onlyEntry))
             continue;
         std::vector<double> korvel, bare;
         for (int run = -1; run < runs; ++run) { // run -1 warms up
