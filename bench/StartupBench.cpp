@@ -1,21 +1,31 @@
 // The program's start-up as main() runs it, timed: from process start to the first window on
-// screen (the splash) and to the main window ready after its first activation. Prints one line:
-// "first <ms> ready <ms>" and quits.
+// screen (the splash) and to the main window ready after its first activation, on screen and
+// painted. Prints one line: "first <ms> ready <ms>" and quits.
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
 #include "ProcessClock.h"
+#include "WaitShown.h"
 #include "app/ActivityTable.h"
+#include "platform/DesignFonts.h"
 #include "platform/QtServices.h"
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
+#include "widgets/ToolbarIcons.h"
 
 int main(int argc, char** argv)
 {
+    // The same steps as the program's main().
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
+    korvel::useToolbarPictureStyle();
+    korvel::useDesignFonts();
+    QApplication::setApplicationName(QStringLiteral("Korvel Activities"));
     const QString programFolder = QCoreApplication::applicationDirPath();
     korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
+    QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     korvel::registerActivityWindows(ctx.activities);
 
     double first = -1;
@@ -35,6 +45,7 @@ int main(int argc, char** argv)
     main.Load();
     main.show();
     main.Activate();
+    waitShown(&main);
     QTimer::singleShot(0, [&] {
         const double ready = processAgeMs();
         if (first < 0)

@@ -2,37 +2,31 @@
 // bare framed window of the same size with as many plain controls. Each pair runs in turn; prints
 // one line per entry, "window <entry> <title> controls <n> korvel <median ms> bare <median ms>",
 // and quits. The time runs from the menu command to the window shown and painted.
+//   korvel_window_bench [runs] [entry]   (one entry alone, for profiling it)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "app/ActivityTable.h"
+#include "platform/DesignFonts.h"
 #include "platform/QtServices.h"
 #include "shell/AppContext.h"
 #include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
+#include "widgets/ToolbarIcons.h"
+
+#include "WaitShown.h"
 
 using namespace korvel;
 
 namespace {
 int runs = 9;
-
-// Returns once the window is on screen and its first paint is done.
-void waitShown(QWidget* window)
-{
-    QElapsedTimer bound;
-    bound.start();
-    while ((!window->windowHandle() || !window->windowHandle()->isExposed()) &&
-           bound.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-}
 
 // Stands in for the modal loop: shows the window as the program does, notes the time and
 // closes it again at once.
@@ -89,15 +83,21 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    // The program's own application set-up, which the bare windows share.
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
+    useToolbarPictureStyle();
+    useDesignFonts();
     if (argc > 1)
         runs = std::max(1, QByteArray(argv[1]).toInt());
+    const int onlyEntry = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
     const QString programFolder = QCoreApplication::applicationDirPath();
     Services services = makeQtServices(programFolder);
     auto runner = std::make_unique<TimingModalRunner>();
     TimingModalRunner* timing = runner.get();
     services.modal = std::move(runner);
     AppContext ctx(programFolder, std::move(services));
+    QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     registerActivityWindows(ctx.activities);
     ctx.state.SplashShown = 99; // the start-up bench times the splash
     ctx.state.CorrectSound = QStringLiteral("10");
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     dismiss.start(200);
 
     for (const LaunchEntry& entry : launchTable()) {
-        if (!ctx.activities.has(entry.index))
+        if (!ctx.activities.has(entry.index) || (onlyEntry && entry.index != onlyEntry))
             continue;
         std::vector<double> korvel, bare;
         for (int run = -1; run < runs; ++run) { // run -1 warms up

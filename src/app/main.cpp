@@ -6,12 +6,14 @@
 #include "platform/QtServices.h"
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
+#include "widgets/ToolbarIcons.h"
 
 int main(int argc, char** argv)
 {
     // A point is 20 twips whatever the screen reports, so text and boxes grow together.
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
+    korvel::useToolbarPictureStyle();
     korvel::useDesignFonts();
     QApplication::setApplicationName(QStringLiteral("Korvel Activities"));
     // The program folder is the executable's folder: content and settings live there.

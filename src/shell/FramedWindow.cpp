@@ -140,19 +140,30 @@ void FramedWindow::showEvent(QShowEvent* event)
 
 void FramedWindow::RedockSideToolbars()
 {
-    addToolBar(Qt::TopToolBarArea, m_toolbar2);
-    addToolBar(Qt::TopToolBarArea, m_toolbar3);
+    // The side areas always lie below the top toolbar: toolbars already docked at their sides
+    // end where the detour over the top would put them, without two more layouts of the window.
+    const bool inPlace = toolBarArea(m_toolbar2) == Qt::LeftToolBarArea &&
+                         toolBarArea(m_toolbar3) == Qt::RightToolBarArea &&
+                         m_toolbar2->orientation() == Qt::Vertical &&
+                         m_toolbar3->orientation() == Qt::Vertical;
+    if (!inPlace) {
+        addToolBar(Qt::TopToolBarArea, m_toolbar2);
+        addToolBar(Qt::TopToolBarArea, m_toolbar3);
+    }
     shared::RunEvents();
-    addToolBar(Qt::LeftToolBarArea, m_toolbar2);
-    addToolBar(Qt::RightToolBarArea, m_toolbar3);
-    m_toolbar2->setOrientation(Qt::Vertical);
-    m_toolbar3->setOrientation(Qt::Vertical);
+    if (!inPlace) {
+        addToolBar(Qt::LeftToolBarArea, m_toolbar2);
+        addToolBar(Qt::RightToolBarArea, m_toolbar3);
+        m_toolbar2->setOrientation(Qt::Vertical);
+        m_toolbar3->setOrientation(Qt::Vertical);
+    }
     shared::RunEvents();
 }
 
 void FramedWindow::RestoreLauncherLayout()
 {
-    m_toolbar1->update();
+    // The toolbar repaints itself whenever its buttons or their layout change; repainting it here
+    // as well drew the same launcher again at every activation.
     const std::optional<QString> saved =
         m_ctx.services.toolbarLayout->load(kLayoutKey, kLayoutSubkey, kLayoutValue);
     if (saved) {

@@ -26,6 +26,8 @@ namespace korvel {
 
 namespace {
 const QChar CR(13);
+// From each load until a return to the main menu has played the welcome sound.
+constexpr qint16 kWelcomePending = -556;
 const QString kMainCaption = QStringLiteral("Korvel Activities For Windows");
 const QStringList kLaunchMenus{QStringLiteral("mA"), QStringLiteral("mCH"), QStringLiteral("mT"),
                                QStringLiteral("mS"), QStringLiteral("mU"),  QStringLiteral("mH")};
@@ -67,45 +69,39 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& ca
     return action;
 }
 
+QMenu* MainWindow::newMenu(const QString& name, const QString& caption)
+{
+    QMenu* m = menuBar()->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    m_menus.insert(name, m);
+    return m;
+}
+
+QMenu* MainWindow::newSubmenu(QMenu* parent, const QString& name, const QString& caption)
+{
+    QMenu* m = parent->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    m_menus.insert(name, m);
+    return m;
+}
+
 void MainWindow::buildMenus()
 {
-    auto newMenu = [this](const QString& name, const QString& caption) {
-        QMenu* m = menuBar()->addMenu(caption);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        m_menus.insert(name, m);
-        return m;
-    };
-    auto launchItem = [this](QMenu* menu, int index) {
-        const LaunchEntry* e = findLaunchEntry(index);
-        addItem(menu, e->menuName, e->menuCaption, [this, index] { launchEntry(index); });
-    };
+    buildOptionsMenu();
+    buildLaunchMenus();
+    buildHelpMenu();
+}
 
+void MainWindow::buildOptionsMenu()
+{
     m_mO = newMenu(QStringLiteral("mO"), QStringLiteral("&Options"));
     addItem(m_mO, QStringLiteral("mOC"), QStringLiteral("&Background Color"),
             [this] { BackgroundColorCommand(); });
-    QMenu* mOP = m_mO->addMenu(QStringLiteral("&Program Display"));
-    mOP->setObjectName(QStringLiteral("mOP"));
-    mOP->menuAction()->setObjectName(QStringLiteral("mOP"));
-    m_menus.insert(QStringLiteral("mOP"), mOP);
-    // The two display items carry check marks that only the commands set: a click must not
-    // toggle the mark before the command has looked at it.
-    auto displayItem = [this, mOP](const QString& name, const QString& caption,
-                                   void (MainWindow::*command)()) {
-        QAction* a = addItem(mOP, name, caption, {});
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a, command](bool checkedNow) {
-            a->setChecked(!checkedNow);
-            (this->*command)();
-        });
-        return a;
-    };
-    MainWindowActions& a = m_actions;
-    a.fullScreen = displayItem(QStringLiteral("mOPF"), QStringLiteral("&Full Screen Display"),
-                               &MainWindow::FullScreenDisplay);
-    a.smallerScreen = displayItem(QStringLiteral("mOPS"), QStringLiteral("&Smaller Screen Display"),
-                                  &MainWindow::SmallerScreenDisplay);
+    buildDisplayMenu(m_mO);
     m_mO->addSeparator();
+    MainWindowActions& a = m_actions;
     a.customizeTop = addItem(m_mO, QStringLiteral("mORC"), QStringLiteral("&Customize Top Toolbar"),
                              [this] { CustomizeTopToolbar(); });
     a.removeTop = addItem(m_mO, QStringLiteral("mORB"), QStringLiteral("&Remove Top Toolbar"),
@@ -120,27 +116,65 @@ void MainWindow::buildMenus()
     m_mO->addSeparator();
     addItem(m_mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
     connect(m_mO, &QMenu::aboutToShow, this, &MainWindow::updateDisplayChecks);
-    connect(mOP, &QMenu::aboutToShow, this, &MainWindow::updateDisplayChecks);
+}
 
-    // The launch menus in menu order; 0 stands for a separator bar.
-    auto launchMenu = [&](const QString& name, const QString& caption,
-                          std::initializer_list<int> entries) {
-        QMenu* m = newMenu(name, caption);
-        for (int index : entries) {
-            if (index == 0)
-                m->addSeparator();
-            else
-                launchItem(m, index);
-        }
+void MainWindow::buildDisplayMenu(QMenu* options)
+{
+    QMenu* mOP = newSubmenu(options, QStringLiteral("mOP"), QStringLiteral("&Program Display"));
+    // The two display items carry check marks that only the commands set: a click must not
+    // toggle the mark before the command has looked at it.
+    auto displayItem = [this, mOP](const QString& name, const QString& caption,
+                                   void (MainWindow::*command)()) {
+        QAction* a = addItem(mOP, name, caption, {});
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, command](bool checkedNow) {
+            a->setChecked(!checkedNow);
+            (this->*command)();
+        });
+        return a;
     };
-    launchMenu(QStringLiteral("mA"), QStringLiteral("Korvel &Activities"),
-               {2, 0, 3, 4, 0, 5, 0, 6, 7, 0, 8, 0, 9, 0, 10, 0, 11, 0, 12});
-    launchMenu(QStringLiteral("mCH"), QStringLiteral("&Church History"), {13, 14, 0, 15});
-    launchMenu(QStringLiteral("mT"), QStringLiteral("&Thoughts"), {16, 17});
-    launchMenu(QStringLiteral("mS"), QStringLiteral("&Scripture Activities"),
-               {18, 0, 19, 20, 21, 22, 0, 23, 24});
-    launchMenu(QStringLiteral("mU"), QStringLiteral("&Utilities"), {25, 0, 26, 27, 0, 28});
+    m_actions.fullScreen =
+        displayItem(QStringLiteral("mOPF"), QStringLiteral("&Full Screen Display"),
+                    &MainWindow::FullScreenDisplay);
+    m_actions.smallerScreen =
+        displayItem(QStringLiteral("mOPS"), QStringLiteral("&Smaller Screen Display"),
+                    &MainWindow::SmallerScreenDisplay);
+    connect(mOP, &QMenu::aboutToShow, this, &MainWindow::updateDisplayChecks);
+}
 
+void MainWindow::buildLaunchMenus()
+{
+    struct LaunchMenu {
+        QString name;
+        QString caption;
+        QList<int> entries; // in menu order; 0 stands for a separator bar
+    };
+    const LaunchMenu menus[] = {
+        {QStringLiteral("mA"),
+         QStringLiteral("Korvel &Activities"),
+         {2, 0, 3, 4, 0, 5, 0, 6, 7, 0, 8, 0, 9, 0, 10, 0, 11, 0, 12}},
+        {QStringLiteral("mCH"), QStringLiteral("&Church History"), {13, 14, 0, 15}},
+        {QStringLiteral("mT"), QStringLiteral("&Thoughts"), {16, 17}},
+        {QStringLiteral("mS"),
+         QStringLiteral("&Scripture Activities"),
+         {18, 0, 19, 20, 21, 22, 0, 23, 24}},
+        {QStringLiteral("mU"), QStringLiteral("&Utilities"), {25, 0, 26, 27, 0, 28}},
+    };
+    for (const LaunchMenu& lm : menus) {
+        QMenu* m = newMenu(lm.name, lm.caption);
+        for (int index : lm.entries) {
+            if (index == 0) {
+                m->addSeparator();
+                continue;
+            }
+            const LaunchEntry* e = findLaunchEntry(index);
+            addItem(m, e->menuName, e->menuCaption, [this, index] { launchEntry(index); });
+        }
+    }
+}
+
+void MainWindow::buildHelpMenu()
+{
     QMenu* mH = newMenu(QStringLiteral("mH"), QStringLiteral("&Help"));
     addItem(mH, QStringLiteral("mHCont"), QStringLiteral("Program Contents"),
             [this] { ProgramContents(); });
@@ -230,7 +264,7 @@ void MainWindow::Load()
         m_ctx.state.SplashShown = ProgramState::SplashDone;
     }
 
-    FirstActivation = -556;
+    m_firstActivation = kWelcomePending;
     RedockSideToolbars();
     m_ctx.state.PictureSwitch = ProgramState::NoPictureActivity;
     shared::RunEvents();
@@ -345,8 +379,6 @@ void MainWindow::mainMenuState()
         menu(name)->menuAction()->setVisible(true);
     shared::RunEvents();
     RestoreLauncherLayout();
-    toolbar2()->update();
-    toolbar3()->update();
     for (int b = 5; b <= 8; ++b)
         toolbar2()->setButtonVisible(b, true);
     shared::RunEvents();
@@ -366,9 +398,9 @@ void MainWindow::mainMenuState()
     }
     s.ActivityMode = 0;
     s.IntroPictureShrink = 0;
-    if (s.WelcomeExitSounds == QLatin1String("Yes") && FirstActivation == -556) {
+    if (s.WelcomeExitSounds == QLatin1String("Yes") && m_firstActivation == kWelcomePending) {
         shared::PlayWelcomeSound(m_ctx);
-        FirstActivation = 0;
+        m_firstActivation = 0;
     }
     shared::RunEvents();
     m_ctx.folder.makeCurrent();

@@ -58,7 +58,8 @@ public:
     QMenu* menu(const QString& name) const;
     bool isMenuVisible(const QString& name) const;
 
-    qint16 FirstActivation = 0;
+    // -556 from each load until a return to the main menu has played the welcome sound, then 0.
+    qint16 firstActivation() const { return m_firstActivation; }
     // What ends the program (the real program quits the application).
     std::function<void()> endProgram;
 
@@ -69,7 +70,13 @@ protected:
 
 private:
     bool m_ending = false; // Exit was answered Yes
+    QMenu* newMenu(const QString& name, const QString& caption);
+    QMenu* newSubmenu(QMenu* parent, const QString& name, const QString& caption);
     void buildMenus();
+    void buildOptionsMenu();
+    void buildDisplayMenu(QMenu* options);
+    void buildLaunchMenus();
+    void buildHelpMenu();
     void buildSideToolbar();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      std::function<void()> handler);
@@ -88,6 +95,7 @@ private:
     void saveToolbarLayout();
     void refreshMainSize();
 
+    qint16 m_firstActivation = 0;
     QMenu* m_mO = nullptr;
     QHash<QString, QMenu*> m_menus;
     MainWindowActions m_actions;

@@ -11,7 +11,9 @@ namespace korvel {
 namespace {
 constexpr int kTextMargin = 2;
 
-// Light on the top and left edges for a raised bevel, dark there for an inset one.
+// Light on the top and left edges for a raised bevel, dark there for an inset one. Each ring is
+// four solid one-pixel strips: a window holds hundreds of panels, and filled rectangles are the
+// painter's cheapest path.
 void drawBevel(QPainter& p, QRect r, Bevel bevel, int width)
 {
     if (bevel == Bevel::None || width <= 0)
@@ -21,12 +23,10 @@ void drawBevel(QPainter& p, QRect r, Bevel bevel, int width)
     const QColor& topLeft = bevel == Bevel::Raised ? light : dark;
     const QColor& bottomRight = bevel == Bevel::Raised ? dark : light;
     for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
-        p.setPen(topLeft);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+        p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
         r.adjust(1, 1, -1, -1);
     }
 }

@@ -1,17 +1,34 @@
 #include "ToolbarIcons.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <iterator>
 
 namespace korvel {
 
-QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
+namespace {
+// Every glyph is laid out in one font at one size and scaled onto its tile: each further size of a
+// font costs the font system a new engine, which took longer than drawing all the tiles.
+constexpr int kGlyphDesignPx = 48;
+
+// The rounded tile without its glyph, drawn once per colour and size: the launcher's many
+// pictures share a handful of colours.
+QPixmap tileBackground(const QColor& tile, int size)
 {
+    static QHash<QPair<QRgb, int>, QPixmap> drawnTiles;
+    if (drawnTiles.isEmpty())
+        qAddPostRoutine([] { drawnTiles.clear(); });
+    const QPair<QRgb, int> key(tile.rgba(), size);
+    auto found = drawnTiles.constFind(key);
+    if (found != drawnTiles.constEnd())
+        return *found;
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -23,12 +40,33 @@ QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
     p.setPen(QPen(tile.darker(160), m));
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(1 * m, 1 * m, 22 * m, 22 * m), 4 * m, 4 * m);
+    p.end();
+    drawnTiles.insert(key, pixmap);
+    return pixmap;
+}
+} // namespace
+
+QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
+{
+    QPixmap pixmap = tileBackground(tile, size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal m = size / 24.0;
+
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(int((glyph.size() <= 1 ? 15 : glyph.size() == 2 ? 11 : 8) * m));
+    font.setPixelSize(kGlyphDesignPx);
+    const int glyphPx = int((glyph.size() <= 1 ? 15 : glyph.size() == 2 ? 11 : 8) * m);
+    const qreal scale = qreal(glyphPx) / kGlyphDesignPx;
+    const QFontMetricsF metrics(font, &pixmap);
+    // Centred on its advance and on its line, ascent over descent.
+    p.translate(size / 2.0, size / 2.0);
+    p.scale(scale, scale);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, glyph);
+    p.drawText(
+        QPointF(-metrics.horizontalAdvance(glyph) / 2, (metrics.ascent() - metrics.descent()) / 2),
+        glyph);
     p.end();
     return pixmap;
 }
@@ -111,6 +149,27 @@ QIcon drawnToolbarIcon(const QString& glyph, const QColor& tile)
     if (found == drawnIcons.constEnd())
         found = drawnIcons.insert(key, QIcon(new DrawnIconEngine(glyph, tile)));
     return *found;
+}
+
+QIcon ToolbarPictureStyle::standardIcon(StandardPixmap picture, const QStyleOption* option,
+                                        const QWidget* widget) const
+{
+    if (picture != SP_ToolBarHorizontalExtensionButton &&
+        picture != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(picture, option, widget);
+    // The pictures differ by layout direction only.
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft
+                                    : QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const int key = int(picture) * 2 + (rightToLeft ? 1 : 0);
+    auto found = m_pictures.constFind(key);
+    if (found == m_pictures.constEnd())
+        found = m_pictures.insert(key, QProxyStyle::standardIcon(picture, option, widget));
+    return *found;
+}
+
+void useToolbarPictureStyle()
+{
+    QApplication::setStyle(new ToolbarPictureStyle);
 }
 
 } // namespace korvel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QString>
 
 namespace korvel {
@@ -14,5 +16,20 @@ QIcon drawnToolbarIcon(const QString& glyph, const QColor& tile);
 
 // One size of that picture.
 QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size);
+
+// The application's style with the toolbars' extension-button pictures read once: the style
+// reads them from their image files for every toolbar made and at every change of a toolbar's
+// orientation, and every framed window makes three toolbars. Everything else is the style's own.
+class ToolbarPictureStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable QHash<int, QIcon> m_pictures;
+};
+
+// Makes the application's style a ToolbarPictureStyle; before the first window is made.
+void useToolbarPictureStyle();
 
 } // namespace korvel

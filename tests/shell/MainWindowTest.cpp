@@ -87,6 +87,8 @@ private slots:
     void pendingValuesThatReturnToMainMenu_data();
     void pendingValuesThatReturnToMainMenu();
     void menusInOrder();
+    void sideToolbarsRedockedAtTheirSides_data();
+    void sideToolbarsRedockedAtTheirSides();
 };
 
 void MainWindowTest::firstStartWithoutSettings()
@@ -184,7 +186,7 @@ void MainWindowTest::welcomeSoundOnceAfterSoundDialogSwitchesItOn()
     QCOMPARE(tc.modal.shownNames, QStringList{"Form2"});
     QCOMPARE(tc.sound.events.size(), 1);
     QVERIFY(tc.sound.events.at(0).kind == FakeSound::Event::Kind::Default); // no sound files here
-    QCOMPARE(w->FirstActivation, qint16(0));
+    QCOMPARE(w->firstActivation(), qint16(0));
     menuItem(*w, "mUSd")->trigger();
     w->Activate();
     QCOMPARE(tc.sound.events.size(), 1);
@@ -479,6 +481,45 @@ void MainWindowTest::menusInOrder()
     QCOMPARE(names("mH").last(), QString("mHWeb=&Visit Brannock Software"));
     QCOMPARE(w->toolbar1()->action(22)->toolTip(), QString("D. & C./Pearl Of Great Price"));
     QCOMPARE(w->toolbar2()->action(8)->toolTip(), QString("Exit"));
+}
+
+void MainWindowTest::sideToolbarsRedockedAtTheirSides_data()
+{
+    QTest::addColumn<bool>("movedToTop");
+    QTest::addColumn<bool>("sidesRemoved");
+    QTest::newRow("already at their sides") << false << false;
+    QTest::newRow("moved to the top") << true << false;
+    QTest::newRow("removed, at their sides") << false << true;
+    QTest::newRow("removed, moved to the top") << true << true;
+}
+
+void MainWindowTest::sideToolbarsRedockedAtTheirSides()
+{
+    QFETCH(bool, movedToTop);
+    QFETCH(bool, sidesRemoved);
+    TestContext tc;
+    auto w = start(tc);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    if (sidesRemoved)
+        w->RemoveSideToolbars();
+    if (movedToTop) {
+        w->addToolBar(Qt::TopToolBarArea, w->toolbar2());
+        w->addToolBar(Qt::TopToolBarArea, w->toolbar3());
+        w->toolbar2()->setOrientation(Qt::Horizontal);
+    }
+    w->RedockSideToolbars();
+    QCOMPARE(w->toolBarArea(w->toolbar2()), Qt::LeftToolBarArea);
+    QCOMPARE(w->toolBarArea(w->toolbar3()), Qt::RightToolBarArea);
+    QCOMPARE(w->toolbar2()->orientation(), Qt::Vertical);
+    QCOMPARE(w->toolbar3()->orientation(), Qt::Vertical);
+    QCOMPARE(w->toolbar2()->isHidden(), sidesRemoved);
+    QCOMPARE(w->toolbar3()->isHidden(), sidesRemoved);
+    if (!sidesRemoved) {
+        // Below the launcher, whatever the way there.
+        QVERIFY(w->toolbar2()->geometry().top() >= w->toolbar1()->geometry().bottom());
+        QVERIFY(w->toolbar3()->geometry().top() >= w->toolbar1()->geometry().bottom());
+    }
 }
 
 KORVEL_TEST_CLASS(MainWindowTest)

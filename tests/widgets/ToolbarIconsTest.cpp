@@ -1,4 +1,5 @@
 #include <QIcon>
+#include <QStyle>
 #include <QTest>
 
 #include "support/TestMain.h"
@@ -46,6 +47,30 @@ private slots:
         const QImage help = a.pixmap(24).toImage();
         QVERIFY(help !=
                 drawnToolbarIcon(QStringLiteral("!"), QColor(0x00838f)).pixmap(24).toImage());
+    }
+
+    // The toolbars' extension pictures are read once and come out as the style's own; every
+    // other standard picture is the style's own as it stands.
+    void styleReadsExtensionPicturesOnce_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("horizontal extension")
+            << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
+        QTest::newRow("vertical extension")
+            << int(QStyle::SP_ToolBarVerticalExtensionButton) << true;
+        QTest::newRow("message box question") << int(QStyle::SP_MessageBoxQuestion) << false;
+    }
+    void styleReadsExtensionPicturesOnce()
+    {
+        QFETCH(int, picture);
+        QFETCH(bool, kept);
+        const auto sp = QStyle::StandardPixmap(picture);
+        ToolbarPictureStyle style;
+        const QIcon first = style.standardIcon(sp);
+        QCOMPARE(style.standardIcon(sp).cacheKey() == first.cacheKey(), kept);
+        const QIcon own = style.baseStyle()->standardIcon(sp);
+        QCOMPARE(first.pixmap(16).toImage(), own.pixmap(16).toImage());
     }
 };
 
