@@ -31,15 +31,11 @@ constexpr int FirstEntry = 2;
 constexpr int LastEntry = 28;
 
 // Windows whose captions do not fit yet, with what is cut (text: needed width / available width,
-// in pixels). Their controls take the application's default font (here DejaVu Sans 9) rather than
-// the design face (MS Sans Serif 8, drawn in Liberation Sans); at the design face only "Sometimes"
-// (55/53) and the difficulty digit "4" (8/7) stay cut. Their captions are still measured and
-// reported; take a window off this list once it is mended.
+// in pixels). Their captions are still measured and reported; take a window off this list once it
+// is mended.
 const QSet<QString> WindowsStillToFix{
-    QStringLiteral("Form3"), // "Sometimes" 68/53, "Pict (Icons)" 67/60
-    QStringLiteral("Form5"), // the three-line instructions panel is 3 px short (smaller)
-    QStringLiteral("Form6"), // difficulty digits 9/7, "Help Display", "View Panels",
-                             // "Until Wrong", "Next Player" 79-85/67, "Accuracy" 61/58
+    QStringLiteral("Form3"), // "Sometimes" 55/53
+    QStringLiteral("Form6"), // difficulty digit "4" 8/7
 };
 
 // Text as a button shows it: "&" marks the access key and is not drawn, "&&" shows one "&".
