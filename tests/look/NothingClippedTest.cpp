@@ -35,7 +35,6 @@ constexpr int LastEntry = 28;
 // is mended.
 const QSet<QString> WindowsStillToFix{
     QStringLiteral("Form3"), // "Sometimes" 55/53
-    QStringLiteral("Form6"), // difficulty digit "4" 8/7
 };
 
 // Text as a button shows it: "&" marks the access key and is not drawn, "&&" shows one "&".
