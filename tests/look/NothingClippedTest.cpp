@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 
 #include "app/ActivityTable.h"
+#include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsRecords.h"
 #include "support/FakeServices.h"
@@ -30,11 +32,14 @@ namespace {
 constexpr int FirstEntry = 2;
 constexpr int LastEntry = 28;
 
-// Windows whose captions do not fit yet, with what is cut (text: needed width / available width,
-// in pixels). Their captions are still measured and reported; take a window off this list once it
-// is mended.
-const QSet<QString> WindowsStillToFix{
-    QStringLiteral("Form3"), // "Sometimes" 55/53
+// Windows, or a window in one state ("Form5 (checked)"), whose captions do not fit yet, with what
+// is cut (needed / available pixels). Their captions are still measured and reported; take an
+// entry off this list once it is mended.
+const QSet<QString> StillToFix{
+    QStringLiteral("Form3"), // "Sometimes" 55/53; the score boxes' counts (11 px high in 3-7)
+    // With the picture on, the held-name panel is too narrow for the three result lines side by
+    // side: "Correct = 0" 69/58.
+    QStringLiteral("Form5 (checked)"),
 };
 
 // Text as a button shows it: "&" marks the access key and is not drawn, "&&" shows one "&".
@@ -96,8 +101,9 @@ std::optional<Caption> captionOf(QWidget* w)
     return std::nullopt;
 }
 
-// One line per control of `window` whose caption does not fit where it is drawn.
-QStringList clippedCaptions(QWidget* window)
+// One line per control of `window` whose caption does not fit where it is drawn, `state` naming
+// what the window was doing.
+QStringList clippedCaptions(QWidget* window, const QString& state = QStringLiteral("opened"))
 {
     QStringList found;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -123,22 +129,109 @@ QStringList clippedCaptions(QWidget* window)
         }
         if (need.width() <= c->box.width() && need.height() <= c->box.height())
             continue;
-        found.append(QStringLiteral("%1 %2 \"%3\": needs %4x%5, has %6x%7 (control %8x%9, %10)")
-                         .arg(window->objectName(), w->objectName(),
-                              QString(c->text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
-                         .arg(need.width())
-                         .arg(need.height())
-                         .arg(c->box.width())
-                         .arg(c->box.height())
-                         .arg(w->width())
-                         .arg(w->height())
-                         .arg(QFontInfo(w->font()).family() + QLatin1Char(' ') +
-                              QString::number(w->font().pointSizeF()) +
-                              (w->font().bold() ? QStringLiteral(" bold") : QString())));
+        found.append(
+            QStringLiteral("%1 (%2) %3 \"%4\": needs %5x%6, has %7x%8 (control %9x%10, %11)")
+                .arg(window->objectName(), state, w->objectName(),
+                     QString(c->text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+                .arg(need.width())
+                .arg(need.height())
+                .arg(c->box.width())
+                .arg(c->box.height())
+                .arg(w->width())
+                .arg(w->height())
+                .arg(QFontInfo(w->font()).family() + QLatin1Char(' ') +
+                     QString::number(w->font().pointSizeF()) +
+                     (w->font().bold() ? QStringLiteral(" bold") : QString())));
     }
     return found;
 }
 
+// What a user does in a window to reach its states; each step is measured once done, and again at
+// every wait, sound and message box it meets (a text shown only during a wait is still seen).
+using Action = std::function<void(QWidget*)>;
+struct Step {
+    QString state;
+    Action act;
+};
+
+// Clicks the enabled, visible control named `name` (its index, for control arrays).
+Action click(const QString& name)
+{
+    return [name](QWidget* window) {
+        auto* w = window->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(window->objectName() + QStringLiteral(" has no ") + name));
+        QVERIFY2(w->isVisibleTo(window) && w->isEnabled(),
+                 qPrintable(window->objectName() + QLatin1Char(' ') + name +
+                            QStringLiteral(" cannot be clicked")));
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->click();
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+    };
+}
+
+// Types `text` into the window, as the keyboard would.
+Action type(const QString& text)
+{
+    return [text](QWidget* window) { QTest::keyClicks(window, text); };
+}
+
+Action steps(std::initializer_list<Action> actions)
+{
+    const QList<Action> all(actions);
+    return [all](QWidget* window) {
+        for (const Action& a : all) {
+            a(window);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    };
+}
+
+QList<Step> walkOf(int entry)
+{
+    using namespace launch;
+    const Action pairquestMiss =
+        steps({click(QStringLiteral("cmdCommand_0")), click(QStringLiteral("cmdCommand_2")),
+               click(QStringLiteral("cmdCommand_4")), click(QStringLiteral("cmdCommand_6"))});
+    switch (entry) {
+    case Pairquest1:
+    case Pairquest2:
+        return {{QStringLiteral("review"), click(QStringLiteral("Command4"))},
+                {QStringLiteral("in play"),
+                 steps({click(QStringLiteral("Command5")), click(QStringLiteral("Command2"))})},
+                {QStringLiteral("tiles turned"), pairquestMiss}};
+    case Hangman:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command2"))},
+                {QStringLiteral("guessing"), type(QStringLiteral("eat"))},
+                {QStringLiteral("finished"), type(QStringLiteral("qzxjvkwybgfpmuhcdlsnrio"))}};
+    case WordScrambler:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command2"))},
+                {QStringLiteral("checked"), click(QStringLiteral("Command1"))},
+                {QStringLiteral("checked again"), click(QStringLiteral("Command1"))}};
+    case GeneralThoughts:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command1"))},
+                {QStringLiteral("next page"), click(QStringLiteral("Command1"))}};
+    case HumorousThoughts:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command1"))},
+                {QStringLiteral("rest of the story"), click(QStringLiteral("Command4"))},
+                {QStringLiteral("next page"), click(QStringLiteral("Command1"))}};
+    case ScriptureTicTacToe:
+    case KnowledgeTicTacToe:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command2"))},
+                {QStringLiteral("square chosen"), click(QStringLiteral("SSPanel1_4"))}};
+    case PresidentsOfTheChurch:
+    case BookOfMormonBooks:
+    case NewTestamentBooks:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command2"))},
+                {QStringLiteral("placing"), steps({click(QStringLiteral("Command3D1_0")),
+                                                   click(QStringLiteral("Command3D1_1")),
+                                                   click(QStringLiteral("Command3D1_2"))})},
+                {QStringLiteral("checked"), click(QStringLiteral("Command4"))}};
+    default:
+        return {};
+    }
+}
 } // namespace
 
 // Every caption of every window shows whole at the fonts the program uses: each launcher entry is
@@ -170,18 +263,54 @@ private slots:
             if (!tc.ctx().activities.has(entry))
                 continue;
             bool opened = false;
-            tc.modal.script.enqueue([&](QWidget* window) {
-                opened = true;
-                const QStringList found = clippedCaptions(window);
-                if (WindowsStillToFix.contains(window->objectName())) {
+            QPointer<QWidget> shown;
+            QString state = QStringLiteral("opened");
+            auto measure = [&](const QString& when) {
+                const QStringList found = clippedCaptions(shown, when);
+                if (StillToFix.contains(shown->objectName()) ||
+                    StillToFix.contains(
+                        QStringLiteral("%1 (%2)").arg(shown->objectName(), state))) {
                     stillToFix += found;
                 } else {
                     clipped += found;
-                    covered += window->objectName();
+                    covered += shown->objectName();
+                }
+            };
+            tc.clock.onWait = [&](const ScreenShot&) {
+                if (shown)
+                    measure(state + QStringLiteral(", waiting"));
+            };
+            tc.sound.onPlay = [&](const FakeSound::Event&) {
+                if (shown)
+                    measure(state + QStringLiteral(", sounding"));
+            };
+            tc.messageBox.onShow = [&](const MessageBoxRequest& box) {
+                if (shown)
+                    measure(state + QStringLiteral(", box \"") + box.title + QLatin1Char('"'));
+            };
+            // A box asks at most whether to go on or to keep a change: the walk declines.
+            tc.messageBox.defaultAnswer = MessageAnswer::No;
+            tc.modal.script.enqueue([&](QWidget* window) {
+                opened = true;
+                shown = window;
+                measure(state);
+                for (const Step& step : walkOf(entry)) {
+                    state = step.state;
+                    step.act(window);
+                    if (QTest::currentTestFailed())
+                        return;
+                    measure(state);
                 }
             });
             main->launchEntry(entry);
+            shown = nullptr;
+            tc.clock.onWait = nullptr;
+            tc.sound.onPlay = nullptr;
+            tc.messageBox.onShow = nullptr;
+            tc.messageBox.defaultAnswer.reset();
             QVERIFY2(opened, qPrintable(QStringLiteral("entry %1 opened no window").arg(entry)));
+            if (QTest::currentTestFailed())
+                return;
         }
         clipped.removeDuplicates();
         stillToFix.removeDuplicates();
