@@ -36,7 +36,6 @@ constexpr int LastEntry = 28;
 // is cut (needed / available pixels). Their captions are still measured and reported; take an
 // entry off this list once it is mended.
 const QSet<QString> StillToFix{
-    QStringLiteral("Form3"), // "Sometimes" 55/53; the score boxes' counts (11 px high in 3-7)
     // With the picture on, the held-name panel is too narrow for the three result lines side by
     // side: "Correct = 0" 69/58.
     QStringLiteral("Form5 (checked)"),
