@@ -66,8 +66,12 @@ struct Caption {
 std::optional<Caption> captionOf(QWidget* w)
 {
     if (auto* panel = qobject_cast<Panel3D*>(w)) {
-        if (panel->floodType() != Panel3D::Flood::None)
-            return std::nullopt;
+        // A gauge centres its figure inside the bevels; any figure up to "100%" may show there.
+        if (panel->floodType() != Panel3D::Flood::None) {
+            if (!panel->floodShowPercent())
+                return std::nullopt;
+            return Caption{QStringLiteral("100%"), panel->innerRect(), false};
+        }
         // As Panel3D paints: inside the bevels and contents margins, 2 px either side.
         const QRect r =
             panel->innerRect().marginsRemoved(panel->contentsMargins()).adjusted(2, 0, -2, 0);

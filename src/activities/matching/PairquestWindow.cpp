@@ -234,7 +234,10 @@ void PairquestWindow::buildPlayerPanels()
     Panel3D3[4]->setBevelOuter(Bevel::Raised);
     place(Panel3D3[4], 765, 109, 1365, 575);
     Panel3D11 = panel(Panel3D3[4], QStringLiteral("Panel3D11"));
+    // 233 twips high: one sunken edge leaves the figure room to show whole.
+    Panel3D11->setBevelOuter(Bevel::None);
     Panel3D11->setBevelInner(Bevel::Inset);
+    Panel3D11->setBorderWidth(0);
     Panel3D11->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D11->setFloodShowPercent(true);
     Panel3D11->setFloodColor(paletteColor(9));
