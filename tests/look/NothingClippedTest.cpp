@@ -35,11 +35,7 @@ constexpr int LastEntry = 28;
 // Windows, or a window in one state ("Form5 (checked)"), whose captions do not fit yet, with what
 // is cut (needed / available pixels). Their captions are still measured and reported; take an
 // entry off this list once it is mended.
-const QSet<QString> StillToFix{
-    // With the picture on, the held-name panel is too narrow for the three result lines side by
-    // side: "Correct = 0" 69/58.
-    QStringLiteral("Form5 (checked)"),
-};
+const QSet<QString> StillToFix{};
 
 // Text as a button shows it: "&" marks the access key and is not drawn, "&&" shows one "&".
 QString withoutAccelerators(const QString& text)
