@@ -227,6 +227,23 @@ QList<Step> walkOf(int entry)
                                                    click(QStringLiteral("Command3D1_1")),
                                                    click(QStringLiteral("Command3D1_2"))})},
                 {QStringLiteral("checked"), click(QStringLiteral("Command4"))}};
+    case StandardWorks:
+    case BookOfMormon:
+    case NewTestament:
+    case OldTestament:
+    case DoctrineAndCovenants:
+    case DiscussionScripturesActivity:
+    case DiscussionScripturesReview:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command3"))}};
+    case ChurchHistoryActivity:
+    case ChurchHistoryReview:
+    case ArticlesOfFaith:
+    case CrosswordPuzzles:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command1"))}};
+    case HistoricalEventsMap:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command2_0"))},
+                {QStringLiteral("answered"), click(QStringLiteral("Command3D1_0"))},
+                {QStringLiteral("next event"), click(QStringLiteral("Command2_1"))}};
     default:
         return {};
     }
