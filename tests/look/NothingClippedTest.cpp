@@ -1,13 +1,18 @@
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 
@@ -55,33 +60,75 @@ struct Caption {
     QString text; // as drawn
     QRect box;    // where the control draws it
     bool wraps = false;
+    std::optional<QFont> font; // the control's own font unless given
 };
 
-// The text a control draws and the rectangle it draws it in, or no text for controls without a
-// caption of their own.
-std::optional<Caption> captionOf(QWidget* w)
+// A calendar's day names, each in its column as the view's cells draw them.
+QList<Caption> dayNamesOf(QCalendarWidget* calendar)
 {
+    auto* view = calendar->findChild<QTableView*>();
+    if (!view || calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader)
+        return {};
+    const QLocale::FormatType format =
+        calendar->horizontalHeaderFormat() == QCalendarWidget::LongDayNames ? QLocale::LongFormat
+                                                                            : QLocale::ShortFormat;
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QFont font = calendar->headerTextFormat().font().resolve(view->font());
+    QList<Caption> names;
+    for (int column = 0; column < 7; ++column) {
+        const int day = (int(calendar->firstDayOfWeek()) - 1 + column) % 7 + 1;
+        QString name = calendar->locale().dayName(day, format);
+        if (calendar->horizontalHeaderFormat() == QCalendarWidget::SingleLetterDayNames)
+            name = name.left(1);
+        const QRect cell(0, 0, view->columnWidth(column), view->rowHeight(0));
+        names.append(Caption{name, cell.adjusted(margin, 0, -margin, 0), false, font});
+    }
+    return names;
+}
+
+// The texts a control draws and the rectangles it draws them in; none for controls without a
+// caption of their own.
+QList<Caption> captionsOf(QWidget* w)
+{
+    if (auto* calendar = qobject_cast<QCalendarWidget*>(w))
+        return dayNamesOf(calendar);
+    // A box the program writes into (the user cannot) must show its value whole.
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (!edit->isReadOnly())
+            return {};
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.rect = edit->rect();
+        opt.lineWidth = edit->hasFrame()
+                            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit)
+                            : 0;
+        const QRect r = edit->style()
+                            ->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                            .marginsRemoved(edit->textMargins())
+                            .adjusted(2, 1, -2, -1);
+        return {Caption{edit->text(), r, false}};
+    }
     if (auto* panel = qobject_cast<Panel3D*>(w)) {
         // A gauge centres its figure inside the bevels; any figure up to "100%" may show there.
         if (panel->floodType() != Panel3D::Flood::None) {
             if (!panel->floodShowPercent())
-                return std::nullopt;
-            return Caption{QStringLiteral("100%"), panel->innerRect(), false};
+                return {};
+            return {Caption{QStringLiteral("100%"), panel->innerRect(), false}};
         }
         // As Panel3D paints: inside the bevels and contents margins, 2 px either side.
         const QRect r =
             panel->innerRect().marginsRemoved(panel->contentsMargins()).adjusted(2, 0, -2, 0);
-        return Caption{panel->displayedCaption(), r, panel->wordWrap()};
+        return {Caption{panel->displayedCaption(), r, panel->wordWrap()}};
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (!label->pixmap().isNull() || label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
-            return std::nullopt;
+            return {};
         const int m = label->margin();
         QRect r = label->contentsRect().adjusted(m, m, -m, -m);
         // A label shows "&" as it stands unless it names the access key of a buddy.
         const QString text = label->buddy() ? withoutAccelerators(label->text()) : label->text();
-        return Caption{text, r, label->wordWrap()};
+        return {Caption{text, r, label->wordWrap()}};
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         QStyleOptionButton opt;
@@ -93,11 +140,11 @@ std::optional<Caption> captionOf(QWidget* w)
         else if (qobject_cast<QRadioButton*>(button))
             element = QStyle::SE_RadioButtonContents;
         else if (!qobject_cast<QPushButton*>(button))
-            return std::nullopt; // tool buttons show pictures
+            return {}; // tool buttons show pictures
         const QRect r = button->style()->subElementRect(element, &opt, button);
-        return Caption{withoutAccelerators(button->text()), r, false};
+        return {Caption{withoutAccelerators(button->text()), r, false}};
     }
-    return std::nullopt;
+    return {};
 }
 
 // One line per control of `window` whose caption does not fit where it is drawn, `state` naming
@@ -108,39 +155,41 @@ QStringList clippedCaptions(QWidget* window, const QString& state = QStringLiter
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window))
             continue;
-        std::optional<Caption> c = captionOf(w);
-        if (!c || c->text.trimmed().isEmpty())
-            continue;
-        // Blanks after the last word show nothing when cut.
-        while (c->text.back().isSpace())
-            c->text.chop(1);
-        const QFontMetrics fm(w->font());
-        QSize need;
-        if (c->wraps) {
-            need = fm.boundingRect(QRect(0, 0, c->box.width(), 100000), Qt::TextWordWrap, c->text)
-                       .size();
-            // A word longer than the line is cut, whatever the height.
-            for (const QString& word :
-                 c->text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                need.setWidth(std::max(need.width(), fm.horizontalAdvance(word)));
-        } else {
-            need = fm.size(0, c->text);
+        for (Caption c : captionsOf(w)) {
+            if (c.text.trimmed().isEmpty())
+                continue;
+            // Blanks after the last word show nothing when cut.
+            while (c.text.back().isSpace())
+                c.text.chop(1);
+            const QFont font = c.font.value_or(w->font());
+            const QFontMetrics fm(font);
+            QSize need;
+            if (c.wraps) {
+                need = fm.boundingRect(QRect(0, 0, c.box.width(), 100000), Qt::TextWordWrap, c.text)
+                           .size();
+                // A word longer than the line is cut, whatever the height.
+                for (const QString& word :
+                     c.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    need.setWidth(std::max(need.width(), fm.horizontalAdvance(word)));
+            } else {
+                need = fm.size(0, c.text);
+            }
+            if (need.width() <= c.box.width() && need.height() <= c.box.height())
+                continue;
+            found.append(
+                QStringLiteral("%1 (%2) %3 \"%4\": needs %5x%6, has %7x%8 (control %9x%10, %11)")
+                    .arg(window->objectName(), state, w->objectName(),
+                         QString(c.text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+                    .arg(need.width())
+                    .arg(need.height())
+                    .arg(c.box.width())
+                    .arg(c.box.height())
+                    .arg(w->width())
+                    .arg(w->height())
+                    .arg(QFontInfo(font).family() + QLatin1Char(' ') +
+                         QString::number(font.pointSizeF()) +
+                         (font.bold() ? QStringLiteral(" bold") : QString())));
         }
-        if (need.width() <= c->box.width() && need.height() <= c->box.height())
-            continue;
-        found.append(
-            QStringLiteral("%1 (%2) %3 \"%4\": needs %5x%6, has %7x%8 (control %9x%10, %11)")
-                .arg(window->objectName(), state, w->objectName(),
-                     QString(c->text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
-                .arg(need.width())
-                .arg(need.height())
-                .arg(c->box.width())
-                .arg(c->box.height())
-                .arg(w->width())
-                .arg(w->height())
-                .arg(QFontInfo(w->font()).family() + QLatin1Char(' ') +
-                     QString::number(w->font().pointSizeF()) +
-                     (w->font().bold() ? QStringLiteral(" bold") : QString())));
     }
     return found;
 }
@@ -173,6 +222,17 @@ Action click(const QString& name)
 Action type(const QString& text)
 {
     return [text](QWidget* window) { QTest::keyClicks(window, text); };
+}
+
+// Picks entry `index` of the drop-down list `name`, as a user's choice does.
+Action choose(const QString& name, int index)
+{
+    return [name, index](QWidget* window) {
+        auto* list = window->findChild<QComboBox*>(name);
+        QVERIFY2(list, qPrintable(window->objectName() + QStringLiteral(" has no ") + name));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
 }
 
 Action steps(std::initializer_list<Action> actions)
@@ -244,6 +304,8 @@ QList<Step> walkOf(int entry)
         return {{QStringLiteral("in play"), click(QStringLiteral("Command2_0"))},
                 {QStringLiteral("answered"), click(QStringLiteral("Command3D1_0"))},
                 {QStringLiteral("next event"), click(QStringLiteral("Command2_1"))}};
+    case DateFunction:
+        return {{QStringLiteral("September"), choose(QStringLiteral("Combo1"), 8)}};
     default:
         return {};
     }
