@@ -278,7 +278,8 @@ QList<Step> walkOf(int entry)
     case ScriptureTicTacToe:
     case KnowledgeTicTacToe:
         return {{QStringLiteral("in play"), click(QStringLiteral("Command2"))},
-                {QStringLiteral("square chosen"), click(QStringLiteral("SSPanel1_4"))}};
+                {QStringLiteral("square chosen"), click(QStringLiteral("SSPanel1_4"))},
+                {QStringLiteral("answered"), click(QStringLiteral("Panel3D4_1"))}};
     case PresidentsOfTheChurch:
     case BookOfMormonBooks:
     case NewTestamentBooks:
@@ -292,6 +293,9 @@ QList<Step> walkOf(int entry)
     case NewTestament:
     case OldTestament:
     case DoctrineAndCovenants:
+        return {{QStringLiteral("in play"), click(QStringLiteral("Command3"))},
+                {QStringLiteral("answered"), click(QStringLiteral("Panel3D4_1"))},
+                {QStringLiteral("next question"), click(QStringLiteral("Command3"))}};
     case DiscussionScripturesActivity:
     case DiscussionScripturesReview:
         return {{QStringLiteral("in play"), click(QStringLiteral("Command3"))}};
