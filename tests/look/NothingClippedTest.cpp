@@ -317,8 +317,9 @@ QList<Step> walkOf(int entry)
 } // namespace
 
 // Every caption of every window shows whole at the fonts the program uses: each launcher entry is
-// opened as the main window opens it, in both display modes, and its labels, buttons, options and
-// panels are measured in the state the window opens in.
+// opened as the main window opens it, in both display modes, and its labels, buttons, options,
+// panels, gauges, calendar and written boxes are measured as it opens and then along its walk
+// (in play, answered, finished, review), at every step, wait, sound and message box.
 class NothingClippedTest : public QObject {
     Q_OBJECT
 private slots:
