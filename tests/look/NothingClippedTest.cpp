@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsRecords.h"
+#include "shell/SplashWindow.h"
 #include "support/FakeServices.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
@@ -319,7 +321,8 @@ QList<Step> walkOf(int entry)
 // Every caption of every window shows whole at the fonts the program uses: each launcher entry is
 // opened as the main window opens it, in both display modes, and its labels, buttons, options,
 // panels, gauges, calendar and written boxes are measured as it opens and then along its walk
-// (in play, answered, finished, review), at every step, wait, sound and message box.
+// (in play, answered, finished, review), at every step, wait, sound and message box. The splash,
+// the main window and its About and Customize dialogs are measured too.
 class NothingClippedTest : public QObject {
     Q_OBJECT
 private slots:
@@ -337,10 +340,37 @@ private slots:
         tc.copyContent(QDir(QStringLiteral(KORVEL_SOURCE_DIR "/content")).entryList(QDir::Files));
         tc.ctx().settings.writeString(records::DisplayModeSlot, smallerScreen);
         registerActivityWindows(tc.ctx().activities);
+        QStringList clipped;
+        QStringList covered;
+        // The splash shows while the program starts, through its pauses.
+        tc.clock.onWait = [&](const ScreenShot&) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && qobject_cast<SplashWindow*>(top)) {
+                    clipped += clippedCaptions(top, QStringLiteral("starting"));
+                    covered += top->objectName();
+                }
+            }
+        };
         auto main = startMainWindow(tc);
-        QStringList clipped = clippedCaptions(main.get());
+        tc.clock.onWait = nullptr;
+        clipped += clippedCaptions(main.get());
+        covered += main->objectName();
         QStringList stillToFix;
-        QStringList covered{main->objectName()};
+
+        // The main window's own dialogs.
+        for (void (MainWindow::*open)() :
+             {&MainWindow::showAboutBox, &MainWindow::CustomizeTopToolbar}) {
+            bool opened = false;
+            tc.modal.script.enqueue([&](QWidget* window) {
+                opened = true;
+                clipped += clippedCaptions(window);
+                covered += window->objectName().isEmpty()
+                               ? QString::fromLatin1(window->metaObject()->className())
+                               : window->objectName();
+            });
+            (main.get()->*open)();
+            QVERIFY(opened);
+        }
 
         for (int entry = FirstEntry; entry <= LastEntry; ++entry) {
             if (!tc.ctx().activities.has(entry))
