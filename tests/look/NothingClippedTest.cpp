@@ -267,7 +267,8 @@ QList<Step> walkOf(int entry)
                 {QStringLiteral("guessing"), type(QStringLiteral("eat"))},
                 {QStringLiteral("finished"), type(QStringLiteral("qzxjvkwybgfpmuhcdlsnrio"))}};
     case WordScrambler:
-        return {{QStringLiteral("in play"), click(QStringLiteral("Command2"))},
+        return {{QStringLiteral("help shown"), click(QStringLiteral("Check3D1"))},
+                {QStringLiteral("in play"), click(QStringLiteral("Command2"))},
                 {QStringLiteral("checked"), click(QStringLiteral("Command1"))},
                 {QStringLiteral("checked again"), click(QStringLiteral("Command1"))}};
     case GeneralThoughts:
