@@ -1,6 +1,7 @@
 #include "DesignFonts.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace korvel {
@@ -17,6 +18,8 @@ void useDesignFonts()
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
                                 QStringLiteral("Nimbus Mono PS")});
+    // Controls that name no font of their own were laid out for the system's 8-point face.
+    QGuiApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 } // namespace korvel

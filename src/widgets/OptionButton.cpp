@@ -1,13 +1,44 @@
 #include "OptionButton.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace korvel {
+
+namespace {
+// The windows place options at a pitch that leaves a short gap between the circle and the
+// caption; the style's wider gap would push a caption onto the next option's circle.
+class OptionStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* optionStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new OptionStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+} // namespace
 
 OptionButton::OptionButton(QWidget* parent) : OptionButton(QString(), parent) {}
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
+    setStyle(optionStyle());
     // clicked() covers the mouse, the space bar and the arrow keys within a group.
     connect(this, &QAbstractButton::clicked, this, &OptionButton::optionClicked);
 }

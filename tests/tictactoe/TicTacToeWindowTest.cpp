@@ -307,11 +307,16 @@ void TicTacToeWindowTest::layoutWithoutTopToolbar()
     TicTacToeFixture f;
     f.writeBanks();
     f.tc.state().TopToolbarState = 99;
+    // A main window taller than 600 pixels: at 9000 twips the panel's Top with and without the top
+    // toolbar lies within a pixel, and the restore below would not show.
+    const double H = 10500;
+    f.main.setGeometry(0, 0, 800, twipsToPx(H));
+    f.tc.state().MainHeight = H;
     auto w = f.open<ScriptureTicTacToeWindow>();
     QVERIFY(w->toolbar1()->isHidden());
     const double ph = pxToTwips(control<Panel3D>(*w, "SSPanel5")->height());
     QCOMPARE(w->childTopTwips(control<Panel3D>(*w, "SSPanel5")),
-             double(twipsToPx(9000 / 2 - ph / 2 - 400)) * 15);
+             double(twipsToPx(H / 2 - ph / 2 - 400)) * 15);
 
     // The answer grid: A at 0.685 / 0.07 of the board panel, neighbours overlapping by 15.
     const double bh = pxToTwips(control<Panel3D>(*w, "Panel3D1")->height());
@@ -325,13 +330,18 @@ void TicTacToeWindowTest::layoutWithoutTopToolbar()
     QCOMPARE(control<Panel3D>(*w, "Panel3D4", 3)->y(), control<Panel3D>(*w, "Panel3D4", 2)->y());
     QCOMPARE(control<Command3D>(*w, "Command4", 0)->y(), twipsToPx(0.735 * bh));
 
-    // Restoring the top toolbar from the status bar moves the panel down, not sideways.
+    // Restoring the top toolbar from the status bar moves the panel to the toolbar's formula, not
+    // sideways.
     const int left = control<Panel3D>(*w, "SSPanel5")->x();
     const int top = control<Panel3D>(*w, "SSPanel5")->y();
     w->HandleStatusPanelClick(2, "Click to Restore Top Toolbar");
     QVERIFY(!w->toolbar1()->isHidden());
     QCOMPARE(control<Panel3D>(*w, "SSPanel5")->x(), left);
     QVERIFY(control<Panel3D>(*w, "SSPanel5")->y() != top);
+    const double bar = pxToTwips(w->toolbar1()->sizeHint().height());
+    const double t = ((H - ph) - pxToTwips(w->statusBar1()->sizeHint().height()) / 2) / 2;
+    QCOMPARE(w->childTopTwips(control<Panel3D>(*w, "SSPanel5")),
+             double(twipsToPx((t - bar) / 2 + bar)) * 15);
 }
 
 void TicTacToeWindowTest::rightClickPopsUpOptions()

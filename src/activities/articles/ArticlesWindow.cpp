@@ -1445,13 +1445,15 @@ void ArticlesWindow::renderBox(QLabel* label, const WordBox& box, const QRect& t
     pal.setColor(QPalette::Window, paletteColor(box.backColor));
     pal.setColor(QPalette::WindowText, paletteColor(box.foreColor));
     label->setPalette(pal);
-    // The longest words of the longest article must fit their boxes whole.
+    // The longest words of the longest article must fit their boxes whole, and the rows of the
+    // longest article are lower than a line of the full-size font in the smaller display.
     QFont f = label->font();
     const double scale = qMin(scaleX(), scaleY());
     double points = BoxFontPoints * scale;
     f.setPointSizeF(points);
     while (points > MinBoxFontPoints &&
-           QFontMetrics(f).horizontalAdvance(box.text) > label->width() - 4) {
+           (QFontMetrics(f).horizontalAdvance(box.text) > label->width() - 4 ||
+            QFontMetrics(f).height() > label->contentsRect().height())) {
         points -= 0.5;
         f.setPointSizeF(points);
     }

@@ -207,9 +207,12 @@ void PairquestWindow::buildPlayerPanels()
         place(pp, playerLeft[p], playerTop[p], 1365, 580);
         Panel3D3[std::size_t(p)] = pp;
         Panel3D* score = panel(pp, indexedName("Panel3D9", p));
+        // The box is only 202 twips high: one sunken edge and a small font keep the count
+        // readable.
+        score->setBevelOuter(Bevel::None);
         score->setBevelInner(Bevel::Inset);
+        score->setBorderWidth(0);
         score->setFontBold(true);
-        // The box is only 202 twips high: a small font keeps the count readable.
         score->setFontSize(7);
         place(score, 330, 295, 660, 202);
         score->hide();
@@ -221,7 +224,10 @@ void PairquestWindow::buildPlayerPanels()
     Panel3D3[4]->setBevelOuter(Bevel::Raised);
     place(Panel3D3[4], 765, 109, 1365, 575);
     Panel3D11 = panel(Panel3D3[4], QStringLiteral("Panel3D11"));
+    // 233 twips high: one sunken edge leaves the figure room to show whole.
+    Panel3D11->setBevelOuter(Bevel::None);
     Panel3D11->setBevelInner(Bevel::Inset);
+    Panel3D11->setBorderWidth(0);
     Panel3D11->setFloodType(Panel3D::Flood::LeftToRight);
     Panel3D11->setFloodShowPercent(true);
     Panel3D11->setFloodColor(paletteColor(9));
@@ -254,7 +260,8 @@ void PairquestWindow::buildOptionsAndButtons()
     const double exTop[] = {233, 477, 725};
     for (int k = 0; k < 3; ++k) {
         Option3D2[std::size_t(k)] = option(Frame3D1_1, "Option3D2", k, exchangeCaptions[k]);
-        place(Option3D2[std::size_t(k)], k ? 130 : 135, exTop[k], 1100, 233);
+        // As wide as the frame allows, so "Sometimes" shows whole beside its circle.
+        place(Option3D2[std::size_t(k)], k ? 130 : 135, exTop[k], 1140, 233);
     }
 
     Panel3D8 = panel(Panel3D10, QStringLiteral("Panel3D8"));

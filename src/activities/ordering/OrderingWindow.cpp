@@ -38,7 +38,7 @@ constexpr double PanelHeight = 7150;
 constexpr double ColumnTop = 255;
 constexpr double ColumnHeight = 5020;
 constexpr double SlotPitch = 615;
-constexpr double SlotHeight = 595; // two lines of a New Testament name
+constexpr double SlotHeight = 610; // two lines of a New Testament name
 constexpr double BarTop = 5380;
 constexpr double BarHeight = 1600;
 constexpr double GroupHeight = 1480;
@@ -1193,8 +1193,10 @@ void OrderingWindow::pictureCheckClicked()
 // Pictures on: the picture area takes the left part of the held-name panel's place.
 void OrderingWindow::layoutPictureArea(bool on)
 {
-    if (m_heldPanelDesign.isNull())
+    if (m_heldPanelDesign.isNull()) {
         m_heldPanelDesign = Panel3D3->geometry();
+        m_resultLineDesign = Panel3D18->geometry();
+    }
     const QRect held = m_heldPanelDesign;
     Check3D1->setText(on ? QStringLiteral("&Picture On") : QStringLiteral("&Picture Off"));
     m_actions.pictures->setChecked(on);
@@ -1218,10 +1220,17 @@ void OrderingWindow::layoutPictureArea(bool on)
         Command10->hide();
         Command6->hide();
     }
+    // Beside the picture the held-name panel is too narrow for three results on one line: each
+    // breaks after its "=" and grows upward to two lines.
     const int lineWidth = Panel3D3->width() / 3;
-    for (int c = 0; c < 3; ++c)
-        std::array{Panel3D18, Panel3D19, Panel3D20}[std::size_t(c)]->setGeometry(
-            c * lineWidth, Panel3D18->y(), lineWidth, Panel3D18->height());
+    QRect line = m_resultLineDesign;
+    if (on)
+        line.setTop(line.bottom() + 1 - (2 * Panel3D18->fontMetrics().lineSpacing() + 2));
+    for (int c = 0; c < 3; ++c) {
+        Panel3D* result = std::array{Panel3D18, Panel3D19, Panel3D20}[std::size_t(c)];
+        result->setWordWrap(on);
+        result->setGeometry(c * lineWidth, line.y(), lineWidth, line.height());
+    }
     if (on && m_round.heldIndex() > 0 && !m_round.notesShown())
         fitPresidentPicture();
 }

@@ -167,6 +167,7 @@ private:
     int m_pictureState = PictureIdle;
     GalleryPage m_nextPage = GalleryPage::First;
     QRect m_heldPanelDesign;
+    QRect m_resultLineDesign; // Panel3D18's one-line place
 
     QMenu* mO = nullptr;
     OrderingActions m_actions;

@@ -155,7 +155,8 @@ void ScriptureWindow::buildTitleAndQuestionArea()
         area.answers[std::size_t(i)] = {gridLeft + (i % 2) * (answerWidth - 15),
                                         gridTop + (i / 2) * (480 - 15), answerWidth, 480};
     area.answerPoints = 9;
-    area.info = {gridLeft, 3460, 2 * answerWidth - 15, 560};
+    // Two lines high: a wrong answer's verdict names the right answer on its second line.
+    area.info = {gridLeft, 3460, 2 * answerWidth - 15, 600};
     area.infoPoints = 9;
     area.yesNo = {QRectF(3200, DesignPanelHeight * 0.6, 1400, 420),
                   QRectF(4895, DesignPanelHeight * 0.6, 1400, 420)};

@@ -45,11 +45,13 @@ Panel3D* panel(QWidget* parent, const QString& name, double l, double t, double 
     return p;
 }
 
-// A text box over its drop-down list.
+// A text box over its drop-down list, borderless inside the list's own frame so that a month
+// name fills the box.
 QLineEdit* box(QWidget* parent, const QString& name, double l, double t, double w, double h)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
+    e->setFrame(false);
     e->setAlignment(Qt::AlignCenter);
     QFont f(kStandardFont);
     f.setPointSizeF(8);
@@ -106,6 +108,8 @@ void DateWindow::buildCalendarAndDateBoxes()
     MonthView1->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     MonthView1->setFirstDayOfWeek(Qt::Sunday);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Its seven columns are too narrow for "Mon" and "Wed" in either display.
+    MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->setDateRange(toQDate(DateSelection::CalendarMinimum),
                              toQDate(DateSelection::CalendarMaximum));
     MonthView1->setGeometry(twipsRect(510, 384, 2730, 2370));

@@ -217,6 +217,8 @@ void HangmanWindow::buildLettersAndSlots()
         s->setFontSize(18);
         s->setFontBold(true);
         s->setBevelInner(Bevel::Inset);
+        // No border between the bevels: the 31-pixel slot then holds a whole 18-point "W".
+        s->setBorderWidth(0);
         placeDesign(s, slotLefts[p], 6115, 465, 645);
         s->hide();
         SSPanel3[std::size_t(p)] = s;

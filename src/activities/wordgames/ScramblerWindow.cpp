@@ -78,6 +78,14 @@ int leadingNumber(const QString& answer)
     return int(std::nearbyint(v));
 }
 
+// Option buttons and check boxes are drawn in the regular 8.25-point face, not their panel's bold.
+QFont plainFont(QFont f)
+{
+    f.setBold(false);
+    f.setPointSizeF(8.25);
+    return f;
+}
+
 // Controls made under their designer names and placed in twips; panels in bold.
 Panel3D* panel(QWidget* parent, const QString& name, double l, double t, double w, double h)
 {
@@ -91,6 +99,7 @@ OptionButton* option(QWidget* parent, const char* stem, int index, const QString
                      double t, double w)
 {
     OptionButton* o = makeOption(parent, stem, index, caption);
+    o->setFont(plainFont(o->font()));
     placeDesign(o, l, t, w, 270);
     return o;
 }
@@ -214,9 +223,11 @@ void ScramblerWindow::buildOptionPanels()
                        615, 578);
     Check3D1 = new CheckBox3D(QStringLiteral("H&elp Display"), Panel3D6[0]);
     Check3D1->setObjectName(QStringLiteral("Check3D1"));
+    Check3D1->setFont(plainFont(Check3D1->font()));
     placeDesign(Check3D1, 130, 1274, 1300, 280);
     Check3D2 = new CheckBox3D(QStringLiteral("&View Panels"), Panel3D6[0]);
     Check3D2->setObjectName(QStringLiteral("Check3D2"));
+    Check3D2->setFont(plainFont(Check3D2->font()));
     placeDesign(Check3D2, 130, 1558, 1305, 285);
     Panel3D6[3] = panel(Panel3D5, QStringLiteral("Panel3D6_3"), 4215, 78, 1635, 1942);
     Frame3D1[0] = frame(Panel3D6[3], QStringLiteral("Frame3D1_0"), QStringLiteral("&Players"), 105,
