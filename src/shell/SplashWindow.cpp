@@ -248,11 +248,10 @@ void SplashWindow::pauseThenClose()
 
 void SplashWindow::releaseDrawing()
 {
-    // Shown once only: its picture, caption and window surface go as it closes, before the main
-    // window first paints, rather than whenever its deletion comes round.
+    // Shown once only: its picture and caption go as it closes, before the main window first
+    // paints, rather than whenever its deletion comes round.
     m_Image1->clearPicture();
     static_cast<SplashCaption*>(m_Label1)->setDrawn({});
-    destroy();
 }
 
 void SplashWindow::waitUntilExposed()
