@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Korvel Activities"));
     const QString programFolder = QCoreApplication::applicationDirPath();
     korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
-    // The splash's picture and caption are drawn on another thread while the main window is built.
+    // The splash's picture and caption are drawn on other threads while the main window is built.
     korvel::SplashWindow::prepare(ctx);
     QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     korvel::registerActivityWindows(ctx.activities);

@@ -26,7 +26,7 @@ public:
     // Shows the splash window and returns once it has closed itself.
     static void present(AppContext& ctx);
 
-    // Starts drawing the splash's picture and caption on another thread, so that they are ready
+    // Starts drawing the splash's picture and caption on other threads, so that they are ready
     // when the window is built; a window built without it draws them itself.
     static void prepare(AppContext& ctx);
 
