@@ -6,6 +6,7 @@
 #include "platform/QtServices.h"
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
+#include "shell/SplashWindow.h"
 #include "widgets/ToolbarIcons.h"
 
 int main(int argc, char** argv)
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
+    // The splash's picture and caption are drawn on other threads while the main window is built.
+    korvel::SplashWindow::prepare(ctx);
     QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     korvel::registerActivityWindows(ctx.activities);
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,14 +39,36 @@ bool isServableFile(const QString& folder, const QString& path)
     return !target.isEmpty() && !root.isEmpty() && target.startsWith(root + QLatin1Char('/'));
 }
 
+QStringList folderEntryNames(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+            names.append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    names.sort(Qt::CaseSensitive);
+    return names;
+}
+
 QString findServableFile(const QString& folder, const QString& name)
+{
+    const QString exact = QDir(folder).filePath(name);
+    if (isServableFile(folder, exact))
+        return exact;
+    return findServableFile(folder, name, folderEntryNames(folder));
+}
+
+QString findServableFile(const QString& folder, const QString& name, const QStringList& entries)
 {
     const QDir dir(folder);
     const QString exact = dir.filePath(name);
     if (isServableFile(folder, exact))
         return exact;
-    const QStringList entries =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& entry : entries) {
         if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0 &&
             isServableFile(folder, dir.filePath(entry)))
@@ -55,8 +79,11 @@ QString findServableFile(const QString& folder, const QString& name)
 
 bool hasEntryNamed(const QString& folder, const QString& name)
 {
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
+    return hasEntryNamed(folderEntryNames(folder), name);
+}
+
+bool hasEntryNamed(const QStringList& entries, const QString& name)
+{
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return true;

@@ -16,11 +16,28 @@ bool ProgramFolder::isPlainName(const QString& name)
            !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
 }
 
+const QStringList& ProgramFolder::entries(bool relist) const
+{
+    if (relist || !m_listed) {
+        m_entries = folderEntryNames(m_path);
+        m_listed = true;
+    }
+    return m_entries;
+}
+
 QString ProgramFolder::find(const QString& name) const
 {
     if (!isPlainName(name))
         return {};
-    return findServableFile(m_path, name);
+    // A name in its exact case needs no listing at all.
+    const QString exact = QDir(m_path).filePath(name);
+    if (isServableFile(m_path, exact))
+        return exact;
+    const bool listedBefore = m_listed;
+    const QString found = findServableFile(m_path, name, entries(false));
+    if (!found.isEmpty() || !listedBefore)
+        return found;
+    return findServableFile(m_path, name, entries(true));
 }
 
 QString ProgramFolder::pathForWrite(const QString& name) const
@@ -31,7 +48,12 @@ QString ProgramFolder::pathForWrite(const QString& name) const
     if (!existing.isEmpty())
         return existing;
     // Whatever holds the name and is not served (a FIFO, a link out of the folder) stays as it is.
-    return hasEntryNamed(m_path, name) ? QString() : QDir(m_path).filePath(name);
+    // The miss above has just listed the folder.
+    if (hasEntryNamed(entries(false), name))
+        return {};
+    // The file is about to be made: the next lookup lists the folder with it.
+    m_listed = false;
+    return QDir(m_path).filePath(name);
 }
 
 FileRead ProgramFolder::read(const QString& name, qint64 maxBytes) const

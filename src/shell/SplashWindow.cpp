@@ -1,10 +1,13 @@
 #include "SplashWindow.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QWindow>
+#include <future>
 
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
@@ -14,6 +17,148 @@
 #include "widgets/WindowTwips.h"
 
 namespace korvel {
+
+namespace {
+QRect pictureBoxRect()
+{
+    return twipsRect(165, 165, 6855, 4080);
+}
+
+QRect captionRect()
+{
+    return twipsRect(0, 4290, SplashWindow::kWidth, 900);
+}
+
+QFont captionFont()
+{
+    return QFont(QStringLiteral("Times New Roman"), 24, QFont::Bold, true);
+}
+
+const QColor kCaptionColor(0, 0, 255); // &HFF0000
+
+// The splash's picture and caption, drawn before the window needs them.
+struct SplashArt {
+    QImage picture; // at the size the picture box shows it; null without a readable picture
+    QImage caption; // the caption on a clear ground, the size of its label
+};
+
+// What drawing the art needs, gathered on the GUI thread: the drawing itself touches nothing
+// else, so it may run on another thread.
+struct SplashArtOrder {
+    QString picturePath;
+    QSize pictureSize;
+    QImage captionCanvas; // made on the GUI thread, so it carries the screen's resolution
+};
+
+SplashArtOrder orderArt(AppContext& ctx)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    SplashArtOrder order;
+    order.picturePath = ctx.folder.find(SplashWindow::kPictureName);
+    // Inside the box's one-pixel border.
+    order.pictureSize = pictureBoxRect().adjusted(1, 1, -1, -1).size() * ratio;
+    order.captionCanvas = QImage(captionRect().size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    order.captionCanvas.setDevicePixelRatio(ratio);
+    return order;
+}
+
+QImage drawPicture(const QString& path, const QSize& size)
+{
+    if (path.isEmpty())
+        return {};
+    // Decoded once, straight to the size shown: the box never scales it, and a large picture is
+    // never held at full size.
+    QImageReader reader(path);
+    if (reader.size().isValid() && !size.isEmpty())
+        reader.setScaledSize(size);
+    return reader.read();
+}
+
+QImage drawCaption(QImage canvas)
+{
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(captionFont());
+    painter.setPen(kCaptionColor);
+    painter.drawText(QRectF(QPointF(0, 0), canvas.deviceIndependentSize()), Qt::AlignCenter,
+                     SplashWindow::kCaption);
+    painter.end();
+    return canvas;
+}
+
+// The art being drawn on other threads, from the program's start until the splash takes it.
+struct PendingArt {
+    std::future<QImage> picture;
+    std::future<QImage> caption;
+
+    bool valid() const { return picture.valid() && caption.valid(); }
+    void wait() const
+    {
+        if (picture.valid())
+            picture.wait();
+        if (caption.valid())
+            caption.wait();
+    }
+};
+
+PendingArt& pendingArt()
+{
+    static PendingArt art;
+    return art;
+}
+
+SplashArt takeArt(AppContext& ctx)
+{
+    PendingArt& pending = pendingArt();
+    if (pending.valid())
+        return {pending.picture.get(), pending.caption.get()};
+    SplashArtOrder order = orderArt(ctx);
+    return {drawPicture(order.picturePath, order.pictureSize),
+            drawCaption(std::move(order.captionCanvas))};
+}
+
+// The caption label, painted from the caption drawn ahead while that still matches it (the first
+// use of a large bold italic face costs more than the rest of the window).
+class SplashCaption : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setDrawn(QImage drawn)
+    {
+        m_drawn = std::move(drawn);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const bool matches = !m_drawn.isNull() && text() == SplashWindow::kCaption &&
+                             m_drawn.deviceIndependentSize() == QSizeF(size()) &&
+                             qFuzzyCompare(m_drawn.devicePixelRatio(), devicePixelRatioF());
+        if (!matches) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), m_drawn);
+    }
+
+private:
+    QImage m_drawn;
+};
+} // namespace
+
+void SplashWindow::prepare(AppContext& ctx)
+{
+    SplashArtOrder order = orderArt(ctx);
+    PendingArt& pending = pendingArt();
+    // Two threads: the caption's face is the larger part, and the picture need not queue behind it.
+    pending.picture =
+        std::async(std::launch::async, drawPicture, order.picturePath, order.pictureSize);
+    pending.caption = std::async(std::launch::async, drawCaption, std::move(order.captionCanvas));
+    // The drawing uses the application's fonts: it ends before the application does.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { pendingArt().wait(); });
+}
 
 SplashWindow::SplashWindow(AppContext& ctx, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_ctx(ctx)
@@ -30,24 +175,25 @@ SplashWindow::SplashWindow(AppContext& ctx, QWidget* parent)
     m_Image1->setObjectName(QStringLiteral("Image1"));
     m_Image1->setStretch(true);
     m_Image1->setBorder(true);
-    m_Image1->setGeometry(twipsRect(165, 165, 6855, 4080));
-    QPixmap picture;
-    const QString path = m_ctx.folder.find(kPictureName);
-    if (!path.isEmpty() && picture.load(path))
-        m_Image1->setPicture(picture);
+    m_Image1->setGeometry(pictureBoxRect());
 
-    m_Label1 = new QLabel(QStringLiteral("Korvel Activities Version 7.0"), m_Panel3D1);
+    // Drawn ahead when the program asked for it at start, else here; taken once either way, and
+    // gone with the window.
+    SplashArt art = takeArt(m_ctx);
+    if (!art.picture.isNull())
+        m_Image1->setPicture(QPixmap::fromImage(std::move(art.picture)));
+
+    auto* caption = new SplashCaption(kCaption, m_Panel3D1);
+    m_Label1 = caption;
     m_Label1->setObjectName(QStringLiteral("Label1"));
-    QFont font(QStringLiteral("Times New Roman"), 24);
-    font.setBold(true);
-    font.setItalic(true);
-    m_Label1->setFont(font);
+    m_Label1->setFont(captionFont());
     QPalette pal = m_Label1->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255)); // &HFF0000
+    pal.setColor(QPalette::WindowText, kCaptionColor);
     m_Label1->setPalette(pal);
     m_Label1->setAlignment(Qt::AlignCenter);
     m_Label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_Label1->setGeometry(twipsRect(0, 4290, kWidth, 900));
+    m_Label1->setGeometry(captionRect());
+    caption->setDrawn(std::move(art.caption));
 
     m_Panel3D2 = new Panel3D(m_Panel3D1);
     m_Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
@@ -96,7 +242,16 @@ void SplashWindow::pauseThenClose()
     shared::WaitTwoSeconds(m_ctx);
 #endif
     shared::RunEvents();
-    close();
+    if (close())
+        releaseDrawing();
+}
+
+void SplashWindow::releaseDrawing()
+{
+    // Shown once only: its picture and caption go as it closes, before the main window first
+    // paints, rather than whenever its deletion comes round.
+    m_Image1->clearPicture();
+    static_cast<SplashCaption*>(m_Label1)->setDrawn({});
 }
 
 void SplashWindow::waitUntilExposed()

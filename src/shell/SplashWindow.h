@@ -26,9 +26,14 @@ public:
     // Shows the splash window and returns once it has closed itself.
     static void present(AppContext& ctx);
 
+    // Starts drawing the splash's picture and caption on other threads, so that they are ready
+    // when the window is built; a window built without it draws them itself.
+    static void prepare(AppContext& ctx);
+
     static constexpr double kWidth = 7185;
     static constexpr double kHeight = 5535;
     static inline const QString kPictureName = QStringLiteral("Splash1.jpg");
+    static inline const QString kCaption = QStringLiteral("Korvel Activities Version 7.0");
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,6 +42,7 @@ protected:
 private:
     static constexpr int kExposeCapMs = 2000;
     void waitUntilExposed();
+    void releaseDrawing();
 
     AppContext& m_ctx;
     bool m_started = false;

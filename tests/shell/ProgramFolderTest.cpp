@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTest>
 
 #include "platform/Colors.h"
@@ -17,6 +18,7 @@ private slots:
     void namesMatchWithoutCase_data();
     void namesMatchWithoutCase();
     void listsByPatternSorted();
+    void lookupsFollowTheFolderAsItChanges();
     void vbColors();
     void panelColorSetting_data();
     void panelColorSetting();
@@ -64,6 +66,37 @@ void ProgramFolderTest::listsByPatternSorted()
         tc.writeFile(name, "x");
     QCOMPARE(tc.ctx().folder.list("*.wav"), (QStringList{"apple.WAV", "Middle.wav", "Zoo.wav"}));
     QCOMPARE(tc.ctx().folder.list("*.waw"), QStringList{"b.waw"});
+}
+
+void ProgramFolderTest::lookupsFollowTheFolderAsItChanges()
+{
+    // The folder is listed once and again only when a lookup misses: files that come, go or
+    // change their case between lookups are still found as they are now.
+    TestContext tc;
+    const ProgramFolder& folder = tc.ctx().folder;
+    auto foundName = [&folder](const QString& asked) {
+        const QString path = folder.find(asked);
+        return path.isEmpty() ? QString() : path.section(QLatin1Char('/'), -1);
+    };
+    tc.writeFile("Other.txt", "x");
+    QCOMPARE(foundName("other.TXT"), QString("Other.txt")); // the first listing
+    QCOMPARE(foundName("later.fil"), QString());
+
+    tc.writeFile("LATER.Fil", "x"); // come since the folder was listed
+    QCOMPARE(foundName("later.fil"), QString("LATER.Fil"));
+
+    QVERIFY(QFile::rename(tc.filePath("LATER.Fil"), tc.filePath("Later.FIL")));
+    QCOMPARE(foundName("later.fil"), QString("Later.FIL"));
+
+    QVERIFY(QFile::remove(tc.filePath("Later.FIL")));
+    QCOMPARE(foundName("later.fil"), QString());
+
+    // A file the program makes is found under any case at once.
+    const QString made = folder.pathForWrite("New.dat");
+    QCOMPARE(made.section(QLatin1Char('/'), -1), QString("New.dat"));
+    tc.writeFile("New.dat", "x");
+    QCOMPARE(foundName("NEW.DAT"), QString("New.dat"));
+    QCOMPARE(folder.pathForWrite("new.DAT"), made);
 }
 
 void ProgramFolderTest::vbColors()

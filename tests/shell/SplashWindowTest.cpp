@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 
 #include "platform/Twips.h"
 #include "shell/SplashWindow.h"
@@ -20,7 +21,31 @@ private slots:
     void closesItselfAfterTwoWaits();
     void startsWhenShownAndEventsRun();
     void missingPictureOrWallpaperSettingStillLoads();
+    void artDrawnAheadLooksAsDrawnInPlace();
 };
+
+namespace {
+// The label as it shows over a white ground.
+QImage rendered(QWidget* label)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    label->render(&image);
+    return image;
+}
+
+// A plain label with the splash caption's text and look.
+std::unique_ptr<QLabel> plainTwin(const QLabel* caption)
+{
+    auto twin = std::make_unique<QLabel>(caption->text());
+    twin->setFont(caption->font());
+    twin->setPalette(caption->palette());
+    twin->setAlignment(caption->alignment());
+    twin->setAttribute(Qt::WA_TranslucentBackground);
+    twin->resize(caption->size());
+    return twin;
+}
+} // namespace
 
 void SplashWindowTest::laidOutAndCentredOnTheScreen()
 {
@@ -100,6 +125,33 @@ void SplashWindowTest::missingPictureOrWallpaperSettingStillLoads()
     splash.show();
     splash.pauseThenClose();
     QVERIFY(!splash.isVisible());
+}
+
+void SplashWindowTest::artDrawnAheadLooksAsDrawnInPlace()
+{
+    // The program draws the picture and caption on other threads at start; a splash built without
+    // that draws them itself. Either way they show as the plain widgets would show them.
+    for (const bool ahead : {true, false}) {
+        TestContext tc;
+        tc.copyContent({SplashWindow::kPictureName});
+        if (ahead)
+            SplashWindow::prepare(tc.ctx());
+        SplashWindow splash(tc.ctx());
+
+        auto* image = control<ImageBox>(splash, "Image1");
+        QVERIFY(image->hasPicture());
+        // Decoded at the size shown inside the border, so painting never scales it.
+        QCOMPARE(image->picture().size(), image->size() - QSize(2, 2));
+
+        auto* caption = control<QLabel>(splash, "Label1");
+        const std::unique_ptr<QLabel> twin = plainTwin(caption);
+        QCOMPARE(rendered(caption), rendered(twin.get()));
+
+        // A caption that no longer fits what was drawn is drawn in place again.
+        caption->resize(caption->width() - 40, caption->height());
+        twin->resize(caption->size());
+        QCOMPARE(rendered(caption), rendered(twin.get()));
+    }
 }
 
 KORVEL_TEST_CLASS(SplashWindowTest)
