@@ -274,6 +274,37 @@ private slots:
         QCOMPARE(w->game().AccuracyPercent, 100);
     }
 
+    // The game, not the Start control, decides whether Start may run: a control left enabled
+    // by mistake in mid-game must not wipe the board.
+    void startIsRefusedWhileAGameIsInPlay_data()
+    {
+        QTest::addColumn<bool>("viaMenu");
+        QTest::newRow("button") << false;
+        QTest::newRow("menu item") << true;
+    }
+    void startIsRefusedWhileAGameIsInPlay()
+    {
+        QFETCH(bool, viaMenu);
+        PairquestFixture f;
+        auto w = wordGame(f, 1);
+        PairquestFixture::click(*w, 0);
+        PairquestFixture::click(*w, 1);
+        PairquestFixture::click(*w, 2);
+        const qint16 attempts = w->game().AttemptNumber;
+        if (viaMenu) {
+            menuItem(*w, "mOS")->setEnabled(true);
+            menuItem(*w, "mOS")->trigger();
+        } else {
+            control<Command3D>(*w, "Command2")->setEnabled(true);
+            control<Command3D>(*w, "Command2")->click();
+        }
+        QVERIFY(w->game().inPlay());
+        QCOMPARE(w->game().AttemptNumber, attempts);
+        QCOMPARE(w->game().pairsFound(), 1);
+        QCOMPARE(w->game().turnStep(), 1);
+        QCOMPARE(control<Panel3D>(*w, "Panel3D6", 2)->caption(), QStringLiteral("HAPPY"));
+    }
+
     void enterStartsAGame()
     {
         PairquestFixture f;

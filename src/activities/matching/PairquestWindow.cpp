@@ -811,7 +811,8 @@ void PairquestWindow::enableSettingsCommands(bool enabled)
 
 void PairquestWindow::StartPairquestGame()
 {
-    if (!Command2->isEnabled() && m_game.inPlay())
+    // A game in play is never restarted; Start comes back at its end.
+    if (m_game.inPlay())
         return;
     ApplyStatusCaption();
     shared::PointerBusy(m_ctx);
