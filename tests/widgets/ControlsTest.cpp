@@ -275,10 +275,15 @@ void ControlsTest::fileListMatchesPatternWithoutCase()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QDir(dir.path()).mkdir("folder.wav");
+    // Hidden files and links that lead to no file are left out; a link to a file is a file.
+    QVERIFY(QFile(dir.filePath("Apple.wav")).copy(dir.filePath(".hidden.wav")));
+    QVERIFY(QFile::link(dir.filePath("Apple.wav"), dir.filePath("link.wav")));
+    QVERIFY(QFile::link(dir.filePath("gone.wav"), dir.filePath("broken.wav")));
+    QVERIFY(QFile::link(dir.filePath("folder.wav"), dir.filePath("folderlink.wav")));
     SoundFileList list;
     list.setPattern("*.wav");
     list.setPath(dir.path());
-    QCOMPARE(list.fileNames(), (QStringList{"Apple.wav", "middle.Wav", "zed.WAV"}));
+    QCOMPARE(list.fileNames(), (QStringList{"Apple.wav", "link.wav", "middle.Wav", "zed.WAV"}));
     QCOMPARE(list.fileName(), QString());
     list.setPattern("*.waw");
     QCOMPARE(list.fileNames(), QStringList{"b.waw"});
