@@ -166,12 +166,21 @@ void ButtonToolbar::paintEvent(QPaintEvent* event)
     }
     QStyleOptionToolBar opt;
     initStyleOption(&opt);
+    // Keyed on the colours themselves: every window's palette is a palette of its own.
     QString key = QStringLiteral("ButtonToolbar|") + style()->name();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brush = opt.palette.brush(QPalette::ColorRole(role));
+        if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) {
+            QToolBar::paintEvent(event);
+            return;
+        }
+        key += QLatin1Char('|') + QString::number(brush.color().rgba(), 16);
+    }
     for (const qint64 part :
-         {qint64(width()), qint64(height()), qint64(palette().cacheKey()), qint64(opt.state),
-          qint64(opt.toolBarArea), qint64(opt.positionOfLine), qint64(opt.positionWithinLine),
-          qint64(opt.features), qint64(opt.lineWidth), qint64(opt.midLineWidth),
-          qint64(opt.direction)})
+         {qint64(width()), qint64(height()), qint64(opt.palette.currentColorGroup()),
+          qint64(opt.state), qint64(opt.toolBarArea), qint64(opt.positionOfLine),
+          qint64(opt.positionWithinLine), qint64(opt.features), qint64(opt.lineWidth),
+          qint64(opt.midLineWidth), qint64(opt.direction)})
         key += QLatin1Char('|') + QString::number(part);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
