@@ -91,7 +91,8 @@ void ActivityFrame::applyElasticScaling(const QSize& windowSize)
     }
     // Off in the smaller-screen display: the controls keep their designed places.
     const bool active = m_ctx.state.DisplayMode != 9;
-    m_scaler->setActive(active);
+    if (!active)
+        m_scaler->setActive(false);
     const QSize design =
         twipsSize(m_frame.designWindowTwips.width(), m_frame.designWindowTwips.height());
     QSize size = m_panelDesignSize;
@@ -102,7 +103,9 @@ void ActivityFrame::applyElasticScaling(const QSize& windowSize)
             QSize(qRound(m_panelDesignSize.width() * sx), qRound(m_panelDesignSize.height() * sy));
     }
     panel->resize(size);
-    m_scaler->apply();
+    // Switched on only now, so that the controls are placed once, at the panel's new size.
+    if (active)
+        m_scaler->setActive(true);
 }
 
 void ActivityFrame::resizeEvent(QResizeEvent* event)

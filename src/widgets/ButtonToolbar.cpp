@@ -1,7 +1,12 @@
 #include "ButtonToolbar.h"
 
 #include <QAction>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolButton>
 
 namespace korvel {
@@ -144,6 +149,53 @@ void ButtonToolbar::rebuild()
         if (QWidget* w = widgetForAction(a))
             w->setObjectName(a->objectName());
     }
+}
+
+void ButtonToolbar::paintEvent(QPaintEvent* event)
+{
+    // The style draws a toolbar's background line by line, and the painter hands every tall line
+    // to a pool of threads: the side toolbars' backgrounds cost more than all their buttons. The
+    // background is drawn once per look and size, as the toolbar draws it, and kept. An expanded
+    // or floating toolbar, or a scaled screen, draws as usual.
+    const auto* extension = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"),
+                                                    Qt::FindDirectChildrenOnly);
+    if (isWindow() || (extension && !extension->isHidden()) || devicePixelRatioF() != 1.0 ||
+        width() <= 0 || height() <= 0) {
+        QToolBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionToolBar opt;
+    initStyleOption(&opt);
+    // Keyed on the colours themselves: every window's palette is a palette of its own.
+    QString key = QStringLiteral("ButtonToolbar|") + style()->name();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brush = opt.palette.brush(QPalette::ColorRole(role));
+        if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) {
+            QToolBar::paintEvent(event);
+            return;
+        }
+        key += QLatin1Char('|') + QString::number(brush.color().rgba(), 16);
+    }
+    for (const qint64 part :
+         {qint64(width()), qint64(height()), qint64(opt.palette.currentColorGroup()),
+          qint64(opt.state), qint64(opt.toolBarArea), qint64(opt.positionOfLine),
+          qint64(opt.positionWithinLine), qint64(opt.features), qint64(opt.lineWidth),
+          qint64(opt.midLineWidth), qint64(opt.direction)})
+        key += QLatin1Char('|') + QString::number(part);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(size());
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        style()->drawControl(QStyle::CE_ToolBar, &opt, &p, this);
+        opt.rect = style()->subElementRect(QStyle::SE_ToolBarHandle, &opt, this);
+        if (opt.rect.isValid())
+            style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &opt, &p, this);
+        p.end();
+        QPixmapCache::insert(key, picture);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture);
 }
 
 } // namespace korvel

@@ -50,6 +50,9 @@ signals:
     void buttonClicked(int index);
     void layoutChanged();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void rebuild();
 

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include "widgets/ScreenText.h"
 
@@ -174,6 +176,53 @@ int Panel3D::textFlags() const
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (m_floodType == Flood::None && !m_caption.isEmpty()) {
+        const QPixmap picture = captionedPicture();
+        if (!picture.isNull()) {
+            p.drawPixmap(0, 0, picture);
+            return;
+        }
+    }
+    paintPanel(p);
+}
+
+QPixmap Panel3D::captionedPicture() const
+{
+    // Laying out a caption costs more than the rest of the panel (large type is drawn outline by
+    // outline), and windows show the same captioned panels each time they open: each look is
+    // drawn once, with the same painting as the panel itself, and kept in the application's
+    // bounded picture cache. Huge or translucent panels and scaled screens draw directly.
+    const QColor back = backColor();
+    constexpr int kLargestCachedArea = 1024 * 768;
+    if (back.alpha() != 255 || devicePixelRatioF() != 1.0 ||
+        width() * height() > kLargestCachedArea || width() <= 0 || height() <= 0)
+        return {};
+    const QColor textColor =
+        isEnabled() ? foreColor() : palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QMargins m = contentsMargins();
+    QString key = QStringLiteral("Panel3D");
+    for (const qint64 part :
+         {qint64(width()), qint64(height()), qint64(back.rgba()), qint64(textColor.rgba()),
+          qint64(textFlags()), qint64(m_bevelOuter), qint64(m_bevelInner), qint64(m_bevelWidth),
+          qint64(m_borderWidth), qint64(m.left()), qint64(m.top()), qint64(m.right()),
+          qint64(m.bottom()), qint64(layoutDirection())})
+        key += QLatin1Char('|') + QString::number(part);
+    key += QLatin1Char('|') + font().key() + QLatin1Char('|') + m_caption;
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size());
+    {
+        QPainter p(&picture);
+        p.setLayoutDirection(layoutDirection());
+        paintPanel(p);
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+void Panel3D::paintPanel(QPainter& p) const
+{
     p.fillRect(rect(), backColor());
 
     QRect r = rect();
@@ -185,6 +234,9 @@ void Panel3D::paintEvent(QPaintEvent*)
         drawBevel(p, r, m_bevelInner, m_bevelWidth);
         r.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
     }
+
+    if (m_floodType == Flood::None && m_caption.isEmpty())
+        return; // most panels are plain frames, and laying out no text is not free
 
     const QColor textColor =
         isEnabled() ? foreColor() : palette().color(QPalette::Disabled, QPalette::WindowText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -74,6 +75,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The panel as paintEvent draws it: background, bevels and caption or flood.
+    void paintPanel(QPainter& p) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -81,6 +84,7 @@ protected:
 
 private:
     int textFlags() const;
+    QPixmap captionedPicture() const;
 
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignCenter;

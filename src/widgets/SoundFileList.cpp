@@ -1,11 +1,44 @@
 #include "SoundFileList.h"
 
-#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace korvel {
+
+namespace {
+// The names in the folder that the pattern matches without regard to case: files and links to
+// files, hidden ones left out. Read straight from the directory, so that only the names that
+// match are looked at more closely; the folder holds all the program's content.
+QStringList matchingFiles(const QString& folder, const QString& pattern)
+{
+    QStringList names;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir)
+        return names;
+    const QRegularExpression match = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(QLatin1Char('.')) || !match.match(name).hasMatch())
+            continue;
+        bool isFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            isFile =
+                ::stat((path + '/' + entry->d_name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (isFile)
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+} // namespace
 
 SoundFileList::SoundFileList(QWidget* parent) : QListWidget(parent)
 {
@@ -37,10 +70,7 @@ void SoundFileList::refresh()
     clear();
     if (m_path.isEmpty())
         return;
-    QDir dir(m_path);
-    dir.setNameFilters({m_pattern});
-    dir.setFilter(QDir::Files);
-    QStringList names = dir.entryList();
+    QStringList names = matchingFiles(m_path, m_pattern);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;

@@ -154,13 +154,26 @@ QIcon drawnToolbarIcon(const QString& glyph, const QColor& tile)
 QIcon ToolbarPictureStyle::standardIcon(StandardPixmap picture, const QStyleOption* option,
                                         const QWidget* widget) const
 {
-    if (picture != SP_ToolBarHorizontalExtensionButton &&
-        picture != SP_ToolBarVerticalExtensionButton)
+    // Looked up in the icon theme each time otherwise, and windows ask again whenever they open
+    // (toolbar extensions, calendar arrows). These pictures differ by layout direction and theme
+    // only; the others may depend on the widget and are the style's own as they stand.
+    switch (picture) {
+    case SP_ToolBarHorizontalExtensionButton:
+    case SP_ToolBarVerticalExtensionButton:
+    case SP_ArrowUp:
+    case SP_ArrowDown:
+    case SP_ArrowLeft:
+    case SP_ArrowRight:
+    case SP_ArrowBack:
+    case SP_ArrowForward:
+        break;
+    default:
         return QProxyStyle::standardIcon(picture, option, widget);
-    // The pictures differ by layout direction only.
+    }
     const bool rightToLeft = option ? option->direction == Qt::RightToLeft
                                     : QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    const int key = int(picture) * 2 + (rightToLeft ? 1 : 0);
+    const QString key = QString::number(int(picture) * 2 + (rightToLeft ? 1 : 0)) +
+                        QLatin1Char('|') + QIcon::themeName();
     auto found = m_pictures.constFind(key);
     if (found == m_pictures.constEnd())
         found = m_pictures.insert(key, QProxyStyle::standardIcon(picture, option, widget));

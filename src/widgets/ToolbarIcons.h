@@ -26,7 +26,7 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
-    mutable QHash<int, QIcon> m_pictures;
+    mutable QHash<QString, QIcon> m_pictures;
 };
 
 // Makes the application's style a ToolbarPictureStyle; before the first window is made.

@@ -1,7 +1,9 @@
 #include <QFontInfo>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "support/TestMain.h"
 #include "widgets/CheckBox3D.h"
@@ -22,6 +24,8 @@ private slots:
     void panelFloodFillsToPercent_data();
     void panelFloodFillsToPercent();
     void panelCaptionAndFont();
+    void panelKeptCaptionLooksAsDrawnDirectly_data();
+    void panelKeptCaptionLooksAsDrawnDirectly();
     void panelMouseSignals();
     void optionSelectRunsClickEveryTime();
     void optionsExcludeEachOtherPerFrame();
@@ -36,6 +40,23 @@ namespace {
 QImage render(QWidget& w)
 {
     return w.grab().toImage();
+}
+
+// The panel painted straight onto its own surface every time, without the kept pictures.
+class DirectPanel : public Panel3D {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paintPanel(p);
+    }
+};
+
+// Both panels given one look.
+void styleBoth(Panel3D& a, Panel3D& b, const std::function<void(Panel3D&)>& style)
+{
+    style(a);
+    style(b);
 }
 } // namespace
 
@@ -129,6 +150,77 @@ void ControlsTest::panelCaptionAndFont()
     QCOMPARE(panel.foreColor(), QColor(255, 255, 255));
 }
 
+void ControlsTest::panelKeptCaptionLooksAsDrawnDirectly_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<int>("bevelInner");
+    QTest::addColumn<QSize>("size");
+    const QFont plain(QStringLiteral("MS Sans Serif"), 8);
+    QFont big(QStringLiteral("Arial"), 20);
+    big.setItalic(true);
+    big.setBold(true);
+    QFont underlined(QStringLiteral("Times New Roman"), 12);
+    underlined.setUnderline(true);
+    const int centre = int(Qt::AlignCenter);
+    QTest::newRow("centred") << "Score" << plain << centre << false << 0 << QSize(80, 24);
+    QTest::newRow("lines") << "No Picture\rCurrently\r\nAvailable" << plain
+                           << int(Qt::AlignLeft | Qt::AlignTop) << false << int(Bevel::Inset)
+                           << QSize(120, 70);
+    QTest::newRow("wrapped") << "Questions Will Be Displayed Here." << underlined << centre << true
+                             << int(Bevel::Raised) << QSize(150, 60);
+    QTest::newRow("overflowing, italic at the edge")
+        << "Much too long a caption" << big << int(Qt::AlignRight | Qt::AlignVCenter) << false << 0
+        << QSize(90, 30);
+    QTest::newRow("too large to keep")
+        << "Picture Area" << plain << centre << false << 0 << QSize(1100, 800);
+}
+
+void ControlsTest::panelKeptCaptionLooksAsDrawnDirectly()
+{
+    QFETCH(QString, caption);
+    QFETCH(QFont, font);
+    QFETCH(int, alignment);
+    QFETCH(bool, wordWrap);
+    QFETCH(int, bevelInner);
+    QFETCH(QSize, size);
+    Panel3D kept;
+    DirectPanel direct;
+    styleBoth(kept, direct, [&](Panel3D& p) {
+        p.resize(size);
+        p.setFont(font);
+        p.setAlignment(Qt::Alignment(alignment));
+        p.setWordWrap(wordWrap);
+        p.setBevelInner(Bevel(bevelInner));
+        p.setBackColor(QColor(0, 128, 128));
+        p.setForeColor(QColor(255, 255, 0));
+        p.setCaption(caption);
+    });
+    const QImage first = render(kept);
+    QCOMPARE(first, render(direct));
+    QCOMPARE(render(kept), first); // now from the kept picture
+
+    // Every change of look gives its own picture: caption, colour, enabled state, size.
+    const QList<std::function<void(Panel3D&)>> changes = {
+        [](Panel3D& p) { p.setCaption(p.caption() + QStringLiteral("!")); },
+        [](Panel3D& p) { p.setForeColor(QColor(255, 255, 255)); },
+        [](Panel3D& p) { p.setBackColor(QColor(128, 0, 0)); },
+        [](Panel3D& p) { p.setEnabled(false); },
+        [](Panel3D& p) { p.resize(p.size() + QSize(6, 4)); },
+        [](Panel3D& p) { p.setFontBold(!p.fontBold()); },
+    };
+    QImage before = first;
+    for (const auto& change : changes) {
+        styleBoth(kept, direct, change);
+        const QImage after = render(kept);
+        QCOMPARE(after, render(direct));
+        QVERIFY(after != before);
+        before = after;
+    }
+}
+
 void ControlsTest::panelMouseSignals()
 {
     Panel3D panel;
@@ -183,10 +275,15 @@ void ControlsTest::fileListMatchesPatternWithoutCase()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QDir(dir.path()).mkdir("folder.wav");
+    // Hidden files and links that lead to no file are left out; a link to a file is a file.
+    QVERIFY(QFile(dir.filePath("Apple.wav")).copy(dir.filePath(".hidden.wav")));
+    QVERIFY(QFile::link(dir.filePath("Apple.wav"), dir.filePath("link.wav")));
+    QVERIFY(QFile::link(dir.filePath("gone.wav"), dir.filePath("broken.wav")));
+    QVERIFY(QFile::link(dir.filePath("folder.wav"), dir.filePath("folderlink.wav")));
     SoundFileList list;
     list.setPattern("*.wav");
     list.setPath(dir.path());
-    QCOMPARE(list.fileNames(), (QStringList{"Apple.wav", "middle.Wav", "zed.WAV"}));
+    QCOMPARE(list.fileNames(), (QStringList{"Apple.wav", "link.wav", "middle.Wav", "zed.WAV"}));
     QCOMPARE(list.fileName(), QString());
     list.setPattern("*.waw");
     QCOMPARE(list.fileNames(), QStringList{"b.waw"});

@@ -49,8 +49,8 @@ private slots:
                 drawnToolbarIcon(QStringLiteral("!"), QColor(0x00838f)).pixmap(24).toImage());
     }
 
-    // The toolbars' extension pictures are read once and come out as the style's own; every
-    // other standard picture is the style's own as it stands.
+    // The toolbars' extension pictures and the arrows are read once and come out as the style's
+    // own; every other standard picture is the style's own as it stands.
     void styleReadsExtensionPicturesOnce_data()
     {
         QTest::addColumn<int>("picture");
@@ -59,6 +59,8 @@ private slots:
             << int(QStyle::SP_ToolBarHorizontalExtensionButton) << true;
         QTest::newRow("vertical extension")
             << int(QStyle::SP_ToolBarVerticalExtensionButton) << true;
+        QTest::newRow("arrow left") << int(QStyle::SP_ArrowLeft) << true;
+        QTest::newRow("arrow right") << int(QStyle::SP_ArrowRight) << true;
         QTest::newRow("message box question") << int(QStyle::SP_MessageBoxQuestion) << false;
     }
     void styleReadsExtensionPicturesOnce()
