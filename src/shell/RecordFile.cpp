@@ -49,6 +49,10 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
     FileRead old = readRegularFile(path, kMaxRecordFileBytes);
     if (!old.ok() && old.status != FileRead::Status::Missing)
         return false;
+    // An unchanged file is left alone: settings are stored on every window opening, mostly as
+    // they already are, and a replacement costs a sync and a rename.
+    const bool existed = old.ok();
+    const QByteArray stored = old.bytes;
     QByteArray image = std::move(old.bytes);
     for (const RecordWrite& w : writes) {
         if (w.record < 1 || w.bytes.size() > recordLength)
@@ -61,6 +65,8 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
             image.append(QByteArray(qsizetype(end - image.size()), '\0'));
         image.replace(qsizetype(offset), w.bytes.size(), w.bytes);
     }
+    if (existed && image == stored)
+        return true;
     const std::unique_ptr<FileReplacement> out = layer.replace(path);
     if (!out)
         return false;

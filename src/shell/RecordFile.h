@@ -36,8 +36,9 @@ struct RecordWrite {
 
 // Writes records of `recordLength` bytes into the file at `path` in one replacement: record r at
 // byte (r - 1) x L, zero bytes in a gap before a record written past the end, every other byte of
-// the old file kept (a file never gets shorter). False, with the old file left as it was, when the
-// file cannot be read whole or written.
+// the old file kept (a file never gets shorter). A file that already holds those bytes is left
+// untouched (no replacement); a missing file is created. False, with the old file left as it was,
+// when the file cannot be read whole or written.
 bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
                   const FileLayer& layer = FileLayer::standard());
 

@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "shell/ProgramFolder.h"
@@ -22,7 +24,22 @@ private slots:
     void missingFileReportedOrCreated();
     void writeInPlaceKeepsTheRest();
     void writeThatDoesNotFitChangesNothing();
+    void unchangedBytesLeaveTheFileAlone_data();
+    void unchangedBytesLeaveTheFileAlone();
 };
+
+namespace {
+// The standard layer, counting the replacements it starts.
+class CountingLayer : public FileLayer {
+public:
+    std::unique_ptr<FileReplacement> replace(const QString& path) const override
+    {
+        ++replacements;
+        return FileLayer::replace(path);
+    }
+    mutable int replacements = 0;
+};
+} // namespace
 
 void RecordFileTest::wholeRecordsOnly_data()
 {
@@ -146,6 +163,61 @@ void RecordFileTest::writeThatDoesNotFitChangesNothing()
     QVERIFY(!rf::encodeString(QString(19, 'x'), 20));
     const ProgramFolder gone(tc.filePath("no/such/folder"));
     QVERIFY(!rf::writeRecords(gone, "Names.Fil", 20, 1, {QByteArray("ok")}));
+}
+
+void RecordFileTest::unchangedBytesLeaveTheFileAlone_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("replacements");
+
+    const QByteArray file("aaaabb\0\0cccc", 12);
+    QTest::newRow("same record") << true << file << 2 << QByteArray("bb") << file << 0;
+    QTest::newRow("same record, padded")
+        << true << file << 2 << QByteArray("bb\0\0", 4) << file << 0;
+    QTest::newRow("one byte differs")
+        << true << file << 2 << QByteArray("bc") << QByteArray("aaaabc\0\0cccc", 12) << 1;
+    QTest::newRow("zeros past the end grow the file")
+        << true << file << 4 << QByteArray(2, '\0') << file + QByteArray(2, '\0') << 1;
+    QTest::newRow("empty file, empty first record")
+        << true << QByteArray() << 1 << QByteArray() << QByteArray() << 0;
+    QTest::newRow("missing file is created")
+        << false << QByteArray() << 1 << QByteArray() << QByteArray() << 1;
+    QTest::newRow("missing file, a record")
+        << false << QByteArray() << 2 << QByteArray("x") << QByteArray("\0\0\0\0x", 5) << 1;
+}
+
+void RecordFileTest::unchangedBytesLeaveTheFileAlone()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    QFETCH(int, record);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, after);
+    QFETCH(int, replacements);
+
+    TestContext tc;
+    const QString path = tc.filePath("GColor3.Fil");
+    if (exists)
+        tc.writeFile("GColor3.Fil", before);
+    // Back-dated, so that a rewrite within the same clock tick still shows.
+    const QDateTime oldTime = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    if (exists) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(oldTime, QFileDevice::FileModificationTime));
+    }
+
+    const CountingLayer layer;
+    QVERIFY(writeRecords(path, 4, {{record, bytes}}, layer));
+    QCOMPARE(layer.replacements, replacements);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(tc.readFile("GColor3.Fil"), after);
+    if (replacements == 0)
+        QCOMPARE(QFileInfo(path).fileTime(QFileDevice::FileModificationTime), oldTime);
 }
 
 KORVEL_TEST_CLASS(RecordFileTest)
