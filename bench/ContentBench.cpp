@@ -65,19 +65,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const ProgramFolder folder(QCoreApplication::applicationDirPath());
 
-    const QList<quiz::BankLayout>& layouts = quiz::BankLayouts();
+    const QList<quiz::BankLayout>& layouts = quiz::bankLayouts();
     QStringList bankNames;
     for (const quiz::BankLayout& l : layouts)
         bankNames << l.fileName;
     const QString bank = largest(folder, bankNames);
     const auto layout = std::find_if(layouts.begin(), layouts.end(),
                                      [&](const auto& l) { return l.fileName == bank; });
-    timeLoad(bank, [&] { return quiz::ReadQuestionBankFile(folder, *layout).ok(); });
+    timeLoad(bank, [&] { return quiz::readQuestionBankFile(folder, *layout).ok(); });
 
     const QString words =
         largest(folder, {QStringLiteral("Wsctxt.Fil"), QStringLiteral("WscOtxt.Fil")});
     timeLoad(words, [&] {
-        return wordgames::ReadScrambleWords(readAll(folder.find(words))).count(1) > 0;
+        return wordgames::readScrambleWords(readAll(folder.find(words))).count(1) > 0;
     });
 
     const QString thoughts =

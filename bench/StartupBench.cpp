@@ -45,9 +45,9 @@ int main(int argc, char** argv)
     }
 
     korvel::MainWindow main(ctx);
-    main.Load();
+    main.load();
     main.show();
-    main.Activate();
+    main.activate();
     waitShown(&main);
     QTimer::singleShot(0, [&] {
         const double ready = processAgeMs();

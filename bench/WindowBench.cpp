@@ -104,9 +104,9 @@ int main(int argc, char** argv)
     ctx.state.IncorrectSound = QStringLiteral("10");
 
     MainWindow main(ctx);
-    main.Load();
+    main.load();
     main.show();
-    main.Activate();
+    main.activate();
     waitShown(&main);
 
     // A window that asks something on opening gets its question closed.

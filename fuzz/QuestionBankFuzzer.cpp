@@ -10,16 +10,16 @@ using namespace korvel::quiz;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    QList<BankLayout> layouts{DiscussionBankLayout()};
+    QList<BankLayout> layouts{discussionBankLayout()};
     for (int set = 1; set <= 4; ++set)
-        layouts.append(ScriptureBankLayout(set));
+        layouts.append(scriptureBankLayout(set));
     for (int topic = 1; topic <= 4; ++topic) {
-        layouts.append(TicTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, topic));
-        layouts.append(TicTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, topic));
+        layouts.append(ticTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, topic));
+        layouts.append(ticTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, topic));
     }
     // One layout per input keeps the runs fast; the size picks it, so every layout gets its turn.
     const BankLayout& layout = layouts.at(qsizetype(size % std::size_t(layouts.size())));
-    const BankReadResult result = ReadQuestionBankBytes(bytes, layout);
+    const BankReadResult result = readQuestionBankBytes(bytes, layout);
     if (!result.ok())
         return 0;
     if (result.sections.size() != layout.sectionCount())

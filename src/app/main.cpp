@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     korvel::registerActivityWindows(ctx.activities);
 
     korvel::MainWindow main(ctx);
-    main.Load();
+    main.load();
     main.show();
-    main.Activate();
+    main.activate();
     return app.exec();
 }

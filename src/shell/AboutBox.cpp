@@ -133,7 +133,7 @@ void AboutBox::buildControls()
 void AboutBox::showCreditsOverMainWindow()
 {
     m_Label1->setText(screenText(creditsText()));
-    CenterOverMainWindow(m_ctx, this, kWidth, kHeight, 0);
+    centerOverMainWindow(m_ctx, this, kWidth, kHeight, 0);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, m_Label2->palette().color(QPalette::Window));
     setPalette(pal);
@@ -154,7 +154,7 @@ void AboutBox::askForAccessCode()
     const QString code = m_ctx.config.accessCode.toUpper();
     if (entered.isEmpty() || entered != code)
         return;
-    shared::MessageBox(m_ctx, QStringLiteral("Software Information"), authorshipNote(),
+    shared::messageBox(m_ctx, QStringLiteral("Software Information"), authorshipNote(),
                        MessageIcon::Information);
 }
 

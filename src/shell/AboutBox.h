@@ -17,7 +17,7 @@ class ImageBox;
 
 // "About Korvel Activities": the program's name and version, credits, the link to the maker's
 // web page, and the authorship note behind the access code (F9 on "OK"). Construction fills
-// and places it; show it with ShowModal. It changes no program-wide state.
+// and places it; show it with showModal. It changes no program-wide state.
 class AboutBox : public QDialog {
     Q_OBJECT
 

@@ -38,28 +38,28 @@ ActivityFrame::ActivityFrame(AppContext& ctx, const FrameNames& names, QWidget* 
     m_wallpaper->setScaledContents(true);
     m_wallpaper->hide();
     m_wallpaper->lower();
-    connect(toolbar1(), &ButtonToolbar::buttonClicked, this, &ActivityFrame::HandleLauncherButton);
-    connect(toolbar2(), &ButtonToolbar::buttonClicked, this, &ActivityFrame::HandleSideButton);
-    connect(statusBar1(), &StatusBar3::panelClicked, this, &ActivityFrame::HandleStatusPanelClick);
+    connect(toolbar1(), &ButtonToolbar::buttonClicked, this, &ActivityFrame::handleLauncherButton);
+    connect(toolbar2(), &ButtonToolbar::buttonClicked, this, &ActivityFrame::handleSideButton);
+    connect(statusBar1(), &StatusBar3::panelClicked, this, &ActivityFrame::handleStatusPanelClick);
 }
 
 void ActivityFrame::loadFrameStart()
 {
-    FitToMainWindow();
-    ApplyBackground();
-    DisableLauncherButtons({26, 27});
-    ApplyToolbarStates();
-    ResetActivityState();
+    fitToMainWindow();
+    applyBackground();
+    disableLauncherButtons({26, 27});
+    applyToolbarStates();
+    resetActivityState();
     m_ctx.services.random->reseed();
 }
 
 void ActivityFrame::loadFrameEnd()
 {
-    LoadPanelColor();
-    RedockSideToolbars();
+    loadPanelColor();
+    redockSideToolbars();
 }
 
-void ActivityFrame::FitToMainWindow()
+void ActivityFrame::fitToMainWindow()
 {
     // The window cannot be moved or resized: it covers the main window exactly.
     QWidget* main = m_ctx.mainWindow;
@@ -114,7 +114,7 @@ void ActivityFrame::resizeEvent(QResizeEvent* event)
     m_wallpaper->setGeometry(rect());
 }
 
-void ActivityFrame::ApplyBackground()
+void ActivityFrame::applyBackground()
 {
     const TaggedValue& background = m_ctx.state.BackgroundSetting;
     if (background.isWallpaper()) {
@@ -133,10 +133,10 @@ void ActivityFrame::ApplyBackground()
         centralWidget()->setPalette(pal);
         m_wallpaper->hide();
     }
-    shared::RunEvents();
+    shared::runEvents();
 }
 
-void ActivityFrame::ApplyToolbarStates()
+void ActivityFrame::applyToolbarStates()
 {
     if (m_ctx.state.TopToolbarState == ProgramState::TopToolbarRemoved) {
         toolbar1()->hide();
@@ -151,12 +151,12 @@ void ActivityFrame::ApplyToolbarStates()
         statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
 }
 
-void ActivityFrame::ApplyStatusCaption()
+void ActivityFrame::applyStatusCaption()
 {
     statusBar1()->setPanelText(1, windowTitle());
 }
 
-void ActivityFrame::DisableLauncherButtons(const QList<int>& buttons)
+void ActivityFrame::disableLauncherButtons(const QList<int>& buttons)
 {
     for (int index : buttons)
         toolbar1()->setButtonEnabled(index, false);
@@ -166,7 +166,7 @@ void ActivityFrame::DisableLauncherButtons(const QList<int>& buttons)
         toolbar1()->setButtonEnabled(26, false);
 }
 
-void ActivityFrame::CenterContentPanel()
+void ActivityFrame::centerContentPanel()
 {
     QWidget* panel = m_frame.contentPanel;
     if (!panel)
@@ -188,7 +188,7 @@ void ActivityFrame::CenterContentPanel()
     placeTwips(panel, left, top, pw, ph);
 }
 
-bool ActivityFrame::CloseOnLoadError()
+bool ActivityFrame::closeIfLoadFailed()
 {
     if (m_ctx.state.ActivityMode != ProgramState::LoadError)
         return false;
@@ -202,41 +202,41 @@ void ActivityFrame::showUtility(int index, const QString& status)
     statusBar1()->setPanelText(1, status);
     if (const auto dialog = m_ctx.activities.create(index, m_ctx)) {
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-        ShowModal(m_ctx, dialog.get());
+        showModal(m_ctx, dialog.get());
     }
-    ApplyStatusCaption();
+    applyStatusCaption();
 }
 
-void ActivityFrame::HandleLauncherButton(int index)
+void ActivityFrame::handleLauncherButton(int index)
 {
     m_ctx.state.PendingActivity = qint16(index);
     if (index >= 1 && index <= 25) {
         statusBar1()->setPanelText(1, QStringLiteral("Loading"));
-        ExitActivity();
+        exitActivity();
     } else if (index == 26 && m_frame.servesFamilyNames) {
         showUtility(26, QStringLiteral("Family Names Entry"));
-        Activate();
+        activate();
     } else if (index == 28 && m_frame.servesSoundDialog) {
         showUtility(28, QStringLiteral("Sound Information"));
-        Activate();
+        activate();
     } else if (index == 29) {
         statusBar1()->setPanelText(1, QStringLiteral("Launching Web Site"));
-        OpenWebSite();
-        ApplyStatusCaption();
+        openWebSite();
+        applyStatusCaption();
     } else if (index == 30) {
-        ShowActivityHelp();
+        showActivityHelp();
     } else if (index == 31) {
-        ExitActivity();
+        exitActivity();
     }
 }
 
-void ActivityFrame::HandleStatusPanelClick(int, const QString& text)
+void ActivityFrame::handleStatusPanelClick(int, const QString& text)
 {
     if (text == QLatin1String("Click to Restore Top Toolbar")) {
         m_ctx.state.TopToolbarState = 0;
-        RestoreLauncherLayout();
+        restoreLauncherLayout();
         toolbar1()->show();
-        shared::RunEvents();
+        shared::runEvents();
         m_ctx.settings.writeString(records::TopToolbarSlot, QString());
         statusBar1()->setPanelVisible(2, false);
     } else if (text == QLatin1String("Click to Restore Side Toolbars")) {
@@ -246,10 +246,10 @@ void ActivityFrame::HandleStatusPanelClick(int, const QString& text)
         m_ctx.settings.writeInteger(records::SideToolbarSlot, 0);
         statusBar1()->setPanelVisible(3, false);
     }
-    PlaceAfterToolbarRestore();
+    placeAfterToolbarRestore();
 }
 
-void ActivityFrame::PlaceAfterToolbarRestore()
+void ActivityFrame::placeAfterToolbarRestore()
 {
     QWidget* panel = m_frame.contentPanel;
     if (panel && !toolbar1()->isHidden()) {
@@ -276,28 +276,28 @@ SideButton ActivityFrame::panelColorButton()
 {
     return {QStringLiteral("Panel Color"),
             drawnToolbarIcon(QStringLiteral("\u25a7"), QColor(0x1f4e9e)),
-            [this] { ChoosePanelColor(); }};
+            [this] { changePanelColor(); }};
 }
 
 SideButton ActivityFrame::soundButton()
 {
     return {QStringLiteral("Sound"), drawnToolbarIcon(QStringLiteral("\u266a"), QColor(0x616161)),
-            [this] { ShowSoundSettings(); }};
+            [this] { showSoundSettings(); }};
 }
 
 SideButton ActivityFrame::helpButton()
 {
     return {QStringLiteral("Help"), drawnToolbarIcon(QStringLiteral("?"), QColor(0x00838f)),
-            [this] { ShowActivityHelp(); }};
+            [this] { showActivityHelp(); }};
 }
 
 SideButton ActivityFrame::exitButton()
 {
     return {QStringLiteral("Exit"), drawnToolbarIcon(QStringLiteral("\u2715"), QColor(0xb71c1c)),
-            [this] { ExitActivity(); }};
+            [this] { exitActivity(); }};
 }
 
-void ActivityFrame::HandleSideButton(int index)
+void ActivityFrame::handleSideButton(int index)
 {
     if (index >= 1 && index <= m_sideButtons.size() && m_sideButtons.at(index - 1).run)
         m_sideButtons.at(index - 1).run();
@@ -314,16 +314,16 @@ void ActivityFrame::restoreLauncherLayoutAfterResize()
     if (m_restoringLayout)
         return;
     m_restoringLayout = true;
-    RestoreLauncherLayout();
+    restoreLauncherLayout();
     m_restoringLayout = false;
 }
 
-void ActivityFrame::ShowActivityHelp()
+void ActivityFrame::showActivityHelp()
 {
     m_ctx.services.help->showTopic(helpContextId());
 }
 
-void ActivityFrame::ShowSoundSettings()
+void ActivityFrame::showSoundSettings()
 {
     if (m_frame.soundStatusText)
         statusBar1()->setPanelText(1, QStringLiteral("Sound Information"));
@@ -332,13 +332,13 @@ void ActivityFrame::ShowSoundSettings()
         m_ctx.state.ActivityMode = 0;
     if (const auto dialog = m_ctx.activities.create(launch::SoundInformation, m_ctx)) {
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-        ShowModal(m_ctx, dialog.get());
+        showModal(m_ctx, dialog.get());
     }
     if (m_frame.keepsActivityMode)
         m_ctx.state.ActivityMode = kept;
     if (m_frame.soundStatusText)
-        ApplyStatusCaption();
-    Activate();
+        applyStatusCaption();
+    activate();
 }
 
 QColor ActivityFrame::panelColor() const
@@ -362,14 +362,14 @@ void ActivityFrame::applyPanelColor(QWidget* panel, const QColor& color)
     panel->setAutoFillBackground(true);
 }
 
-void ActivityFrame::ChoosePanelColor()
+void ActivityFrame::changePanelColor()
 {
     statusBar1()->setPanelText(1, m_frame.colorStatusText);
-    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
+    const MessageAnswer answer = shared::askColorChoice(m_ctx, QStringLiteral("Panel Color"));
     if (answer == MessageAnswer::Yes) {
         if (const auto chosen = m_ctx.services.colorDialog->chooseColor(panelColor())) {
             if (m_frame.refusesColor && m_frame.refusesColor(*chosen)) {
-                shared::ShowColorConflict(m_ctx);
+                shared::showColorConflict(m_ctx);
             } else {
                 setPanelColor(*chosen);
                 PanelColorIsDefault = 0;
@@ -379,23 +379,23 @@ void ActivityFrame::ChoosePanelColor()
     } else if (answer == MessageAnswer::No) {
         const QColor fallback = defaultColor();
         if (m_frame.refusesDefaultColor && m_frame.refusesColor && m_frame.refusesColor(fallback)) {
-            shared::ShowColorConflict(m_ctx);
+            shared::showColorConflict(m_ctx);
         } else {
             setPanelColor(fallback);
             PanelColorIsDefault = 1;
             PanelColorChanged = 1;
         }
     }
-    ApplyStatusCaption();
+    applyStatusCaption();
 }
 
-void ActivityFrame::LoadPanelColor()
+void ActivityFrame::loadPanelColor()
 {
     const QString stored = m_ctx.settings.readString(colorSlot());
     setPanelColor(PanelColorSetting::parse(stored).resolve(defaultColor(), m_frame.fallbackColor));
 }
 
-void ActivityFrame::SavePanelColor()
+void ActivityFrame::savePanelColor()
 {
     const QString text =
         PanelColorSetting::format(PanelColorIsDefault == 1, vbFromColor(panelColor()));
@@ -403,40 +403,40 @@ void ActivityFrame::SavePanelColor()
     PanelColorIsDefault = 0;
 }
 
-void ActivityFrame::AskSavePanelColor()
+void ActivityFrame::askSavePanelColor()
 {
     const MessageAnswer answer =
-        shared::MessageBox(m_ctx, QStringLiteral("Color Changes"),
+        shared::messageBox(m_ctx, QStringLiteral("Color Changes"),
                            QStringLiteral("Save changes made to ") + m_frame.savePrompt,
                            MessageIcon::Question, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes)
-        SavePanelColor();
+        savePanelColor();
 }
 
-void ActivityFrame::ExitActivity()
+void ActivityFrame::exitActivity()
 {
     close();
 }
 
-void ActivityFrame::ResetActivityState()
+void ActivityFrame::resetActivityState()
 {
     PanelColorChanged = 0;
     PanelColorIsDefault = 0;
     m_ctx.state.ActivityMode = 0;
 }
 
-void ActivityFrame::FocusStart()
+void ActivityFrame::focusStart()
 {
     QWidget* start = startButton();
     if (start && start->isEnabled() && !start->isHidden())
         start->setFocus();
 }
 
-void ActivityFrame::Unload()
+void ActivityFrame::unload()
 {
     if (PanelColorChanged == 1)
-        AskSavePanelColor();
-    ResetActivityState();
+        askSavePanelColor();
+    resetActivityState();
     resetLaunchVariables();
 }
 
@@ -444,7 +444,7 @@ void ActivityFrame::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        Unload();
+        unload();
     }
     event->accept();
 }
@@ -452,7 +452,7 @@ void ActivityFrame::closeEvent(QCloseEvent* event)
 bool ActivityFrame::windowKeyDown(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        ShowActivityHelp();
+        showActivityHelp();
         return true;
     }
     if (event->key() == Qt::Key_Escape) {

@@ -38,7 +38,7 @@ struct FrameNames {
 
 // What an activity window tells its frame.
 struct FrameParameters {
-    QWidget* contentPanel = nullptr; // centred by CenterContentPanel, hidden until activation
+    QWidget* contentPanel = nullptr; // centred by centerContentPanel, hidden until activation
     // The window size the content panel was designed for; in the full-screen display the panel and
     // its controls grow with the window in these proportions (elastic scaling).
     QSizeF designWindowTwips{12000, 9000};
@@ -60,7 +60,7 @@ struct FrameParameters {
     // the "Default" answer is checked too.
     std::function<bool(const QColor&)> refusesColor;
     bool refusesDefaultColor = false;
-    // The Start button, which FocusStart focuses, and the Cancel button, which Esc presses.
+    // The Start button, which focusStart focuses, and the Cancel button, which Esc presses.
     QWidget* startButton = nullptr;
     QWidget* cancelButton = nullptr;
     // The help topic F1 and the Help commands show.
@@ -82,30 +82,30 @@ public:
     qint16 PanelColorIsDefault = 0;
 
     // The operations, in order.
-    void FitToMainWindow();
-    void ApplyBackground();
-    void ApplyToolbarStates();
-    void ApplyStatusCaption();
-    void DisableLauncherButtons(const QList<int>& buttons);
-    // RedockSideToolbars and RestoreLauncherLayout are shared with the main window.
-    void CenterContentPanel();
-    bool CloseOnLoadError();
-    void HandleLauncherButton(int index);
-    void HandleStatusPanelClick(int panel, const QString& text);
+    void fitToMainWindow();
+    void applyBackground();
+    void applyToolbarStates();
+    void applyStatusCaption();
+    void disableLauncherButtons(const QList<int>& buttons);
+    // redockSideToolbars and restoreLauncherLayout are shared with the main window.
+    void centerContentPanel();
+    bool closeIfLoadFailed();
+    void handleLauncherButton(int index);
+    void handleStatusPanelClick(int panel, const QString& text);
     // The last step of a status-panel click: the content panel's Top again while the top toolbar
     // shows. A window that places its panels its own way does that here.
-    virtual void PlaceAfterToolbarRestore();
+    virtual void placeAfterToolbarRestore();
     // Runs side button `index` of the window's table.
-    virtual void HandleSideButton(int index);
-    void ShowActivityHelp();
-    void ShowSoundSettings();
-    void ChoosePanelColor();
-    void LoadPanelColor();
-    void SavePanelColor();
-    void AskSavePanelColor();
-    void ExitActivity();
-    virtual void ResetActivityState();
-    void FocusStart();
+    virtual void handleSideButton(int index);
+    void showActivityHelp();
+    void showSoundSettings();
+    void changePanelColor();
+    void loadPanelColor();
+    void savePanelColor();
+    void askSavePanelColor();
+    void exitActivity();
+    virtual void resetActivityState();
+    void focusStart();
 
     // The panel colour as the coloured panels show it.
     QColor panelColor() const;
@@ -140,9 +140,9 @@ protected:
     // The launcher layout again after a resize. The restore lets queued events run, which may
     // bring another resize; a call from inside it does nothing.
     void restoreLauncherLayoutAfterResize();
-    // The unload: AskSavePanelColor when the colour changed, ResetActivityState, the launch
+    // The unload: askSavePanelColor when the colour changed, resetActivityState, the launch
     // variables. Runs once, however the window is closed.
-    virtual void Unload();
+    virtual void unload();
     // How a coloured panel takes a colour (the default sets its palette).
     virtual void applyPanelColor(QWidget* panel, const QColor& color);
 

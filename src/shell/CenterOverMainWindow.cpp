@@ -14,7 +14,7 @@ QPointF centerOverMainWindowPos(const AppContext& ctx, double width, double heig
                    ctx.state.MainHeight / 2.0 + mainTopLeft.y() - height / 2.0 + offset);
 }
 
-QPointF CenterOverMainWindow(AppContext& ctx, QWidget* dialog, double width, double height,
+QPointF centerOverMainWindow(AppContext& ctx, QWidget* dialog, double width, double height,
                              double offset)
 {
     const QPointF pos = centerOverMainWindowPos(ctx, width, height, offset);

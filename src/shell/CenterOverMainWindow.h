@@ -15,7 +15,7 @@ class AppContext;
 QPointF centerOverMainWindowPos(const AppContext& ctx, double width, double height, double offset);
 
 // Moves the dialog there and returns its new Left and Top in twips.
-QPointF CenterOverMainWindow(AppContext& ctx, QWidget* dialog, double width, double height,
+QPointF centerOverMainWindow(AppContext& ctx, QWidget* dialog, double width, double height,
                              double offset);
 
 } // namespace korvel

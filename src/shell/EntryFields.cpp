@@ -45,13 +45,13 @@ int markEntryField(const QList<QLabel*>& labels, const QList<QLineEdit*>& boxes,
 void refuseEmptyEntry(AppContext& ctx, const QString& reason, QLineEdit* box)
 {
     ctx.services.sound->beep();
-    shared::MessageBox(ctx, kSaveTitle, reason, MessageIcon::Information);
+    shared::messageBox(ctx, kSaveTitle, reason, MessageIcon::Information);
     box->setFocus();
 }
 
 void reportSaveFailed(AppContext& ctx, const QString& reason)
 {
-    shared::MessageBox(ctx, kSaveTitle, reason, MessageIcon::Critical);
+    shared::messageBox(ctx, kSaveTitle, reason, MessageIcon::Critical);
 }
 
 bool popupOnRightRelease(QMenu* menu, QEvent* event)

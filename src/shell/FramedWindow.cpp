@@ -138,7 +138,7 @@ void FramedWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &FramedWindow::fitToHeldFrame);
 }
 
-void FramedWindow::RedockSideToolbars()
+void FramedWindow::redockSideToolbars()
 {
     // The side areas always lie below the top toolbar: toolbars already docked at their sides
     // end where the detour over the top would put them, without two more layouts of the window.
@@ -150,17 +150,17 @@ void FramedWindow::RedockSideToolbars()
         addToolBar(Qt::TopToolBarArea, m_toolbar2);
         addToolBar(Qt::TopToolBarArea, m_toolbar3);
     }
-    shared::RunEvents();
+    shared::runEvents();
     if (!inPlace) {
         addToolBar(Qt::LeftToolBarArea, m_toolbar2);
         addToolBar(Qt::RightToolBarArea, m_toolbar3);
         m_toolbar2->setOrientation(Qt::Vertical);
         m_toolbar3->setOrientation(Qt::Vertical);
     }
-    shared::RunEvents();
+    shared::runEvents();
 }
 
-void FramedWindow::RestoreLauncherLayout()
+void FramedWindow::restoreLauncherLayout()
 {
     // The toolbar repaints itself whenever its buttons or their layout change; repainting it here
     // as well drew the same launcher again at every activation.
@@ -170,15 +170,15 @@ void FramedWindow::RestoreLauncherLayout()
         if (const auto layout = ButtonToolbar::parseLayout(*saved))
             m_toolbar1->applyLayout(*layout);
     }
-    shared::RunEvents();
+    shared::runEvents();
 }
 
-void FramedWindow::OpenWebSite()
+void FramedWindow::openWebSite()
 {
     m_ctx.services.webPage->open(QUrl(m_ctx.config.webAddress));
 }
 
-void FramedWindow::PopupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos)
+void FramedWindow::popupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos)
 {
     if (button != Qt::RightButton)
         return;
@@ -224,7 +224,7 @@ bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
                       widget->property("korvelPopupControl").toBool())) {
             m_lastReleasePos = global;
             m_lastReleaseTime = mouse->timestamp();
-            PopupOptionsMenu(mouse->button(), mouse->globalPosition().toPoint());
+            popupOptionsMenu(mouse->button(), mouse->globalPosition().toPoint());
         }
     }
     return false;

@@ -52,11 +52,11 @@ public:
     // the client area is fitted again then, and a move by the user is undone.
     void holdFrameAt(const QRect& frame);
 
-    void RedockSideToolbars();
-    void RestoreLauncherLayout();
-    void OpenWebSite();
+    void redockSideToolbars();
+    void restoreLauncherLayout();
+    void openWebSite();
     // Pops up the Options menu at the pointer when the released button is the right one.
-    void PopupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos);
+    void popupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos);
 
 protected:
     // Right-button releases on these controls pop up the Options menu.

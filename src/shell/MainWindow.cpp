@@ -47,10 +47,10 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     buildMenus();
     buildSideToolbar();
-    connect(toolbar1(), &ButtonToolbar::buttonClicked, this, &MainWindow::HandleLauncherButton);
+    connect(toolbar1(), &ButtonToolbar::buttonClicked, this, &MainWindow::handleLauncherButton);
     connect(toolbar1(), &ButtonToolbar::layoutChanged, this, &MainWindow::saveToolbarLayout);
-    connect(toolbar2(), &ButtonToolbar::buttonClicked, this, &MainWindow::HandleSideButton);
-    connect(statusBar1(), &StatusBar3::panelClicked, this, &MainWindow::HandleStatusPanelClick);
+    connect(toolbar2(), &ButtonToolbar::buttonClicked, this, &MainWindow::handleSideButton);
+    connect(statusBar1(), &StatusBar3::panelClicked, this, &MainWindow::handleStatusPanelClick);
     endProgram = [this] {
         m_ending = true;
         close();
@@ -98,23 +98,23 @@ void MainWindow::buildOptionsMenu()
 {
     m_mO = newMenu(QStringLiteral("mO"), QStringLiteral("&Options"));
     addItem(m_mO, QStringLiteral("mOC"), QStringLiteral("&Background Color"),
-            [this] { BackgroundColorCommand(); });
+            [this] { backgroundColorCommand(); });
     buildDisplayMenu(m_mO);
     m_mO->addSeparator();
     MainWindowActions& a = m_actions;
     a.customizeTop = addItem(m_mO, QStringLiteral("mORC"), QStringLiteral("&Customize Top Toolbar"),
-                             [this] { CustomizeTopToolbar(); });
+                             [this] { customizeTopToolbar(); });
     a.removeTop = addItem(m_mO, QStringLiteral("mORB"), QStringLiteral("&Remove Top Toolbar"),
-                          [this] { RemoveTopToolbar(); });
+                          [this] { removeTopToolbar(); });
     a.restoreTop = addItem(m_mO, QStringLiteral("mORD"), QStringLiteral("&Restore Top Toolbar"),
-                           [this] { RestoreTopToolbar(); });
+                           [this] { restoreTopToolbar(); });
     a.restoreTop->setVisible(false);
     a.restoreSide =
         addItem(m_mO, QStringLiteral("mORside"), QStringLiteral("Restore &Side Toolbars"),
-                [this] { RestoreSideToolbars(); });
+                [this] { restoreSideToolbars(); });
     a.restoreSide->setVisible(false);
     m_mO->addSeparator();
-    addItem(m_mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitCommand(); });
+    addItem(m_mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitCommand(); });
     connect(m_mO, &QMenu::aboutToShow, this, &MainWindow::updateDisplayChecks);
 }
 
@@ -135,10 +135,10 @@ void MainWindow::buildDisplayMenu(QMenu* options)
     };
     m_actions.fullScreen =
         displayItem(QStringLiteral("mOPF"), QStringLiteral("&Full Screen Display"),
-                    &MainWindow::FullScreenDisplay);
+                    &MainWindow::fullScreenDisplay);
     m_actions.smallerScreen =
         displayItem(QStringLiteral("mOPS"), QStringLiteral("&Smaller Screen Display"),
-                    &MainWindow::SmallerScreenDisplay);
+                    &MainWindow::smallerScreenDisplay);
     connect(mOP, &QMenu::aboutToShow, this, &MainWindow::updateDisplayChecks);
 }
 
@@ -177,15 +177,15 @@ void MainWindow::buildHelpMenu()
 {
     QMenu* mH = newMenu(QStringLiteral("mH"), QStringLiteral("&Help"));
     addItem(mH, QStringLiteral("mHCont"), QStringLiteral("Program Contents"),
-            [this] { ProgramContents(); });
+            [this] { programContents(); });
     addItem(mH, QStringLiteral("mHPO"), QStringLiteral("Program Overview"),
-            [this] { ProgramOverview(); });
+            [this] { programOverview(); });
     mH->addSeparator();
     addItem(mH, QStringLiteral("mHKorvel"), QStringLiteral("&About Korvel Activities..."),
             [this] { showAboutBox(); });
     mH->addSeparator();
     addItem(mH, QStringLiteral("mHWeb"), QStringLiteral("&Visit ") + m_ctx.config.webSiteName,
-            [this] { OpenWebSite(); });
+            [this] { openWebSite(); });
 }
 
 void MainWindow::buildSideToolbar()
@@ -223,7 +223,7 @@ void MainWindow::refreshMainSize()
     m_ctx.state.MainWidth = float(widthTwips());
 }
 
-void MainWindow::Load()
+void MainWindow::load()
 {
     QScopedValueRollback<bool> loading(m_loading, true);
     statusBar1()->setPanelText(1, QStringLiteral("Main Menu"));
@@ -243,11 +243,11 @@ void MainWindow::Load()
             setGeometry(s->availableGeometry());
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
-    shared::RunEvents();
+    shared::runEvents();
 
-    CheckDisplaySize();
+    checkDisplaySize();
     refreshMainSize();
-    LoadWindowSettings();
+    loadWindowSettings();
 
     const QList<QString> sounds = m_ctx.settings.readStrings(SettingsFile::Quillon2, {3, 4, 6});
     m_ctx.state.CorrectSound = sounds.at(0);
@@ -260,29 +260,29 @@ void MainWindow::Load()
             splash->setAttribute(Qt::WA_DeleteOnClose);
             splash.release()->show();
         }
-        shared::RunEvents();
+        shared::runEvents();
         m_ctx.state.SplashShown = ProgramState::SplashDone;
     }
 
     m_firstActivation = kWelcomePending;
-    RedockSideToolbars();
+    redockSideToolbars();
     m_ctx.state.PictureSwitch = ProgramState::NoPictureActivity;
-    shared::RunEvents();
+    shared::runEvents();
 }
 
-void MainWindow::CheckDisplaySize()
+void MainWindow::checkDisplaySize()
 {
     if (m_ctx.state.DisplayMode == 0)
         return;
     const QSize screen = m_ctx.services.screen->sizeTwips();
     if (screen.width() < 9945 || screen.height() < 7590) {
-        shared::MessageBox(m_ctx, QStringLiteral("Program Display Option"),
+        shared::messageBox(m_ctx, QStringLiteral("Program Display Option"),
                            QStringLiteral("Due to current Monitor Resolution Settings and Program "
                                           "Size requirements, the Full Screen Option is the only "
                                           "Program Display Option that is available at this "
                                           "time."),
                            MessageIcon::Information);
-        FullScreenDisplay();
+        fullScreenDisplay();
         return;
     }
     resize(twipsToPx(12000), twipsToPx(9000));
@@ -291,7 +291,7 @@ void MainWindow::CheckDisplaySize()
     move(twipsToPx(left), twipsToPx(top));
 }
 
-void MainWindow::LoadWindowSettings()
+void MainWindow::loadWindowSettings()
 {
     TaggedValue background = m_ctx.settings.readTagged(records::BackgroundSlot);
     if (background.isEmpty()) {
@@ -342,7 +342,7 @@ void MainWindow::applyBarStates()
     m_actions.removeTop->setVisible(!topRemoved);
 }
 
-void MainWindow::Activate()
+void MainWindow::activate()
 {
     applyBarStates();
     const qint16 pending = m_ctx.state.PendingActivity;
@@ -374,24 +374,24 @@ void MainWindow::mainMenuState()
     s.PendingActivity = 0;
     setWindowTitle(kMainCaption);
     statusBar1()->setPanelText(1, QStringLiteral("Main Menu"));
-    shared::RunEvents();
+    shared::runEvents();
     for (const QString& name : kLaunchMenus)
         menu(name)->menuAction()->setVisible(true);
-    shared::RunEvents();
-    RestoreLauncherLayout();
+    shared::runEvents();
+    restoreLauncherLayout();
     for (int b = 5; b <= 8; ++b)
         toolbar2()->setButtonVisible(b, true);
-    shared::RunEvents();
+    shared::runEvents();
     refreshMainSize();
     if (s.BackgroundSetting.isInteger())
         setBackground(colorFromVb(VbColor(s.BackgroundSetting.integer)));
     if (s.TopToolbarState == 0) {
-        RestoreLauncherLayout();
-        shared::RunEvents();
+        restoreLauncherLayout();
+        shared::runEvents();
         m_actions.customizeTop->setVisible(true);
-        shared::RunEvents();
+        shared::runEvents();
         toolbar1()->show();
-        shared::RunEvents();
+        shared::runEvents();
     } else if (s.TopToolbarState == ProgramState::TopToolbarRemoved) {
         toolbar1()->hide();
         m_actions.customizeTop->setVisible(false);
@@ -399,17 +399,17 @@ void MainWindow::mainMenuState()
     s.ActivityMode = 0;
     s.IntroPictureShrink = 0;
     if (s.WelcomeExitSounds == QLatin1String("Yes") && m_firstActivation == kWelcomePending) {
-        shared::PlayWelcomeSound(m_ctx);
+        shared::playWelcomeSound(m_ctx);
         m_firstActivation = 0;
     }
-    shared::RunEvents();
+    shared::runEvents();
     m_ctx.folder.makeCurrent();
     setFocus();
-    GotFocus();
+    applyTopToolbarState();
     for (int b = 5; b <= 8; ++b)
         toolbar2()->setButtonEnabled(b, true);
-    shared::RunEvents();
-    shared::PointerNormal(m_ctx);
+    shared::runEvents();
+    shared::pointerNormal(m_ctx);
 }
 
 void MainWindow::launchingState(int index)
@@ -418,11 +418,11 @@ void MainWindow::launchingState(int index)
     statusBar1()->setPanelText(1, QStringLiteral("Loading"));
     for (int b = 5; b <= 8; ++b)
         toolbar2()->setButtonVisible(b, false);
-    shared::RunEvents();
-    shared::RunEvents();
+    shared::runEvents();
+    shared::runEvents();
     for (const QString& name : kLaunchMenus)
         menu(name)->menuAction()->setVisible(false);
-    shared::RunEvents();
+    shared::runEvents();
     m_ctx.state.PendingActivity = 0;
     if (const LaunchEntry* e = findLaunchEntry(index))
         setWindowTitle(e->pendingCaption);
@@ -440,7 +440,7 @@ bool MainWindow::openEntryWindow(int index)
     window->setParent(this, window->windowFlags() | Qt::Window);
     if (!entry->caption.isEmpty())
         window->setWindowTitle(entry->caption);
-    ShowModal(m_ctx, window.get());
+    showModal(m_ctx, window.get());
     return true;
 }
 
@@ -451,18 +451,18 @@ void MainWindow::launchEntry(int index)
     } else {
         openEntryWindow(index);
     }
-    Activate();
+    activate();
 }
 
 void MainWindow::showUtility(int index)
 {
     if (const auto dialog = m_ctx.activities.create(index, m_ctx)) {
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-        ShowModal(m_ctx, dialog.get());
+        showModal(m_ctx, dialog.get());
     }
 }
 
-void MainWindow::HandleLauncherButton(int index)
+void MainWindow::handleLauncherButton(int index)
 {
     statusBar1()->setPanelText(1, QStringLiteral("Loading"));
     if (index >= 2 && index <= 25) {
@@ -471,78 +471,78 @@ void MainWindow::HandleLauncherButton(int index)
         toolbar1()->setButtonEnabled(index, false);
         showUtility(index);
         toolbar1()->setButtonEnabled(index, true);
-        Activate();
+        activate();
     } else if (index == 29) {
-        OpenWebSite();
+        openWebSite();
     } else if (index == 30) {
-        ProgramContents();
+        programContents();
     } else if (index == 31) {
-        ExitCommand();
+        exitCommand();
     }
 }
 
-void MainWindow::HandleSideButton(int index)
+void MainWindow::handleSideButton(int index)
 {
     switch (index) {
     case 1:
-        BackgroundColorCommand();
+        backgroundColorCommand();
         break;
     case 2:
         if (m_actions.fullScreen->isChecked())
-            SmallerScreenDisplay();
+            smallerScreenDisplay();
         else
-            FullScreenDisplay();
+            fullScreenDisplay();
         break;
     case 3:
         if (!toolbar1()->isHidden())
-            CustomizeTopToolbar();
+            customizeTopToolbar();
         else
-            shared::MessageBox(m_ctx, QStringLiteral("Customize Toolbar"),
+            shared::messageBox(m_ctx, QStringLiteral("Customize Toolbar"),
                                QStringLiteral("Please Restore Top Toolbar before Customizing!"),
                                MessageIcon::Critical);
         break;
     case 4:
         if (m_ctx.state.TopToolbarState == ProgramState::TopToolbarRemoved)
-            RestoreTopToolbar();
+            restoreTopToolbar();
         else
-            RemoveTopToolbar();
-        Activate();
+            removeTopToolbar();
+        activate();
         break;
     case 5:
-        RemoveSideToolbars();
+        removeSideToolbars();
         break;
     case 6:
-        OpenWebSite();
+        openWebSite();
         break;
     case 7:
-        ProgramContents();
+        programContents();
         break;
     case 8:
         statusBar1()->setPanelText(1, QString());
-        ExitCommand();
+        exitCommand();
         break;
     default:
         break;
     }
 }
 
-void MainWindow::HandleStatusPanelClick(int, const QString& text)
+void MainWindow::handleStatusPanelClick(int, const QString& text)
 {
     if (text == QLatin1String("Click to Restore Top Toolbar"))
-        RestoreTopToolbar();
+        restoreTopToolbar();
     else if (text == QLatin1String("Click to Restore Side Toolbars"))
-        RestoreSideToolbars();
+        restoreSideToolbars();
 }
 
-void MainWindow::GotFocus()
+void MainWindow::applyTopToolbarState()
 {
     if (m_ctx.state.TopToolbarState == 0) {
-        RestoreLauncherLayout();
-        shared::RunEvents();
+        restoreLauncherLayout();
+        shared::runEvents();
         m_actions.customizeTop->setVisible(true);
-        shared::RunEvents();
+        shared::runEvents();
         toolbar1()->show();
-        shared::RunEvents();
+        shared::runEvents();
     } else if (m_ctx.state.TopToolbarState == ProgramState::TopToolbarRemoved) {
         toolbar1()->hide();
         m_actions.customizeTop->setVisible(false);
@@ -553,7 +553,7 @@ void MainWindow::changeEvent(QEvent* event)
 {
     FramedWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        Resize();
+        onResized();
     // While an activity (or a box) is open the main window takes no input: activating it, by
     // Alt+Tab or a click, brings the open window back instead.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -568,10 +568,10 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     FramedWindow::resizeEvent(event);
-    Resize();
+    onResized();
 }
 
-void MainWindow::Resize()
+void MainWindow::onResized()
 {
     // While Load runs, the state it sets already matches the display mode; the window manager's
     // own changes are what this follows.
@@ -579,19 +579,19 @@ void MainWindow::Resize()
         const Qt::WindowStates state = windowState();
         const bool minimized = state & Qt::WindowMinimized;
         if (!minimized && !(state & Qt::WindowMaximized) && m_ctx.state.DisplayMode == 0)
-            SmallerScreenDisplay();
+            smallerScreenDisplay();
         if (!minimized && (windowState() & Qt::WindowMaximized) && m_ctx.state.DisplayMode == 9)
-            FullScreenDisplay();
+            fullScreenDisplay();
     }
     refreshMainSize();
 }
 
-void MainWindow::ExitCommand()
+void MainWindow::exitCommand()
 {
     if (m_ctx.state.WelcomeExitSounds == QLatin1String("Yes"))
-        shared::PlayExitSound(m_ctx);
-    shared::RunEvents();
-    const MessageAnswer answer = shared::MessageBox(
+        shared::playExitSound(m_ctx);
+    shared::runEvents();
+    const MessageAnswer answer = shared::messageBox(
         m_ctx, QStringLiteral("Exit"), QStringLiteral("Do you wish to Exit Korvel Activities?"),
         MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Yes) {
@@ -600,8 +600,8 @@ void MainWindow::ExitCommand()
         return;
     }
     if (m_ctx.state.WelcomeExitSounds == QLatin1String("Yes")) {
-        shared::PlayWelcomeSound(m_ctx);
-        shared::RunEvents();
+        shared::playWelcomeSound(m_ctx);
+        shared::runEvents();
     }
 }
 
@@ -610,15 +610,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The close box and Alt+F4 ask as Exit does; Yes ends the program through Exit itself.
     if (!m_ending) {
         event->ignore();
-        ExitCommand();
+        exitCommand();
         return;
     }
     FramedWindow::closeEvent(event);
 }
 
-void MainWindow::BackgroundColorCommand()
+void MainWindow::backgroundColorCommand()
 {
-    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Background Color"));
+    const MessageAnswer answer = shared::askColorChoice(m_ctx, QStringLiteral("Background Color"));
     if (answer == MessageAnswer::Yes) {
         const QColor current = centralWidget()->palette().color(QPalette::Window);
         const std::optional<QColor> chosen = m_ctx.services.colorDialog->chooseColor(current);
@@ -645,12 +645,12 @@ void MainWindow::updateDisplayChecks()
         m_actions.fullScreen->setChecked(true);
 }
 
-void MainWindow::FullScreenDisplay()
+void MainWindow::fullScreenDisplay()
 {
     storeDisplayMode(m_actions.fullScreen, m_actions.smallerScreen, QStringLiteral("No"));
 }
 
-void MainWindow::SmallerScreenDisplay()
+void MainWindow::smallerScreenDisplay()
 {
     storeDisplayMode(m_actions.smallerScreen, m_actions.fullScreen, QStringLiteral("Yes"));
 }
@@ -662,10 +662,10 @@ void MainWindow::storeDisplayMode(QAction* own, QAction* other, const QString& s
     own->setChecked(true);
     other->setChecked(false);
     m_ctx.settings.writeString(records::DisplayModeSlot, stored);
-    Load();
+    load();
 }
 
-void MainWindow::RemoveTopToolbar()
+void MainWindow::removeTopToolbar()
 {
     m_actions.restoreTop->setVisible(true);
     m_actions.removeTop->setVisible(false);
@@ -676,31 +676,31 @@ void MainWindow::RemoveTopToolbar()
     statusBar1()->setPanelVisible(2, true);
 }
 
-void MainWindow::RestoreTopToolbar()
+void MainWindow::restoreTopToolbar()
 {
     m_ctx.state.TopToolbarState = 0;
     m_actions.restoreTop->setVisible(false);
     m_actions.removeTop->setVisible(true);
-    RestoreLauncherLayout();
-    shared::RunEvents();
+    restoreLauncherLayout();
+    shared::runEvents();
     toolbar1()->show();
-    shared::RunEvents();
+    shared::runEvents();
     m_actions.customizeTop->setVisible(true);
     m_ctx.settings.writeString(records::TopToolbarSlot, QString());
     statusBar1()->setPanelVisible(2, false);
 }
 
-void MainWindow::RemoveSideToolbars()
+void MainWindow::removeSideToolbars()
 {
     toolbar2()->hide();
     toolbar3()->hide();
     m_ctx.state.SideToolbarState = ProgramState::SideToolbarsRemoved;
     m_ctx.settings.writeInteger(records::SideToolbarSlot, ProgramState::SideToolbarsRemoved);
     m_actions.restoreSide->setVisible(true);
-    Activate();
+    activate();
 }
 
-void MainWindow::RestoreSideToolbars()
+void MainWindow::restoreSideToolbars()
 {
     toolbar2()->show();
     toolbar3()->show();
@@ -710,11 +710,11 @@ void MainWindow::RestoreSideToolbars()
     statusBar1()->setPanelVisible(3, false);
 }
 
-void MainWindow::CustomizeTopToolbar()
+void MainWindow::customizeTopToolbar()
 {
     statusBar1()->setPanelText(1, QStringLiteral("Customize Toolbar"));
     auto* dialog = new CustomizeToolbarDialog(toolbar1(), this);
-    ShowModal(m_ctx, dialog);
+    showModal(m_ctx, dialog);
     delete dialog;
     statusBar1()->setPanelText(1, QStringLiteral("Main Menu"));
 }
@@ -725,12 +725,12 @@ void MainWindow::saveToolbarLayout()
                                        QStringLiteral("Toolbar1"), toolbar1()->layoutText());
 }
 
-void MainWindow::ProgramContents()
+void MainWindow::programContents()
 {
     m_ctx.services.help->showContents();
 }
 
-void MainWindow::ProgramOverview()
+void MainWindow::programOverview()
 {
     m_ctx.services.help->showTopic(1000);
 }
@@ -739,9 +739,9 @@ void MainWindow::showAboutBox()
 {
     if (const auto about = m_ctx.activities.create(ActivityRegistry::AboutBoxEntry, m_ctx)) {
         about->setParent(this, about->windowFlags() | Qt::Dialog);
-        ShowModal(m_ctx, about.get());
+        showModal(m_ctx, about.get());
     }
-    Activate();
+    activate();
 }
 
 } // namespace korvel

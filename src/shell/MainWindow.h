@@ -28,29 +28,29 @@ public:
     explicit MainWindow(AppContext& ctx, QWidget* parent = nullptr);
 
     // Runs at start-up and again whenever a display command stores a display mode.
-    void Load();
-    void Activate() override;
-    void GotFocus();
-    void Resize();
+    void load();
+    void activate() override;
+    void applyTopToolbarState();
+    void onResized();
 
     // Commands
-    void ExitCommand();
-    void BackgroundColorCommand();
-    void FullScreenDisplay();
-    void SmallerScreenDisplay();
-    void RemoveTopToolbar();
-    void RestoreTopToolbar();
-    void RemoveSideToolbars();
-    void RestoreSideToolbars();
-    void CustomizeTopToolbar();
-    void ProgramContents();
-    void ProgramOverview();
+    void exitCommand();
+    void backgroundColorCommand();
+    void fullScreenDisplay();
+    void smallerScreenDisplay();
+    void removeTopToolbar();
+    void restoreTopToolbar();
+    void removeSideToolbars();
+    void restoreSideToolbars();
+    void customizeTopToolbar();
+    void programContents();
+    void programOverview();
     void showAboutBox();
     // Launches entry 2..28 as its menu item does.
     void launchEntry(int index);
-    void HandleLauncherButton(int index);
-    void HandleSideButton(int index);
-    void HandleStatusPanelClick(int panel, const QString& text);
+    void handleLauncherButton(int index);
+    void handleSideButton(int index);
+    void handleStatusPanelClick(int panel, const QString& text);
     // Sets the display check marks as opening the Options menu does.
     void updateDisplayChecks();
 
@@ -80,8 +80,8 @@ private:
     void buildSideToolbar();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      std::function<void()> handler);
-    void CheckDisplaySize();
-    void LoadWindowSettings();
+    void checkDisplaySize();
+    void loadWindowSettings();
     void applyBarStates();
     void mainMenuState();
     void launchingState(int index);

@@ -130,9 +130,9 @@ void PicturePopup::applyGeometry()
     moveTwips(this, m_left, m_top);
 }
 
-void PicturePopup::Activate()
+void PicturePopup::activate()
 {
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
     if (m_pictureLoadFailed)
         close();
 }
@@ -154,7 +154,7 @@ void PicturePopup::enlargePicture()
     if (m_imageWidth <= 0 || m_imageHeight <= 0)
         return;
 
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     m_imageLeft = 0;
     m_Image1->hide();
 
@@ -186,7 +186,7 @@ void PicturePopup::enlargePicture()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     applyGeometry();
     m_Panel3D1->hide();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 void PicturePopup::showHint()
@@ -238,9 +238,9 @@ void PicturePopup::unloadPicture()
 {
     ProgramState& s = m_ctx.state;
     if (s.ActivityMode == 1)
-        shared::PointerBusy(m_ctx);
+        shared::pointerBusy(m_ctx);
     if (m_pictureLoadFailed)
-        shared::PointerNormal(m_ctx);
+        shared::pointerNormal(m_ctx);
     m_Image1->clearPicture();
     if (m_pictureLoadFailed) {
         m_pictureLoadFailed = false;

@@ -14,14 +14,14 @@ class Panel3D;
 // The picture pop-up: shows PictureName + ".bmp" at its own size with the caption layout that
 // PictureStyle asks for, enlarges it towards the screen size on F2 or the right mouse button,
 // shows a hint on F1 and closes on almost any click or key. Construction loads the picture;
-// show it with ShowModal. A picture that fails to load closes the window at its activation.
+// show it with showModal. A picture that fails to load closes the window at its activation.
 class PicturePopup : public QDialog, public Activatable {
     Q_OBJECT
 
 public:
     explicit PicturePopup(AppContext& ctx, QWidget* parent = nullptr);
 
-    void Activate() override;
+    void activate() override;
 
     bool pictureLoadFailed() const { return m_pictureLoadFailed; }
     // The window's outer size and place, in twips, as the layout set them.

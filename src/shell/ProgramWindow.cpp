@@ -7,12 +7,12 @@
 
 namespace korvel {
 
-void ShowModal(AppContext& ctx, QWidget* window)
+void showModal(AppContext& ctx, QWidget* window)
 {
     QPointer<QWidget> guard(window);
     ctx.services.modal->runModal(window, [guard] {
         if (auto* activatable = dynamic_cast<Activatable*>(guard.data()))
-            activatable->Activate();
+            activatable->activate();
     });
 }
 

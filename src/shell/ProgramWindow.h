@@ -12,11 +12,11 @@ class AppContext;
 class Activatable {
 public:
     virtual ~Activatable() = default;
-    virtual void Activate() = 0;
+    virtual void activate() = 0;
 };
 
 // Shows a program window modally and returns when it has closed; raises its Activate after the
 // first show when it has one. The caller owns and deletes the window.
-void ShowModal(AppContext& ctx, QWidget* window);
+void showModal(AppContext& ctx, QWidget* window);
 
 } // namespace korvel

@@ -30,7 +30,7 @@ inline constexpr SettingSlot HistoryReviewColorSlot{SettingsFile::GColor1, 65};
 inline constexpr SettingSlot MapColorSlot{SettingsFile::GColor1, 66};
 // The scripture window: 67 Standard Works, 68 Book of Mormon, 69 New Testament,
 // 70 Old Testament, 71 D&C / Pearl of Great Price, 72 discussion activity, 73 discussion review.
-inline constexpr SettingSlot ScriptureColorSlot(int record)
+inline constexpr SettingSlot scriptureColorSlot(int record)
 {
     return {SettingsFile::GColor1, record};
 }

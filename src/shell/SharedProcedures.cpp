@@ -24,29 +24,29 @@ void waitForSeconds(AppContext& ctx, int target)
 
 void playRandomSound(AppContext& ctx, const QString& stem, int count)
 {
-    RunEvents();
+    runEvents();
     ctx.services.random->reseed();
-    const int n = RandomItem(ctx, count);
-    PlaySoundFile(ctx, stem + QString::number(n) + QStringLiteral(".wa1"));
+    const int n = randomItem(ctx, count);
+    playSoundFile(ctx, stem + QString::number(n) + QStringLiteral(".wa1"));
 }
 } // namespace
 
-void RunEvents()
+void runEvents()
 {
     QCoreApplication::processEvents();
 }
 
-MessageAnswer MessageBox(AppContext& ctx, const QString& title, const QString& text,
+MessageAnswer messageBox(AppContext& ctx, const QString& title, const QString& text,
                          MessageIcon icon, MessageButtons buttons, int defaultButton)
 {
     return ctx.services.messageBox->show({title, text, icon, buttons, defaultButton});
 }
 
-void ShowLoadingError(AppContext& ctx)
+void showLoadingError(AppContext& ctx)
 {
-    PointerNormal(ctx);
+    pointerNormal(ctx);
     ctx.services.sound->beep();
-    MessageBox(ctx, QStringLiteral("Loading Error"),
+    messageBox(ctx, QStringLiteral("Loading Error"),
                QStringLiteral("The files used by this activity cannot be loaded.  Either the files "
                               "are missing or corrupted.  Please re-install the program, if error "
                               "continues, you may have a bad install disk(s), please write us and "
@@ -54,56 +54,56 @@ void ShowLoadingError(AppContext& ctx)
                MessageIcon::Critical);
 }
 
-void LoadErrorProtocol(AppContext& ctx)
+void loadErrorProtocol(AppContext& ctx)
 {
-    ShowLoadingError(ctx);
+    showLoadingError(ctx);
     ctx.state.ActivityMode = ProgramState::LoadError;
 }
 
-QString AllDisplayedText(const QString& items)
+QString allDisplayedText(const QString& items)
 {
     return QStringLiteral("All ") + items + QStringLiteral(" have been displayed!") + CR +
            QStringLiteral("Program will begin randomly selecting ") + CR +
            QStringLiteral("from all ") + items + QStringLiteral(" again.");
 }
 
-void ShowAllDisplayed(AppContext& ctx, const QString& items)
+void showAllDisplayed(AppContext& ctx, const QString& items)
 {
-    PointerNormal(ctx);
+    pointerNormal(ctx);
     ctx.services.sound->beep();
-    MessageBox(ctx, QStringLiteral("Activity Information"), AllDisplayedText(items),
+    messageBox(ctx, QStringLiteral("Activity Information"), allDisplayedText(items),
                MessageIcon::Information);
 }
 
-void ShowAllDisplayedQuiet(AppContext& ctx, const QString& items)
+void showAllDisplayedQuiet(AppContext& ctx, const QString& items)
 {
-    PointerNormal(ctx);
-    MessageBox(ctx, QStringLiteral("Activity Information"), AllDisplayedText(items),
+    pointerNormal(ctx);
+    messageBox(ctx, QStringLiteral("Activity Information"), allDisplayedText(items),
                MessageIcon::Information);
 }
 
-void PointerBusy(AppContext& ctx)
+void pointerBusy(AppContext& ctx)
 {
     ctx.services.pointer->setShape(PointerShape::Hourglass);
 }
 
-void PointerNormal(AppContext& ctx)
+void pointerNormal(AppContext& ctx)
 {
     ctx.services.pointer->setShape(PointerShape::Arrow);
 }
 
-void PointerNoDrop(AppContext& ctx)
+void pointerNoDrop(AppContext& ctx)
 {
     ctx.services.pointer->setShape(PointerShape::NoDrop);
 }
 
-bool PlaySoundFile(AppContext& ctx, const QString& name)
+bool playSoundFile(AppContext& ctx, const QString& name)
 {
     const QString path = ctx.folder.find(name);
     return path.isEmpty() ? ctx.services.sound->playDefault() : ctx.services.sound->playFile(path);
 }
 
-void PlayCorrectSound(AppContext& ctx)
+void playCorrectSound(AppContext& ctx)
 {
     const ProgramState& s = ctx.state;
     if (s.CorrectSoundForce != ProgramState::RightAnswerSoundTrial) {
@@ -116,10 +116,10 @@ void PlayCorrectSound(AppContext& ctx)
             s.CorrectSoundChoice == ProgramState::SoundNone)
             return;
     }
-    PlaySoundFile(ctx, s.CorrectSoundChoice.isEmpty() ? s.CorrectSound : s.CorrectSoundChoice);
+    playSoundFile(ctx, s.CorrectSoundChoice.isEmpty() ? s.CorrectSound : s.CorrectSoundChoice);
 }
 
-void PlayIncorrectSound(AppContext& ctx)
+void playIncorrectSound(AppContext& ctx)
 {
     const ProgramState& s = ctx.state;
     if (s.ActivityMode != ProgramState::WrongAnswerSoundTrial) {
@@ -134,57 +134,57 @@ void PlayIncorrectSound(AppContext& ctx)
     }
     const QString name =
         s.IncorrectSoundChoice.isEmpty() ? s.IncorrectSound : s.IncorrectSoundChoice;
-    if (!PlaySoundFile(ctx, name))
+    if (!playSoundFile(ctx, name))
         ctx.services.sound->beep();
 }
 
-void WaitOneSecond(AppContext& ctx)
+void waitOneSecond(AppContext& ctx)
 {
     waitForSeconds(ctx, 1);
 }
 
-void WaitTwoSeconds(AppContext& ctx)
+void waitTwoSeconds(AppContext& ctx)
 {
     waitForSeconds(ctx, 2);
 }
 
-void ShowColorConflict(AppContext& ctx)
+void showColorConflict(AppContext& ctx)
 {
-    MessageBox(ctx, QStringLiteral("Color Conflict"),
+    messageBox(ctx, QStringLiteral("Color Conflict"),
                QStringLiteral("Selected Color would cause a conflict with Text and Background "
                               "Colors!"),
                MessageIcon::Critical);
 }
 
-MessageAnswer AskColorChoice(AppContext& ctx, const QString& title)
+MessageAnswer askColorChoice(AppContext& ctx, const QString& title)
 {
-    return MessageBox(ctx, title,
+    return messageBox(ctx, title,
                       QStringLiteral("Select New Color or Use System Default Color?") + CR + CR +
                           QStringLiteral("Yes = Color Selection Panel will appear.") + CR +
                           QStringLiteral("No = Current System Default Color will be selected."),
                       MessageIcon::Information, MessageButtons::YesNoCancel);
 }
 
-void PlayWelcomeSound(AppContext& ctx)
+void playWelcomeSound(AppContext& ctx)
 {
     playRandomSound(ctx, QStringLiteral("Start"), 8);
 }
 
-void PlayExitSound(AppContext& ctx)
+void playExitSound(AppContext& ctx)
 {
     playRandomSound(ctx, QStringLiteral("GEnd"), 11);
 }
 
-void WrongAnswerPause(AppContext& ctx)
+void pauseAfterWrongAnswer(AppContext& ctx)
 {
     if (ctx.services.pointer->shape() == PointerShape::NoDrop &&
         (ctx.state.IncorrectSound == ProgramState::SoundBeep ||
          ctx.state.IncorrectSound == ProgramState::SoundNone))
-        WaitOneSecond(ctx);
-    PointerNormal(ctx);
+        waitOneSecond(ctx);
+    pointerNormal(ctx);
 }
 
-int RandomItem(AppContext& ctx, int n)
+int randomItem(AppContext& ctx, int n)
 {
     const int item = int(n * ctx.services.random->next() + 1);
     return qBound(1, item, qMax(1, n));

@@ -259,7 +259,7 @@ void SoundSettingsDialog::loadSettings()
 
     setOuterSizeTwips(this, kDesignWidth, kLoadHeight);
     layout()->activate();
-    CenterOverMainWindow(m_ctx, this, kDesignWidth, kLoadHeight, 400);
+    centerOverMainWindow(m_ctx, this, kDesignWidth, kLoadHeight, 400);
 
     s.CorrectSoundChoice = s.CorrectSound;
     s.IncorrectSoundChoice = s.IncorrectSound;
@@ -285,12 +285,12 @@ void SoundSettingsDialog::loadSettings()
     m_Panel3D2->setBackColor(face);
     m_SSPanel1->setBackColor(face);
 
-    shared::RunEvents();
+    shared::runEvents();
 }
 
-void SoundSettingsDialog::Activate()
+void SoundSettingsDialog::activate()
 {
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 void SoundSettingsDialog::onCorrectOptionClicked(int index)
@@ -357,13 +357,13 @@ void SoundSettingsDialog::onIncorrectFileMouseUp(Qt::MouseButton button)
 
 void SoundSettingsDialog::onTestCorrectClicked()
 {
-    shared::PlayCorrectSound(m_ctx);
+    shared::playCorrectSound(m_ctx);
     m_File1->setFocus();
 }
 
 void SoundSettingsDialog::onTestIncorrectClicked()
 {
-    shared::PlayIncorrectSound(m_ctx);
+    shared::playIncorrectSound(m_ctx);
     m_File2->setFocus();
 }
 
@@ -414,13 +414,13 @@ void SoundSettingsDialog::onSaveClicked()
         s.IncorrectSoundChoice = m_File2->fileName();
 
     if (s.CorrectSoundChoice != kNone)
-        shared::PlayCorrectSound(m_ctx);
+        shared::playCorrectSound(m_ctx);
     if (s.IncorrectSoundChoice != kNone)
-        shared::PlayIncorrectSound(m_ctx);
+        shared::playIncorrectSound(m_ctx);
 
     QString welcomeWord = QStringLiteral("Off");
     if (s.WelcomeExitSounds == QLatin1String("Yes")) {
-        shared::PlayWelcomeSound(m_ctx);
+        shared::playWelcomeSound(m_ctx);
         welcomeWord = QStringLiteral("On");
     }
 
@@ -429,7 +429,7 @@ void SoundSettingsDialog::onSaveClicked()
                          QStringLiteral("If Incorrect: ") + summaryWord(s.IncorrectSoundChoice) +
                          CR + QStringLiteral("Welcome/Exit Sounds: ") + welcomeWord + CR + CR +
                          QStringLiteral("Save Settings?");
-    if (shared::MessageBox(m_ctx, QStringLiteral("Sound Settings"), text, MessageIcon::Question,
+    if (shared::messageBox(m_ctx, QStringLiteral("Sound Settings"), text, MessageIcon::Question,
                            MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
 
@@ -457,7 +457,7 @@ void SoundSettingsDialog::storeSettings()
     if (s.CorrectSound.size() > kMaxStoredName || s.IncorrectSound.size() > kMaxStoredName)
         text += CR + QString(CR) + QStringLiteral("A sound file name can be at most ") +
                 QString::number(kMaxStoredName) + QStringLiteral(" characters long.");
-    shared::MessageBox(m_ctx, QStringLiteral("Sound Settings"), text, MessageIcon::Information);
+    shared::messageBox(m_ctx, QStringLiteral("Sound Settings"), text, MessageIcon::Information);
 }
 
 void SoundSettingsDialog::onExitWithoutSavingClicked()

@@ -24,14 +24,14 @@ class SoundFileList;
 // "Sound Information": the sounds after a right and a wrong answer and the welcome and exit
 // sounds. Works on the program-wide sound settings through two working choices, lets the user
 // try sound files, and on Save shows a summary, stores the settings and closes. Construction
-// loads the stored settings; show it with ShowModal.
+// loads the stored settings; show it with showModal.
 class SoundSettingsDialog : public QDialog, public Activatable {
     Q_OBJECT
 
 public:
     explicit SoundSettingsDialog(AppContext& ctx, QWidget* parent = nullptr);
 
-    void Activate() override;
+    void activate() override;
 
     qint16 correctFileOption() const { return m_correctFileOption; }
     qint16 incorrectFileOption() const { return m_incorrectFileOption; }

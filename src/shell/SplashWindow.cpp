@@ -201,13 +201,13 @@ SplashWindow::SplashWindow(AppContext& ctx, QWidget* parent)
     m_Panel3D2->setGeometry(twipsRect(165, kHeight - 255, kWidth - 330, 90));
 
     // Load
-    shared::RunEvents();
+    shared::runEvents();
     // A wallpaper background setting has no place on this window; the splash shows its own
     // picture whatever the main window's background is.
-    shared::RunEvents();
+    shared::runEvents();
     const QSize screen = m_ctx.services.screen->sizeTwips();
     moveTwips(this, screen.width() / 2.0 - kWidth / 2, screen.height() / 2.0 - kHeight / 2);
-    shared::RunEvents();
+    shared::runEvents();
 }
 
 namespace {
@@ -235,13 +235,13 @@ void SplashWindow::pauseThenClose()
     if (m_started)
         return;
     m_started = true;
-    shared::RunEvents();
+    shared::runEvents();
     waitUntilExposed();
 #ifndef KORVEL_BENCH_NO_SPLASH_WAIT
-    shared::WaitTwoSeconds(m_ctx);
-    shared::WaitTwoSeconds(m_ctx);
+    shared::waitTwoSeconds(m_ctx);
+    shared::waitTwoSeconds(m_ctx);
 #endif
-    shared::RunEvents();
+    shared::runEvents();
     if (close())
         releaseDrawing();
 }
@@ -269,7 +269,7 @@ void SplashWindow::present(AppContext& ctx)
     SplashWindow splash(ctx);
     splash.show();
     splash.raise();
-    shared::RunEvents();
+    shared::runEvents();
 }
 
 } // namespace korvel

@@ -18,7 +18,7 @@ using F = ArticlesWindowFixture;
 void ticks(ArticlesWindow& w, int count)
 {
     for (int i = 0; i < count; ++i)
-        w.TickArticleTimer();
+        w.tickArticleTimer();
 }
 
 void timerOn(ArticlesWindow& w)

@@ -36,7 +36,7 @@ struct ArticlesWindowFixture {
     {
         auto w = std::make_unique<ArticlesWindow>(tc.ctx());
         w->show();
-        w->Activate();
+        w->activate();
         return w;
     }
 

@@ -111,9 +111,9 @@ private slots:
         registerActivityWindows(f.tc.ctx().activities);
         MainWindow main(f.tc.ctx());
         main.endProgram = [] {};
-        main.Load();
+        main.load();
         main.show();
-        main.Activate();
+        main.activate();
         f.tc.modal.script.enqueue([&](QWidget* window) {
             QCOMPARE(window->windowTitle(), QStringLiteral("Articles of Faith"));
             auto* w = qobject_cast<ArticlesWindow*>(window);

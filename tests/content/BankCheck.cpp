@@ -94,7 +94,7 @@ void checkField(const QString& field, const QString& where, QStringList& problem
 QStringList KnownBankFiles()
 {
     QStringList names;
-    for (const BankLayout& l : BankLayouts()) {
+    for (const BankLayout& l : bankLayouts()) {
         if (!names.contains(l.fileName, Qt::CaseInsensitive))
             names.append(l.fileName);
     }
@@ -157,11 +157,11 @@ QStringList CheckBankFile(const QString& fileName, const QByteArray& bytes)
     bool known = false;
     for (BankWindow window : {BankWindow::ScriptureWindow, BankWindow::ScriptureTicTacToeWindow,
                               BankWindow::KnowledgeTicTacToeWindow}) {
-        const std::optional<BankLayout> layout = FindBankLayout(window, fileName);
+        const std::optional<BankLayout> layout = findBankLayout(window, fileName);
         if (!layout)
             continue;
         known = true;
-        const BankReadResult result = ReadQuestionBankBytes(bytes, *layout);
+        const BankReadResult result = readQuestionBankBytes(bytes, *layout);
         if (!result.ok()) {
             problems.append(QStringLiteral("does not load in %1: %2")
                                 .arg(windowName(window), result.error->describe()));
@@ -176,7 +176,7 @@ QStringList CheckBankFile(const QString& fileName, const QByteArray& bytes)
 
     const bool scriptureBank = isOneOf(fileName, ScriptureBanks);
     const bool discussions =
-        fileName.compare(DiscussionBankLayout().fileName, Qt::CaseInsensitive) == 0;
+        fileName.compare(discussionBankLayout().fileName, Qt::CaseInsensitive) == 0;
     const int sectionCount = int(read->sections.size());
     for (int s = 0; s < sectionCount; ++s) {
         const QList<QuestionEntry>& entries = read->sections.at(s);
@@ -188,7 +188,7 @@ QStringList CheckBankFile(const QString& fileName, const QByteArray& bytes)
                                           .arg(entries.size())
                                           .arg(MinScriptureEntries));
         if (discussions) {
-            const QList<DiscussionPrinciple> principles = DiscussionPrincipleTable(s + 1);
+            const QList<DiscussionPrinciple> principles = discussionPrincipleTable(s + 1);
             const int needed =
                 principles.isEmpty() ? 0 : principles.last().firstEntry + EntriesAfterLastPrinciple;
             if (entries.size() < needed)

@@ -28,10 +28,10 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        const QStringList problems = CheckScrambleWordFile(bytes);
+        const QStringList problems = checkScrambleWordFile(bytes);
         QVERIFY2(problems.isEmpty(), qPrintable(file + QStringLiteral(":\n  ") +
                                                 problems.join(QStringLiteral("\n  "))));
-        const ScrambleLevels levels = ReadScrambleWords(bytes);
+        const ScrambleLevels levels = readScrambleWords(bytes);
         for (int level = 1; level <= ScrambleLevelCount; ++level)
             QVERIFY2(levels.count(level) >= 5, qPrintable(QString::number(level)));
     }

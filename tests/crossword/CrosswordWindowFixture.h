@@ -41,7 +41,7 @@ struct CrosswordWindowFixture {
         QApplication::setActiveWindow(w.get());
         w->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(w.get());
-        w->Activate();
+        w->activate();
         return w;
     }
 

@@ -50,7 +50,7 @@ struct HistoryWindowFixture {
             w->setWindowTitle(QStringLiteral("Church History Review"));
         w->show();
         QApplication::setActiveWindow(w.get());
-        w->Activate();
+        w->activate();
         return w;
     }
 };

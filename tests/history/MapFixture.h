@@ -53,7 +53,7 @@ struct MapFixture {
         tc.random.script.enqueue((first - 0.5) / count);
         auto w = std::make_unique<history::MapWindow>(tc.ctx());
         w->show();
-        w->Activate();
+        w->activate();
         return w;
     }
 };

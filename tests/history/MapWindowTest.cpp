@@ -56,9 +56,9 @@ private slots:
         registerActivityWindows(tc.ctx().activities);
         MainWindow main(tc.ctx());
         main.endProgram = [] {};
-        main.Load();
+        main.load();
         main.show();
-        main.Activate();
+        main.activate();
         tc.modal.script.enqueue([&](QWidget* window) {
             auto* w = qobject_cast<MapWindow*>(window);
             QVERIFY(w);
@@ -98,7 +98,7 @@ private slots:
         const double left = pxToTwips(frame->mapTo(w.get(), QPoint(0, 0)).x());
         QVERIFY(qAbs(left - (12000 / 2 - pxToTwips(frame->width()) / 2 - 60)) <= 15);
 
-        w->HandleStatusPanelClick(2, QStringLiteral("Click to Restore Top Toolbar"));
+        w->handleStatusPanelClick(2, QStringLiteral("Click to Restore Top Toolbar"));
         QVERIFY(!w->toolbar1()->isHidden());
         const double S = pxToTwips(w->statusBar1()->sizeHint().height());
         const double bar = pxToTwips(w->toolbar1()->sizeHint().height());

@@ -360,7 +360,7 @@ private slots:
 
         // The main window's own dialogs.
         for (void (MainWindow::*open)() :
-             {&MainWindow::showAboutBox, &MainWindow::CustomizeTopToolbar}) {
+             {&MainWindow::showAboutBox, &MainWindow::customizeTopToolbar}) {
             bool opened = false;
             tc.modal.script.enqueue([&](QWidget* window) {
                 opened = true;

@@ -153,7 +153,7 @@ private slots:
         FamilyNamesDialog form(tc.ctx());
         const int designWidth = box(form, 0)->width();
         form.show();
-        form.Activate();
+        form.activate();
         QVERIFY(box(form, 0)->width() > designWidth);
         QVERIFY(form.width() > twipsToPx(FamilyNamesDialog::kWidth));
     }

@@ -46,7 +46,7 @@ struct PairquestFixture : ActivityWindowFixture {
         control<Command3D>(w, "Command2")->click();
     }
 
-    static void click(matching::PairquestWindow& w, int tile) { w.PairquestTileClick(tile); }
+    static void click(matching::PairquestWindow& w, int tile) { w.pairquestTileClick(tile); }
 };
 
 } // namespace korvel::test

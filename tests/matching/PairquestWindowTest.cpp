@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!control<Command3D>(*w, "Command4")->isEnabled());
         QVERIFY(!menuItem(*w, "mOPR")->isEnabled());
         QCOMPARE(control<Panel3D>(*w, "Panel3D4")->caption(), QStringLiteral("Player 1 Starts"));
-        w->Activate();
+        w->activate();
         QVERIFY(!control<Command3D>(*w, "Command4")->isEnabled());
         menuItem(*w, "mOP1")->trigger();
         QVERIFY(control<Command3D>(*w, "Command4")->isEnabled());

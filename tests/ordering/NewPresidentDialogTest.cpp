@@ -40,7 +40,7 @@ std::unique_ptr<NewPresidentDialog> openDialog(TestContext& tc)
 {
     auto d = std::make_unique<NewPresidentDialog>(tc.ctx());
     d->show();
-    d->Activate();
+    d->activate();
     return d;
 }
 

@@ -43,7 +43,7 @@ struct OrderingWindowFixture {
         w->setWindowTitle(ordering::orderingMode(list).caption);
         w->show();
         QApplication::setActiveWindow(w.get());
-        w->Activate();
+        w->activate();
         return w;
     }
 

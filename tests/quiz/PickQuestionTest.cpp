@@ -31,7 +31,7 @@ QuestionBank loadedBank(TestContext& t, const BankLayout& layout,
 {
     t.writeFile(layout.fileName, bankBytes(sections));
     QuestionBank bank(layout);
-    if (LoadQuestionBank(t.ctx().folder, bank))
+    if (loadQuestionBank(t.ctx().folder, bank))
         qWarning("fixture bank did not load");
     return bank;
 }
@@ -39,7 +39,7 @@ QuestionBank loadedBank(TestContext& t, const BankLayout& layout,
 AllDisplayedNotice scriptureNotice(TestContext& t)
 {
     return [&t](int level) {
-        shared::ShowAllDisplayed(t.ctx(), QStringLiteral("Questions with a ") +
+        shared::showAllDisplayed(t.ctx(), QStringLiteral("Questions with a ") +
                                               QString::number(10 * level) +
                                               QStringLiteral(" point value"));
     };
@@ -69,7 +69,7 @@ void PickQuestionTest::drawsEveryEntryOnceThenTheNotice()
     TestContext t;
     t.messageBox.defaultAnswer = MessageAnswer::Ok;
     scriptRandom(t);
-    QuestionBank bank = loadedBank(t, ScriptureBankLayout(3),
+    QuestionBank bank = loadedBank(t, scriptureBankLayout(3),
                                    {generatedSection(1, 3), generatedSection(2, 6),
                                     generatedSection(3, 1), generatedSection(4, 1)});
     CurrentQuestion q;
@@ -77,7 +77,7 @@ void PickQuestionTest::drawsEveryEntryOnceThenTheNotice()
     for (int round = 0; round < 3; ++round) {
         QSet<int> seen;
         for (int k = 0; k < 6; ++k) {
-            QCOMPARE(PickQuestion(t.ctx(), bank, 2, q, drawn, scriptureNotice(t)),
+            QCOMPARE(pickQuestion(t.ctx(), bank, 2, q, drawn, scriptureNotice(t)),
                      PickResult::Drawn);
             seen.insert(drawn);
             QCOMPARE(q.questionText, generatedEntry(2, drawn).questionText);
@@ -99,25 +99,25 @@ void PickQuestionTest::drawsEveryEntryOnceThenTheNotice()
 
 void PickQuestionTest::ticTacToeNoticeIsQuiet()
 {
-    QCOMPARE(TopicLevelPoolWords(10), QStringLiteral("Level 1 questions for this Topic"));
-    QCOMPARE(TopicLevelPoolWords(40), QStringLiteral("Level 4 questions for this Topic"));
+    QCOMPARE(topicLevelPoolWords(10), QStringLiteral("Level 1 questions for this Topic"));
+    QCOMPARE(topicLevelPoolWords(40), QStringLiteral("Level 4 questions for this Topic"));
 
     TestContext t;
     t.messageBox.defaultAnswer = MessageAnswer::Ok;
     scriptRandom(t);
-    QuestionBank bank = loadedBank(t, TicTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3),
+    QuestionBank bank = loadedBank(t, ticTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3),
                                    {generatedSection(1, 1), generatedSection(2, 1),
                                     generatedSection(3, 2), generatedSection(4, 1)});
     CurrentQuestion q;
     qint16 drawn = 0;
     const AllDisplayedNotice notice = [&t](int level) {
-        ShowTopicLevelAllDisplayed(t.ctx(), 10 * level);
+        showTopicLevelAllDisplayed(t.ctx(), 10 * level);
     };
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(PickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::Drawn);
     QCOMPARE(t.messageBox.shown.size(), 1);
     QCOMPARE(t.messageBox.shown.first().text,
-             shared::AllDisplayedText(QStringLiteral("Level 3 questions for this Topic")));
+             shared::allDisplayedText(QStringLiteral("Level 3 questions for this Topic")));
     QVERIFY(t.sound.events.isEmpty());
 }
 
@@ -130,14 +130,14 @@ void PickQuestionTest::standardWorksPoolsAreIndependent()
                             "Doc. and Cov.   Pearl of Great Price"};
     std::vector<QuestionBank> banks;
     for (int set = 1; set <= 4; ++set)
-        banks.push_back(loadedBank(t, ScriptureBankLayout(set),
+        banks.push_back(loadedBank(t, scriptureBankLayout(set),
                                    {generatedSection(1, 3), generatedSection(2, 3),
                                     generatedSection(3, 3), generatedSection(4, 3)}));
     QStringList notices;
     CurrentQuestion q;
     qint16 drawn = 0;
     auto draw = [&](int set, int level) {
-        return PickQuestion(t.ctx(), banks[set - 1], level, q, drawn, [&](int pool) {
+        return pickQuestion(t.ctx(), banks[set - 1], level, q, drawn, [&](int pool) {
             notices.append(QStringLiteral("Questions from the %1 with a %2 point value")
                                .arg(books.at(set - 1))
                                .arg(10 * pool));
@@ -162,14 +162,14 @@ void PickQuestionTest::discussionNoticeNamesTheDiscussion()
     TestContext t;
     scriptRandom(t);
     QuestionBank bank =
-        loadedBank(t, DiscussionBankLayout(),
+        loadedBank(t, discussionBankLayout(),
                    {generatedSection(1, 1), generatedSection(2, 1), generatedSection(3, 1),
                     generatedSection(4, 1), generatedSection(5, 2), generatedSection(6, 1)});
     QList<int> notices;
     CurrentQuestion q;
     qint16 drawn = 0;
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(PickQuestion(t.ctx(), bank, 5, q, drawn, [&](int pool) { notices.append(pool); }),
+        QCOMPARE(pickQuestion(t.ctx(), bank, 5, q, drawn, [&](int pool) { notices.append(pool); }),
                  PickResult::Drawn);
     QCOMPARE(notices, QList<int>{5});
     QCOMPARE(q.questionText, generatedEntry(5, drawn).questionText);
@@ -179,14 +179,14 @@ void PickQuestionTest::usedCountAtOrAboveTheSizeExhausts()
 {
     TestContext t;
     scriptRandom(t);
-    QuestionBank bank = loadedBank(t, ScriptureBankLayout(2),
+    QuestionBank bank = loadedBank(t, scriptureBankLayout(2),
                                    {generatedSection(1, 4), generatedSection(2, 1),
                                     generatedSection(3, 1), generatedSection(4, 1)});
     bank.pool(1).marks.usedCount = 9; // a count set from outside, above the pool's size
     int notices = 0;
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(PickQuestion(t.ctx(), bank, 1, q, drawn, [&](int) { ++notices; }), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, [&](int) { ++notices; }), PickResult::Drawn);
     QCOMPARE(notices, 1);
     QCOMPARE(bank.pool(1).marks.usedCount, qint16(1));
 }
@@ -195,14 +195,14 @@ void PickQuestionTest::drawsEndWhenTheGeneratorRunsDry()
 {
     // The fake generator answers 0.0 once its script is used up, so every draw names entry 1.
     TestContext t;
-    QuestionBank bank = loadedBank(t, ScriptureBankLayout(4),
+    QuestionBank bank = loadedBank(t, scriptureBankLayout(4),
                                    {generatedSection(1, 5), generatedSection(2, 1),
                                     generatedSection(3, 1), generatedSection(4, 1)});
     QSet<int> seen;
     CurrentQuestion q;
     qint16 drawn = 0;
     for (int k = 0; k < 5; ++k) {
-        QCOMPARE(PickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::Drawn);
         seen.insert(drawn);
     }
     QCOMPARE(seen, (QSet<int>{1, 2, 3, 4, 5}));
@@ -212,7 +212,7 @@ void PickQuestionTest::emptyPoolDrawsNothing()
 {
     TestContext t;
     QuestionBank bank =
-        loadedBank(t, ScriptureBankLayout(1),
+        loadedBank(t, scriptureBankLayout(1),
                    {generatedSection(1, 2), {}, generatedSection(3, 1), generatedSection(4, 1)});
     QCOMPARE(bank.pool(2).n(), 0);
     CurrentQuestion q;
@@ -220,9 +220,9 @@ void PickQuestionTest::emptyPoolDrawsNothing()
     q.correctAnswer = QStringLiteral("answer before");
     qint16 drawn = 7;
     int notices = 0;
-    QCOMPARE(PickQuestion(t.ctx(), bank, 2, q, drawn, [&](int) { ++notices; }),
+    QCOMPARE(pickQuestion(t.ctx(), bank, 2, q, drawn, [&](int) { ++notices; }),
              PickResult::EmptyPool);
-    QCOMPARE(PickQuestion(t.ctx(), bank, 2, q, drawn, [&](int) { ++notices; }),
+    QCOMPARE(pickQuestion(t.ctx(), bank, 2, q, drawn, [&](int) { ++notices; }),
              PickResult::EmptyPool);
     QCOMPARE(notices, 0);
     QCOMPARE(q.questionText, QStringLiteral("shown before"));
@@ -231,18 +231,18 @@ void PickQuestionTest::emptyPoolDrawsNothing()
     QCOMPARE(t.random.draws, 0);
     QVERIFY(t.messageBox.shown.isEmpty());
 
-    QCOMPARE(PickPreparedQuestion(t.ctx(), bank, 2, 1, q, drawn, {}), PickResult::EmptyPool);
-    QCOMPARE(PickQuestion(t.ctx(), bank, 5, q, drawn, {}), PickResult::EmptyPool);
+    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 2, 1, q, drawn, {}), PickResult::EmptyPool);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 5, q, drawn, {}), PickResult::EmptyPool);
 }
 
 void PickQuestionTest::noQuestionsBox()
 {
     TestContext t;
     t.messageBox.defaultAnswer = MessageAnswer::Ok;
-    ShowNoQuestionsAvailable(t.ctx());
-    ShowNoQuestionsAvailable(t.ctx(), true);
+    showNoQuestionsAvailable(t.ctx());
+    showNoQuestionsAvailable(t.ctx(), true);
     QCOMPARE(t.messageBox.titles(), (QStringList{"Activity Information", "Activity Information"}));
-    QCOMPARE(t.messageBox.shown.first().text, NoQuestionsText());
+    QCOMPARE(t.messageBox.shown.first().text, noQuestionsText());
     QCOMPARE(t.messageBox.shown.first().icon, MessageIcon::Information);
     QCOMPARE(t.sound.describe(), QStringList{"beep"});
 }
@@ -256,7 +256,7 @@ void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
                                 {"", "*A*B*C*D*"},
                                 generatedEntry(1, 4),
                                 {"Q5", "no stars, so no correct answer"}};
-    QuestionBank bank = loadedBank(t, ScriptureBankLayout(3),
+    QuestionBank bank = loadedBank(t, scriptureBankLayout(3),
                                    {level1,
                                     generatedSection(2, 1),
                                     {{"", "*A"}, {"Q", ""}, {"", ""}},
@@ -268,20 +268,20 @@ void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
     const AllDisplayedNotice notice = [&](int) { ++notices; };
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(PickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
     QCOMPARE(drawn, qint16(1));
     QCOMPARE(q.questionText, generatedEntry(1, 1).questionText);
     QCOMPARE(t.random.draws, 4);
     for (int i : {2, 3, 5})
         QVERIFY(bank.pool(1).isUnusable(i));
 
-    QCOMPARE(PickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
     QCOMPARE(drawn, qint16(4));
     QCOMPARE(notices, 0);
     // Only the usable entries come round again, after the notice.
     QSet<int> seen;
     for (int k = 0; k < 4; ++k) {
-        QCOMPARE(PickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
         seen.insert(drawn);
     }
     QCOMPARE(seen, (QSet<int>{1, 4}));
@@ -290,17 +290,17 @@ void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
     // A level of nothing but empty entries ends the draw, leaving the question as it was.
     q.questionText = QStringLiteral("kept");
     drawn = 9;
-    QCOMPARE(PickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::NoUsableEntry);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::NoUsableEntry);
     QCOMPARE(q.questionText, QStringLiteral("kept"));
     QCOMPARE(drawn, qint16(9));
-    QCOMPARE(PickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::NoUsableEntry);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::NoUsableEntry);
     QVERIFY(t.messageBox.shown.isEmpty());
 }
 
 void PickQuestionTest::reloadCanMendAnEntry()
 {
     TestContext t;
-    const BankLayout layout = ScriptureBankLayout(2);
+    const BankLayout layout = scriptureBankLayout(2);
     QList<QList<QuestionEntry>> sections{{generatedEntry(1, 1), {"Q2", ""}, generatedEntry(1, 3)},
                                          generatedSection(2, 1),
                                          generatedSection(3, 1),
@@ -313,7 +313,7 @@ void PickQuestionTest::reloadCanMendAnEntry()
         t.random.script.enqueue(r);
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(PickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::Drawn);
     // The entry that was empty keeps its mark for this round; the draw takes another.
     QCOMPARE(drawn, qint16(1));
     QVERIFY(bank.pool(1).marks.isUsed(2));
@@ -325,7 +325,7 @@ void PickQuestionTest::failedReloadReportsLoadFailed()
 {
     TestContext t;
     t.messageBox.defaultAnswer = MessageAnswer::Ok;
-    const BankLayout layout = ScriptureBankLayout(4);
+    const BankLayout layout = scriptureBankLayout(4);
     QuestionBank bank = loadedBank(t, layout,
                                    {{generatedEntry(1, 1), {"Q2", ""}},
                                     generatedSection(2, 1),
@@ -336,7 +336,7 @@ void PickQuestionTest::failedReloadReportsLoadFailed()
     CurrentQuestion q;
     q.questionText = QStringLiteral("old");
     qint16 drawn = 0;
-    QCOMPARE(PickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::LoadFailed);
+    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::LoadFailed);
     QVERIFY(q.questionText.isEmpty() && q.choiceList.isEmpty());
     // The window that asked takes the load-error path; the picker shows nothing.
     QVERIFY(t.messageBox.shown.isEmpty());
@@ -353,7 +353,7 @@ void PickQuestionTest::selfGradedRejectsEndWithinOnePass()
                                        {"1Name the king", "*Benjamin*Noah*Limhi*Mosiah*"}};
     QList<QuestionEntry> mixed = typeOne;
     mixed.append(QuestionEntry{"2Who wrote it?", "*Moroni*Mormon*Ether*Alma*"});
-    QuestionBank bank = loadedBank(t, TicTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, 3),
+    QuestionBank bank = loadedBank(t, ticTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, 3),
                                    {typeOne, mixed, generatedSection(3, 1), typeOne});
     int notices = 0;
     const AllDisplayedNotice notice = [&](int) { ++notices; };
@@ -361,18 +361,18 @@ void PickQuestionTest::selfGradedRejectsEndWithinOnePass()
     q.questionText = QStringLiteral("before");
     qint16 drawn = 0;
 
-    QCOMPARE(PickPreparedQuestion(t.ctx(), bank, 1, 1, q, drawn, notice),
+    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 1, 1, q, drawn, notice),
              PickResult::NoUsableEntry);
     QCOMPARE(q.questionText, QStringLiteral("before"));
     QCOMPARE(drawn, qint16(0));
     // Asked again, it ends again: the previous refusals do not carry over, so it shows the
     // notice once for the pool it used up and ends within a pass.
-    QCOMPARE(PickPreparedQuestion(t.ctx(), bank, 1, 1, q, drawn, notice),
+    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 1, 1, q, drawn, notice),
              PickResult::NoUsableEntry);
     QCOMPARE(notices, 1);
 
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(PickPreparedQuestion(t.ctx(), bank, 2, 1, q, drawn, notice), PickResult::Drawn);
+        QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 2, 1, q, drawn, notice), PickResult::Drawn);
         QCOMPARE(drawn, qint16(4));
         QCOMPARE(q.questionText,
                  QStringLiteral("Who wrote it?") + CR +
@@ -380,7 +380,7 @@ void PickQuestionTest::selfGradedRejectsEndWithinOnePass()
     }
 
     // In multiple-choice play the same questions are asked, without their digit.
-    QCOMPARE(PickPreparedQuestion(t.ctx(), bank, 4, 0, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 4, 0, q, drawn, notice), PickResult::Drawn);
     QVERIFY(q.questionText.startsWith(QStringLiteral("Name the ")));
 }
 

@@ -52,7 +52,7 @@ void PrepareChoicesTest::starRule()
 {
     QFETCH(QString, list);
     QFETCH(QStringList, choices);
-    const std::array<QString, 4> split = SplitChoiceList(list);
+    const std::array<QString, 4> split = splitChoiceList(list);
     QCOMPARE(QStringList(split.begin(), split.end()), choices);
 }
 
@@ -86,14 +86,14 @@ void PrepareChoicesTest::shuffleFollowsTheSlotDraws()
     CurrentQuestion q;
     q.questionText = QStringLiteral("Which?");
     q.choiceList = QStringLiteral("*Right*W1*W2*W3*");
-    PrepareChoices(t.ctx(), q, 0);
+    prepareChoices(t.ctx(), q, 0);
     QCOMPARE(QStringList(q.panelTexts.begin(), q.panelTexts.end()), panels);
     QCOMPARE(q.CorrectPanel, qint16(correctPanel));
     QCOMPARE(q.correctAnswer, QStringLiteral("Right"));
     QCOMPARE(QStringList(q.choices.begin(), q.choices.end()),
              (QStringList{"Right", "W1", "W2", "W3"}));
     QCOMPARE(t.random.draws, draws);
-    QVERIFY(IsCorrectPanel(q, correctPanel));
+    QVERIFY(isCorrectPanel(q, correctPanel));
 }
 
 void PrepareChoicesTest::typeCodes_data()
@@ -141,10 +141,10 @@ void PrepareChoicesTest::typeCodes()
     q.questionText = text;
     q.choiceList = QStringLiteral("*Right*W1*W2*W3*");
     q.QuestionStatus = 500;
-    PrepareChoices(t.ctx(), q, difficulty);
+    prepareChoices(t.ctx(), q, difficulty);
     QCOMPARE(q.questionText, shown);
     QCOMPARE(q.QuestionStatus, qint16(status));
-    QCOMPARE(QuestionTypeCode(text),
+    QCOMPARE(questionTypeCode(text),
              text.isEmpty() || !text.at(0).isDigit() ? 0 : text.at(0).digitValue());
 }
 
@@ -173,17 +173,17 @@ void PrepareChoicesTest::correctnessIsExactText()
     QFETCH(QString, choice);
     QFETCH(QString, correct);
     QFETCH(bool, right);
-    QCOMPARE(IsCorrectAnswer(choice, correct), right);
-    QCOMPARE(IsCorrectCaption(QStringLiteral("C - ") + choice, correct), right);
+    QCOMPARE(isCorrectAnswer(choice, correct), right);
+    QCOMPARE(isCorrectCaption(QStringLiteral("C - ") + choice, correct), right);
 }
 
 void PrepareChoicesTest::usableEntries()
 {
-    QVERIFY(IsUsableEntry("Q", "*A*B*C*D*"));
-    QVERIFY(!IsUsableEntry("", "*A*B*C*D*"));
-    QVERIFY(!IsUsableEntry("Q", ""));
-    QVERIFY(!IsUsableEntry("Q", "no stars at all"));
-    QVERIFY(!IsUsableEntry("Q", "*A"));
+    QVERIFY(isUsableEntry("Q", "*A*B*C*D*"));
+    QVERIFY(!isUsableEntry("", "*A*B*C*D*"));
+    QVERIFY(!isUsableEntry("Q", ""));
+    QVERIFY(!isUsableEntry("Q", "no stars at all"));
+    QVERIFY(!isUsableEntry("Q", "*A"));
 
     CurrentQuestion q;
     q.questionText = "Q";
@@ -195,8 +195,8 @@ void PrepareChoicesTest::usableEntries()
     q.clearTexts();
     QVERIFY(q.questionText.isEmpty() && q.choiceList.isEmpty() && q.panelTexts[0].isEmpty() &&
             q.correctAnswer.isEmpty());
-    QVERIFY(!IsCorrectPanel(q, 0));
-    QVERIFY(!IsCorrectPanel(q, 4));
+    QVERIFY(!isCorrectPanel(q, 0));
+    QVERIFY(!isCorrectPanel(q, 4));
 }
 
 KORVEL_TEST_CLASS(PrepareChoicesTest)

@@ -53,27 +53,27 @@ void QuestionBankTest::capacityTablesHoldForEveryWindow()
     // The three scripture banks that both windows read must fit the smaller capacities first.
     for (const char* file : {"NTSCTXT.Fil", "OTTXT.Fil", "BMTXT.Fil"}) {
         const auto scripture =
-            FindBankLayout(BankWindow::ScriptureWindow, QString::fromLatin1(file));
+            findBankLayout(BankWindow::ScriptureWindow, QString::fromLatin1(file));
         const auto ticTac =
-            FindBankLayout(BankWindow::ScriptureTicTacToeWindow, QString::fromLatin1(file));
+            findBankLayout(BankWindow::ScriptureTicTacToeWindow, QString::fromLatin1(file));
         QVERIFY(scripture && ticTac);
         for (int s = 0; s < 4; ++s)
             QVERIFY(scripture->capacities.at(s) < ticTac->capacities.at(s));
     }
-    QCOMPARE(DiscussionBankLayout().capacities, (QList<int>{44, 65, 45, 48, 37, 46}));
-    QCOMPARE(ScriptureBankLayout(3).fileName, QStringLiteral("BMTXT.Fil"));
-    QCOMPARE(ScriptureBankLayout(1).capacities, (QList<int>{37, 45, 35, 35}));
-    QCOMPARE(TicTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, 4).fileName,
+    QCOMPARE(discussionBankLayout().capacities, (QList<int>{44, 65, 45, 48, 37, 46}));
+    QCOMPARE(scriptureBankLayout(3).fileName, QStringLiteral("BMTXT.Fil"));
+    QCOMPARE(scriptureBankLayout(1).capacities, (QList<int>{37, 45, 35, 35}));
+    QCOMPARE(ticTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, 4).fileName,
              QStringLiteral("DCTXT2.Fil"));
-    QCOMPARE(TicTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3).fileName,
+    QCOMPARE(ticTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3).fileName,
              QStringLiteral("HISTXT5.FIL"));
-    QCOMPARE(TicTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 1).capacities,
+    QCOMPARE(ticTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 1).capacities,
              (QList<int>{64, 59, 59, 60}));
     QCOMPARE(
-        FindBankLayout(BankWindow::KnowledgeTicTacToeWindow, QStringLiteral("dctxt5.fil"))->key, 4);
-    QVERIFY(!FindBankLayout(BankWindow::KnowledgeTicTacToeWindow, QStringLiteral("BMTXT.Fil")));
-    QCOMPARE(BankLayoutsOf(BankWindow::ScriptureWindow).size(), 5);
-    QCOMPARE(BankLayoutsOf(BankWindow::ScriptureTicTacToeWindow).size(), 4);
+        findBankLayout(BankWindow::KnowledgeTicTacToeWindow, QStringLiteral("dctxt5.fil"))->key, 4);
+    QVERIFY(!findBankLayout(BankWindow::KnowledgeTicTacToeWindow, QStringLiteral("BMTXT.Fil")));
+    QCOMPARE(bankLayoutsOf(BankWindow::ScriptureWindow).size(), 5);
+    QCOMPARE(bankLayoutsOf(BankWindow::ScriptureTicTacToeWindow).size(), 4);
 }
 
 void QuestionBankTest::capacities_data()
@@ -124,8 +124,8 @@ void QuestionBankTest::capacities()
 
     TestContext t;
     t.writeFile(file, bankBytes(counts));
-    QuestionBank bank(*FindBankLayout(window, file));
-    QCOMPARE(!LoadQuestionBank(t.ctx().folder, bank).has_value(), loads);
+    QuestionBank bank(*findBankLayout(window, file));
+    QCOMPARE(!loadQuestionBank(t.ctx().folder, bank).has_value(), loads);
     if (loads) {
         for (int s = 0; s < counts.size(); ++s) {
             QCOMPARE(bank.pool(s + 1).n(), counts.at(s));
@@ -152,8 +152,8 @@ void QuestionBankTest::endRecordsCloseEverySectionButTheLast()
                                                       End,
                                                       entry("END"),
                                                       {"END", ""}}));
-    QuestionBank bank(ScriptureBankLayout(2));
-    QVERIFY(!LoadQuestionBank(t.ctx().folder, bank));
+    QuestionBank bank(scriptureBankLayout(2));
+    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
     QCOMPARE(bank.pool(1).n(), 1);
     QCOMPARE(bank.pool(3).n(), 2);
     // In the last section "END" is an ordinary question, with any second field.
@@ -162,9 +162,9 @@ void QuestionBankTest::endRecordsCloseEverySectionButTheLast()
     QCOMPARE(bank.pool(4).entry(4), (QuestionEntry{"END", ""}));
 
     // "END" closes a section only when written exactly so.
-    const BankReadResult lower = ReadQuestionBankBytes(
+    const BankReadResult lower = readQuestionBankBytes(
         records({entry("end"), entry(" END "), End, entry("B"), End, entry("C"), End, entry("D")}),
-        ScriptureBankLayout(2));
+        scriptureBankLayout(2));
     QVERIFY(lower.ok());
     QCOMPARE(lower.sections.at(0).size(), 2);
     QCOMPARE(lower.sections.at(1).size(), 1);
@@ -202,7 +202,7 @@ void QuestionBankTest::emptySections()
 
     TestContext t;
     t.writeFile(QStringLiteral("NTSCTXT.Fil"), bytes);
-    const BankReadResult read = ReadQuestionBankFile(t.ctx().folder, ScriptureBankLayout(1));
+    const BankReadResult read = readQuestionBankFile(t.ctx().folder, scriptureBankLayout(1));
     QCOMPARE(read.ok(), loads);
     QCOMPARE(read.readings, readings);
     if (!loads)
@@ -234,7 +234,7 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong()
     TestContext t;
     if (!bytes.isEmpty())
         t.writeFile(QStringLiteral("DCTXT.Fil"), bytes);
-    const BankReadResult read = ReadQuestionBankFile(t.ctx().folder, ScriptureBankLayout(4));
+    const BankReadResult read = readQuestionBankFile(t.ctx().folder, scriptureBankLayout(4));
     QVERIFY(!read.ok());
     QCOMPARE(int(read.error->kind), kind);
     QCOMPARE(read.error->section, section);
@@ -242,8 +242,8 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong()
 
     // The loader reports what went wrong and leaves the load-error path to the window.
     t.sound.events.clear();
-    QuestionBank bank(ScriptureBankLayout(4));
-    const auto error = LoadQuestionBank(t.ctx().folder, bank);
+    QuestionBank bank(scriptureBankLayout(4));
+    const auto error = loadQuestionBank(t.ctx().folder, bank);
     QVERIFY(error);
     QCOMPARE(int(error->kind), kind);
     QCOMPARE(error->section, section);
@@ -257,10 +257,10 @@ void QuestionBankTest::fileNamesMatchInAnyCase()
     TestContext t;
     t.writeFile(QStringLiteral("bmtxt.fil"), bankBytes({2, 3, 4, 5}));
     t.writeFile(QStringLiteral("HisTxt5.fil"), bankBytes({1, 1, 1, 1}));
-    QuestionBank bm(ScriptureBankLayout(3));
-    QuestionBank history(TicTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3));
-    QVERIFY(!LoadQuestionBank(t.ctx().folder, bm));
-    QVERIFY(!LoadQuestionBank(t.ctx().folder, history));
+    QuestionBank bm(scriptureBankLayout(3));
+    QuestionBank history(ticTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3));
+    QVERIFY(!loadQuestionBank(t.ctx().folder, bm));
+    QVERIFY(!loadQuestionBank(t.ctx().folder, history));
     QCOMPARE(bm.pool(4).n(), 5);
 }
 
@@ -268,11 +268,11 @@ void QuestionBankTest::reloadKeepsMarks()
 {
     TestContext t;
     t.writeFile(QStringLiteral("BMTXT.Fil"), bankBytes({3, 3, 3, 3}));
-    QuestionBank bank(ScriptureBankLayout(3));
-    QVERIFY(!LoadQuestionBank(t.ctx().folder, bank));
+    QuestionBank bank(scriptureBankLayout(3));
+    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
     bank.pool(1).marks.mark(2);
     t.writeFile(QStringLiteral("BMTXT.Fil"), bankBytes({4, 2, 3, 3}));
-    QVERIFY(!LoadQuestionBank(t.ctx().folder, bank));
+    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
     QCOMPARE(bank.pool(1).n(), 4);
     QVERIFY(bank.pool(1).marks.isUsed(2));
     QVERIFY(!bank.pool(1).marks.isUsed(4));
@@ -308,7 +308,7 @@ void QuestionBankTest::anyBytesReadSafely()
                 bytes.insert(int(generator.bounded(int(bytes.size()) + 1)),
                              stray.at(int(generator.bounded(int(stray.size())))));
         }
-        const BankReadResult read = ReadQuestionBankBytes(bytes, small);
+        const BankReadResult read = readQuestionBankBytes(bytes, small);
         if (!read.ok())
             continue;
         ++loaded;
@@ -317,7 +317,7 @@ void QuestionBankTest::anyBytesReadSafely()
             QVERIFY(read.sections.at(s).size() <= small.capacities.at(s));
         for (const auto& section : read.sections) {
             for (const QuestionEntry& e : section)
-                SplitChoiceList(e.choiceList);
+                splitChoiceList(e.choiceList);
         }
     }
     QVERIFY(loaded > 0);

@@ -20,25 +20,25 @@ void DiscussionPrincipleTableTest::titlesAsShown()
 {
     QList<int> counts;
     for (int d = 1; d <= DiscussionCount; ++d)
-        counts.append(int(DiscussionPrincipleTable(d).size()));
+        counts.append(int(discussionPrincipleTable(d).size()));
     QCOMPARE(counts, (QList<int>{6, 7, 6, 7, 4, 6}));
-    QVERIFY(DiscussionPrincipleTable(0).isEmpty());
-    QVERIFY(DiscussionPrincipleTable(7).isEmpty());
+    QVERIFY(discussionPrincipleTable(0).isEmpty());
+    QVERIFY(discussionPrincipleTable(7).isEmpty());
 
-    QCOMPARE(PrincipleTitles(1).at(0), QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
-    QCOMPARE(PrincipleTitles(1).at(3),
+    QCOMPARE(principleTitles(1).at(0), QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
+    QCOMPARE(principleTitles(1).at(3),
              QStringLiteral("JOSEPH SMITH: A MODERN WITNESS OF JESUS CHRIST"));
-    QCOMPARE(PrincipleTitles(3).at(0), QStringLiteral("TRUTH VERSES ERROR"));
-    QCOMPARE(PrincipleTitles(4).at(5), QStringLiteral("CHASITY"));
-    QCOMPARE(PrincipleTitles(2).at(2), QStringLiteral("FAITH IN CHRIST"));
-    QCOMPARE(PrincipleTitles(6).at(5), QStringLiteral("THE STRAIT AND NARROW PATH"));
+    QCOMPARE(principleTitles(3).at(0), QStringLiteral("TRUTH VERSES ERROR"));
+    QCOMPARE(principleTitles(4).at(5), QStringLiteral("CHASITY"));
+    QCOMPARE(principleTitles(2).at(2), QStringLiteral("FAITH IN CHRIST"));
+    QCOMPARE(principleTitles(6).at(5), QStringLiteral("THE STRAIT AND NARROW PATH"));
 
-    const QStringList five = PrincipleTitles(5);
+    const QStringList five = principleTitles(5);
     QCOMPARE(five.size(), MaxPrinciples);
     QCOMPARE(five.mid(4), (QStringList{"", "", ""}));
     QCOMPARE(five.at(3), QStringLiteral("TITHING"));
     for (int d = 1; d <= DiscussionCount; ++d) {
-        for (const QString& title : PrincipleTitles(d))
+        for (const QString& title : principleTitles(d))
             QCOMPARE(title, title.toUpper());
     }
 }
@@ -62,7 +62,7 @@ void DiscussionPrincipleTableTest::jumpStarts()
     QFETCH(QList<int>, starts);
     QList<int> actual;
     for (int j = 0; j < MaxPrinciples; ++j)
-        actual.append(JumpToPrincipleStart(discussion, j));
+        actual.append(jumpToPrincipleStart(discussion, j));
     QCOMPARE(actual, starts);
 }
 
@@ -86,7 +86,7 @@ void DiscussionPrincipleTableTest::principleOfEntry()
     QFETCH(int, discussion);
     QFETCH(int, entry);
     QFETCH(int, principle);
-    QCOMPARE(PrincipleOfEntry(discussion, entry), principle);
+    QCOMPARE(principleHoldingEntry(discussion, entry), principle);
 }
 
 KORVEL_TEST_CLASS(DiscussionPrincipleTableTest)

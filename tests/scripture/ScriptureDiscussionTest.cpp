@@ -228,7 +228,7 @@ void ScriptureDiscussionTest::principleOptionsPerDiscussion()
         shown += o->isHidden() ? 0 : 1;
     QCOMPARE(shown, options);
     QCOMPARE(control<OptionButton>(*w, "Option3D5", options - 1)->text(),
-             scripture::PrincipleTitles(discussion).at(options - 1));
+             scripture::principleTitles(discussion).at(options - 1));
 }
 
 void ScriptureDiscussionTest::activityDrawsADiscussionPerScriptureUnderAll()
@@ -252,7 +252,7 @@ void ScriptureDiscussionTest::activityDrawsADiscussionPerScriptureUnderAll()
         QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("20 Point Question"));
         QCOMPARE(answerCaption(*w, 0), QString("A - Ref ") + texts.at(k).mid(10));
         QVERIFY(!control<Frame3D>(*w, "Frame3D4")->isEnabled());
-        w->EvaluateChoice(0);
+        w->evaluateChoice(0);
         QVERIFY(control<Frame3D>(*w, "Frame3D4")->isEnabled());
     }
     QVERIFY(w->game().allDiscussions);
@@ -274,7 +274,7 @@ void ScriptureDiscussionTest::exhaustedDiscussionNoticeInActivityOnly()
             next(*w);
             shown.append(control<QLabel>(*w, "Label2")->text());
             if (entry == 23)
-                w->EvaluateChoice(0);
+                w->evaluateChoice(0);
         }
         if (entry == 23) {
             QCOMPARE(f.tc.messageBox.titles(), QStringList{"Activity Information"});
@@ -340,7 +340,7 @@ void ScriptureDiscussionTest::shortAndEmptySectionsAreNeverReadPast()
     f.tc.messageBox.answer(MessageAnswer::Ok);
     next(*activity);
     QCOMPARE(f.tc.messageBox.titles(), QStringList{"Activity Information"});
-    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::NoQuestionsText());
+    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
     QVERIFY(control<Command3D>(*activity, "Command3")->isEnabled());
     QVERIFY(control<Frame3D>(*activity, "Frame3D4")->isEnabled());
     QVERIFY(!activity->round().shown());

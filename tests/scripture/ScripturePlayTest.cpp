@@ -94,7 +94,7 @@ void ScripturePlayTest::onePlayerScores()
     // the right answer is on A.
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("10 Point Question"));
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("That is Correct!"));
     QCOMPARE(label(*w, 0), QString("10"));
     QCOMPARE(label(*w, 1), QString("10"));
@@ -103,7 +103,7 @@ void ScripturePlayTest::onePlayerScores()
 
     f.tc.messageBox.defaultAnswer = MessageAnswer::Ok;
     control<Command3D>(*w, "Command3")->click();
-    w->EvaluateChoice(1);
+    w->evaluateChoice(1);
     QCOMPARE(label(*w, 0), QString("10"));
     QCOMPARE(label(*w, 1), QString("20"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D15")->floodPercent(), 50);
@@ -111,7 +111,7 @@ void ScripturePlayTest::onePlayerScores()
     control<OptionButton>(*w, "Option3D1", 1)->select();
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("20 Point Question"));
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
     QCOMPARE(label(*w, 0), QString("30"));
     QCOMPARE(label(*w, 1), QString("40"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D15")->floodPercent(), 75);
@@ -154,7 +154,7 @@ void ScripturePlayTest::turns()
                      j == w->game().scores.CurrentPlayer - 1);
         if (answer == QLatin1Char('R'))
             expectedScores[w->game().scores.CurrentPlayer - 1] += 10;
-        w->EvaluateChoice(answer == QLatin1Char('R') ? 0 : 1);
+        w->evaluateChoice(answer == QLatin1Char('R') ? 0 : 1);
     }
     seen.append(w->game().scores.CurrentPlayer);
     QCOMPARE(seen, turns);
@@ -172,11 +172,11 @@ void ScripturePlayTest::turnPassesShowTheNewPlayersScore()
     menuItem(*w, "mOPl2")->trigger();
     QVERIFY(label(*w, 0).isEmpty() && label(*w, 1).isEmpty());
     control<Command3D>(*w, "Command3")->click();
-    w->EvaluateChoice(1);
+    w->evaluateChoice(1);
     QCOMPARE(label(*w, 1), QString("0"));
     QVERIFY(label(*w, 0).isEmpty());
     control<Command3D>(*w, "Command3")->click();
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
     QCOMPARE(label(*w, 1), QString("10"));
     QVERIFY(label(*w, 0).isEmpty());
 }
@@ -191,7 +191,7 @@ void ScripturePlayTest::informationLineForSeveralPlayers()
     menuItem(*w, "mOQ230")->trigger();
     for (int k = 0; k < 2; ++k) {
         control<Command3D>(*w, "Command3")->click();
-        w->EvaluateChoice(0);
+        w->evaluateChoice(0);
     }
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(),
@@ -227,7 +227,7 @@ void ScripturePlayTest::wrongAnswerColoursAndPause()
     QList<PointerShape> duringSound;
     f.tc.sound.onPlay = [&](const FakeSound::Event&) { duringSound.append(f.tc.pointer.shape()); };
     const int sleepsBefore = f.tc.clock.sleeps;
-    w->EvaluateChoice(1);
+    w->evaluateChoice(1);
 
     Panel3D* chosen = control<Panel3D>(*w, "Panel3D4", 1);
     Panel3D* correct = control<Panel3D>(*w, "Panel3D4", 2);
@@ -258,7 +258,7 @@ void ScripturePlayTest::wrongAnswerColoursAndPause()
         QVERIFY(!p->fontUnderline());
     }
     const int sleeps = f.tc.clock.sleeps;
-    w->EvaluateChoice(w->round().current().CorrectPanel);
+    w->evaluateChoice(w->round().current().CorrectPanel);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->foreColor(), paletteColor(1));
     QCOMPARE(control<Panel3D>(*w, "Panel3D4", w->round().current().CorrectPanel)->backColor(),
              paletteColor(1));
@@ -279,7 +279,7 @@ void ScripturePlayTest::answersJudgedByEquality()
     auto w = f.open(21);
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(answerCaption(*w, 1), QString("B - 2 Kings"));
-    w->EvaluateChoice(1);
+    w->evaluateChoice(1);
     QVERIFY(!w->game().answerWasRight);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(),
              QString("  Incorrect!  Correct Answer is: \rKings"));
@@ -321,7 +321,7 @@ void ScripturePlayTest::outOfTurnInputGetsDirections()
     QCOMPARE(control<Panel3D>(*w, "Panel3D3")->caption(),
              QString("Questions Will Be Displayed in This Panel"));
     QVERIFY(control<QLabel>(*w, "Label2")->isHidden());
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
     QCOMPARE(f.tc.messageBox.shown.size(), 3);
 }
 
@@ -365,7 +365,7 @@ void ScripturePlayTest::selfGradedPlay()
     QVERIFY(!menuItem(*w, "mOY")->isVisible());
     QCOMPARE(f.tc.sound.describe(), QStringList{"beep"});
     // A second Yes for the same question counts nothing.
-    w->SelfScoreAnswer(0);
+    w->selfScoreAnswer(0);
     QCOMPARE(label(*w, 0), QString("10"));
     const int boxes = int(f.tc.messageBox.shown.size());
     QTest::keyClick(w.get(), Qt::Key_D);
@@ -443,7 +443,7 @@ void ScripturePlayTest::standardWorksNameTheBook()
     QCOMPARE(w->game().standardWorksBook, qint16(3));
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QString("Book of Mormon"));
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("BM 1-1"));
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
 
     script(f.tc, {0.75, 0.0});
     script(f.tc, kInOrder);
@@ -451,7 +451,7 @@ void ScripturePlayTest::standardWorksNameTheBook()
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(),
              QString("Doc. and Cov.   Pearl of Great Price"));
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("DC 1-1"));
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
 
     // The Book of Mormon's one question again: its own pool is used up, the others are not.
     f.tc.messageBox.answer(MessageAnswer::Ok);
@@ -474,7 +474,7 @@ void ScripturePlayTest::computerGeneratedLevel()
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("40 Point Question"));
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("NT 4-1"));
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
     QCOMPARE(label(*w, 0), QString("40"));
     QVERIFY(control<OptionButton>(*w, "Option3D1", 4)->isChecked());
     QCOMPARE(w->round().computerChoosesLevel(), true);
@@ -516,12 +516,12 @@ void ScripturePlayTest::noUsableQuestionRestoresTheReadyState()
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(f.tc.messageBox.shown.size(), 2);
     QVERIFY(control<QLabel>(*w, "Label2")->text().startsWith(" Which"));
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
     control<OptionButton>(*w, "Option3D1", 1)->select();
     f.tc.messageBox.answer(MessageAnswer::Ok);
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(f.tc.messageBox.shown.size(), 3);
-    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::NoQuestionsText());
+    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
     QVERIFY(w->round().answered());
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("That is Correct!"));
 }
@@ -555,14 +555,14 @@ void ScripturePlayTest::emptyDrawKeepsWhatShows()
     script(f.tc, kInOrder);
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("BM 1-1"));
-    w->EvaluateChoice(chosen);
+    w->evaluateChoice(chosen);
     const QColor plain = control<Panel3D>(*w, "Panel3D4", 1)->backColor();
     QVERIFY(plain != paletteColor(1) && plain != paletteColor(4));
 
     f.tc.messageBox.answer(MessageAnswer::Ok);
     script(f.tc, {0.75}); // Doctrine and Covenants, whose first level is empty
     control<Command3D>(*w, "Command3")->click();
-    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::NoQuestionsText());
+    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
     QCOMPARE(w->game().standardWorksBook, qint16(3));
     QCOMPARE(w->game().questionPoints, qint16(10));
     QCOMPARE(w->round().current().questionText, QString("BM 1-1"));
@@ -621,7 +621,7 @@ void ScripturePlayTest::realContentPlaysInEveryMode()
     }
     for (int i = 0; i < 4; ++i)
         QVERIFY(answerCaption(*w, i).size() > 4);
-    w->EvaluateChoice(w->round().current().CorrectPanel);
+    w->evaluateChoice(w->round().current().CorrectPanel);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("That is Correct!"));
     QCOMPARE(label(*w, 0), QString::number(w->game().questionPoints));
 }

@@ -91,7 +91,7 @@ void ScriptureWindowTest::modes()
     f.tc.copyContent(kIcons);
     // A colour of its own in every record: the window must read its mode's.
     for (int r = 67; r <= 73; ++r)
-        f.tc.ctx().settings.writeString(records::ScriptureColorSlot(r),
+        f.tc.ctx().settings.writeString(records::scriptureColorSlot(r),
                                         QString::number(0x102030 + r));
     auto w = f.open(entry);
 
@@ -142,9 +142,9 @@ void ScriptureWindowTest::launchedFromMainWindow()
     f.tc.ctx().mainWindow = nullptr;
     MainWindow main(f.tc.ctx());
     main.endProgram = [] {};
-    main.Load();
+    main.load();
     main.show();
-    main.Activate();
+    main.activate();
 
     // The Book of Mormon from its toolbar button; inside it, the New Testament's button.
     f.tc.modal.script.enqueue([](QWidget* window) {
@@ -222,7 +222,7 @@ void ScriptureWindowTest::colourSavedAtClose()
     control<Command3D>(*w, "Command1")->click();
     QVERIFY(!w->isVisible());
     QCOMPARE(f.tc.messageBox.shown.last().text, QString("Save changes made to Panel Color?"));
-    QCOMPARE(f.tc.ctx().settings.readString(records::ScriptureColorSlot(record)).trimmed(), stored);
+    QCOMPARE(f.tc.ctx().settings.readString(records::scriptureColorSlot(record)).trimmed(), stored);
 }
 
 void ScriptureWindowTest::optionMenusMoveChecks()
@@ -267,9 +267,9 @@ void ScriptureWindowTest::optionMenusMoveChecks()
     QVERIFY(menuItem(*w, "mOPlON")->isChecked() && !menuItem(*w, "mOPlOU")->isChecked());
 
     // Choosing the selected players option again runs it again: the game starts over.
-    w->StartNextQuestion();
+    w->startNextQuestion();
     QCOMPARE(control<Command3D>(*w, "Command3")->text(), QString("&Next"));
-    w->EvaluateChoice(0);
+    w->evaluateChoice(0);
     menuItem(*w, "mOPl3")->trigger();
     QCOMPARE(control<Command3D>(*w, "Command3")->text(), QString("&Start"));
     QCOMPARE(w->game().scores.PointsEarned, 0);
@@ -281,8 +281,8 @@ void ScriptureWindowTest::twoPlayersStartWithEmptyBoxes()
     ScriptureFixture f;
     f.writeBanks();
     auto w = f.open(19);
-    w->StartNextQuestion();
-    w->EvaluateChoice(0);
+    w->startNextQuestion();
+    w->evaluateChoice(0);
     QVERIFY(!control<Panel3D>(*w, "Panel3D15")->isHidden());
     menuItem(*w, "mOPl2")->trigger();
     QCOMPARE(control<Panel3D>(*w, "Panel3D6", 0)->caption(), QString("Player 1"));
@@ -367,7 +367,7 @@ void ScriptureWindowTest::discussionTitlePlace()
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->width(), twipsToPx(pxToTwips(panel.width()) * 0.72));
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->height(),
              twipsToPx(pxToTwips(panel.height()) * 0.09));
-    w->Activate();
+    w->activate();
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->width(), twipsToPx(pxToTwips(panel.width()) * 0.72));
 }
 

@@ -77,7 +77,7 @@ void AboutBoxTest::closingWays()
             control<QAction>(form, "mOOK")->trigger();
         QVERIFY(!form.isVisible());
     });
-    ShowModal(tc.ctx(), &form);
+    showModal(tc.ctx(), &form);
     QCOMPARE(tc.modal.shownTitles, QStringList{"About Korvel Activities"});
     QVERIFY(tc.messageBox.shown.isEmpty());
 }

@@ -33,7 +33,7 @@ struct MainStandIn {
 class NamedFrame : public ActivityFrame {
 public:
     NamedFrame(AppContext& ctx, const FrameNames& names) : ActivityFrame(ctx, names) {}
-    void Activate() override {}
+    void activate() override {}
     QMenu* optionsMenu() const override { return nullptr; }
 
 protected:
@@ -156,7 +156,7 @@ void ActivityFrameTest::contentPanelCentredWithAndWithoutTopToolbar()
     {
         FramedTestWindow w(tc.ctx());
         w.show();
-        w.Activate();
+        w.activate();
         const double ph = 4500, S = pxToTwips(w.statusBar1()->sizeHint().height());
         const double bar = pxToTwips(w.toolbar1()->sizeHint().height());
         const double t = ((9000 - ph) - S / 2) / 2;
@@ -167,7 +167,7 @@ void ActivityFrameTest::contentPanelCentredWithAndWithoutTopToolbar()
     tc.state().TopToolbarState = 99;
     FramedTestWindow w(tc.ctx());
     w.show();
-    w.Activate();
+    w.activate();
     QVERIFY(w.toolbar1()->isHidden());
     QVERIFY(w.statusBar1()->isPanelVisible(2));
     QCOMPARE(panelTop(w), double(twipsToPx(9000 / 2 - 4500 / 2 - 400)) * 15);
@@ -182,7 +182,7 @@ void ActivityFrameTest::statusBarRestoresToolbars()
     tc.ctx().settings.writeString(records::TopToolbarSlot, "OFF");
     FramedTestWindow w(tc.ctx());
     w.show();
-    w.Activate();
+    w.activate();
     QVERIFY(w.toolbar2()->isHidden() && w.toolbar3()->isHidden());
     const double hiddenTop = panelTop(w);
 
@@ -231,7 +231,7 @@ void ActivityFrameTest::colourOptionCancelAsksNothingAtClose()
     MainStandIn main(tc);
     FramedTestWindow w(tc.ctx());
     w.show();
-    w.Activate();
+    w.activate();
     tc.messageBox.answer(MessageAnswer::Cancel);
     w.toolbar2()->clickButton(1);
     tc.messageBox.answer(MessageAnswer::Yes);
@@ -253,7 +253,7 @@ void ActivityFrameTest::colourOptionNoStoresDefault()
     MainStandIn main(tc);
     FramedTestWindow w(tc.ctx());
     tc.messageBox.answer(MessageAnswer::No);
-    w.ChoosePanelColor();
+    w.changePanelColor();
     QCOMPARE(w.panelColor(), w.defaultColor());
     tc.messageBox.answer(MessageAnswer::Yes);
     w.close();
@@ -269,7 +269,7 @@ void ActivityFrameTest::colourOptionDialogColourStoredInDecimal()
     FramedTestWindow w(tc.ctx());
     tc.messageBox.answer(MessageAnswer::Yes);
     tc.colorDialog.colors.enqueue(QColor(0x80, 0x40, 0x20));
-    w.ChoosePanelColor();
+    w.changePanelColor();
     QCOMPARE(tc.colorDialog.colorStarts, QList<QColor>{QColor(0x80, 0xFF, 0xFF)});
     tc.messageBox.answer(MessageAnswer::Yes);
     w.close();
@@ -283,7 +283,7 @@ void ActivityFrameTest::colourOptionAnsweredNoAtCloseKeepsRecord()
     tc.ctx().settings.writeString({SettingsFile::GColor1, 67}, "255");
     FramedTestWindow w(tc.ctx());
     tc.messageBox.answer(MessageAnswer::No);
-    w.ChoosePanelColor();
+    w.changePanelColor();
     tc.messageBox.answer(MessageAnswer::No);
     w.close();
     QCOMPARE(tc.ctx().settings.readString({SettingsFile::GColor1, 67}), QString("255"));
@@ -295,7 +295,7 @@ void ActivityFrameTest::popupOnRightButtonReleaseOnly()
     MainStandIn main(tc);
     FramedTestWindow w(tc.ctx());
     w.show();
-    w.Activate();
+    w.activate();
     QSignalSpy shown(w.optionsMenu(), &QMenu::aboutToShow);
     QTest::mousePress(w.Panel3D1, Qt::RightButton);
     QCOMPARE(shown.count(), 0);
@@ -316,7 +316,7 @@ void ActivityFrameTest::f1OpensTheModesHelp()
     FramedTestWindow w(tc.ctx());
     w.helpId = 4035;
     w.show();
-    w.Activate();
+    w.activate();
     w.Command3->setFocus();
     QTest::keyClick(w.Command3, Qt::Key_F1);
     QCOMPARE(tc.help.calls, (QList<FakeHelp::Call>{{1, 4035}}));
@@ -348,7 +348,7 @@ void ActivityFrameTest::launcherButtons()
     FramedTestWindow w(tc.ctx());
     w.setWindowTitle("Test Window");
     w.show();
-    w.Activate();
+    w.activate();
     w.toolbar1()->clickButton(button);
     QCOMPARE(tc.state().PendingActivity, qint16(button));
     QCOMPARE(w.isVisible(), !closes);
@@ -374,7 +374,7 @@ void ActivityFrameTest::soundSettingsKeepsActivityMode()
     });
     FramedTestWindow w(tc.ctx());
     w.show();
-    w.Activate();
+    w.activate();
     tc.state().ActivityMode = 5;
     w.toolbar2()->clickButton(2);
     QCOMPARE(seen, qint16(0));
@@ -398,7 +398,7 @@ void ActivityFrameTest::loadErrorClosesAtActivation()
     QCOMPARE(tc.state().ActivityMode, qint16(19));
     QCOMPARE(tc.messageBox.titles(), QStringList{"Loading Error"});
     w.show();
-    w.Activate();
+    w.activate();
     QVERIFY(!w.isVisible());
     QCOMPARE(tc.state().ActivityMode, qint16(0));
     QVERIFY(w.Panel3D1->isHidden());

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(int(folder.read(QStringLiteral("BMTXT.Fil")).status), readStatus);
         QCOMPARE(folder.list(QStringLiteral("*.wav")).contains(QStringLiteral("Evil.wav")), found);
 
-        const BankReadResult bank = ReadQuestionBankFile(folder, ScriptureBankLayout(3));
+        const BankReadResult bank = readQuestionBankFile(folder, scriptureBankLayout(3));
         QVERIFY(bank.error);
         if (readStatus != int(FileRead::Status::Ok))
             QCOMPARE(bank.error->kind, BankReadError::Kind::MissingFile);

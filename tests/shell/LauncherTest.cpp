@@ -180,7 +180,7 @@ void LauncherTest::entryWithoutWindowReturnsToMainMenu()
     QVERIFY(tc.modal.shownNames.isEmpty());
     QCOMPARE(main->statusBar1()->panelText(1), QString("Main Menu"));
     tc.state().PendingActivity = 9; // a pending entry without a window
-    main->Activate();
+    main->activate();
     QVERIFY(main->isMenuVisible("mA"));
     QCOMPARE(main->windowTitle(), QString("Korvel Activities For Windows"));
 }

@@ -188,7 +188,7 @@ void MainWindowTest::welcomeSoundOnceAfterSoundDialogSwitchesItOn()
     QVERIFY(tc.sound.events.at(0).kind == FakeSound::Event::Kind::Default); // no sound files here
     QCOMPARE(w->firstActivation(), qint16(0));
     menuItem(*w, "mUSd")->trigger();
-    w->Activate();
+    w->activate();
     QCOMPARE(tc.sound.events.size(), 1);
 }
 
@@ -201,11 +201,11 @@ void MainWindowTest::welcomeSoundAgainAfterDisplayChange()
     tc.random.setScript({0.0, 0.9999});
     auto w = start(tc);
     QCOMPARE(tc.sound.describe(), QStringList{"Start1.wa1"});
-    w->Activate();
+    w->activate();
     QCOMPARE(tc.sound.events.size(), 1);
-    w->SmallerScreenDisplay(); // stores "Yes", loads again
+    w->smallerScreenDisplay(); // stores "Yes", loads again
     QCOMPARE(tc.state().DisplayMode, qint16(9));
-    w->Activate();
+    w->activate();
     QCOMPARE(tc.sound.describe(), (QStringList{"Start1.wa1", "Start8.wa1"}));
 }
 
@@ -310,7 +310,7 @@ void MainWindowTest::customizeNeedsTopToolbar()
 {
     TestContext tc;
     auto w = start(tc);
-    w->RemoveTopToolbar();
+    w->removeTopToolbar();
     tc.messageBox.answer(MessageAnswer::Ok);
     w->toolbar2()->clickButton(3);
     QCOMPARE(tc.messageBox.titles(), QStringList{"Customize Toolbar"});
@@ -448,7 +448,7 @@ void MainWindowTest::pendingValuesThatReturnToMainMenu()
     tc.state().PendingActivity = qint16(pending);
     tc.state().ActivityMode = 19;
     w->setWindowTitle("Loading");
-    w->Activate();
+    w->activate();
     QCOMPARE(tc.state().PendingActivity, qint16(0));
     QCOMPARE(tc.state().ActivityMode, qint16(0));
     QCOMPARE(w->windowTitle(), QString("Korvel Activities For Windows"));
@@ -502,13 +502,13 @@ void MainWindowTest::sideToolbarsRedockedAtTheirSides()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     if (sidesRemoved)
-        w->RemoveSideToolbars();
+        w->removeSideToolbars();
     if (movedToTop) {
         w->addToolBar(Qt::TopToolBarArea, w->toolbar2());
         w->addToolBar(Qt::TopToolBarArea, w->toolbar3());
         w->toolbar2()->setOrientation(Qt::Horizontal);
     }
-    w->RedockSideToolbars();
+    w->redockSideToolbars();
     QCOMPARE(w->toolBarArea(w->toolbar2()), Qt::LeftToolBarArea);
     QCOMPARE(w->toolBarArea(w->toolbar3()), Qt::RightToolBarArea);
     QCOMPARE(w->toolbar2()->orientation(), Qt::Vertical);

@@ -121,7 +121,7 @@ void PicturePopupTest::layouts()
     }
 
     tc.modal.script.enqueue([](QWidget* w) { w->close(); });
-    ShowModal(tc.ctx(), &form);
+    showModal(tc.ctx(), &form);
     QCOMPARE(tc.state().PictureStyle, qint16(styleAfter));
 }
 
@@ -171,7 +171,7 @@ void PicturePopupTest::missingOrBrokenPictureClosesAtActivation()
     QVERIFY(form.testAttribute(Qt::WA_DontShowOnScreen));
     bool ranCallback = false;
     tc.modal.script.enqueue([&](QWidget*) { ranCallback = true; });
-    ShowModal(tc.ctx(), &form);
+    showModal(tc.ctx(), &form);
     QVERIFY(!ranCallback); // closed itself at activation
     QVERIFY(!form.isVisible());
     QVERIFY(panel(form, "Panel3D1")->isHidden()); // no closing cover

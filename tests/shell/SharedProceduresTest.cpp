@@ -45,7 +45,7 @@ private slots:
 
 void SharedProceduresTest::answerSounds_data()
 {
-    QTest::addColumn<bool>("correct"); // PlayCorrectSound, else PlayIncorrectSound
+    QTest::addColumn<bool>("correct"); // playCorrectSound, else playIncorrectSound
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("choice");
     QTest::addColumn<int>("force"); // CorrectSoundForce, or ActivityMode for the wrong answer
@@ -153,7 +153,7 @@ void SharedProceduresTest::answerSounds()
     }
     tc.sound.failPlays = failPlays;
 
-    correct ? PlayCorrectSound(tc.ctx()) : PlayIncorrectSound(tc.ctx());
+    correct ? playCorrectSound(tc.ctx()) : playIncorrectSound(tc.ctx());
     QTEST(tc.sound.describe(), "heard");
     QVERIFY(tc.messageBox.shown.isEmpty());
 }
@@ -194,7 +194,7 @@ void SharedProceduresTest::welcomeAndExitSounds()
     tc.state().CorrectSound = QStringLiteral("10");
     tc.state().IncorrectSound = QStringLiteral("99");
     tc.random.script.enqueue(r);
-    welcome ? PlayWelcomeSound(tc.ctx()) : PlayExitSound(tc.ctx());
+    welcome ? playWelcomeSound(tc.ctx()) : playExitSound(tc.ctx());
     QCOMPARE(tc.random.reseeds, 1);
     QCOMPARE(tc.random.draws, 1);
     QCOMPARE(tc.sound.describe(), QStringList{file});
@@ -209,14 +209,14 @@ void SharedProceduresTest::welcomeSoundRunsEventsFirstAndIgnoresFailures()
         qApp, [&] { queuedRan = true; }, Qt::QueuedConnection);
     tc.sound.onPlay = [&](const FakeSound::Event&) { ranBeforeSound = queuedRan; };
     // No welcome files in the folder: the default sound stands in.
-    PlayWelcomeSound(tc.ctx());
+    playWelcomeSound(tc.ctx());
     QVERIFY(ranBeforeSound);
     QCOMPARE(tc.sound.describe(), QStringList{"default"});
 
     tc.sound.events.clear();
     tc.sound.failPlays = true;
-    PlayExitSound(tc.ctx());
-    PlayWelcomeSound(tc.ctx());
+    playExitSound(tc.ctx());
+    playWelcomeSound(tc.ctx());
     QVERIFY(tc.sound.events.isEmpty()); // no beep in place of a failed welcome or exit sound
     QVERIFY(tc.messageBox.shown.isEmpty());
 }
@@ -250,7 +250,7 @@ void SharedProceduresTest::waits()
     TestContext tc;
     tc.clock.startSecond = startSecond;
     tc.clock.ms = startMs;
-    seconds == 1 ? WaitOneSecond(tc.ctx()) : WaitTwoSeconds(tc.ctx());
+    seconds == 1 ? waitOneSecond(tc.ctx()) : waitTwoSeconds(tc.ctx());
     QCOMPARE(tc.clock.currentSecond(), endSecond);
     // It ends at the first moment the second has moved on: within one sleep of the change.
     QCOMPARE(tc.clock.ms, qint64(seconds) * 1000);
@@ -264,7 +264,7 @@ void SharedProceduresTest::waitEndsWhenTheClockSkipsASecond()
     TestContext tc;
     tc.clock.startSecond = 30;
     tc.clock.stepMs = 2000;
-    WaitOneSecond(tc.ctx());
+    waitOneSecond(tc.ctx());
     QCOMPARE(tc.clock.sleeps, 1);
     QCOMPARE(tc.clock.currentSecond(), 32);
 
@@ -272,7 +272,7 @@ void SharedProceduresTest::waitEndsWhenTheClockSkipsASecond()
     tc.clock.ms = 0;
     tc.clock.sleeps = 0;
     tc.clock.stepMs = 3000;
-    WaitTwoSeconds(tc.ctx());
+    waitTwoSeconds(tc.ctx());
     QCOMPARE(tc.clock.sleeps, 1);
 }
 
@@ -281,12 +281,12 @@ void SharedProceduresTest::waitIsCappedWhenTheClockStands()
     TestContext tc;
     tc.clock.frozen = true;
     tc.clock.startSecond = 20;
-    WaitOneSecond(tc.ctx());
+    waitOneSecond(tc.ctx());
     QVERIFY2(tc.clock.ms >= 2000 && tc.clock.ms <= 2000 + tc.clock.stepMs,
              qPrintable(QString::number(tc.clock.ms)));
 
     tc.clock.ms = 0;
-    WaitTwoSeconds(tc.ctx());
+    waitTwoSeconds(tc.ctx());
     QVERIFY2(tc.clock.ms >= 3000 && tc.clock.ms <= 3000 + tc.clock.stepMs,
              qPrintable(QString::number(tc.clock.ms)));
 }
@@ -302,7 +302,7 @@ void SharedProceduresTest::loadingErrorBox()
         heardBeforeBox = tc.sound.describe();
         pointerAtBox = tc.pointer.current;
     };
-    ShowLoadingError(tc.ctx());
+    showLoadingError(tc.ctx());
 
     QCOMPARE(tc.messageBox.shown.size(), 1);
     const MessageBoxRequest& box = tc.messageBox.shown.first();
@@ -315,7 +315,7 @@ void SharedProceduresTest::loadingErrorBox()
     QCOMPARE(tc.state().ActivityMode, qint16(0)); // the caller sets 19
 
     tc.messageBox.answer(MessageAnswer::Ok);
-    LoadErrorProtocol(tc.ctx());
+    loadErrorProtocol(tc.ctx());
     QCOMPARE(tc.state().ActivityMode, qint16(19));
     QCOMPARE(tc.messageBox.titles(), (QStringList{"Loading Error", "Loading Error"}));
 }
@@ -351,7 +351,7 @@ void SharedProceduresTest::allDisplayedBoxes()
     TestContext tc;
     tc.pointer.current = PointerShape::NoDrop;
     tc.messageBox.answer(MessageAnswer::Ok);
-    quiet ? ShowAllDisplayedQuiet(tc.ctx(), items) : ShowAllDisplayed(tc.ctx(), items);
+    quiet ? showAllDisplayedQuiet(tc.ctx(), items) : showAllDisplayed(tc.ctx(), items);
 
     QCOMPARE(tc.messageBox.shown.size(), 1);
     const MessageBoxRequest& box = tc.messageBox.shown.first();
@@ -370,7 +370,7 @@ void SharedProceduresTest::colorConflictBox()
     TestContext tc;
     tc.pointer.current = PointerShape::Hourglass;
     tc.messageBox.answer(MessageAnswer::Ok);
-    ShowColorConflict(tc.ctx());
+    showColorConflict(tc.ctx());
     QCOMPARE(tc.messageBox.shown.size(), 1);
     const MessageBoxRequest& box = tc.messageBox.shown.first();
     QCOMPARE(box.title, QStringLiteral("Color Conflict"));
@@ -416,7 +416,7 @@ void SharedProceduresTest::wrongAnswerPause()
     tc.pointer.current = pointer;
     tc.state().IncorrectSound = incorrectSound;
     tc.state().IncorrectSoundChoice = choice;
-    WrongAnswerPause(tc.ctx());
+    pauseAfterWrongAnswer(tc.ctx());
     QCOMPARE(tc.clock.sleeps > 0, waits);
     if (waits)
         QCOMPARE(tc.clock.currentSecond(), 13);

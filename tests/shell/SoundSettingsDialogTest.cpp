@@ -426,7 +426,7 @@ void SoundSettingsDialogTest::helpPopupAndActivate()
 {
     Fixture f("10", "10", "No");
     f.tc.pointer.current = PointerShape::Hourglass;
-    f.form->Activate();
+    f.form->activate();
     QCOMPARE(f.tc.pointer.current, PointerShape::Arrow);
 
     control<QAction>(*f.form, "mH")->trigger();
@@ -451,7 +451,7 @@ void SoundSettingsDialogTest::helpPopupAndActivate()
     TestContext tc;
     tc.pointer.current = PointerShape::Hourglass;
     SoundSettingsDialog modal(tc.ctx());
-    ShowModal(tc.ctx(), &modal);
+    showModal(tc.ctx(), &modal);
     QCOMPARE(tc.pointer.current, PointerShape::Arrow);
     QCOMPARE(tc.modal.shownTitles, QStringList{"Sound Information"});
 }

@@ -35,7 +35,7 @@ struct ActivityWindowFixture {
     template <class W> static std::unique_ptr<W> showAndActivate(std::unique_ptr<W> w)
     {
         w->show();
-        w->Activate();
+        w->activate();
         return w;
     }
 

@@ -13,9 +13,9 @@ FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failL
     loadedPending = ctx.state.PendingActivity;
     m_mO = menuBar()->addMenu(QStringLiteral("&Options"));
     m_mO->setObjectName(QStringLiteral("mO"));
-    m_mO->addAction(QStringLiteral("Panel C&olor"), this, &ActivityFrame::ChoosePanelColor)
+    m_mO->addAction(QStringLiteral("Panel C&olor"), this, &ActivityFrame::changePanelColor)
         ->setObjectName(QStringLiteral("mOC"));
-    m_mO->addAction(QStringLiteral("E&xit"), this, &ActivityFrame::ExitActivity)
+    m_mO->addAction(QStringLiteral("E&xit"), this, &ActivityFrame::exitActivity)
         ->setObjectName(QStringLiteral("mOExit"));
 
     Panel3D1 = new QWidget(this);
@@ -27,7 +27,7 @@ FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failL
     Command1 = new QPushButton(QStringLiteral("E&xit"), Panel3D1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->move(0, 40);
-    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
+    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
     addPopupControl(Panel3D1);
     addPopupControl(Command3);
 
@@ -41,37 +41,37 @@ FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failL
     m_frame.coloredPanels = {Panel3D1};
 
     loadFrameStart();
-    DisableLauncherButtons({23});
+    disableLauncherButtons({23});
     if (failLoad)
-        shared::LoadErrorProtocol(ctx);
+        shared::loadErrorProtocol(ctx);
     loadFrameEnd();
 }
 
-void FramedTestWindow::Activate()
+void FramedTestWindow::activate()
 {
     ++activations;
-    shared::PointerNormal(m_ctx);
-    if (CloseOnLoadError())
+    shared::pointerNormal(m_ctx);
+    if (closeIfLoadFailed())
         return;
-    CenterContentPanel();
-    ApplyStatusCaption();
+    centerContentPanel();
+    applyStatusCaption();
     Panel3D1->show();
 }
 
-void FramedTestWindow::HandleSideButton(int index)
+void FramedTestWindow::handleSideButton(int index)
 {
     switch (index) {
     case 1:
-        ChoosePanelColor();
+        changePanelColor();
         break;
     case 2:
-        ShowSoundSettings();
+        showSoundSettings();
         break;
     case 3:
-        ShowActivityHelp();
+        showActivityHelp();
         break;
     case 4:
-        ExitActivity();
+        exitActivity();
         break;
     default:
         break;

@@ -17,7 +17,7 @@ public:
     explicit FramedTestWindow(AppContext& ctx, SettingSlot slot = {SettingsFile::GColor1, 67},
                               bool failLoad = false);
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return m_mO; }
 
     QWidget* Panel3D1;
@@ -33,7 +33,7 @@ protected:
     SettingSlot colorSlot() const override { return m_slot; }
     QWidget* startButton() const override { return Command3; }
     QWidget* cancelButton() const override { return Command1; }
-    void HandleSideButton(int index) override;
+    void handleSideButton(int index) override;
 
 private:
     QMenu* m_mO;

@@ -13,9 +13,9 @@ inline std::unique_ptr<MainWindow> startMainWindow(TestContext& tc)
 {
     auto w = std::make_unique<MainWindow>(tc.ctx());
     w->endProgram = [] {};
-    w->Load();
+    w->load();
     w->show();
-    w->Activate();
+    w->activate();
     return w;
 }
 

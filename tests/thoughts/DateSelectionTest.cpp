@@ -22,8 +22,8 @@ struct Selection {
         s.runEvents = [this] { ++events; };
         s.showMinimumYearBox = [this] { ++minimumBoxes; };
         s.showMaximumYearBox = [this] { ++maximumBoxes; };
-        s.ShowTodaysDate();
-        s.CalendarSelectionChanged(shown);
+        s.showTodaysDate();
+        s.calendarSelectionChanged(shown);
     }
     QString boxes() const { return s.monthBox + ' ' + s.dayBox + ' ' + s.yearBox; }
 };
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QString, weekday);
         Selection sel({year, 1, 31});
-        sel.s.SelectMonth(month);
+        sel.s.selectMonth(month);
         QCOMPARE(sel.s.dayBox, day);
         QCOMPARE(sel.s.value, (CivilDate{year, month, day.toInt()}));
         QCOMPARE(sel.s.weekdayLabel, weekday);
@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(QString, weekday);
         Selection sel({year, month, 1});
-        sel.s.SelectDay(chosen);
+        sel.s.selectDay(chosen);
         QCOMPARE(sel.s.dayBox, QString::number(day));
         QCOMPARE(sel.s.value, (CivilDate{year, month, day}));
         QCOMPARE(sel.s.weekdayLabel, weekday);
@@ -192,9 +192,9 @@ private slots:
         QCOMPARE(sel.s.value, (CivilDate{2004, 4, 30}));
         QCOMPARE(sel.s.weekdayLabel, QStringLiteral("Friday"));
         // Choosing a month or day meanwhile keeps today's date in the calendar.
-        sel.s.SelectMonth(3);
+        sel.s.selectMonth(3);
         QCOMPARE(sel.s.value, sel.todayDate);
-        sel.s.SelectDay(31);
+        sel.s.selectDay(31);
         QCOMPARE(sel.s.value, sel.todayDate);
         QCOMPARE(sel.s.weekdayLabel, QStringLiteral("Sunday"));
         sel.s.setYearBox(QStringLiteral("1999"));
@@ -205,13 +205,13 @@ private slots:
     void pagingBeyond2500ReturnsTo2500()
     {
         Selection sel({2500, 12, 31});
-        sel.s.CalendarSelectionChanged({2501, 1, 31});
+        sel.s.calendarSelectionChanged({2501, 1, 31});
         QCOMPARE(sel.maximumBoxes, 1);
         QCOMPARE(sel.boxes(), QStringLiteral("January 31 2500"));
         QCOMPARE(sel.s.value, (CivilDate{2500, 1, 31}));
 
         Selection leap({2496, 2, 29});
-        leap.s.CalendarSelectionChanged({2504, 2, 29});
+        leap.s.calendarSelectionChanged({2504, 2, 29});
         QCOMPARE(leap.boxes(), QStringLiteral("February 28 2500"));
         QCOMPARE(leap.s.value, (CivilDate{2500, 2, 28}));
         QCOMPARE(leap.s.weekdayLabel, weekdayName(CivilDate{2500, 2, 28}));

@@ -72,9 +72,9 @@ private slots:
         f.tc.ctx().mainWindow = nullptr;
         MainWindow main(f.tc.ctx());
         main.endProgram = [] {};
-        main.Load();
+        main.load();
         main.show();
-        main.Activate();
+        main.activate();
 
         f.tc.modal.script.enqueue([&](QWidget* window) {
             auto* w = qobject_cast<DateWindow*>(window);
@@ -170,7 +170,7 @@ private slots:
 
         // The font falls back to Courier; without a printer nothing is printed.
         f.tc.printer.refusedFonts = {QStringLiteral("Times New Roman")};
-        w->HandleSideButton(2);
+        w->handleSideButton(2);
         QCOMPARE(f.tc.printer.pages.size(), 2);
         QCOMPARE(f.tc.printer.pages.at(1).lines.at(2).font, QStringLiteral("Courier"));
         f.tc.printer.missing = true;
@@ -188,7 +188,7 @@ private slots:
             QCOMPARE(areaColor(*w), paletteColor(11));
             // No = the system colour; saving it writes "Default".
             f.tc.messageBox.answer(MessageAnswer::No);
-            w->HandleSideButton(1);
+            w->handleSideButton(1);
             QCOMPARE(areaColor(*w), w->defaultColor());
             f.tc.messageBox.answer(MessageAnswer::Yes);
             control<Command3D>(*w, "Command1")->click();
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(w->childTopTwips(control<Panel3D>(*w, "Panel3D1")),
                  double(twipsToPx(9000 / 2 - ph / 2 - 400)) * 15);
         const int top = control<Panel3D>(*w, "Panel3D1")->y();
-        w->HandleStatusPanelClick(3, QStringLiteral("Click to Restore Side Toolbars"));
+        w->handleStatusPanelClick(3, QStringLiteral("Click to Restore Side Toolbars"));
         QCOMPARE(control<Panel3D>(*w, "Panel3D1")->y(), top);
     }
 };

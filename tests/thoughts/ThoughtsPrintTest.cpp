@@ -202,7 +202,7 @@ private slots:
         QVERIFY(control<Panel3D>(*w, "Panel3D80_1")->caption().trimmed().toInt() > portrait);
 
         f.tc.state().ScratchText = QStringLiteral("255");
-        w->PrintPanelCommand(2);
+        w->printPanelCommand(2);
         control<Command3D>(*w, "Command2")->click();
         QCOMPARE(control<Panel3D>(*w, "Panel3D80_1")->caption(), QStringLiteral(" 24"));
         QCOMPARE(control<Panel3D>(*w, "Panel3d82")->foreColor(), QColor(Qt::red));
@@ -253,7 +253,7 @@ private slots:
         PrintFixture f;
         auto w = f.open();
         control<Command3D>(*w, "Command1")->click();
-        w->PrintPanelCommand(3); // no page built yet: nothing copied, no box
+        w->printPanelCommand(3); // no page built yet: nothing copied, no box
         QVERIFY(f.tc.clipboard.image.isNull());
         QVERIFY(f.tc.messageBox.shown.isEmpty());
 
@@ -304,13 +304,13 @@ private slots:
         PrintFixture f;
         auto w = f.open();
         control<Command3D>(*w, "Command1")->click();
-        w->HandleSideButton(5); // the side toolbar's Print
+        w->handleSideButton(5); // the side toolbar's Print
         QVERIFY(!control<Panel3D>(*w, "SSPanel80")->isHidden());
         const int beeps = f.tc.sound.describe().count(QStringLiteral("beep"));
-        w->HandleSideButton(3); // search refused while the panel is shown
+        w->handleSideButton(3); // search refused while the panel is shown
         QCOMPARE(f.tc.sound.describe().count(QStringLiteral("beep")), beeps + 1);
         QVERIFY(control<Panel3D>(*w, "Panel3D3_4")->isHidden());
-        w->ShowActivityHelp();
+        w->showActivityHelp();
         QCOMPARE(f.tc.help.calls.last().contextId, 1014);
 
         QTest::keyClick(w.get(), Qt::Key_Escape);
@@ -318,7 +318,7 @@ private slots:
         QVERIFY(control<Panel3D>(*w, "SSPanel80")->isHidden());
         QVERIFY(w->isVisible()); // Esc closed only the panel
         QVERIFY(menuItem(*w, QStringLiteral("mEdit"))->isEnabled());
-        w->ShowActivityHelp();
+        w->showActivityHelp();
         QCOMPARE(f.tc.help.calls.last().contextId, 2007);
 
         // The Options menu's Print opens it again, from 24 points.

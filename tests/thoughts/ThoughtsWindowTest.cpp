@@ -56,9 +56,9 @@ private slots:
         f.tc.ctx().mainWindow = nullptr;
         MainWindow main(f.tc.ctx());
         main.endProgram = [] {};
-        main.Load();
+        main.load();
         main.show();
-        main.Activate();
+        main.activate();
         f.tc.modal.script.enqueue([&](QWidget* window) {
             auto* w = qobject_cast<ThoughtsWindow*>(window);
             QVERIFY(w);
@@ -220,13 +220,13 @@ private slots:
 
         // The right-click popup offers Copy while it is possible, and only inside the popup.
         QAction* popupCopy = menuItem(*w, QStringLiteral("mOCopy"));
-        w->PopupOptionsMenu(Qt::RightButton, w->mapToGlobal(QPoint(50, 50)));
+        w->popupOptionsMenu(Qt::RightButton, w->mapToGlobal(QPoint(50, 50)));
         QVERIFY(popupCopy->isVisible());
         w->optionsMenu()->hide();
         QCoreApplication::processEvents();
         QVERIFY(!popupCopy->isVisible());
         control<Command3D>(*w, "Command4")->click(); // the search box disables copying
-        w->PopupOptionsMenu(Qt::RightButton, w->mapToGlobal(QPoint(50, 50)));
+        w->popupOptionsMenu(Qt::RightButton, w->mapToGlobal(QPoint(50, 50)));
         QVERIFY(!popupCopy->isVisible());
         w->optionsMenu()->hide();
     }
@@ -253,7 +253,7 @@ private slots:
             QCOMPARE(control<Panel3D>(*w, "Panel3D2")->backColor(), QColor(Qt::white));
             // No = the system colour.
             f.tc.messageBox.answer(MessageAnswer::No);
-            w->HandleSideButton(2);
+            w->handleSideButton(2);
             QCOMPARE(control<Panel3D>(*w, "Panel3D2")->backColor(), w->defaultColor());
             QCOMPARE(w->statusBar1()->panelText(1), QStringLiteral("General Thoughts"));
             // A font too large for the display area is reduced, with one box.
@@ -262,7 +262,7 @@ private slots:
             f.tc.colorDialog.fontChoices.enqueue(
                 ColorDialogService::FontChoice{big, QColor(Qt::black)});
             f.tc.messageBox.answer(MessageAnswer::Ok);
-            w->HandleSideButton(1);
+            w->handleSideButton(1);
             QCOMPARE(f.tc.messageBox.titles().last(),
                      QStringLiteral("Font Size Reduction Routine"));
             QVERIFY(control<QLabel>(*w, "Label1")->font().pointSizeF() < 90);
@@ -297,7 +297,7 @@ private slots:
             font.setPointSizeF(12);
             f.tc.colorDialog.fontChoices.enqueue(
                 ColorDialogService::FontChoice{font, QColor(Qt::red)});
-            w->HandleSideButton(1);
+            w->handleSideButton(1);
             QCOMPARE(f.tc.colorDialog.fontChoiceStarts.last().color, QColor(Qt::black));
             QCOMPARE(f.tc.colorDialog.fontChoiceOffers.last(),
                      ColorDialogService::FontOffer::ScreenAndPrinter);
@@ -317,14 +317,14 @@ private slots:
             f.tc.colorDialog.fontChoices.enqueue(
                 ColorDialogService::FontChoice{other, QColor(Qt::red)});
             f.tc.messageBox.answer(MessageAnswer::Ok);
-            w->HandleSideButton(1);
+            w->handleSideButton(1);
             QCOMPARE(f.tc.messageBox.titles().last(), QStringLiteral("Color Conflict"));
             QCOMPARE(control<QLabel>(*w, "Label1")->font().family(),
                      QStringLiteral("DejaVu Serif"));
             QCOMPARE(control<QLabel>(*w, "Label1")->font().pointSizeF(), 12.0);
 
             // A cancelled dialog changes nothing.
-            w->HandleSideButton(1);
+            w->handleSideButton(1);
             QCOMPARE(control<QLabel>(*w, "Label1")->font().family(),
                      QStringLiteral("DejaVu Serif"));
             f.tc.messageBox.answer(MessageAnswer::Yes);
@@ -379,7 +379,7 @@ private slots:
         f.tc.ctx().settings.writeString(SettingSlot{SettingsFile::GColor2, 4}, "60");
         ThoughtsWindow w(f.tc.ctx());
         w.show();
-        w.Activate();
+        w.activate();
         QVERIFY(control<QLabel>(w, "Label1")->font().pointSizeF() < 60);
         QCOMPARE(double(w.thoughts().FittedFontSize),
                  control<QLabel>(w, "Label1")->font().pointSizeF());

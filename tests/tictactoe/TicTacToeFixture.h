@@ -46,7 +46,7 @@ struct TicTacToeFixture : ActivityWindowFixture {
 
     static QList<quiz::BankLayout> layouts(quiz::BankWindow window)
     {
-        return quiz::BankLayoutsOf(window);
+        return quiz::bankLayoutsOf(window);
     }
 
     // Both windows' banks, `perLevel` questions in each level.

@@ -23,7 +23,7 @@ const QList<double> kPlainDeal{0.0, 0.0, 0.2, 0.2, 0.4, 0.4, 0.6, 0.6, 0.8};
 void play(TicTacToeGame& game, const QList<std::pair<int, bool>>& moves)
 {
     for (const auto& [square, right] : moves) {
-        QVERIFY2(game.ChooseSquare(square), qPrintable(QString::number(square)));
+        QVERIFY2(game.chooseSquare(square), qPrintable(QString::number(square)));
         game.answer(right);
     }
 }
@@ -64,7 +64,7 @@ void TicTacToeGameTest::dealPutsNoTopicOnMoreThanTwoSquares()
     // Topic 1 drawn five times in a row: the third to fifth draws are drawn again.
     s.values = QQueue<double>({0.0, 0.1, 0.05, 0.15, 0.19, 0.3, 0.5, 0.7, 0.9, 0.3, 0.5, 0.7, 0.9});
     TicTacToeGame game(s.random());
-    game.StartGame();
+    game.startGame();
     QCOMPARE(topicCounts(game), (QList<int>{0, 2, 2, 2, 2, 1}));
     QCOMPARE(game.topic(0), 1);
     QCOMPARE(game.topic(1), 1);
@@ -77,10 +77,10 @@ void TicTacToeGameTest::dealAfterClaimsChangesOnlyFreeSquares()
     s.values = QQueue<double>(kPlainDeal);
     TicTacToeGame game(s.random());
     game.setDealing(TopicDealing::BetweenPlayers);
-    game.StartGame();
+    game.startGame();
     // X claims square 4; the next deal redraws the eight free squares only.
     s.values = QQueue<double>({0.8, 0.8, 0.6, 0.6, 0.4, 0.4, 0.2, 0.2});
-    QVERIFY(game.ChooseSquare(4));
+    QVERIFY(game.chooseSquare(4));
     game.answer(true);
     QCOMPARE(game.mark(4), Mark::X);
     const QList<int> expected{5, 5, 4, 4, -1, 3, 3, 2, 2};
@@ -95,7 +95,7 @@ void TicTacToeGameTest::repeatingRandomDoesNotHang()
 {
     Script s; // always 0: topic 1 every draw
     TicTacToeGame game(s.random());
-    game.StartGame();
+    game.startGame();
     QCOMPARE(topicCounts(game), (QList<int>{0, 2, 2, 2, 2, 1}));
 }
 
@@ -104,19 +104,19 @@ void TicTacToeGameTest::whoStarts()
     Script s;
     TicTacToeGame game(s.random());
     QCOMPARE(game.status(), GameStatus::NotStarted);
-    game.StartGame();
+    game.startGame();
     QCOMPARE(game.status(), GameStatus::XToMove);
 
     // X wins the top row; O starts the next game.
     play(game, {{0, true}, {3, true}, {1, true}, {4, true}, {2, true}});
     QCOMPARE(game.status(), GameStatus::XWon);
-    game.StartGame();
+    game.startGame();
     QCOMPARE(game.status(), GameStatus::OToMove);
 
     // O wins; X starts.
     play(game, {{0, true}, {3, true}, {1, true}, {4, true}, {2, true}});
     QCOMPARE(game.status(), GameStatus::OWon);
-    game.StartGame();
+    game.startGame();
     QCOMPARE(game.status(), GameStatus::XToMove);
 
     // A cat game; X starts.
@@ -130,7 +130,7 @@ void TicTacToeGameTest::whoStarts()
                 {6, true},
                 {8, true}});
     QCOMPARE(game.status(), GameStatus::CatWon);
-    game.StartGame();
+    game.startGame();
     QCOMPARE(game.status(), GameStatus::XToMove);
 }
 
@@ -163,10 +163,10 @@ void TicTacToeGameTest::outcomes()
 
     Script s;
     TicTacToeGame game(s.random());
-    game.StartGame();
+    game.startGame();
     for (int i = 0; i < squares.size(); ++i) {
         QVERIFY(game.inProgress());
-        QVERIFY(game.ChooseSquare(squares.at(i)));
+        QVERIFY(game.chooseSquare(squares.at(i)));
         game.answer(true);
     }
     QCOMPARE(int(game.status()), status);
@@ -187,7 +187,7 @@ void TicTacToeGameTest::wrongAnswerOnLastSquareGoesOn()
 {
     Script s;
     TicTacToeGame game(s.random());
-    game.StartGame();
+    game.startGame();
     play(game,
          {{0, true}, {1, true}, {2, true}, {4, true}, {3, true}, {6, true}, {5, true}, {8, true}});
     QCOMPARE(game.claimedCount(), 8);
@@ -208,13 +208,13 @@ void TicTacToeGameTest::refusals()
     Script s;
     TicTacToeGame game(s.random());
     QCOMPARE(game.refusal(0), Refusal::NoGame);
-    game.StartGame();
+    game.startGame();
     QCOMPARE(game.refusal(0), Refusal::None);
     play(game, {{0, true}});
     QCOMPARE(game.refusal(0), Refusal::Claimed);
-    QVERIFY(game.ChooseSquare(1));
+    QVERIFY(game.chooseSquare(1));
     QCOMPARE(game.refusal(2), Refusal::QuestionPending);
-    QVERIFY(!game.ChooseSquare(2));
+    QVERIFY(!game.chooseSquare(2));
     QCOMPARE(game.pendingSquare(), 1);
 }
 
@@ -223,7 +223,7 @@ void TicTacToeGameTest::dealingBetweenPlayers()
     Script s;
     s.values = QQueue<double>(kPlainDeal);
     TicTacToeGame game(s.random());
-    game.StartGame();
+    game.startGame();
     const int before = game.topic(0);
     // Under "Once" a wrong answer leaves the topics as dealt.
     play(game, {{0, false}});
@@ -258,8 +258,8 @@ void TicTacToeGameTest::abandonedQuestionKeepsTheTurn()
 {
     Script s;
     TicTacToeGame game(s.random());
-    game.StartGame();
-    QVERIFY(game.ChooseSquare(4));
+    game.startGame();
+    QVERIFY(game.chooseSquare(4));
     game.abandonQuestion();
     QCOMPARE(game.status(), GameStatus::XToMove);
     QVERIFY(!game.questionPending());
@@ -272,7 +272,7 @@ void TicTacToeGameTest::scoresCountAcrossGames()
     Script s;
     TicTacToeGame game(s.random());
     for (int g = 0; g < 3; ++g) {
-        game.StartGame();
+        game.startGame();
         // Whoever starts wins the left column.
         play(game, {{0, true}, {1, true}, {3, true}, {2, true}, {6, true}});
     }
@@ -306,8 +306,8 @@ void TicTacToeGameTest::questionTopic()
     Script s;
     s.values = QQueue<double>(kPlainDeal);
     TicTacToeGame game(s.random());
-    game.StartGame();
-    QVERIFY(game.ChooseSquare(square));
+    game.startGame();
+    QVERIFY(game.chooseSquare(square));
     s.values = QQueue<double>({r});
     QCOMPARE(game.drawQuestionTopic(), topic);
     QCOMPARE(game.computerTopic(), computerTopic);
@@ -315,7 +315,7 @@ void TicTacToeGameTest::questionTopic()
     // A new game forgets the computer's choice.
     game.abandonQuestion();
     s.values = QQueue<double>(kPlainDeal);
-    game.StartGame();
+    game.startGame();
     QCOMPARE(game.computerTopic(), 0);
 }
 

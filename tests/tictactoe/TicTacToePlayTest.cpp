@@ -500,7 +500,7 @@ void TicTacToePlayTest::emptyLevelFreesTheSquare()
     f.expectBox();
     clickSquare(*w, 0);
     QCOMPARE(f.tc.messageBox.titles().last(), QString("Activity Information"));
-    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::NoQuestionsText());
+    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
     QVERIFY(!f.tc.sound.describe().contains("beep"));
     // The square is free again, the same player chooses, and the options are back.
     QCOMPARE(square(*w, 0), QString("New Testament"));
@@ -530,7 +530,7 @@ void TicTacToePlayTest::selfGradedLevelWithoutUsableQuestion()
     f.start(*w);
     f.expectBox();
     clickSquare(*w, 0);
-    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::NoQuestionsText());
+    QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
     QVERIFY(!w->game().questionPending());
     QCOMPARE(control<Panel3D>(*w, "SSPanel2")->caption(), QString("Player X Select A Topic"));
 }

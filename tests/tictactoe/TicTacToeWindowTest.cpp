@@ -91,9 +91,9 @@ void TicTacToeWindowTest::launchedFromMainWindow()
     f.tc.ctx().mainWindow = nullptr;
     MainWindow main(f.tc.ctx());
     main.endProgram = [] {};
-    main.Load();
+    main.load();
     main.show();
-    main.Activate();
+    main.activate();
 
     auto check = [entry, caption](QWidget* window) {
         auto* w = qobject_cast<TicTacToeWindow*>(window);
@@ -334,7 +334,7 @@ void TicTacToeWindowTest::layoutWithoutTopToolbar()
     // sideways.
     const int left = control<Panel3D>(*w, "SSPanel5")->x();
     const int top = control<Panel3D>(*w, "SSPanel5")->y();
-    w->HandleStatusPanelClick(2, "Click to Restore Top Toolbar");
+    w->handleStatusPanelClick(2, "Click to Restore Top Toolbar");
     QVERIFY(!w->toolbar1()->isHidden());
     QCOMPARE(control<Panel3D>(*w, "SSPanel5")->x(), left);
     QVERIFY(control<Panel3D>(*w, "SSPanel5")->y() != top);

@@ -66,7 +66,7 @@ private slots:
         HangmanFixture f;
         auto w = f.open();
         f.start(*w);
-        const QString word = HangmanWordTable(HangmanWordSet::Gospel).at(0).first();
+        const QString word = hangmanWordTable(HangmanWordSet::Gospel).at(0).first();
         QCOMPARE(w->game().word(), word);
         QCOMPARE(w->game().handicapCounter(), 6);
         QVERIFY(control<Panel3D>(*w, "SSPanel15")->isHidden());
@@ -114,7 +114,7 @@ private slots:
         control<OptionButton>(*w, "Option3D1", 4)->select(); // level 5: the seventh miss loses
         f.start(*w);
         const QString word = w->game().word();
-        QCOMPARE(word, HangmanWordTable(HangmanWordSet::Gospel).at(4).first());
+        QCOMPARE(word, hangmanWordTable(HangmanWordSet::Gospel).at(4).first());
         QString misses;
         for (QChar c = QLatin1Char('A'); misses.size() < 7; c = QChar(c.unicode() + 1))
             if (!word.contains(c))
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(control<Panel3D>(*w, "SSPanel15")->isHidden());
         // Computer selects: r = 0.9 gives level 5.
         f.start(*w, {0.9, 0.0});
-        QCOMPARE(w->game().word(), HangmanWordTable(HangmanWordSet::Gospel).at(4).first());
+        QCOMPARE(w->game().word(), hangmanWordTable(HangmanWordSet::Gospel).at(4).first());
         QCOMPARE(w->game().handicapCounter(), 0);
     }
 
@@ -290,7 +290,7 @@ private slots:
         w->colorHolder()->setPalette(black);
         f.tc.messageBox.answer(MessageAnswer::No);
         f.tc.messageBox.answer(MessageAnswer::Ok);
-        w->HandleSideButton(1);
+        w->handleSideButton(1);
         QCOMPARE(f.tc.messageBox.titles().mid(2),
                  (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Color Conflict")}));
         QCOMPARE(vbFromColor(w->panelColor()), VbColor(0xC0C0C0));

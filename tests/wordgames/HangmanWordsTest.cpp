@@ -36,7 +36,7 @@ private slots:
         const int minLength[] = {4, 5, 6, 8, 10};
         const int maxLength[] = {4, 5, 7, 9, 12};
         for (HangmanWordSet set : {HangmanWordSet::Gospel, HangmanWordSet::Other}) {
-            const auto& table = HangmanWordTable(set);
+            const auto& table = hangmanWordTable(set);
             for (int l = 0; l < HangmanLevels; ++l) {
                 QMap<int, int> byLength;
                 QSet<QString> seen;
@@ -52,8 +52,8 @@ private slots:
         }
         // A switch keeps the draw counts, so the other set is never smaller.
         for (int l = 0; l < HangmanLevels; ++l)
-            QVERIFY(HangmanWordTable(HangmanWordSet::Other).at(std::size_t(l)).size() >=
-                    HangmanWordTable(HangmanWordSet::Gospel).at(std::size_t(l)).size());
+            QVERIFY(hangmanWordTable(HangmanWordSet::Other).at(std::size_t(l)).size() >=
+                    hangmanWordTable(HangmanWordSet::Gospel).at(std::size_t(l)).size());
     }
 
     void cycleDrawsEveryWordOnceThenNotices()
@@ -108,7 +108,7 @@ private slots:
 
     void noticeText()
     {
-        QCOMPARE(WordUsageText(QStringLiteral("Level 3")),
+        QCOMPARE(wordUsageText(QStringLiteral("Level 3")),
                  QStringLiteral("All Level 3 Words have been used!\rThe program will begin using "
                                 "Level 3 Words again."));
     }

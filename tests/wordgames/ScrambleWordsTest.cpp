@@ -62,13 +62,13 @@ private slots:
         QFETCH(QList<int>, sections);
         QFETCH(int, ends);
         QFETCH(QList<int>, levels);
-        const ScrambleLevels read = ReadScrambleWords(wordFile(sections, ends));
+        const ScrambleLevels read = readScrambleWords(wordFile(sections, ends));
         QCOMPARE(counts(read), levels);
     }
 
     void lowerCaseEndIsAWord()
     {
-        const ScrambleLevels read = ReadScrambleWords(
+        const ScrambleLevels read = readScrambleWords(
             "\"ONE\",\"a\"\r\n\"End\",\"b\"\r\n\"END\",\"\"\r\n\"TWO\",\"c\"\r\n");
         QCOMPARE(read.words.at(0), (QStringList{QStringLiteral("ONE"), QStringLiteral("End")}));
         QCOMPARE(read.hints.at(0).at(1), QStringLiteral("b"));
@@ -80,7 +80,7 @@ private slots:
         for (const QByteArray& bytes :
              {QByteArray(), QByteArray("\"unclosed"), QByteArray("\xff\xfe\x00,,,\n\n\"", 9),
               QByteArray(5000, ',')})
-            ReadScrambleWords(bytes);
+            readScrambleWords(bytes);
     }
 
     void checkFindsBrokenFiles_data()
@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, sound);
-        const QStringList problems = CheckScrambleWordFile(bytes);
+        const QStringList problems = checkScrambleWordFile(bytes);
         QVERIFY2(problems.isEmpty() == sound, qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -112,18 +112,18 @@ private slots:
         test::FakeRandom random;
         // The identity order first: it must be refused and drawn again.
         random.setScript({0.0, 0.0, 0.5, 0.5});
-        QCOMPARE(ScrambleWord(QStringLiteral("AB"), random), QStringLiteral("BA"));
+        QCOMPARE(scrambleWord(QStringLiteral("AB"), random), QStringLiteral("BA"));
         for (const QString& w :
              {QStringLiteral("NOAHS ARK"), QStringLiteral("LAMB"), QStringLiteral("TOOL")}) {
-            const QString s = ScrambleWord(w, random); // r stays 0: the fallback must end
+            const QString s = scrambleWord(w, random); // r stays 0: the fallback must end
             QVERIFY(s != w);
             QString a = s, b = w;
             std::sort(a.begin(), a.end());
             std::sort(b.begin(), b.end());
             QCOMPARE(a, b);
         }
-        QCOMPARE(ScrambleWord(QStringLiteral("AAA"), random), QStringLiteral("AAA"));
-        QCOMPARE(ScrambleWord(QStringLiteral("A"), random), QStringLiteral("A"));
+        QCOMPARE(scrambleWord(QStringLiteral("AAA"), random), QStringLiteral("AAA"));
+        QCOMPARE(scrambleWord(QStringLiteral("A"), random), QStringLiteral("A"));
     }
 
     void wordsUsedText_data()
@@ -143,7 +143,7 @@ private slots:
         QFETCH(int, drawn);
         QFETCH(int, size);
         QFETCH(QString, text);
-        QCOMPARE(WordsUsedText(drawn, size), text);
+        QCOMPARE(wordsUsedPercentText(drawn, size), text);
     }
 };
 

@@ -295,7 +295,7 @@ private slots:
         QStringList labels;
         QList<int> bars;
         for (int i = 0; i < 6; ++i) {
-            w->TimerTick();
+            w->timerTick();
             labels.append(control<QLabel>(*w, "Label3")->text());
             bars.append(control<Panel3D>(*w, "Panel3D13")->floodPercent());
         }

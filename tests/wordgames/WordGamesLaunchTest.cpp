@@ -38,9 +38,9 @@ private slots:
         registerActivityWindows(tc.ctx().activities);
         MainWindow main(tc.ctx());
         main.endProgram = [] {};
-        main.Load();
+        main.load();
         main.show();
-        main.Activate();
+        main.activate();
         tc.modal.script.enqueue([&](QWidget* window) {
             QCOMPARE(window->windowTitle(), caption);
             auto* frame = qobject_cast<ActivityFrame*>(window);

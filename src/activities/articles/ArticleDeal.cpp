@@ -30,7 +30,7 @@ QStringList shuffleGroups(const QStringList& groups, RandomSource& random)
     QStringList boxes(n);
     QList<bool> taken(n, false);
     for (int pos = 0; pos < n; ++pos) {
-        const int s = quiz::DrawUntilFree(random, n, [&](int i) { return taken.at(i % n); });
+        const int s = quiz::drawUntilFree(random, n, [&](int i) { return taken.at(i % n); });
         const int box = s % n;
         taken[box] = true;
         boxes[box] = groups.at(pos);

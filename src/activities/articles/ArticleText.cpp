@@ -117,7 +117,7 @@ ArticlePicker::Pick ArticlePicker::next(RandomSource& random)
     switch (m_order) {
     case ArticleOrder::Random: {
         const int n =
-            quiz::DrawUntilFree(random, ArticleCount, [this](int i) { return isShown(i); });
+            quiz::drawUntilFree(random, ArticleCount, [this](int i) { return isShown(i); });
         if (n > 0) {
             m_shown.at(std::size_t(n - 1)) = true;
             ++m_shownCount;

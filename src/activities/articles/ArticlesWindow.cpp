@@ -101,7 +101,7 @@ ArticlesWindow::ArticlesWindow(AppContext& ctx, QWidget* parent)
     buildControls();
     buildMenus();
     connectControls();
-    Load();
+    load();
 }
 
 ArticlesWindow::~ArticlesWindow() = default;
@@ -443,7 +443,7 @@ void ArticlesWindow::buildMenus()
     const MenuBuilder mb(this);
     mO = mb.menu(menuBar(), "mO", QStringLiteral("&Options"));
     buildOptionMenuItems(mO);
-    mH = mb.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { ShowActivityHelp(); });
+    mH = mb.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
 }
 
 void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
@@ -507,8 +507,8 @@ void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
     mON = mb.add(menu, "mON", QStringLiteral("&Next"), [this] { startArticleRound(); });
     mOE = mb.add(menu, "mOE", QStringLiteral("&End"), [this] { startArticleRound(); });
     mb.separator(menu, "mOSep4");
-    mOSO = mb.add(menu, "mOSO", QStringLiteral("So&und"), [this] { ShowSoundSettings(); });
-    mOExit = mb.add(menu, "mOExit", QStringLiteral("E&xit"), [this] { ExitActivity(); });
+    mOSO = mb.add(menu, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
+    mOExit = mb.add(menu, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
 }
 
 void ArticlesWindow::connectControls()
@@ -516,7 +516,7 @@ void ArticlesWindow::connectControls()
     connect(Command1, &QPushButton::clicked, this, &ArticlesWindow::startArticleRound);
     connect(Command3, &QPushButton::clicked, this, &ArticlesWindow::checkOrContinue);
     connect(Command5, &QPushButton::clicked, this, &ArticlesWindow::showDisplayOptions);
-    connect(Command2, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
+    connect(Command2, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
     connect(Command6, &QPushButton::clicked, this, &ArticlesWindow::closeDisplayOptions);
     connect(Command7, &QPushButton::clicked, this, [this] {
         m_round.increaseArticle();
@@ -549,7 +549,7 @@ void ArticlesWindow::connectControls()
             [this] { entryCommand(&ArticleRound::nextBox); });
     connect(Command19, &QPushButton::clicked, this, &ArticlesWindow::showViewErrors);
     connect(Command18, &QPushButton::clicked, this, &ArticlesWindow::closeViewErrors);
-    connect(Timer1, &QTimer::timeout, this, &ArticlesWindow::TickArticleTimer);
+    connect(Timer1, &QTimer::timeout, this, &ArticlesWindow::tickArticleTimer);
 
     QList<QWidget*> popups{
         wallpaper(), Panel3D28, Panel3D19, Panel3D1,  Panel3D20,        Panel3D2,  Panel3D10,
@@ -573,21 +573,21 @@ void ArticlesWindow::connectControls()
         addPopupControl(w);
 }
 
-void ArticlesWindow::Load()
+void ArticlesWindow::load()
 {
     loadFrameStart();
-    DisableLauncherButtons({2, 26, 27, 28});
+    disableLauncherButtons({2, 26, 27, 28});
     Timer1->stop();
     chooseOnePanel();
     loadPanelColors();
-    RedockSideToolbars();
+    redockSideToolbars();
     m_loaded = true;
     render();
 }
 
-void ArticlesWindow::Activate()
+void ArticlesWindow::activate()
 {
-    CenterContentPanel();
+    centerContentPanel();
     if (m_twoPanelUpperHeight == 0) {
         // The upper container covers both panels from now on, as One Panel needs.
         m_twoPanelUpperHeight = UpperDesignHeight;
@@ -595,12 +595,12 @@ void ArticlesWindow::Activate()
     }
     if (wallpaper()->isVisibleTo(this) || !wallpaper()->pixmap().isNull())
         wallpaper()->setGeometry(rect());
-    shared::RunEvents();
+    shared::runEvents();
     SSPanel1->show();
     render();
     if (m_round.startCaption() == StartCaption::Start)
-        FocusStart();
-    shared::PointerNormal(m_ctx);
+        focusStart();
+    shared::pointerNormal(m_ctx);
 }
 
 void ArticlesWindow::resizeEvent(QResizeEvent* event)
@@ -609,10 +609,10 @@ void ArticlesWindow::resizeEvent(QResizeEvent* event)
     if (m_restoringLayout || !m_loaded)
         return;
     m_restoringLayout = true;
-    RestoreLauncherLayout();
+    restoreLauncherLayout();
     m_restoringLayout = false;
     if (m_round.startCaption() == StartCaption::Start && isActiveWindow())
-        FocusStart();
+        focusStart();
 }
 
 // --- Geometry ---
@@ -657,7 +657,7 @@ DealGeometry ArticlesWindow::dealGeometry() const
 
 void ArticlesWindow::resetArticleGame()
 {
-    ResetActivityState();
+    resetActivityState();
     Option3D4[0]->setChecked(true);
     m_hallOfFameView = false;
     m_report.clear();
@@ -692,7 +692,7 @@ void ArticlesWindow::chooseOnePanel()
     m_round.chooseOnePanel();
     setupGameOption();
     render();
-    FocusStart();
+    focusStart();
 }
 
 void ArticlesWindow::chooseTwoPanels()
@@ -705,7 +705,7 @@ void ArticlesWindow::chooseTwoPanels()
     m_round.chooseTwoPanels();
     setupGameOption();
     render();
-    FocusStart();
+    focusStart();
 }
 
 void ArticlesWindow::enterWordEntryMode(EntryFilter filter)
@@ -715,7 +715,7 @@ void ArticlesWindow::enterWordEntryMode(EntryFilter filter)
     m_ctx.state.ScratchText = QString::fromLatin1(entryFilterItem(filter)->text);
     setupGameOption();
     render();
-    FocusStart();
+    focusStart();
 }
 
 void ArticlesWindow::onWordsChosen(int index)
@@ -755,7 +755,7 @@ void ArticlesWindow::closeDisplayOptions()
     if (m_round.option() == GameOption::TwoPanels)
         m_modeMenuLocked = false;
     render();
-    FocusStart();
+    focusStart();
 }
 
 // --- Rounds ---
@@ -787,7 +787,7 @@ void ArticlesWindow::startArticleRound()
 
 void ArticlesWindow::dealRound()
 {
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     m_directionsShown = false;
     m_clock.reset();
     quiz::RoundClock::Setup setup = quiz::RoundClock::Setup::NoTimer;
@@ -796,7 +796,7 @@ void ArticlesWindow::dealRound()
         Panel3D5->setFloodPercent(0);
         QString answer = m_timerAnswer;
         if (m_timerPromptDue) {
-            shared::PointerNormal(m_ctx);
+            shared::pointerNormal(m_ctx);
             answer = quiz::askTimerAnswer(m_ctx, m_timerAnswer);
         }
         m_timerPromptDue = false;
@@ -804,8 +804,8 @@ void ArticlesWindow::dealRound()
             Option3D1[0]->select();
             m_round.refuseDeal();
             render();
-            FocusStart();
-            shared::PointerNormal(m_ctx);
+            focusStart();
+            shared::pointerNormal(m_ctx);
             return;
         }
         setup = m_clock.start(answer);
@@ -815,7 +815,7 @@ void ArticlesWindow::dealRound()
     const Feedback feedback =
         m_round.deal(*m_ctx.services.random, dealGeometry(), m_timerOn, countingDown);
     if (feedback.allShownNotice)
-        shared::ShowAllDisplayedQuiet(m_ctx, QStringLiteral("Quotes"));
+        shared::showAllDisplayedQuiet(m_ctx, QStringLiteral("Quotes"));
     setWindowTitle(quoteCaption(m_round.articleNumber()));
     if (m_timerOn)
         Timer1->start(1000);
@@ -824,8 +824,8 @@ void ArticlesWindow::dealRound()
         focusFirstKey();
     else
         Command3->setFocus();
-    shared::RunEvents();
-    shared::PointerNormal(m_ctx);
+    shared::runEvents();
+    shared::pointerNormal(m_ctx);
 }
 
 void ArticlesWindow::checkOrContinue()
@@ -849,7 +849,7 @@ void ArticlesWindow::checkOrContinue()
     else if (m_round.keyboardShown() && m_round.option() == GameOption::WordEntry)
         focusFirstKey();
     else if (feedback.roundRecorded)
-        FocusStart();
+        focusStart();
 }
 
 void ArticlesWindow::warn(Warning warning)
@@ -857,16 +857,16 @@ void ArticlesWindow::warn(Warning warning)
     if (warning == Warning::None)
         return;
     m_ctx.services.sound->beep();
-    shared::MessageBox(m_ctx, QStringLiteral("Activity Directions"), warningText(warning),
+    shared::messageBox(m_ctx, QStringLiteral("Activity Directions"), warningText(warning),
                        MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void ArticlesWindow::applyFeedback(const Feedback& feedback)
 {
     if (feedback.correctSound)
-        shared::PlayCorrectSound(m_ctx);
+        shared::playCorrectSound(m_ctx);
     if (feedback.incorrectSound)
-        shared::PlayIncorrectSound(m_ctx);
+        shared::playIncorrectSound(m_ctx);
     if (feedback.beep)
         m_ctx.services.sound->beep();
     if (feedback.roundRecorded)
@@ -941,7 +941,7 @@ void ArticlesWindow::setTimerOption(int index)
     render();
 }
 
-void ArticlesWindow::TickArticleTimer()
+void ArticlesWindow::tickArticleTimer()
 {
     const quiz::RoundClock::Tick tick = m_clock.tick();
     Label7->setText(tick.label);
@@ -953,7 +953,7 @@ void ArticlesWindow::TickArticleTimer()
     if (m_round.timeOut())
         startArticleRound(); // the button reads "&End": the round ends as timed out
     render();
-    FocusStart();
+    focusStart();
 }
 
 // --- Report and hall of fame ---
@@ -1246,7 +1246,7 @@ void ArticlesWindow::choosePanelColor(bool upper)
 {
     Panel3D* panel = upper ? Panel3D1 : Panel3D2;
     bool& isDefault = upper ? m_upperDefault : m_lowerDefault;
-    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
+    const MessageAnswer answer = shared::askColorChoice(m_ctx, QStringLiteral("Panel Color"));
     if (answer == MessageAnswer::Cancel)
         return;
     if (answer == MessageAnswer::Yes) {
@@ -1287,7 +1287,7 @@ void ArticlesWindow::savePanelColors()
         PanelColorSetting::format(m_lowerDefault, vbFromColor(Panel3D2->backColor())));
 }
 
-void ArticlesWindow::ResetActivityState()
+void ArticlesWindow::resetActivityState()
 {
     // The panel colour marks outlive a change of game option.
     m_ctx.state.ScratchText.clear();
@@ -1295,18 +1295,18 @@ void ArticlesWindow::ResetActivityState()
     m_ctx.state.ActivityMode = 0;
 }
 
-void ArticlesWindow::Unload()
+void ArticlesWindow::unload()
 {
     stopTimer();
     if (PanelColorChanged == 1) {
         const MessageAnswer answer =
-            shared::MessageBox(m_ctx, QStringLiteral("Color Changes"),
+            shared::messageBox(m_ctx, QStringLiteral("Color Changes"),
                                QStringLiteral("Save changes made to Panel Colors?"),
                                MessageIcon::Question, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes)
             savePanelColors();
     }
-    ResetActivityState();
+    resetActivityState();
     m_report.clear();
     m_twoPanelUpperHeight = 0;
     m_onePanelUpperHeight = 0;

@@ -34,7 +34,7 @@ public:
     explicit ArticlesWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~ArticlesWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
     const ArticleRound& round() const { return m_round; }
     const quiz::RoundReport& report() const { return m_report; }
@@ -42,13 +42,13 @@ public:
     bool timerOn() const { return m_timerOn; }
     bool timerRunning() const;
     // One second of the round timer (the timer's own event; tests drive it).
-    void TickArticleTimer();
+    void tickArticleTimer();
 
     static constexpr int ReportRows = 100;
 
 protected:
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QWidget* cancelButton() const override;
@@ -68,7 +68,7 @@ private:
     void buildMenus();
     void buildOptionMenuItems(QMenu* menu);
     void connectControls();
-    void Load();
+    void load();
 
     // Game options
     void chooseOnePanel();

@@ -71,7 +71,7 @@ struct CrosswordEntry {
 // "  1" for 1 to 9, plain digits from 10 on.
 QString crosswordNumberText(int number);
 
-// What NumberGridCells writes into one cell: its clue number (0 = none) and whether it is blocked.
+// What numberGridCells writes into one cell: its clue number (0 = none) and whether it is blocked.
 struct GridCellMark {
     int number = 0;
     bool blocked = false;

@@ -20,7 +20,7 @@ QString puzzleFileName(CrosswordLevel level, int number);
 
 enum class PuzzleDrawResult { Loaded, LoadError };
 
-// LoadRandomPuzzle over the window's state: empties the puzzle, reseeds the generator, draws a
+// showRandomPuzzle over the window's state: empties the puzzle, reseeds the generator, draws a
 // number from the pool of the current subject and level (a full pool starts over after
 // `allDisplayed` has run with PuzzlePoolWords) and loads that puzzle, built in or from its file in
 // `folder`. A file that is missing or refused counts as drawn and another number is drawn; once

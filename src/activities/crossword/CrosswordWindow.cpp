@@ -69,7 +69,7 @@ CrosswordWindow::CrosswordWindow(AppContext& ctx, QWidget* parent)
     buildControls();
     buildMenus();
     connectControls();
-    Load();
+    load();
 }
 
 CrosswordWindow::~CrosswordWindow() = default;
@@ -99,12 +99,12 @@ void CrosswordWindow::buildControls()
 
     setSideButtons(
         {{QStringLiteral("Check"), drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-          [this] { CheckPuzzle(); }},
+          [this] { checkPuzzle(); }},
          {QStringLiteral("Word Help"), drawnToolbarIcon(QStringLiteral("W"), QColor(0x1f4e9e)),
           [this] { wordHelpButtonClick(); }},
          {QStringLiteral("View Puzzle Words"),
           drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x6a1b9a)),
-          [this] { ViewPuzzleWords(); }},
+          [this] { viewPuzzleWords(); }},
          helpButton(),
          exitButton()});
 
@@ -443,23 +443,23 @@ void CrosswordWindow::buildMenus()
     a.levels[1] = b.add(
         levels, "mOPL2", QStringLiteral("Level &2"), [this] { Option3D2[1]->select(); }, true);
     b.separator(mO, "mO1");
-    a.check = b.add(mO, "mOChk", QStringLiteral("&Check"), [this] { CheckPuzzle(); });
+    a.check = b.add(mO, "mOChk", QStringLiteral("&Check"), [this] { checkPuzzle(); });
     a.wordHelpOption = b.add(
         mO, "mOW", QStringLiteral("&Word Help Option"), [this] { openWordHelpPanel(false); }, true);
     a.wordHelp = b.add(mO, "mOWH", QStringLiteral("&Word Help"), [this] { wordHelpButtonClick(); });
     a.usePuzzle = b.add(mO, "mOUse", QStringLiteral("&Use Puzzle"), [this] {
         m_actions.nextPuzzle->setEnabled(false);
         m_actions.usePuzzle->setEnabled(false);
-        UsePuzzle();
+        usePuzzle();
     });
-    a.nextPuzzle = b.add(mO, "mONew", QStringLiteral("&Next Puzzle"), [this] { NextPuzzle(); });
-    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { StartPuzzle(); });
-    a.next = b.add(mO, "mON", QStringLiteral("&Next"), [this] { StartPuzzle(); });
+    a.nextPuzzle = b.add(mO, "mONew", QStringLiteral("&Next Puzzle"), [this] { nextPuzzle(); });
+    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { startPuzzle(); });
+    a.next = b.add(mO, "mON", QStringLiteral("&Next"), [this] { startPuzzle(); });
     a.viewWords =
-        b.add(mO, "mOEnd", QStringLiteral("&View Puzzle Words"), [this] { ViewPuzzleWords(); });
+        b.add(mO, "mOEnd", QStringLiteral("&View Puzzle Words"), [this] { viewPuzzleWords(); });
     b.separator(mO, "mO2");
-    a.exit = b.add(mO, "mOExit", QStringLiteral("E&xit"), [this] { ExitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { ShowActivityHelp(); });
+    a.exit = b.add(mO, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
 
     a.check->setEnabled(false);
     a.wordHelp->setVisible(false);
@@ -472,17 +472,17 @@ void CrosswordWindow::buildMenus()
 void CrosswordWindow::connectControls()
 {
     for (OptionButton* o : Option3D1)
-        connect(o, &OptionButton::optionClicked, this, [this, o] { SetPuzzleSubject(o->index()); });
+        connect(o, &OptionButton::optionClicked, this, [this, o] { setPuzzleSubject(o->index()); });
     for (OptionButton* o : Option3D2)
-        connect(o, &OptionButton::optionClicked, this, [this, o] { SetPuzzleLevel(o->index()); });
-    connect(Command1, &QPushButton::clicked, this, [this] { StartPuzzle(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { ExitActivity(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { CheckPuzzle(); });
+        connect(o, &OptionButton::optionClicked, this, [this, o] { setPuzzleLevel(o->index()); });
+    connect(Command1, &QPushButton::clicked, this, [this] { startPuzzle(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { exitActivity(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { checkPuzzle(); });
     connect(Command4, &QPushButton::clicked, this, [this] { wordHelpButtonClick(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { UsePuzzle(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { NextPuzzle(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { usePuzzle(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { nextPuzzle(); });
     connect(Command10, &QPushButton::clicked, this, [this] { openWordHelpPanel(false); });
-    connect(Command11, &QPushButton::clicked, this, [this] { ExitFromChooser(); });
+    connect(Command11, &QPushButton::clicked, this, [this] { exitFromChooser(); });
     connect(Command7, &QPushButton::clicked, this, [this] { closeWordHelpPanel(); });
     connect(Command8, &QPushButton::clicked, this, [this] { changeWordHelpLimit(1); });
     connect(Command9, &QPushButton::clicked, this, [this] { changeWordHelpLimit(-1); });
@@ -506,17 +506,17 @@ void CrosswordWindow::connectControls()
     });
 }
 
-void CrosswordWindow::Load()
+void CrosswordWindow::load()
 {
     ProgramState& s = m_ctx.state;
     loadFrameStart();
-    DisableLauncherButtons({5, 26, 27, 28});
+    disableLauncherButtons({5, 26, 27, 28});
     s.PendingActivity = 0;
     Option3D1[1]->select();
     m_state.PuzzleSubject = 1;
-    ResetActivityState();
+    resetActivityState();
     m_state.WordHelpLimit = DefaultWordHelpLimit;
-    ShowResultPanels(false);
+    showResultPanels(false);
     for (Panel3D* bar : Panel3D15)
         bar->hide();
     m_state.UseButtonsGuard = NoPuzzleInUse;
@@ -528,7 +528,7 @@ void CrosswordWindow::Load()
         Panel3D14[std::size_t(i)]->setVisible(i <= 103);
     }
     Option3D2[0]->setChecked(true);
-    SetPuzzleLevel(0);
+    setPuzzleLevel(0);
     m_state.ActiveList = 0;
     Panel3D16->setCaption(chooserCaption());
     const QColor plain = defaultColor();
@@ -539,47 +539,47 @@ void CrosswordWindow::Load()
         p->setBackColor(plain);
     toolbar2()->setButtonEnabled(1, false);
     toolbar2()->setButtonEnabled(3, false);
-    RedockSideToolbars();
+    redockSideToolbars();
 }
 
-void CrosswordWindow::Activate()
+void CrosswordWindow::activate()
 {
     // Activation runs once per opening; the window's boxes do not activate it again.
     if (m_activated)
         return;
     m_activated = true;
-    RestoreLauncherLayout();
-    CenterContentPanel();
-    SetPuzzleLevel(0);
+    restoreLauncherLayout();
+    centerContentPanel();
+    setPuzzleLevel(0);
     Option3D2[0]->setChecked(true);
     const QRect c = Panel3D7[1]->rect();
     Panel3D27->move(c.width() / 2 - Panel3D27->width() / 2,
                     c.height() / 2 - Panel3D27->height() / 2);
     Image1->setGeometry(rect());
-    shared::RunEvents();
+    shared::runEvents();
     if (m_ctx.state.BackgroundSetting.isWallpaper())
         Image1->show();
     SSPanel1->show();
-    FocusStart();
-    shared::PointerNormal(m_ctx);
+    focusStart();
+    shared::pointerNormal(m_ctx);
 }
 
 void CrosswordWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
     if (m_activated)
-        RestoreLauncherLayout();
+        restoreLauncherLayout();
 }
 
-void CrosswordWindow::ResetActivityState()
+void CrosswordWindow::resetActivityState()
 {
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
     m_state.reset();
 }
 
-void CrosswordWindow::Unload()
+void CrosswordWindow::unload()
 {
-    ActivityFrame::Unload();
+    ActivityFrame::unload();
     m_ctx.state.ScratchText.clear();
 }
 
@@ -594,16 +594,16 @@ void CrosswordWindow::closeEvent(QCloseEvent* event)
     ActivityFrame::closeEvent(event);
 }
 
-void CrosswordWindow::SetPuzzleSubject(int index)
+void CrosswordWindow::setPuzzleSubject(int index)
 {
     m_state.PuzzleSubject = qint16(index == 0 ? 0 : 1);
     m_actions.subject[0]->setChecked(index == 0);
     m_actions.subject[1]->setChecked(index != 0);
 }
 
-void CrosswordWindow::SetPuzzleLevel(int index)
+void CrosswordWindow::setPuzzleLevel(int index)
 {
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     const QRect container = Panel3D7[1]->rect();
     const double gridWidth = pxToTwips(container.width()) - 300;
     const double gridHeight = pxToTwips(container.height()) - 400;
@@ -659,10 +659,10 @@ void CrosswordWindow::SetPuzzleLevel(int index)
     m_state.HighlightDirection = 0;
     Panel3D7[1]->show();
     Panel3D7[0]->show();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
-void CrosswordWindow::NumberGridCells()
+void CrosswordWindow::numberGridCells()
 {
     const QList<GridCellMark> marks = m_state.Puzzle.numberGridCells(m_state.LastCellIndex);
     for (int i = 0; i < marks.size() && i < MaxGridCells; ++i) {
@@ -673,7 +673,7 @@ void CrosswordWindow::NumberGridCells()
     }
 }
 
-void CrosswordWindow::FillClueLists()
+void CrosswordWindow::fillClueLists()
 {
     const QSignalBlocker b1(List1);
     const QSignalBlocker b2(List2);
@@ -692,7 +692,7 @@ void CrosswordWindow::clearGrid()
     }
 }
 
-void CrosswordWindow::StartPuzzle()
+void CrosswordWindow::startPuzzle()
 {
     if (!Command1->isEnabled())
         return;
@@ -708,11 +708,11 @@ void CrosswordWindow::StartPuzzle()
     Command4->setEnabled(false);
     m_actions.wordHelp->setEnabled(false);
     Label9->hide();
-    ShowPuzzleChooser();
+    showPuzzleChooser();
     m_state.SelectedEntry = 0;
     m_state.SelectedDirection = 0;
     m_state.HighlightDirection = 0;
-    LoadRandomPuzzle();
+    showRandomPuzzle();
     m_state.PuzzlePhase = PhaseInPlay;
     m_state.ActiveList = 0;
     Command1->setText(QStringLiteral("&Next"));
@@ -723,10 +723,10 @@ void CrosswordWindow::StartPuzzle()
     setCheckEnabled(false);
     setFramesEnabled(false);
     setInfo(QStringLiteral("Information Panel"));
-    ShowResultPanels(false);
+    showResultPanels(false);
 }
 
-void CrosswordWindow::ShowPuzzleChooser()
+void CrosswordWindow::showPuzzleChooser()
 {
     Panel3D16->show();
     Panel3D16->raise();
@@ -734,9 +734,9 @@ void CrosswordWindow::ShowPuzzleChooser()
     Command5->setFocus();
 }
 
-void CrosswordWindow::LoadRandomPuzzle()
+void CrosswordWindow::showRandomPuzzle()
 {
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     {
         const QSignalBlocker b1(List1);
         const QSignalBlocker b2(List2);
@@ -746,31 +746,31 @@ void CrosswordWindow::LoadRandomPuzzle()
     clearGrid();
     const PuzzleDrawResult result = loadRandomPuzzle(
         m_state, *m_ctx.services.random, m_ctx.folder,
-        [this](const QString& items) { shared::ShowAllDisplayedQuiet(m_ctx, items); });
+        [this](const QString& items) { shared::showAllDisplayedQuiet(m_ctx, items); });
     if (result == PuzzleDrawResult::LoadError) {
-        shared::ShowLoadingError(m_ctx);
+        shared::showLoadingError(m_ctx);
         // Nothing to use: taking the empty grid into play would call it solved at once.
         Command5->setEnabled(false);
         m_actions.usePuzzle->setEnabled(false);
         Command6->setFocus();
     } else {
-        FillClueLists();
-        NumberGridCells();
+        fillClueLists();
+        numberGridCells();
     }
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
-void CrosswordWindow::NextPuzzle()
+void CrosswordWindow::nextPuzzle()
 {
     Command5->setEnabled(true);
     m_actions.usePuzzle->setEnabled(true);
-    LoadRandomPuzzle();
+    showRandomPuzzle();
     if (Command5->isEnabled())
         Command5->setFocus();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
-void CrosswordWindow::UsePuzzle()
+void CrosswordWindow::usePuzzle()
 {
     if (!Command5->isEnabled() || m_state.WordTotal == 0)
         return;
@@ -799,26 +799,26 @@ void CrosswordWindow::UsePuzzle()
     List1->setFocus();
 }
 
-void CrosswordWindow::ExitFromChooser()
+void CrosswordWindow::exitFromChooser()
 {
-    ResetActivityState();
+    resetActivityState();
     close();
 }
 
-void CrosswordWindow::WarnUseButtons()
+void CrosswordWindow::warnUseButtons()
 {
     m_ctx.services.sound->beep();
-    shared::MessageBox(m_ctx, QStringLiteral("Cross Word Activity"),
+    shared::messageBox(m_ctx, QStringLiteral("Cross Word Activity"),
                        QStringLiteral("Please click appropriate") + CR +
                            QStringLiteral("Button to begin the Activity."),
                        MessageIcon::Exclamation);
     m_state.UseButtonsGuard = NoPuzzleInUse;
     if (!Command7->isHidden() && !Panel3D23->isHidden()) {
         Command7->setFocus();
-        ClearClueSelections();
+        clearClueSelections();
     } else if (!Panel3D16->isHidden() && Command5->isEnabled()) {
         Command5->setFocus();
-        ClearClueSelections();
+        clearClueSelections();
     } else if (Command1->isEnabled()) {
         Command1->setFocus();
     }
@@ -829,7 +829,7 @@ void CrosswordWindow::setTabStop(QWidget* w, bool on)
     w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void CrosswordWindow::DisableTabStops()
+void CrosswordWindow::disableTabStops()
 {
     for (QWidget* w : {Command1, Command2, Command3, Command4, Command5, Command6, Command7,
                        Command8, Command9, Command10, Command11})
@@ -840,14 +840,14 @@ void CrosswordWindow::DisableTabStops()
         setFramesEnabled(false);
 }
 
-void CrosswordWindow::EnableListTabStops()
+void CrosswordWindow::enableListTabStops()
 {
     for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(List2),
                        static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
         setTabStop(w, true);
 }
 
-void CrosswordWindow::EnableMainTabStops()
+void CrosswordWindow::enableMainTabStops()
 {
     for (QWidget* w : {Command1, Command2, Command3, Command4})
         setTabStop(w, true);
@@ -913,15 +913,15 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
                             ? QStringLiteral("Word Help Option")
                             : QStringLiteral("Word Help"));
             else if (watched == Command5) {
-                DisableTabStops();
+                disableTabStops();
                 for (QWidget* w : {Command5, Command6, Command10, Command11})
                     setTabStop(w, true);
             } else if (watched == Command7) {
-                DisableTabStops();
+                disableTabStops();
                 for (QWidget* w : {Command7, Command8, Command9})
                     setTabStop(w, true);
             } else if (watched == Command3D1)
-                TypeAnswerKey(0);
+                typeAnswerKey(0);
             else if (watched == Option3D1[0] || watched == Option3D1[1])
                 setInfo(QStringLiteral("Puzzle Subjects"));
             else if (watched == Option3D2[0] || watched == Option3D2[1])
@@ -933,7 +933,7 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == Command1)
-            ShowResultPanels(false);
+            showResultPanels(false);
         else if (watched == List1)
             m_state.ListFocusMark = m_state.ListFocusMark == 3 ? 0 : 1;
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -967,7 +967,7 @@ bool CrosswordWindow::windowKeyDown(QKeyEvent* event)
             return true;
         }
         if (code > 0 && key != Qt::Key_Tab && key != Qt::Key_Backtab) {
-            TypeAnswerKey(code);
+            typeAnswerKey(code);
             return true;
         }
         return false;

@@ -48,7 +48,7 @@ public:
     explicit CrosswordWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~CrosswordWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
     const CrosswordWindowState& state() const { return m_state; }
 
@@ -59,8 +59,8 @@ public:
 
 protected:
     SettingSlot colorSlot() const override;
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -79,24 +79,24 @@ private:
     void buildSuccessPanel();
     void buildMenus();
     void connectControls();
-    void Load();
+    void load();
 
     // The window and its states
-    void SetPuzzleLevel(int index);
-    void SetPuzzleSubject(int index);
-    void NumberGridCells();
-    void FillClueLists();
+    void setPuzzleLevel(int index);
+    void setPuzzleSubject(int index);
+    void numberGridCells();
+    void fillClueLists();
     void clearGrid();
-    void StartPuzzle();
-    void ShowPuzzleChooser();
-    void UsePuzzle();
-    void NextPuzzle();
-    void LoadRandomPuzzle();
-    void ExitFromChooser();
-    void WarnUseButtons();
-    void DisableTabStops();
-    void EnableListTabStops();
-    void EnableMainTabStops();
+    void startPuzzle();
+    void showPuzzleChooser();
+    void usePuzzle();
+    void nextPuzzle();
+    void showRandomPuzzle();
+    void exitFromChooser();
+    void warnUseButtons();
+    void disableTabStops();
+    void enableListTabStops();
+    void enableMainTabStops();
     void setTabStop(QWidget* w, bool on);
     void setCheckEnabled(bool on);
     void setFramesEnabled(bool on);
@@ -109,14 +109,14 @@ private:
     void clueListFocus(int list);
     void clueListKey(int list, int code);
     void gridCellClick(int cell);
-    void SelectWordAtCell(int cell);
-    void HighlightSelectedWord();
-    void TypeAnswerKey(int code);
+    void selectWordAtCell(int cell);
+    void highlightSelectedWord();
+    void typeAnswerKey(int code);
     void answerBoxClick();
     void answerBoxShiftArrow(bool down);
-    void WriteAnswerToGrid();
-    void FocusAnswerBox();
-    void ClearClueSelections();
+    void writeAnswerToGrid();
+    void focusAnswerBox();
+    void clearClueSelections();
     void selectListRow(int list, int row);
     void deselectListRow(int list, int row);
     QListWidget* clueList(int list) const;
@@ -129,18 +129,18 @@ private:
     void wordHelpButtonClick();
     void changeWordHelpLimit(int step);
     void closeWordHelpPanel();
-    void UseWordHelp();
+    void useWordHelp();
     void moveDownListOn();
 
     // The check
-    void CheckPuzzle();
+    void checkPuzzle();
     void gradeAndPaint(int& correctPercent);
     void showCheckErrors();
     void showSolved();
-    void ReturnToIdle();
-    void ViewPuzzleWords();
-    void ShowResultPanels(bool visible);
-    void HideCheckResults();
+    void returnToIdle();
+    void viewPuzzleWords();
+    void showResultPanels(bool visible);
+    void hideCheckResults();
     void setResultLine(Panel3D* line, const QString& text);
 
     // A handler that lets events run defers a close asked for meanwhile to its end.

@@ -83,7 +83,7 @@ void CrosswordWindow::deselectListRow(int list, int row)
     l->clearSelection();
 }
 
-void CrosswordWindow::ClearClueSelections()
+void CrosswordWindow::clearClueSelections()
 {
     if (List1->count() == 0)
         return;
@@ -100,7 +100,7 @@ void CrosswordWindow::clueListClick(int list)
         deselectListRow(list, l->currentRow());
         return;
     }
-    HideCheckResults();
+    hideCheckResults();
     if (Command3D1->isHidden())
         Command3D1->show();
     Command3D1->setText(QString());
@@ -146,7 +146,7 @@ void CrosswordWindow::clueListClick(int list)
     (list == 1 ? s.AcrossListIndex : s.DownListIndex) = qint16(row);
     s.SelectedAnswer = entry.answer;
     s.SelectedDirection = qint16(list);
-    HighlightSelectedWord();
+    highlightSelectedWord();
     s.ActiveList = qint16(list);
 }
 
@@ -159,7 +159,7 @@ void CrosswordWindow::clueListFocus(int list)
     else
         deselectListRow(1, s.AcrossListIndex);
     if (s.UseButtonsGuard == NoPuzzleInUse) {
-        WarnUseButtons();
+        warnUseButtons();
         return;
     }
     clueListClick(list);
@@ -170,19 +170,19 @@ void CrosswordWindow::clueListFocus(int list)
             s.DownListIndex = 0;
             // The player lands in the answer box on Across clue 1, nothing typed.
             s.PendingKey = 13;
-            FocusAnswerBox();
+            focusAnswerBox();
         }
         s.SelectedDirection = 1;
         if (s.ListFocusMark != FocusFromGridOrCheck)
             s.ListFocusMark = 0;
-        DisableTabStops();
+        disableTabStops();
     } else {
         if (s.EnterDownListMark == EnterDownList) {
             s.EnterDownListMark = 0;
             selectListRow(2, 0);
         }
         s.SelectedDirection = 2;
-        EnableListTabStops();
+        enableListTabStops();
     }
     if (s.WordHelpsLeft > 0) {
         Command4->setEnabled(true);
@@ -193,21 +193,21 @@ void CrosswordWindow::clueListFocus(int list)
 void CrosswordWindow::clueListKey(int list, int code)
 {
     if (list == 1 && code == 9) {
-        EnableListTabStops();
+        enableListTabStops();
         m_state.EnterDownListMark = EnterDownList;
         List2->setFocus(Qt::TabFocusReason);
         return;
     }
     m_state.PendingKey = qint16(code);
-    FocusAnswerBox();
+    focusAnswerBox();
 }
 
-void CrosswordWindow::FocusAnswerBox()
+void CrosswordWindow::focusAnswerBox()
 {
     if (Command3D1->isHidden())
         return;
     if (Command3D1->hasFocus())
-        TypeAnswerKey(0);
+        typeAnswerKey(0);
     else
         Command3D1->setFocus(Qt::OtherFocusReason);
 }
@@ -215,18 +215,18 @@ void CrosswordWindow::FocusAnswerBox()
 void CrosswordWindow::gridCellClick(int cell)
 {
     if (m_state.UseButtonsGuard == NoPuzzleInUse) {
-        WarnUseButtons();
+        warnUseButtons();
         return;
     }
     m_state.ListFocusMark = FocusFromGridOrCheck;
     if (leadingNumber(Panel3D14[std::size_t(cell)]->caption()) >= 1)
-        SelectWordAtCell(cell);
+        selectWordAtCell(cell);
 }
 
-void CrosswordWindow::SelectWordAtCell(int cell)
+void CrosswordWindow::selectWordAtCell(int cell)
 {
     CrosswordWindowState& s = m_state;
-    HideCheckResults();
+    hideCheckResults();
     s.SelectedDirection = 0;
     Command3D1->show();
     Command3D1->setText(QString());
@@ -247,11 +247,11 @@ void CrosswordWindow::SelectWordAtCell(int cell)
     s.SelectedDirection = qint16(list);
     s.SelectedAnswer = s.Puzzle.entry(direction(list), index).answer;
     selectListRow(list, index - 1);
-    HighlightSelectedWord();
+    highlightSelectedWord();
     clueList(list)->setFocus(Qt::OtherFocusReason);
 }
 
-void CrosswordWindow::HighlightSelectedWord()
+void CrosswordWindow::highlightSelectedWord()
 {
     CrosswordWindowState& s = m_state;
     const int columns = s.GridColumns;
@@ -279,13 +279,13 @@ void CrosswordWindow::HighlightSelectedWord()
         paintCell(c, paletteColor(11));
 }
 
-void CrosswordWindow::TypeAnswerKey(int code)
+void CrosswordWindow::typeAnswerKey(int code)
 {
     CrosswordWindowState& s = m_state;
     s.ListFocusMark = 0;
     if (code >= 14 && code <= 64)
         return;
-    HideCheckResults();
+    hideCheckResults();
     int k = code;
     if (s.PendingKey > 0)
         k = s.PendingKey;
@@ -329,7 +329,7 @@ void CrosswordWindow::answerBoxShiftArrow(bool down)
 void CrosswordWindow::answerBoxClick()
 {
     if (!Command3D1->text().isEmpty()) {
-        WriteAnswerToGrid();
+        writeAnswerToGrid();
         return;
     }
     clueList(m_state.SelectedDirection == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
@@ -338,7 +338,7 @@ void CrosswordWindow::answerBoxClick()
     m_state.TypedLength = 0;
 }
 
-void CrosswordWindow::WriteAnswerToGrid()
+void CrosswordWindow::writeAnswerToGrid()
 {
     CrosswordWindowState& s = m_state;
     s.WrittenAnswer = Command3D1->text();
@@ -387,7 +387,7 @@ void CrosswordWindow::openWordHelpPanel(bool fromWordHelpButton)
         return;
     }
     m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
-    DisableTabStops();
+    disableTabStops();
     if (!fromWordHelpButton)
         m_actions.level->setEnabled(false);
     for (QAction* a : {m_actions.next, m_actions.start, m_actions.nextPuzzle, m_actions.usePuzzle})
@@ -409,7 +409,7 @@ void CrosswordWindow::wordHelpButtonClick()
     if (Command4->text() == QLatin1String("&Word Help Op"))
         openWordHelpPanel(true);
     else
-        UseWordHelp();
+        useWordHelp();
 }
 
 void CrosswordWindow::changeWordHelpLimit(int step)
@@ -427,7 +427,7 @@ void CrosswordWindow::changeWordHelpLimit(int step)
 void CrosswordWindow::closeWordHelpPanel()
 {
     m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
-    EnableMainTabStops();
+    enableMainTabStops();
     const bool drawn = !m_ctx.state.ScratchText.isEmpty();
     if (drawn) {
         m_actions.nextPuzzle->setEnabled(true);
@@ -455,7 +455,7 @@ void CrosswordWindow::moveDownListOn()
         selectListRow(2, row + 1);
 }
 
-void CrosswordWindow::UseWordHelp()
+void CrosswordWindow::useWordHelp()
 {
     CrosswordWindowState& s = m_state;
     s.ListFocusMark = 0;
@@ -464,7 +464,7 @@ void CrosswordWindow::UseWordHelp()
         clueList(s.ActiveList == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
     };
     if (s.WordHelpsLeft < 1) {
-        shared::MessageBox(m_ctx, title,
+        shared::messageBox(m_ctx, title,
                            QStringLiteral("Sorry!  All of your Word Helps") + CR +
                                QStringLiteral("have been used for this puzzle!"),
                            MessageIcon::Critical);
@@ -479,7 +479,7 @@ void CrosswordWindow::UseWordHelp()
         return;
     }
     statusBar1()->setPanelText(1, title);
-    const MessageAnswer answer = shared::MessageBox(
+    const MessageAnswer answer = shared::messageBox(
         m_ctx, title,
         QStringLiteral("Are you sure you really") + CR + QStringLiteral("want to see this word?") +
             CR + QStringLiteral("You have ") + QString::number(s.WordHelpsLeft) +
@@ -498,7 +498,7 @@ void CrosswordWindow::UseWordHelp()
         s.SelectedDirection == 1 ? CrosswordDirection::Across : CrosswordDirection::Down;
     s.TypedAnswer = s.Puzzle.entry(d, s.SelectedEntry).answer.toUpper();
     Command3D1->setText(s.TypedAnswer);
-    WriteAnswerToGrid();
+    writeAnswerToGrid();
     if (s.SelectedDirection == 2)
         moveDownListOn();
     statusBar1()->setPanelText(1, windowTitle());
@@ -506,17 +506,17 @@ void CrosswordWindow::UseWordHelp()
 
 // The check
 
-void CrosswordWindow::ShowResultPanels(bool visible)
+void CrosswordWindow::showResultPanels(bool visible)
 {
     for (Panel3D* line : {Panel3D19, Panel3D20, Panel3D21})
         line->setVisible(visible);
 }
 
-void CrosswordWindow::HideCheckResults()
+void CrosswordWindow::hideCheckResults()
 {
     if (m_state.PuzzlePhase != PhaseResultsShown)
         return;
-    ShowResultPanels(false);
+    showResultPanels(false);
     m_state.PuzzlePhase = PhaseInPlay;
 }
 
@@ -570,7 +570,7 @@ void CrosswordWindow::gradeAndPaint(int& correctPercent)
     }
 }
 
-void CrosswordWindow::CheckPuzzle()
+void CrosswordWindow::checkPuzzle()
 {
     if (!Command3->isEnabled() && m_state.PuzzlePhase != PhaseLoaded)
         return;
@@ -581,9 +581,9 @@ void CrosswordWindow::CheckPuzzle()
         return;
     }
     statusBar1()->setPanelText(1, QStringLiteral("Checking Puzzle"));
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     m_state.ListFocusMark = FocusFromGridOrCheck;
-    ShowResultPanels(false);
+    showResultPanels(false);
     Panel3D12->setFontSize(m_ctx.state.DisplayMode == 0 ? 14 : 11);
     Panel3D12->setForeColor(paletteColor(0));
     Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -603,11 +603,11 @@ void CrosswordWindow::CheckPuzzle()
     // The bars are painted before the window waits.
     Panel3D12->repaint();
     if (m_state.WrongCount > 0)
-        shared::PlayIncorrectSound(m_ctx);
+        shared::playIncorrectSound(m_ctx);
     if (m_state.WrongCount != 0 || m_state.BlankCount != 0)
-        shared::WaitTwoSeconds(m_ctx);
+        shared::waitTwoSeconds(m_ctx);
     else
-        shared::WaitOneSecond(m_ctx);
+        shared::waitOneSecond(m_ctx);
     for (Panel3D* bar : Panel3D15)
         bar->hide();
     if (m_ctx.state.DisplayMode == 9)
@@ -615,7 +615,7 @@ void CrosswordWindow::CheckPuzzle()
     Panel3D12->setForeColor(paletteColor(1));
     Panel3D12->setAlignment(Qt::AlignCenter);
     setInfo(QString());
-    shared::RunEvents();
+    shared::runEvents();
     setResultLine(Panel3D19, QStringLiteral("Correct = ") + QString::number(m_state.CorrectCount));
     if (m_state.WrongCount != 0 || m_state.BlankCount != 0)
         showCheckErrors();
@@ -632,16 +632,16 @@ void CrosswordWindow::showCheckErrors()
     setResultLine(Panel3D20, QStringLiteral("Wrong = ") + QString::number(s.WrongCount));
     setResultLine(Panel3D21, QStringLiteral("Blank = ") + QString::number(s.BlankCount));
     Panel3D12->repaint();
-    shared::WaitTwoSeconds(m_ctx);
-    shared::PointerNormal(m_ctx);
-    ShowResultPanels(true);
+    shared::waitTwoSeconds(m_ctx);
+    shared::pointerNormal(m_ctx);
+    showResultPanels(true);
     s.PuzzlePhase = PhaseResultsShown;
     s.PendingKey = 0;
     s.TypedAnswer.clear();
     s.TypedLength = 0;
     if (s.SelectedDirection == 0)
         return;
-    HighlightSelectedWord();
+    highlightSelectedWord();
     if (s.SelectedDirection == 2) {
         List2->setFocus(Qt::OtherFocusReason);
         if (s.DownListIndex >= 0 && s.DownListIndex <= MaxListIndex)
@@ -653,7 +653,7 @@ void CrosswordWindow::showCheckErrors()
         if (s.AcrossListIndex >= 0)
             selectListRow(1, s.AcrossListIndex);
     }
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 void CrosswordWindow::showSolved()
@@ -664,28 +664,28 @@ void CrosswordWindow::showSolved()
     setResultLine(Panel3D20, QStringLiteral("Puzzle Is Correct"));
     setResultLine(Panel3D21, QStringLiteral("Very Well Done"));
     m_ctx.state.ScratchText.clear();
-    shared::PlayCorrectSound(m_ctx);
+    shared::playCorrectSound(m_ctx);
     Panel3D27->hide();
     Panel3D27->show();
     Panel3D27->setCaption(QStringLiteral("       "));
     Panel3D7[0]->hide();
-    shared::RunEvents();
+    shared::runEvents();
     repaint();
-    shared::WaitTwoSeconds(m_ctx);
-    shared::WaitOneSecond(m_ctx);
-    shared::RunEvents();
+    shared::waitTwoSeconds(m_ctx);
+    shared::waitOneSecond(m_ctx);
+    shared::runEvents();
     Panel3D7[0]->show();
-    ReturnToIdle();
+    returnToIdle();
     m_state.UseButtonsGuard = NoPuzzleInUse;
     for (QWidget* w : {static_cast<QWidget*>(Panel3D19), static_cast<QWidget*>(Panel3D20),
                        static_cast<QWidget*>(Panel3D21), static_cast<QWidget*>(Panel3D27)})
         w->hide();
-    shared::RunEvents();
-    shared::PointerNormal(m_ctx);
+    shared::runEvents();
+    shared::pointerNormal(m_ctx);
     Command1->setFocus(Qt::OtherFocusReason);
 }
 
-void CrosswordWindow::ReturnToIdle()
+void CrosswordWindow::returnToIdle()
 {
     Command1->setEnabled(true);
     m_actions.viewWords->setEnabled(false);
@@ -699,9 +699,9 @@ void CrosswordWindow::ReturnToIdle()
     Command4->setEnabled(true);
     for (QAction* a : {m_actions.wordHelp, m_actions.level, m_actions.wordHelpOption})
         a->setEnabled(true);
-    ShowResultPanels(true);
+    showResultPanels(true);
     m_state.ActiveList = 0;
-    EnableMainTabStops();
+    enableMainTabStops();
     setTabStop(List1, false);
     setTabStop(List2, false);
     setCheckEnabled(false);
@@ -709,19 +709,19 @@ void CrosswordWindow::ReturnToIdle()
     m_actions.usePuzzle->setEnabled(false);
 }
 
-void CrosswordWindow::ViewPuzzleWords()
+void CrosswordWindow::viewPuzzleWords()
 {
     CrosswordWindowState& s = m_state;
     if (!m_actions.viewWords->isEnabled())
         return;
     const BusyScope busy(*this);
-    CheckPuzzle();
+    checkPuzzle();
     s.SavedActiveList = s.ActiveList;
     s.ActiveList = RevealListMark;
     if (s.WrongCount == 0 && s.BlankCount == 0 && s.WordTotal > 0)
         return;
-    shared::PlayIncorrectSound(m_ctx);
-    const MessageAnswer answer = shared::MessageBox(
+    shared::playIncorrectSound(m_ctx);
+    const MessageAnswer answer = shared::messageBox(
         m_ctx, QStringLiteral("View Puzzle Words"),
         QStringLiteral("Are you giving up and") + CR + QStringLiteral("do you really want to see") +
             CR + QStringLiteral("all of the puzzle words?"),
@@ -731,7 +731,7 @@ void CrosswordWindow::ViewPuzzleWords()
         clueList(s.SavedActiveList == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     m_ctx.state.ScratchText.clear();
     s.UseButtonsGuard = AllWordsRevealed;
     s.RevealAllMark = RevealingAll;
@@ -743,17 +743,17 @@ void CrosswordWindow::ViewPuzzleWords()
             s.SelectedEntry = qint16(i);
             s.TypedAnswer = s.Puzzle.entry(direction(d), i).answer.toUpper();
             Command3D1->setText(s.TypedAnswer);
-            WriteAnswerToGrid();
+            writeAnswerToGrid();
         }
     }
     Command3D1->setText(QString());
-    shared::RunEvents();
-    ReturnToIdle();
-    ShowResultPanels(false);
+    shared::runEvents();
+    returnToIdle();
+    showResultPanels(false);
     s.RevealAllMark = 0;
     s.SelectedEntry = 0;
     s.SelectedDirection = 0;
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 } // namespace korvel::crossword

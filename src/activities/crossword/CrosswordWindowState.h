@@ -98,10 +98,10 @@ struct CrosswordWindowState {
         return PuzzleSubject == 0 ? CrosswordSubject::GospelRelated : CrosswordSubject::AnySubject;
     }
 
-    // ResetActivityState: every field but the subject and the saved list zeroed, the tables and
+    // resetActivityState: every field but the subject and the saved list zeroed, the tables and
     // the four pools emptied.
     void reset();
-    // The model's part of SetPuzzleLevel: the level, its grid size, and no selection.
+    // The model's part of setPuzzleLevel: the level, its grid size, and no selection.
     void setPuzzleLevel(CrosswordLevel level);
     // Takes D, A and the word total from the puzzle just loaded.
     void takeCounts();

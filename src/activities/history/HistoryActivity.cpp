@@ -40,7 +40,7 @@ void HistoryActivity::buildOrder(RandomSource& random)
     m_used = QList<bool>(n, false);
     m_order.clear();
     for (int fill = 0; fill < n; ++fill) {
-        const int r = quiz::DrawUntilFree(random, n, [&](int i) { return m_used.at(i - 1); });
+        const int r = quiz::drawUntilFree(random, n, [&](int i) { return m_used.at(i - 1); });
         m_used[r - 1] = true;
         m_order.append(r);
     }

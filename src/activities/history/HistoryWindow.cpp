@@ -157,7 +157,7 @@ HistoryWindow::HistoryWindow(AppContext& ctx, QWidget* parent)
     buildMenus();
     wireControls();
     setFrameParameters();
-    Load();
+    load();
 }
 
 HistoryWindow::~HistoryWindow() = default;
@@ -369,40 +369,40 @@ void HistoryWindow::buildMenus()
     a.displaysOn = b.add(
         displays, "mODOn", QStringLiteral("O&n"), [this] { chooseDisplaysFromMenu(1); }, true);
     a.displaysOn->setChecked(true);
-    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { ChoosePanelColor(); });
+    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
     b.separator(mO, "mO2");
     a.picture = b.add(mO, "mOP", QStringLiteral("&Picture"), [this] {
-        ShowEnlargedPicture();
-        FocusCheckButton();
+        showEnlargedPicture();
+        focusCheckButton();
     });
     a.picture->setEnabled(false);
     b.separator(mO, "mO3");
-    a.check = b.add(mO, "mOChk", QStringLiteral("&Check"), [this] { CheckYearAnswer(); });
+    a.check = b.add(mO, "mOChk", QStringLiteral("&Check"), [this] { checkYearAnswer(); });
     a.check->setEnabled(false);
     a.checkSeparator = b.separator(mO, "mO1");
-    a.start = b.add(mO, "mOS", kStart, [this] { NextHistoryQuestion(); });
-    a.next = b.add(mO, "mON", kNext, [this] { NextHistoryQuestion(); });
+    a.start = b.add(mO, "mOS", kStart, [this] { nextHistoryQuestion(); });
+    a.next = b.add(mO, "mON", kNext, [this] { nextHistoryQuestion(); });
     a.next->setVisible(false);
     b.separator(mO, "mO4");
     a.sound = b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { showSound(false); });
     b.separator(mO, "mO5");
-    a.exit = b.add(mO, "mOE", QStringLiteral("E&xit"), [this] { ExitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { ShowActivityHelp(); });
+    a.exit = b.add(mO, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
 }
 
 void HistoryWindow::wireControls()
 {
-    connect(Command1, &QPushButton::clicked, this, &HistoryWindow::NextHistoryQuestion);
-    connect(Command2, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
-    connect(Command3D6, &QPushButton::clicked, this, &HistoryWindow::CheckYearAnswer);
+    connect(Command1, &QPushButton::clicked, this, &HistoryWindow::nextHistoryQuestion);
+    connect(Command2, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
+    connect(Command3D6, &QPushButton::clicked, this, &HistoryWindow::checkYearAnswer);
     for (int i = 0; i < 4; ++i)
-        connect(Command3[std::size_t(i)], &QPushButton::clicked, this, [this, i] { StepYear(i); });
+        connect(Command3[std::size_t(i)], &QPushButton::clicked, this, [this, i] { stepYear(i); });
     connect(Command5, &QPushButton::clicked, this, [this] {
-        ShowEnlargedPicture();
-        FocusCheckButton();
+        showEnlargedPicture();
+        focusCheckButton();
     });
-    connect(Image1, &ImageBox::clicked, this, &HistoryWindow::ShowEnlargedPicture);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &HistoryWindow::ScrollYear);
+    connect(Image1, &ImageBox::clicked, this, &HistoryWindow::showEnlargedPicture);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &HistoryWindow::scrollYear);
     for (OptionButton* o : Option3D1)
         connect(o, &OptionButton::optionClicked, this,
                 [this, o] { onDisplaysOptionClicked(o->index()); });
@@ -436,11 +436,11 @@ void HistoryWindow::setFrameParameters()
         {panelColorButton(),
          {QStringLiteral("Picture"), drawnToolbarIcon(QStringLiteral("\u25a3"), QColor(0x6a1b9a)),
           [this] {
-              ShowEnlargedPicture();
-              FocusCheckButton();
+              showEnlargedPicture();
+              focusCheckButton();
           }},
          {QStringLiteral("Check"), drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-          [this] { CheckYearAnswer(); }},
+          [this] { checkYearAnswer(); }},
          sound,
          helpButton(),
          exitButton()});
@@ -462,7 +462,7 @@ void HistoryWindow::setFrameParameters()
 
 // ---- Load and activation -------------------------------------------------------------------
 
-void HistoryWindow::Load()
+void HistoryWindow::load()
 {
     ProgramState& s = m_ctx.state;
     m_review = s.ReviewMode == 1;
@@ -471,22 +471,22 @@ void HistoryWindow::Load()
     loadFrameStart();
     keepWallpaperDesignSize();
     s.PictureSwitch = 0;
-    DisableLauncherButtons({m_review ? 14 : 13});
+    disableLauncherButtons({m_review ? 14 : 13});
     Panel3D21->setCaption(QStringLiteral("No Picture") + CR + QStringLiteral("Currently") + CR +
                           QStringLiteral("Available"));
     if (m_review)
-        LayoutHistoryReview();
-    SetDisplays(1);
+        layoutHistoryReview();
+    setDisplays(1);
     for (Command3D* c : Command3)
         c->setEnabled(false);
-    if (!LoadHistoryEvents())
+    if (!loadHistoryEvents())
         return;
     layoutModePanels();
     giveNeutralColor();
     loadFrameEnd();
 }
 
-bool HistoryWindow::LoadHistoryEvents()
+bool HistoryWindow::loadHistoryEvents()
 {
     const QString path = m_ctx.folder.find(kTimelineFile);
     QFile file(path);
@@ -494,14 +494,14 @@ bool HistoryWindow::LoadHistoryEvents()
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
         events = readHistoryEvents(file.readAll());
     if (!events) {
-        shared::LoadErrorProtocol(m_ctx);
+        shared::loadErrorProtocol(m_ctx);
         return false;
     }
     m_activity.load(*events, *m_ctx.services.random);
     return true;
 }
 
-void HistoryWindow::LayoutHistoryReview()
+void HistoryWindow::layoutHistoryReview()
 {
     Panel3D6->hide();
     Panel3D16->hide();
@@ -572,21 +572,21 @@ void HistoryWindow::loadIcon(const QString& name)
     m_iconFileName = name;
 }
 
-void HistoryWindow::Activate()
+void HistoryWindow::activate()
 {
-    RestoreLauncherLayout();
-    CenterContentPanel();
-    shared::RunEvents();
+    restoreLauncherLayout();
+    centerContentPanel();
+    shared::runEvents();
     const double gaugeWidth = pxToTwips(Gauge1->width());
     const double gaugeHeight = pxToTwips(Gauge1->height());
     const double labelWidth = pxToTwips(Panel3D8->width());
     Panel3D8->move(twipsToPx(gaugeWidth / 2 - labelWidth / 2 + 30),
                    twipsToPx(gaugeHeight / 2 + 75));
-    shared::PointerNormal(m_ctx);
-    if (CloseOnLoadError())
+    shared::pointerNormal(m_ctx);
+    if (closeIfLoadFailed())
         return;
     Panel3D14->show();
-    FocusStart();
+    focusStart();
     setPoints(Panel3D1[1], m_ctx.state.DisplayMode == 0 ? 14 : 10, true);
 }
 
@@ -600,9 +600,9 @@ SettingSlot HistoryWindow::colorSlot() const
     return m_review ? records::HistoryReviewColorSlot : records::HistoryActivityColorSlot;
 }
 
-void HistoryWindow::ResetActivityState()
+void HistoryWindow::resetActivityState()
 {
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
     m_activity = HistoryActivity();
     m_displaysOn = true;
     m_pictureStem.clear();
@@ -610,12 +610,12 @@ void HistoryWindow::ResetActivityState()
     m_ctx.state.PictureName.clear();
 }
 
-void HistoryWindow::Unload()
+void HistoryWindow::unload()
 {
     // The picture goes first, so nothing of it is drawn while the window closes.
     Image1->clearPicture();
     Image1->resize(1, 1);
-    ActivityFrame::Unload();
+    ActivityFrame::unload();
     m_ctx.state.PictureName.clear();
     m_ctx.state.PictureSwitch = 99;
 }
@@ -654,26 +654,26 @@ bool HistoryWindow::handlesPictureKey(QWidget* focused) const
 
 bool HistoryWindow::windowKeyDown(QKeyEvent* event)
 {
-    ApplyStatusCaption();
+    applyStatusCaption();
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool command = mods & (Qt::AltModifier | Qt::ControlModifier);
     QWidget* focused = QApplication::focusWidget();
     if (key == Qt::Key_F2) {
         if (handlesPictureKey(focused))
-            ShowEnlargedPicture();
+            showEnlargedPicture();
         return true;
     }
     // Digits of the main keyboard row only: the keypad's are no year digits.
     const bool digit =
         key >= Qt::Key_0 && key <= Qt::Key_9 && !command && !(mods & Qt::KeypadModifier);
     if (digit && focused == Command3D6) {
-        TypeYearDigit(key - Qt::Key_0);
+        typeYearDigit(key - Qt::Key_0);
         return true;
     }
     if (digit && focused == Command1) {
         if (m_activity.judged())
-            WarnClickNext();
+            warnClickNext();
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !command) {
@@ -710,7 +710,7 @@ void HistoryWindow::showCounts()
     }
 }
 
-void HistoryWindow::NextHistoryQuestion()
+void HistoryWindow::nextHistoryQuestion()
 {
     showWaitingDisplay();
     m_actions.start->setVisible(false);
@@ -730,10 +730,10 @@ void HistoryWindow::NextHistoryQuestion()
     m_activity.nextEvent(*m_ctx.services.random, [this] {
         Panel3D2->setCaption(QString());
         Panel3D1[1]->setCaption(QString());
-        shared::ShowAllDisplayed(m_ctx, QStringLiteral("Questions"));
+        shared::showAllDisplayed(m_ctx, QStringLiteral("Questions"));
     });
     Panel3D2->setCaption(QString());
-    ShowEventPicture();
+    showEventPicture();
     const HistoryEvent& shown = m_activity.currentEvent();
     Panel3D2->setCaption(shown.event);
     if (!m_review) {
@@ -743,21 +743,21 @@ void HistoryWindow::NextHistoryQuestion()
     Command1->setText(kNext);
     Panel3D1[0]->setCaption(yearText(shown.year));
     Panel3D1[1]->setCaption(shown.info);
-    FocusStart();
+    focusStart();
 }
 
-void HistoryWindow::CheckYearAnswer()
+void HistoryWindow::checkYearAnswer()
 {
     const CheckResult result = m_activity.checkYear();
     if (result == CheckResult::WarnClickNext) {
-        WarnClickNext();
+        warnClickNext();
         return;
     }
     if (result != CheckResult::Judged)
         return;
     const YearJudgement& j = m_activity.lastJudgement();
     if (j.outcome == YearOutcome::Wrong)
-        shared::PointerNoDrop(m_ctx);
+        shared::pointerNoDrop(m_ctx);
     showJudgement();
     for (Command3D* c : Command3)
         c->setEnabled(false);
@@ -766,13 +766,13 @@ void HistoryWindow::CheckYearAnswer()
     m_actions.next->setEnabled(true);
     m_actions.check->setEnabled(false);
     toolbar2()->setButtonEnabled(SideCheck, false);
-    ShowHistoryRating(j.gaugeSteps);
-    FocusStart();
+    showHistoryRating(j.gaugeSteps);
+    focusStart();
     if (j.outcome == YearOutcome::Wrong)
-        shared::PlayIncorrectSound(m_ctx);
+        shared::playIncorrectSound(m_ctx);
     else
-        shared::PlayCorrectSound(m_ctx);
-    shared::WrongAnswerPause(m_ctx);
+        shared::playCorrectSound(m_ctx);
+    shared::pauseAfterWrongAnswer(m_ctx);
 }
 
 void HistoryWindow::showJudgement()
@@ -808,7 +808,7 @@ void HistoryWindow::showPercentBars()
     }
 }
 
-void HistoryWindow::ShowHistoryRating(const QList<int>& gaugeSteps)
+void HistoryWindow::showHistoryRating(const QList<int>& gaugeSteps)
 {
     for (int value : gaugeSteps)
         Gauge1->setValue(value);
@@ -821,7 +821,7 @@ void HistoryWindow::showYear()
     Panel3D1[0]->setCaption(yearText(m_activity.chosenYear()));
 }
 
-void HistoryWindow::ScrollYear(int value)
+void HistoryWindow::scrollYear(int value)
 {
     const ScrollResult r = m_activity.scrollYear(value);
     if (!r.taken) {
@@ -835,7 +835,7 @@ void HistoryWindow::ScrollYear(int value)
         Command3D6->setFocus();
 }
 
-void HistoryWindow::StepYear(int index)
+void HistoryWindow::stepYear(int index)
 {
     if (!m_activity.stepYear(index))
         return;
@@ -844,13 +844,13 @@ void HistoryWindow::StepYear(int index)
     Command3D6->setFocus();
 }
 
-void HistoryWindow::TypeYearDigit(int digit)
+void HistoryWindow::typeYearDigit(int digit)
 {
     switch (m_activity.typeDigit(digit)) {
     case DigitResult::Ignored:
         return;
     case DigitResult::WarnClickNext:
-        WarnClickNext();
+        warnClickNext();
         return;
     case DigitResult::YearChanged:
         showYear();
@@ -859,15 +859,15 @@ void HistoryWindow::TypeYearDigit(int digit)
     }
 }
 
-void HistoryWindow::WarnClickNext()
+void HistoryWindow::warnClickNext()
 {
-    shared::MessageBox(m_ctx, QStringLiteral("Activity Directions"),
+    shared::messageBox(m_ctx, QStringLiteral("Activity Directions"),
                        QStringLiteral("Please click Next to continue activity!"),
                        MessageIcon::Exclamation);
     Command1->setFocus();
 }
 
-void HistoryWindow::FocusCheckButton()
+void HistoryWindow::focusCheckButton()
 {
     if (!m_review && m_activity.waitingForCheck() && Command3D6->isEnabled())
         Command3D6->setFocus();
@@ -882,7 +882,7 @@ void HistoryWindow::pictureCommandsEnabled(bool enabled)
     toolbar2()->setButtonEnabled(SidePicture, enabled);
 }
 
-void HistoryWindow::ShowEventPicture()
+void HistoryWindow::showEventPicture()
 {
     if (m_activity.currentEvent().event.isEmpty() || !m_displaysOn)
         return;
@@ -900,7 +900,7 @@ void HistoryWindow::ShowEventPicture()
         m_ctx.state.PictureCaption = picture->caption;
     }
     if (!m_pictureStem.isEmpty()) {
-        shared::PointerBusy(m_ctx);
+        shared::pointerBusy(m_ctx);
         pictureCommandsEnabled(true);
         Image1->hide();
         Image1->setStretch(false);
@@ -916,7 +916,7 @@ void HistoryWindow::ShowEventPicture()
         }
         placePicture();
         Image1->show();
-        shared::PointerNormal(m_ctx);
+        shared::pointerNormal(m_ctx);
     } else {
         Image1->hide();
         Panel3D21->show();
@@ -939,22 +939,22 @@ void HistoryWindow::placePicture()
     Image1->setGeometry(twipsRect(at.x(), at.y(), shown.width(), shown.height()));
 }
 
-void HistoryWindow::ShowEnlargedPicture()
+void HistoryWindow::showEnlargedPicture()
 {
     if (Image1->isHidden())
         return;
     m_ctx.state.PictureName = m_pictureStem;
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     {
         PicturePopup popup(m_ctx, this);
-        ShowModal(m_ctx, &popup);
+        showModal(m_ctx, &popup);
     }
-    Activate();
+    activate();
 }
 
 // ---- Options -------------------------------------------------------------------------------
 
-void HistoryWindow::SetDisplays(int on)
+void HistoryWindow::setDisplays(int on)
 {
     m_displaysOn = on == 1;
     if (m_displaysOn) {
@@ -963,7 +963,7 @@ void HistoryWindow::SetDisplays(int on)
             Panel3D6->show();
         }
         Panel3D20->show();
-        ShowEventPicture();
+        showEventPicture();
         Command5->show();
     } else {
         Panel3D16->hide();
@@ -982,8 +982,8 @@ void HistoryWindow::onDisplaysOptionClicked(int index)
     if (m_ctx.state.ScratchText == QLatin1String("2"))
         m_ctx.state.ScratchText.clear();
     else
-        SetDisplays(index);
-    FocusCheckButton();
+        setDisplays(index);
+    focusCheckButton();
 }
 
 void HistoryWindow::chooseDisplaysFromMenu(int on)
@@ -996,7 +996,7 @@ void HistoryWindow::chooseDisplaysFromMenu(int on)
     }
     m_ctx.state.ScratchText = QStringLiteral("2");
     Option3D1[std::size_t(on)]->select();
-    SetDisplays(on);
+    setDisplays(on);
 }
 
 void HistoryWindow::showSound(bool fromSideToolbar)
@@ -1005,7 +1005,7 @@ void HistoryWindow::showSound(bool fromSideToolbar)
     // parks ActivityMode around the dialog and leaves the status bar alone.
     m_frame.soundStatusText = fromSideToolbar;
     m_frame.keepsActivityMode = !fromSideToolbar;
-    ShowSoundSettings();
+    showSoundSettings();
     m_frame.soundStatusText = false;
     m_frame.keepsActivityMode = true;
 }

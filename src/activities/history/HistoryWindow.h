@@ -48,7 +48,7 @@ public:
     explicit HistoryWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
 
     const HistoryActivity& activity() const { return m_activity; }
@@ -66,8 +66,8 @@ public:
 protected:
     int helpContextId() const override;
     SettingSlot colorSlot() const override;
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -84,37 +84,37 @@ private:
     void setFrameParameters();
 
     // The load and its steps
-    void Load();
-    bool LoadHistoryEvents();
-    void LayoutHistoryReview();
+    void load();
+    bool loadHistoryEvents();
+    void layoutHistoryReview();
     void layoutModePanels();
     void giveNeutralColor();
     void keepWallpaperDesignSize();
     void loadIcon(const QString& name);
 
     // The play
-    void NextHistoryQuestion();
+    void nextHistoryQuestion();
     void showWaitingDisplay();
-    void CheckYearAnswer();
+    void checkYearAnswer();
     void showJudgement();
     void showPercentBars();
-    void ShowHistoryRating(const QList<int>& gaugeSteps);
+    void showHistoryRating(const QList<int>& gaugeSteps);
     void showCounts();
-    void ScrollYear(int value);
-    void StepYear(int index);
-    void TypeYearDigit(int digit);
+    void scrollYear(int value);
+    void stepYear(int index);
+    void typeYearDigit(int digit);
     void showYear();
-    void WarnClickNext();
-    void FocusCheckButton();
+    void warnClickNext();
+    void focusCheckButton();
 
     // Pictures
-    void ShowEventPicture();
+    void showEventPicture();
     void placePicture();
-    void ShowEnlargedPicture();
+    void showEnlargedPicture();
     void pictureCommandsEnabled(bool enabled);
 
     // Options
-    void SetDisplays(int on);
+    void setDisplays(int on);
     void onDisplaysOptionClicked(int index);
     void chooseDisplaysFromMenu(int on);
     void showSound(bool fromSideToolbar);

@@ -50,7 +50,7 @@ void MapQuiz::buildOrder(RandomSource& random)
     m_used = QList<bool>(n, false);
     m_order.clear();
     for (int k = 0; k < n; ++k) {
-        const int r = quiz::DrawUntilFree(random, n, [&](int i) { return m_used.at(i - 1); });
+        const int r = quiz::drawUntilFree(random, n, [&](int i) { return m_used.at(i - 1); });
         m_used[r - 1] = true;
         m_order.append(r);
     }

@@ -93,7 +93,7 @@ MapWindow::MapWindow(AppContext& ctx, QWidget* parent)
     buildControls();
     buildMenus();
     wireControls();
-    Load();
+    load();
 }
 
 MapWindow::~MapWindow() = default;
@@ -302,30 +302,30 @@ void MapWindow::buildMenus()
     const MenuBuilder b(this);
     MapActions& a = m_actions;
     mO = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    a.mapColor = b.add(mO, "mOM", QStringLiteral("&Map Color"), [this] { ChoosePanelColor(); });
+    a.mapColor = b.add(mO, "mOM", QStringLiteral("&Map Color"), [this] { changePanelColor(); });
     a.picture = b.add(mO, "mOP", QStringLiteral("&Picture"), [this] { showPicturePopup(); });
     a.picture->setEnabled(false);
     b.separator(mO, "mO1");
-    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { NextMapQuestion(); });
-    a.next = b.add(mO, "mON", QStringLiteral("&Next"), [this] { NextMapQuestion(); });
+    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { nextMapQuestion(); });
+    a.next = b.add(mO, "mON", QStringLiteral("&Next"), [this] { nextMapQuestion(); });
     a.next->setVisible(false);
     b.separator(mO, "mO2");
-    a.sound = b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { ShowSoundSettings(); });
+    a.sound = b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
     b.separator(mO, "mO3");
     a.exit = b.add(mO, "mOE", QStringLiteral("E&xit"), [this] { exitMap(); });
-    a.help = b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { ShowActivityHelp(); });
+    a.help = b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
 }
 
 void MapWindow::wireControls()
 {
     for (int i = 0; i < MapLocationCount; ++i)
         connect(Command3D1[std::size_t(i)], &QPushButton::clicked, this,
-                [this, i] { CheckMapAnswer(i); });
+                [this, i] { checkMapAnswer(i); });
     for (Command3D* c : Command2)
-        connect(c, &QPushButton::clicked, this, &MapWindow::NextMapQuestion);
+        connect(c, &QPushButton::clicked, this, &MapWindow::nextMapQuestion);
     connect(Command3, &QPushButton::clicked, this, &MapWindow::showPicturePopup);
     connect(Command1, &QPushButton::clicked, this, &MapWindow::exitMap);
-    connect(Image1, &ImageBox::clicked, this, &MapWindow::ShowEnlargedPicture);
+    connect(Image1, &ImageBox::clicked, this, &MapWindow::showEnlargedPicture);
 
     // Right clicks on the window, its panels, buttons, markers, place labels, "W" and the images.
     QList<QWidget*> popups{wallpaper(), Image1, Label4, Command1, Command3};
@@ -374,19 +374,19 @@ void MapWindow::wireControls()
 
 // ---- Load, activation, layout --------------------------------------------------------------
 
-void MapWindow::Load()
+void MapWindow::load()
 {
-    FitToMainWindow();
-    DisableLauncherButtons({15, 26, 27});
-    ApplyBackground();
+    fitToMainWindow();
+    disableLauncherButtons({15, 26, 27});
+    applyBackground();
     placeWallpaper();
-    ApplyToolbarStates();
-    ResetActivityState();
+    applyToolbarStates();
+    resetActivityState();
 
     const QString path = m_ctx.folder.find(QStringLiteral("Map1.Fil"));
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        shared::LoadErrorProtocol(m_ctx);
+        shared::loadErrorProtocol(m_ctx);
         return;
     }
     m_quiz.load(readMapQuestions(file.readAll()), *m_ctx.services.random);
@@ -399,24 +399,24 @@ void MapWindow::Load()
         if (p != Panel3D2 && p != Panel3D4 && p != Panel3D5 && p != Panel3D15)
             p->setBackColor(holder);
     }
-    LoadPanelColor();
-    RedockSideToolbars();
+    loadPanelColor();
+    redockSideToolbars();
 }
 
-void MapWindow::Activate()
+void MapWindow::activate()
 {
     toolbar1()->update();
-    RestoreLauncherLayout();
-    LayoutMapPanels();
-    shared::RunEvents();
+    restoreLauncherLayout();
+    layoutMapPanels();
+    shared::runEvents();
     m_panels->show();
     if (Command2[0]->isEnabled())
         Command2[0]->setFocus();
-    shared::PointerNormal(m_ctx);
-    CloseOnLoadError();
+    shared::pointerNormal(m_ctx);
+    closeIfLoadFailed();
 }
 
-void MapWindow::LayoutMapPanels()
+void MapWindow::layoutMapPanels()
 {
     const double H = m_ctx.state.MainHeight;
     // The map frame's height as shown; the lower panel's height does not enter the centring.
@@ -438,9 +438,9 @@ void MapWindow::LayoutMapPanels()
     placeTwips(m_panels, left, qMax(0.0, top), pw, pxToTwips(m_panels->height()));
 }
 
-void MapWindow::PlaceAfterToolbarRestore()
+void MapWindow::placeAfterToolbarRestore()
 {
-    LayoutMapPanels();
+    layoutMapPanels();
 }
 
 void MapWindow::placeWallpaper()
@@ -501,7 +501,7 @@ void MapWindow::resetDisplays()
     }
 }
 
-void MapWindow::NextMapQuestion()
+void MapWindow::nextMapQuestion()
 {
     if (m_closing || m_ctx.state.ActivityMode == 19)
         return;
@@ -510,17 +510,17 @@ void MapWindow::NextMapQuestion()
         c->setEnabled(false);
     m_actions.next->setEnabled(false);
     m_quiz.nextQuestion(*m_ctx.services.random,
-                        [this] { shared::ShowAllDisplayed(m_ctx, QStringLiteral("Questions")); });
-    ShowMapPicture(-1, true);
+                        [this] { shared::showAllDisplayed(m_ctx, QStringLiteral("Questions")); });
+    showMapPicture(-1, true);
     showFitted(Panel3D2, m_quiz.currentQuestion().question);
 }
 
-void MapWindow::CheckMapAnswer(int marker)
+void MapWindow::checkMapAnswer(int marker)
 {
     const MapAnswer a = m_quiz.answer(marker);
     if (a.kind == MapAnswerKind::StartFirst || a.kind == MapAnswerKind::NextFirst) {
         m_ctx.services.sound->beep();
-        shared::MessageBox(m_ctx, kBoxTitle,
+        shared::messageBox(m_ctx, kBoxTitle,
                            a.kind == MapAnswerKind::StartFirst
                                ? QStringLiteral("Please Click Start to Begin")
                                : QStringLiteral("Please Click Next to Continue"),
@@ -532,23 +532,23 @@ void MapWindow::CheckMapAnswer(int marker)
     // Shown before the sound and the pause, which block the window.
     m_panels->repaint();
     if (right) {
-        shared::PlayCorrectSound(m_ctx);
+        shared::playCorrectSound(m_ctx);
     } else {
-        shared::PlayIncorrectSound(m_ctx);
-        shared::WaitOneSecond(m_ctx);
+        shared::playIncorrectSound(m_ctx);
+        shared::waitOneSecond(m_ctx);
     }
     if (m_closing)
         return;
-    ShowMapPicture(a.pictureRow, false);
-    shared::PointerNormal(m_ctx);
+    showMapPicture(a.pictureRow, false);
+    shared::pointerNormal(m_ctx);
 }
 
 void MapWindow::showAnswer(const MapAnswer& a)
 {
     const bool right = a.kind == MapAnswerKind::Right;
-    ShowLoadingPicture();
+    showLoadingPicture();
     if (!right)
-        shared::PointerNoDrop(m_ctx);
+        shared::pointerNoDrop(m_ctx);
     const auto label = [this](int i, int paletteIndex) {
         if (i < 0 || i >= MapLocationCount)
             return;
@@ -596,7 +596,7 @@ void MapWindow::showAnswer(const MapAnswer& a)
 
 // ---- Pictures ------------------------------------------------------------------------------
 
-void MapWindow::ShowLoadingPicture()
+void MapWindow::showLoadingPicture()
 {
     Panel3D10->setCaption(QStringLiteral(" Loading Picture"));
     Panel3D10->show();
@@ -611,7 +611,7 @@ void MapWindow::setPictureCommandsEnabled(bool enabled)
     toolbar2()->setButtonEnabled(kPictureSideButton, enabled);
 }
 
-void MapWindow::ShowMapPicture(int pictureRow, bool questionMode)
+void MapWindow::showMapPicture(int pictureRow, bool questionMode)
 {
     Image1->clearPicture();
     m_pictureStem.clear();
@@ -633,7 +633,7 @@ void MapWindow::ShowMapPicture(int pictureRow, bool questionMode)
             Panel3D23->show();
             Panel3D23->raise();
             setPictureCommandsEnabled(false);
-            shared::PointerNormal(m_ctx);
+            shared::pointerNormal(m_ctx);
             return;
         }
         Image1->setPicture(picture);
@@ -655,25 +655,25 @@ void MapWindow::ShowMapPicture(int pictureRow, bool questionMode)
         setPictureCommandsEnabled(false);
     }
     Panel3D10->hide();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
-void MapWindow::ShowEnlargedPicture()
+void MapWindow::showEnlargedPicture()
 {
     if (Image1->isHidden())
         return;
     showPicturePopup();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 void MapWindow::showPicturePopup()
 {
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     m_ctx.state.PictureName = m_pictureStem;
     auto* popup = new PicturePopup(m_ctx, this);
-    ShowModal(m_ctx, popup);
+    showModal(m_ctx, popup);
     delete popup;
-    Activate();
+    activate();
 }
 
 // ---- Options, keys, exit -------------------------------------------------------------------
@@ -683,10 +683,10 @@ void MapWindow::sideSound()
     statusBar1()->setPanelText(1, QStringLiteral("Sound Information"));
     if (const auto dialog = m_ctx.activities.create(launch::SoundInformation, m_ctx)) {
         dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-        ShowModal(m_ctx, dialog.get());
+        showModal(m_ctx, dialog.get());
     }
-    ApplyStatusCaption();
-    Activate();
+    applyStatusCaption();
+    activate();
 }
 
 bool MapWindow::windowKeyDown(QKeyEvent* event)
@@ -698,7 +698,7 @@ bool MapWindow::windowKeyDown(QKeyEvent* event)
             focus == Command3 ||
             std::find(Command3D1.begin(), Command3D1.end(), focus) != Command3D1.end();
         if (onButton)
-            ShowEnlargedPicture();
+            showEnlargedPicture();
         return onButton;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -719,7 +719,7 @@ void MapWindow::exitMap()
     close();
 }
 
-void MapWindow::SaveMapColor()
+void MapWindow::saveMapColor()
 {
     // The colour number is stored after one blank.
     const QString text = PanelColorIsDefault == 1
@@ -729,27 +729,27 @@ void MapWindow::SaveMapColor()
     PanelColorIsDefault = 0;
 }
 
-void MapWindow::Unload()
+void MapWindow::unload()
 {
     m_closing = true;
     if (PanelColorChanged == 1) {
         const MessageAnswer answer =
-            shared::MessageBox(m_ctx, QStringLiteral("Color Changes"),
+            shared::messageBox(m_ctx, QStringLiteral("Color Changes"),
                                QStringLiteral("Save changes made to Map Color?"),
                                MessageIcon::Question, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes)
-            SaveMapColor();
+            saveMapColor();
         PanelColorChanged = 0;
     }
     Image1->resize(1, 1);
     Image1->clearPicture();
     m_ctx.state.PictureName.clear();
-    ActivityFrame::Unload();
+    ActivityFrame::unload();
 }
 
-void MapWindow::ResetActivityState()
+void MapWindow::resetActivityState()
 {
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
     m_quiz = MapQuiz();
     m_pictureStem.clear();
     m_ctx.state.PictureName.clear();

@@ -41,14 +41,14 @@ public:
     explicit MapWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~MapWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
     const MapQuiz& quiz() const { return m_quiz; }
     // The stem of the picture asked for last; empty when there is none.
     const QString& pictureStem() const { return m_pictureStem; }
 
     // Places the map frame for the top toolbar's state, and the lower panel under it.
-    void LayoutMapPanels();
+    void layoutMapPanels();
 
     // The map frame's and the picture's design sizes, in twips.
     static constexpr double MapFrameWidth = 9390;
@@ -57,12 +57,12 @@ public:
 
 protected:
     SettingSlot colorSlot() const override;
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void applyPanelColor(QWidget* panel, const QColor& color) override;
-    void PlaceAfterToolbarRestore() override;
+    void placeAfterToolbarRestore() override;
 
 private:
     void buildControls();
@@ -72,21 +72,21 @@ private:
     void buildCountBoxes(Panel3D* parent);
     void buildMenus();
     void wireControls();
-    void Load();
+    void load();
 
-    void NextMapQuestion();
-    void CheckMapAnswer(int marker);
+    void nextMapQuestion();
+    void checkMapAnswer(int marker);
     void showAnswer(const MapAnswer& answer);
     void resetDisplays();
     void showFitted(Panel3D* panel, const QString& text);
-    void ShowLoadingPicture();
-    void ShowMapPicture(int pictureRow, bool questionMode);
+    void showLoadingPicture();
+    void showMapPicture(int pictureRow, bool questionMode);
     void setPictureCommandsEnabled(bool enabled);
-    void ShowEnlargedPicture();
+    void showEnlargedPicture();
     void showPicturePopup();
     void exitMap();
     void sideSound();
-    void SaveMapColor();
+    void saveMapColor();
     void placeWallpaper();
 
     MapQuiz m_quiz;

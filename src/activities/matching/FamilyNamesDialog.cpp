@@ -131,7 +131,7 @@ void FamilyNamesDialog::loadNames()
     highlightNameEntry(kNoEntryMarked);
 }
 
-void FamilyNamesDialog::Activate()
+void FamilyNamesDialog::activate()
 {
     double w = kWidth;
     double h = kHeight;
@@ -147,8 +147,8 @@ void FamilyNamesDialog::Activate()
         m_body->setGeometry(0, m_menuBar->height(), width(), height() - m_menuBar->height());
         m_scaler->apply();
     }
-    CenterOverMainWindow(m_ctx, this, w, h, 300);
-    shared::PointerNormal(m_ctx);
+    centerOverMainWindow(m_ctx, this, w, h, 300);
+    shared::pointerNormal(m_ctx);
 }
 
 void FamilyNamesDialog::highlightNameEntry(int index)

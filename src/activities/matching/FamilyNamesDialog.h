@@ -22,13 +22,13 @@ class Panel3D;
 namespace korvel::matching {
 
 // The family names entry: eighteen names of at most eight characters, saved together into
-// FNames.Fil for the matching game. Construction is the load; show it with ShowModal.
+// FNames.Fil for the matching game. Construction is the load; show it with showModal.
 class FamilyNamesDialog : public QDialog, public Activatable {
     Q_OBJECT
 public:
     explicit FamilyNamesDialog(AppContext& ctx, QWidget* parent = nullptr);
 
-    void Activate() override;
+    void activate() override;
 
     static constexpr double kWidth = 5175;
     static constexpr double kHeight = 5040;

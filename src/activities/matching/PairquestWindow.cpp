@@ -116,7 +116,7 @@ PairquestWindow::PairquestWindow(AppContext& ctx, QWidget* parent)
     setWindowTitle(kCaption2);
     buildControls();
     buildMenus();
-    InitPairquest();
+    initPairquest();
 }
 
 PairquestWindow::~PairquestWindow() = default;
@@ -175,7 +175,7 @@ void PairquestWindow::buildBoard()
         place(button, 75, 78, d.width - 155, 518);
         button->setEnabled(false);
         cmdCommand[std::size_t(i)] = button;
-        connect(button, &QPushButton::clicked, this, [this, i] { PairquestTileClick(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { pairquestTileClick(i); });
     }
 }
 
@@ -313,21 +313,21 @@ void PairquestWindow::buildOptionsAndButtons()
 void PairquestWindow::wireControls()
 {
     // Wiring
-    connect(Command2, &QPushButton::clicked, this, &PairquestWindow::StartPairquestGame);
-    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
-    connect(Command4, &QPushButton::clicked, this, &PairquestWindow::ShowPairquestReport);
-    connect(Command5, &QPushButton::clicked, this, &PairquestWindow::ClosePairquestReport);
+    connect(Command2, &QPushButton::clicked, this, &PairquestWindow::startPairquestGame);
+    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
+    connect(Command4, &QPushButton::clicked, this, &PairquestWindow::showPairquestReport);
+    connect(Command5, &QPushButton::clicked, this, &PairquestWindow::closePairquestReport);
     for (OptionButton* o : Option3D1)
-        connect(o, &OptionButton::optionClicked, this, [this, o] { SetPlayerCount(o->index()); });
+        connect(o, &OptionButton::optionClicked, this, [this, o] { setPlayerCount(o->index()); });
     for (OptionButton* o : Option3D2)
-        connect(o, &OptionButton::optionClicked, this, [this, o] { SetExchangeMode(o->index()); });
+        connect(o, &OptionButton::optionClicked, this, [this, o] { setExchangeMode(o->index()); });
     for (OptionButton* o : Option3D3)
         connect(o, &OptionButton::optionClicked, this, [this, o] {
             if (m_ctx.state.ScratchText2 == QLatin1String("2")) {
                 m_ctx.state.ScratchText2.clear();
                 return;
             }
-            SetWordSource(o->index());
+            setWordSource(o->index());
         });
 }
 
@@ -361,7 +361,7 @@ void PairquestWindow::setFrameParameters()
     setSideButtons({panelColorButton(),
                     {QStringLiteral("Family Names Entry"),
                      drawnToolbarIcon(QStringLiteral("\u263a"), QColor(0x2e7d32)),
-                     [this] { OpenFamilyNamesEntry(); }},
+                     [this] { openFamilyNamesEntry(); }},
                     soundButton(),
                     helpButton(),
                     exitButton()});
@@ -400,10 +400,10 @@ void PairquestWindow::buildMenus()
     PairquestActions& a = m_actions;
     mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     a.panelColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"),
-                         [this] { ChoosePanelColor(); });
+                         [this] { changePanelColor(); });
     mO->addSeparator();
     a.familyNames = b.add(mO, QStringLiteral("mONames"), QStringLiteral("Family &Names Entry"),
-                          [this] { OpenFamilyNamesEntry(); });
+                          [this] { openFamilyNamesEntry(); });
     mO->addSeparator();
     QMenu* exchange = b.sub(mO, QStringLiteral("mOEx"), QStringLiteral("&Exhange Functions"));
     a.exchange = exchange->menuAction();
@@ -438,26 +438,26 @@ void PairquestWindow::buildMenus()
             // The mark shows whether the report is on screen; the commands keep it.
             m_actions.report->setChecked(!m_actions.report->isChecked());
             if (m_reportOpen)
-                ClosePairquestReport();
+                closePairquestReport();
             else
-                ShowPairquestReport();
+                showPairquestReport();
         },
         true);
     mO->addSeparator();
     a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"),
-                    [this] { StartPairquestGame(); });
+                    [this] { startPairquestGame(); });
     mO->addSeparator();
     a.sound = b.add(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"),
-                    [this] { ShowSoundSettings(); });
+                    [this] { showSoundSettings(); });
     mO->addSeparator();
-    b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitActivity(); });
+    b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitActivity(); });
     b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { ShowActivityHelp(); });
+              [this] { showActivityHelp(); });
 }
 
 // ---- Load, activation, unload ------------------------------------------------------------------
 
-void PairquestWindow::InitPairquest()
+void PairquestWindow::initPairquest()
 {
     m_level = m_ctx.state.PairquestLevel == 1 ? 1 : 2;
     m_game.setLevel(m_ctx.state.PairquestLevel);
@@ -465,11 +465,11 @@ void PairquestWindow::InitPairquest()
     // This window alone serves the family names entry from the launcher bar.
     toolbar1()->setButtonEnabled(26, true);
     m_ctx.state.ScratchText2.clear();
-    shared::RunEvents();
+    shared::runEvents();
     m_game.PlayerCount = 1;
     m_game.CurrentPlayer = 1;
     m_game.Exchange = ExchangeMode::None;
-    LoadPanelColor();
+    loadPanelColor();
 
     const QColor tileColor = defaultColor();
     for (int i = 0; i < MaxTiles; ++i) {
@@ -496,23 +496,23 @@ void PairquestWindow::InitPairquest()
         }
     }
 
-    SetPlayerCount(0);
+    setPlayerCount(0);
     Option3D1[0]->setChecked(true);
-    SetExchangeMode(0);
+    setExchangeMode(0);
     Option3D2[0]->setChecked(true);
     Panel3D3[0]->show();
     m_ctx.state.ScratchText2 = QStringLiteral("2");
     Option3D3[2]->select();
     // A select of an already chosen option runs no click; the mark must not outlive the load.
     m_ctx.state.ScratchText2.clear();
-    SetWordSource(2);
+    setWordSource(2);
 
     if (m_level == 1) {
         toolbar1()->setButtonEnabled(6, false);
-        LayoutLevel1Tiles();
+        layoutLevel1Tiles();
     } else {
         toolbar1()->setButtonEnabled(7, false);
-        PlaceLevel2ControlPanel();
+        placeLevel2ControlPanel();
     }
 
     const QColor face = Frame1->palette().color(QPalette::Window);
@@ -522,10 +522,10 @@ void PairquestWindow::InitPairquest()
         p->setBackColor(face);
     for (Panel3D* p : Panel3D9)
         p->setBackColor(face);
-    RedockSideToolbars();
+    redockSideToolbars();
 }
 
-void PairquestWindow::LayoutLevel1Tiles()
+void PairquestWindow::layoutLevel1Tiles()
 {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -538,10 +538,10 @@ void PairquestWindow::LayoutLevel1Tiles()
             setL(Label2[std::size_t(i)], left);
         }
     setWindowTitle(kCaption1);
-    LayoutLevel1Controls();
+    layoutLevel1Controls();
 }
 
-void PairquestWindow::LayoutLevel1Controls()
+void PairquestWindow::layoutLevel1Controls()
 {
     place(Panel3D7, 3400, 260, 2460, 1145);
     place(Panel3D8, 3400, 1475, 2460, 1075);
@@ -555,7 +555,7 @@ void PairquestWindow::LayoutLevel1Controls()
     setH(Frame3D1_2, 930);
 }
 
-void PairquestWindow::PlaceLevel2ControlPanel()
+void PairquestWindow::placeLevel2ControlPanel()
 {
     setT(Panel3D10, T(Panel3D1) + 1975);
     setL(Panel3D10, L(Panel3D1) + 3145);
@@ -581,9 +581,9 @@ void PairquestWindow::arrangePlayerArea()
     }
 }
 
-void PairquestWindow::Activate()
+void PairquestWindow::activate()
 {
-    LayoutPairquest();
+    layoutPairquest();
 }
 
 // Level 1's board takes the upper half of the panel, the players and options the lower.
@@ -652,9 +652,9 @@ void PairquestWindow::layoutLevelOneBoard()
     }
 }
 
-void PairquestWindow::LayoutPairquest()
+void PairquestWindow::layoutPairquest()
 {
-    CenterContentPanel();
+    centerContentPanel();
     setW(Panel3D1, W(SSPanel1) * 0.953);
     setL(SSPanel1, m_ctx.state.MainWidth / 2 - W(SSPanel1) / 2 - 30);
     wallpaper()->setGeometry(rect());
@@ -662,12 +662,12 @@ void PairquestWindow::LayoutPairquest()
     arrangePlayerArea();
     if (m_game.PlayerCount == 1) {
         Command4->setEnabled(true);
-        EnableGameMenus(true, true);
+        enableGameMenus(true, true);
     } else {
         Command4->setEnabled(false);
         m_actions.report->setEnabled(false);
     }
-    shared::RunEvents();
+    shared::runEvents();
 
     if (m_level == 1) {
         layoutLevelOneBoard();
@@ -685,7 +685,7 @@ void PairquestWindow::LayoutPairquest()
         icon->move((tile->width() - icon->width()) / 2, (tile->height() - icon->height()) / 2);
     }
 
-    shared::RunEvents();
+    shared::runEvents();
     if (m_ctx.state.BackgroundSetting.isWallpaper())
         wallpaper()->show();
     SSPanel1->show();
@@ -695,7 +695,7 @@ void PairquestWindow::LayoutPairquest()
         Option3D3[0]->setEnabled(true);
         m_actions.familyFiles->setEnabled(true);
     }
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 void PairquestWindow::resizeEvent(QResizeEvent* event)
@@ -704,9 +704,9 @@ void PairquestWindow::resizeEvent(QResizeEvent* event)
     restoreLauncherLayoutAfterResize();
 }
 
-void PairquestWindow::ResetActivityState()
+void PairquestWindow::resetActivityState()
 {
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
     m_game.clearAll();
     m_savedCaptions = {};
     m_ctx.state.ScratchText2.clear();
@@ -729,21 +729,21 @@ bool PairquestWindow::windowKeyDown(QKeyEvent* event)
     return ActivityFrame::windowKeyDown(event);
 }
 
-void PairquestWindow::OpenFamilyNamesEntry()
+void PairquestWindow::openFamilyNamesEntry()
 {
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     statusBar1()->setPanelText(1, QStringLiteral("Family Names Entry"));
     {
         FamilyNamesDialog dialog(m_ctx, this);
-        ShowModal(m_ctx, &dialog);
+        showModal(m_ctx, &dialog);
     }
-    ApplyStatusCaption();
-    Activate();
+    applyStatusCaption();
+    activate();
 }
 
 // ---- Options ---------------------------------------------------------------------------------
 
-void PairquestWindow::EnableGameMenus(bool enabled, bool includeReport)
+void PairquestWindow::enableGameMenus(bool enabled, bool includeReport)
 {
     for (QAction* a : {m_actions.exchange, m_actions.files, m_actions.players})
         a->setEnabled(enabled);
@@ -751,7 +751,7 @@ void PairquestWindow::EnableGameMenus(bool enabled, bool includeReport)
         m_actions.report->setEnabled(enabled);
 }
 
-void PairquestWindow::SetPlayerCount(int index)
+void PairquestWindow::setPlayerCount(int index)
 {
     index = std::clamp(index, 0, 3);
     m_game.PlayerCount = qint16(index + 1);
@@ -763,7 +763,7 @@ void PairquestWindow::SetPlayerCount(int index)
     arrangePlayerArea();
     if (m_game.PlayerCount == 1) {
         Command4->setEnabled(true);
-        EnableGameMenus(true, true);
+        enableGameMenus(true, true);
     } else {
         Command4->setEnabled(false);
         m_actions.report->setEnabled(false);
@@ -780,7 +780,7 @@ void PairquestWindow::SetPlayerCount(int index)
         Panel3D3[std::size_t(p)]->setEnabled(false);
 }
 
-void PairquestWindow::SetExchangeMode(int index)
+void PairquestWindow::setExchangeMode(int index)
 {
     index = std::clamp(index, 0, 2);
     m_game.Exchange = ExchangeMode(index + 1);
@@ -788,7 +788,7 @@ void PairquestWindow::SetExchangeMode(int index)
         m_actions.exchanges[std::size_t(k)]->setChecked(k == index);
 }
 
-void PairquestWindow::SetWordSource(int index)
+void PairquestWindow::setWordSource(int index)
 {
     index = std::clamp(index, 0, 2);
     m_game.Source = WordSource(index + 1);
@@ -809,18 +809,18 @@ void PairquestWindow::enableSettingsCommands(bool enabled)
         a->setEnabled(enabled);
 }
 
-void PairquestWindow::StartPairquestGame()
+void PairquestWindow::startPairquestGame()
 {
     // A game in play is never restarted; Start comes back at its end.
     if (m_game.inPlay())
         return;
-    ApplyStatusCaption();
-    shared::PointerBusy(m_ctx);
+    applyStatusCaption();
+    shared::pointerBusy(m_ctx);
     enableSettingsCommands(false);
     Panel3D4->setForeColor(paletteColor(0));
     Panel3D4->setCaption(m_game.PlayerCount > 1 ? QStringLiteral("Player 1 Starts") : QString());
     Panel3D2->setFontUnderline(false);
-    ResetPairquestBoard();
+    resetPairquestBoard();
 
     if (m_game.Source == WordSource::ComputerSelected)
         m_game.pickWordList();
@@ -846,17 +846,17 @@ void PairquestWindow::StartPairquestGame()
         }
     }
     Panel3D3[0]->setEnabled(true);
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
-void PairquestWindow::ResetPairquestBoard()
+void PairquestWindow::resetPairquestBoard()
 {
     Command1->setText(QStringLiteral("Exit"));
     Panel3D11->setFloodPercent(0);
     if (m_reportOpen)
-        ClosePairquestReport();
+        closePairquestReport();
     Command4->setEnabled(false);
-    EnableGameMenus(false, true);
+    enableGameMenus(false, true);
     m_ctx.services.random->reseed();
     m_game.resetBoard();
     Panel3D3[0]->setCaption(m_game.PlayerCount == 1 ? QStringLiteral("No. of Tries")
@@ -895,7 +895,7 @@ void PairquestWindow::setMessage(const QString& text, int color)
 
 // ---- Play ------------------------------------------------------------------------------------
 
-void PairquestWindow::RevealTile(int tile)
+void PairquestWindow::revealTile(int tile)
 {
     cmdCommand[std::size_t(tile)]->hide();
     Panel3D* panel = Panel3D6[std::size_t(tile)];
@@ -904,7 +904,7 @@ void PairquestWindow::RevealTile(int tile)
     panel->setCaption(m_game.iconsActive() ? QStringLiteral(" ") : m_game.tileWord(tile));
 }
 
-void PairquestWindow::PairquestTileClick(int tile)
+void PairquestWindow::pairquestTileClick(int tile)
 {
     if (!Panel3D19->isHidden())
         Panel3D19->hide();
@@ -912,8 +912,8 @@ void PairquestWindow::PairquestTileClick(int tile)
         m_game.tileMark(tile) == PairquestGame::TileMatched || tile == m_game.lastTile()) {
         m_ctx.services.sound->beep();
         setMessage(QStringLiteral("Select"), 1);
-        UpdateAccuracyBar();
-        shared::PointerNormal(m_ctx);
+        updateAccuracyBar();
+        shared::pointerNormal(m_ctx);
         return;
     }
     if (m_game.lastTile() != PairquestGame::NoTile)
@@ -922,7 +922,7 @@ void PairquestWindow::PairquestTileClick(int tile)
     if (step == 0)
         setMessage(QStringLiteral("Again"), 5);
     m_savedCaptions[std::size_t(step)] = cmdCommand[std::size_t(tile)]->text();
-    RevealTile(tile);
+    revealTile(tile);
     const ClickOutcome outcome = m_game.click(tile);
     switch (outcome) {
     case ClickOutcome::Match:
@@ -943,8 +943,8 @@ void PairquestWindow::PairquestTileClick(int tile)
     default:
         break;
     }
-    UpdateAccuracyBar();
-    shared::PointerNormal(m_ctx);
+    updateAccuracyBar();
+    shared::pointerNormal(m_ctx);
 }
 
 void PairquestWindow::showScore(int player, const QString& text)
@@ -983,26 +983,26 @@ void PairquestWindow::matchSteps()
     }
     const int player = m_game.PlayerCount == 1 ? 1 : m_game.CurrentPlayer;
     showScore(player, QLatin1Char(' ') + QString::number(m_game.score(player)));
-    UpdateAccuracyBar();
-    shared::PlayCorrectSound(m_ctx);
+    updateAccuracyBar();
+    shared::playCorrectSound(m_ctx);
 }
 
 void PairquestWindow::missSteps()
 {
-    shared::PointerNoDrop(m_ctx);
+    shared::pointerNoDrop(m_ctx);
     setMessage(QStringLiteral("No Match"), 12);
     if (m_game.PlayerCount == 1) {
         Panel3D9[0]->show();
         Panel3D9[0]->setCaption(QString::number(m_game.score(1)));
     }
-    UpdateAccuracyBar();
-    shared::PlayIncorrectSound(m_ctx);
+    updateAccuracyBar();
+    shared::playIncorrectSound(m_ctx);
     const QString wrong = m_ctx.state.IncorrectSound;
     if (wrong == ProgramState::SoundBeep || wrong == ProgramState::SoundNone)
-        shared::WaitTwoSeconds(m_ctx);
+        shared::waitTwoSeconds(m_ctx);
     else
-        shared::WaitOneSecond(m_ctx);
-    shared::PointerNormal(m_ctx);
+        shared::waitOneSecond(m_ctx);
+    shared::pointerNormal(m_ctx);
 
     if (m_game.Exchange == ExchangeMode::SomeTimes)
         m_ctx.services.random->reseed();
@@ -1025,11 +1025,11 @@ void PairquestWindow::missSteps()
     if (exchange) {
         if (m_game.Exchange == ExchangeMode::SomeTimes)
             m_ctx.services.sound->beep();
-        shared::PointerBusy(m_ctx);
+        shared::pointerBusy(m_ctx);
         setMessage(QStringLiteral("Exchanging"), 0);
-        shared::WaitOneSecond(m_ctx);
+        shared::waitOneSecond(m_ctx);
         setMessage(QStringLiteral("Select"), 1);
-        shared::PointerNormal(m_ctx);
+        shared::pointerNormal(m_ctx);
     } else {
         setMessage(QStringLiteral("Select"), 1);
     }
@@ -1061,7 +1061,7 @@ void PairquestWindow::gameEndSteps()
 {
     setMessage(QStringLiteral("GAME"), 9);
     Panel3D2->setFontUnderline(true);
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
     enableSettingsCommands(true);
     Panel3D4->setForeColor(paletteColor(9));
     Command1->setText(QStringLiteral("E&xit"));
@@ -1071,7 +1071,7 @@ void PairquestWindow::gameEndSteps()
     SSFrame1->setEnabled(true);
     Command2->setEnabled(true);
     m_actions.start->setEnabled(true);
-    FocusStart();
+    focusStart();
     for (int p = 0; p < 4; ++p) {
         Panel3D9[std::size_t(p)]->setEnabled(true);
         Panel3D3[std::size_t(p)]->setEnabled(true);
@@ -1081,15 +1081,15 @@ void PairquestWindow::gameEndSteps()
         m_game.recordGame(Panel3D9[0]->caption());
         Panel3D11->setFloodPercent(m_game.AccuracyPercent);
         Command4->setEnabled(true);
-        EnableGameMenus(true, true);
+        enableGameMenus(true, true);
     } else {
-        EnableGameMenus(true, false);
+        enableGameMenus(true, false);
     }
 }
 
 // ---- Accuracy and report ---------------------------------------------------------------------
 
-void PairquestWindow::UpdateAccuracyBar()
+void PairquestWindow::updateAccuracyBar()
 {
     if (m_game.PlayerCount != 1 || m_game.score(1) <= 0)
         return;
@@ -1097,10 +1097,10 @@ void PairquestWindow::UpdateAccuracyBar()
     Panel3D11->setFloodPercent(m_game.AccuracyPercent);
 }
 
-void PairquestWindow::ShowPairquestReport()
+void PairquestWindow::showPairquestReport()
 {
     if (m_reportOpen) {
-        ClosePairquestReport();
+        closePairquestReport();
         return;
     }
     QAction* check = m_actions.report;
@@ -1140,7 +1140,7 @@ void PairquestWindow::ShowPairquestReport()
     Command5->setFocus();
 }
 
-void PairquestWindow::ClosePairquestReport()
+void PairquestWindow::closePairquestReport()
 {
     QAction* check = m_actions.report;
     check->setChecked(!check->isChecked());

@@ -45,27 +45,27 @@ public:
     explicit PairquestWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~PairquestWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
     const PairquestGame& game() const { return m_game; }
     int level() const { return m_level; }
 
     // The game
-    void StartPairquestGame();
-    void ResetPairquestBoard();
-    void PairquestTileClick(int tile);
-    void SetPlayerCount(int index);
-    void SetExchangeMode(int index);
-    void SetWordSource(int index);
-    void EnableGameMenus(bool enabled, bool includeReport);
-    void UpdateAccuracyBar();
-    void ShowPairquestReport();
-    void ClosePairquestReport();
-    void OpenFamilyNamesEntry();
+    void startPairquestGame();
+    void resetPairquestBoard();
+    void pairquestTileClick(int tile);
+    void setPlayerCount(int index);
+    void setExchangeMode(int index);
+    void setWordSource(int index);
+    void enableGameMenus(bool enabled, bool includeReport);
+    void updateAccuracyBar();
+    void showPairquestReport();
+    void closePairquestReport();
+    void openFamilyNamesEntry();
 
 protected:
     QWidget* cancelButton() const override;
-    void ResetActivityState() override;
+    void resetActivityState() override;
     bool windowKeyDown(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -110,15 +110,15 @@ private:
     void registerPopupControls();
     void setFrameParameters();
     void buildMenus();
-    void InitPairquest();
-    void LayoutPairquest();
+    void initPairquest();
+    void layoutPairquest();
     void layoutLevelOneBoard();
-    void LayoutLevel1Tiles();
-    void LayoutLevel1Controls();
-    void PlaceLevel2ControlPanel();
+    void layoutLevel1Tiles();
+    void layoutLevel1Controls();
+    void placeLevel2ControlPanel();
     void arrangePlayerArea();
     void setMessage(const QString& text, int color);
-    void RevealTile(int tile);
+    void revealTile(int tile);
     void matchSteps();
     void missSteps();
     void turnSteps();

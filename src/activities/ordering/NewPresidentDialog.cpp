@@ -161,11 +161,11 @@ void NewPresidentDialog::loadNewPresident()
     highlightEntryField(NoHighlight);
 }
 
-void NewPresidentDialog::Activate()
+void NewPresidentDialog::activate()
 {
-    CenterOverMainWindow(m_ctx, this, DialogWidth, DesignHeight, CentreOffset);
+    centerOverMainWindow(m_ctx, this, DialogWidth, DesignHeight, CentreOffset);
     Command1->setFocus();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 NewPresidentFields NewPresidentDialog::fields() const
@@ -217,7 +217,7 @@ void NewPresidentDialog::deleteNewPresident()
     }
     m_ctx.services.sound->beep();
     const MessageAnswer answer =
-        shared::MessageBox(m_ctx, QStringLiteral("Delete Command"),
+        shared::messageBox(m_ctx, QStringLiteral("Delete Command"),
                            QStringLiteral("This Command will Delete all entries.") + CR +
                                QStringLiteral("It also deletes the current") + CR +
                                QStringLiteral("New Presidents file.  Proceed?"),
@@ -228,7 +228,7 @@ void NewPresidentDialog::deleteNewPresident()
                 box->clear();
             highlightEntryField(NoHighlight);
         } else {
-            shared::MessageBox(m_ctx, QStringLiteral("Delete Command"),
+            shared::messageBox(m_ctx, QStringLiteral("Delete Command"),
                                QStringLiteral("The file ") + newPresidentWriteName() +
                                    QStringLiteral(" cannot be written."),
                                MessageIcon::Critical);
@@ -239,8 +239,8 @@ void NewPresidentDialog::deleteNewPresident()
 
 void NewPresidentDialog::showEntryHelp()
 {
-    shared::PointerBusy(m_ctx);
-    shared::PointerNormal(m_ctx);
+    shared::pointerBusy(m_ctx);
+    shared::pointerNormal(m_ctx);
     m_ctx.services.help->showTopic(HelpContextId);
     focusHighlighted(Command1);
 }

@@ -22,13 +22,13 @@ namespace korvel::ordering {
 
 // The new president entry: the name of a newly called president of the church, when he was
 // sustained and his age then, kept as the one record of Nametxt.Fil; the presidents list takes
-// him as its sixteenth name. Construction is the load; show it with ShowModal.
+// him as its sixteenth name. Construction is the load; show it with showModal.
 class NewPresidentDialog : public QDialog, public Activatable {
     Q_OBJECT
 public:
     explicit NewPresidentDialog(AppContext& ctx, QWidget* parent = nullptr);
 
-    void Activate() override;
+    void activate() override;
 
     // The boxes as the user filled them.
     NewPresidentFields fields() const;

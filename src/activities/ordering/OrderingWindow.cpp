@@ -108,7 +108,7 @@ OrderingWindow::OrderingWindow(AppContext& ctx, QWidget* parent)
     buildMenus();
     buildSideToolbar();
     registerPopupControls();
-    Load();
+    load();
 }
 
 OrderingWindow::~OrderingWindow() = default;
@@ -316,7 +316,7 @@ void OrderingWindow::buildButtonsGroup()
         if (m_loadFailed)
             closeOnLoadError();
         else
-            ExitActivity();
+            exitActivity();
     });
     Command3->installEventFilter(this);
 }
@@ -380,7 +380,7 @@ void OrderingWindow::buildMenus()
     a.backgroundPicture->setChecked(true);
     a.backgroundPicture->setVisible(false);
     b.separator(mO, "mOSep1");
-    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { ChoosePanelColor(); });
+    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
     a.pictures = b.add(
         mO, "mOP", QStringLiteral("&Picture of President"),
         [this] { Check3D1->setChecked(m_actions.pictures->isChecked()); }, true);
@@ -406,8 +406,8 @@ void OrderingWindow::buildMenus()
     b.separator(mO, "mOSep3");
     a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { startRound(); });
     b.separator(mO, "mOSep4");
-    a.exit = b.add(mO, "mOE", QStringLiteral("E&xit"), [this] { ExitActivity(); });
-    a.help = b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { ShowActivityHelp(); });
+    a.exit = b.add(mO, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    a.help = b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
 }
 
 void OrderingWindow::buildSideToolbar()
@@ -448,7 +448,7 @@ void OrderingWindow::registerPopupControls()
 
 // ---- Load, activation, unload ----------------------------------------------------------------
 
-void OrderingWindow::Load()
+void OrderingWindow::load()
 {
     // The presidents list's taller layout is part of its design: it is laid out before the
     // frame fits the panel to the window.
@@ -456,7 +456,7 @@ void OrderingWindow::Load()
         layOutPresidentsList();
     loadFrameStart();
     m_ctx.state.ActivityMode = qint16(m_list);
-    DisableLauncherButtons({25, 26, 27, 28, mode().ownLauncherButton});
+    disableLauncherButtons({25, 26, 27, 28, mode().ownLauncherButton});
     m_ctx.state.PictureSwitch = 0;
     Option3D1[0]->select();
     Timer1->stop();
@@ -517,22 +517,22 @@ void OrderingWindow::layOutPresidentsList()
     Check3D1->move(Check3D1->x(), int(Panel3D8->height() * 0.85));
 }
 
-void OrderingWindow::Activate()
+void OrderingWindow::activate()
 {
-    RestoreLauncherLayout();
-    CenterContentPanel();
+    restoreLauncherLayout();
+    centerContentPanel();
     wallpaper()->setGeometry(rect());
-    shared::RunEvents();
+    shared::runEvents();
     Panel3D12->show();
-    ApplyStatusCaption();
+    applyStatusCaption();
     m_hall.reload(m_ctx.folder);
-    FocusStart();
-    shared::PointerNormal(m_ctx);
+    focusStart();
+    shared::pointerNormal(m_ctx);
 }
 
-void OrderingWindow::ResetActivityState()
+void OrderingWindow::resetActivityState()
 {
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
     m_round.clearAll();
     m_report.clear();
     m_hall.entries = HallEntries{};
@@ -542,7 +542,7 @@ void OrderingWindow::ResetActivityState()
     m_ctx.state.PictureStyle = 0;
 }
 
-void OrderingWindow::Unload()
+void OrderingWindow::unload()
 {
     stopTimer();
     Panel3D24->hide();
@@ -550,7 +550,7 @@ void OrderingWindow::Unload()
     Image1->clearPicture();
     for (ImageBox* box : Image3)
         box->clearPicture();
-    ActivityFrame::Unload();
+    ActivityFrame::unload();
     m_ctx.state.ActivityMode = 0;
     m_ctx.state.PictureSwitch = 99;
 }
@@ -589,7 +589,7 @@ bool OrderingWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool OrderingWindow::windowKeyDown(QKeyEvent* event)
 {
-    ApplyStatusCaption();
+    applyStatusCaption();
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
@@ -638,7 +638,7 @@ void OrderingWindow::startRound()
 
     const OrderingListData list = readOrderingList(m_ctx.folder, m_list, &m_newPresident);
     if (!list.ok()) {
-        shared::ShowLoadingError(m_ctx);
+        shared::showLoadingError(m_ctx);
         m_ctx.state.ActivityMode = 19;
         m_loadFailed = true;
         m_actions.start->setEnabled(false);
@@ -823,7 +823,7 @@ void OrderingWindow::endRoundControls()
     m_actions.resume->setVisible(false);
     Frame1->setEnabled(true);
     m_actions.timer->setEnabled(true);
-    FocusStart();
+    focusStart();
 }
 
 void OrderingWindow::runEvents(const CheckOutcome& outcome)
@@ -831,15 +831,15 @@ void OrderingWindow::runEvents(const CheckOutcome& outcome)
     for (RoundEvent e : outcome.events) {
         switch (e) {
         case RoundEvent::PlayCorrectSound:
-            shared::PlayCorrectSound(m_ctx);
+            shared::playCorrectSound(m_ctx);
             break;
         case RoundEvent::PlayIncorrectSound:
-            shared::PlayIncorrectSound(m_ctx);
+            shared::playIncorrectSound(m_ctx);
             break;
         case RoundEvent::RecordRound:
             stopTimer();
             recordRound(m_ctx, m_round, m_report, m_hall);
-            FocusStart();
+            focusStart();
             break;
         }
     }
@@ -1264,7 +1264,7 @@ void OrderingWindow::showPresidentFacts(int index)
 {
     if (!m_facts.hasFacts(index))
         return;
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     if (m_pictureState == GalleryShown) {
         Panel3D25->setCaption(QString());
         Panel3D25->show();
@@ -1297,7 +1297,7 @@ void OrderingWindow::showEnlargedPicture()
     }
     if (m_intro.stem.isEmpty())
         return;
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     m_ctx.state.PictureName = m_intro.stem;
     m_ctx.state.PictureCaption = m_intro.caption;
     showPicturePopup();
@@ -1307,10 +1307,10 @@ void OrderingWindow::showPicturePopup()
 {
     {
         PicturePopup popup(m_ctx, this);
-        ShowModal(m_ctx, &popup);
+        showModal(m_ctx, &popup);
     }
     // The pop-up's closing activates the window again.
-    Activate();
+    activate();
 }
 
 void OrderingWindow::toggleGalleryMenus()
@@ -1392,7 +1392,7 @@ void OrderingWindow::closeGallery()
         caption->hide();
     Panel3D24->setCaption(QStringLiteral("Picture Area"));
     Command3->setEnabled(true);
-    FocusStart();
+    focusStart();
     m_pictureState = PictureIdle;
     m_ctx.state.PictureStyle = 0;
     Command6->setEnabled(false);

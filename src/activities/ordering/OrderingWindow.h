@@ -56,7 +56,7 @@ public:
     explicit OrderingWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~OrderingWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
 
     const OrderingRound& round() const { return m_round; }
@@ -77,8 +77,8 @@ protected:
     SettingSlot colorSlot() const override;
     int helpContextId() const override;
     QWidget* cancelButton() const override;
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void applyPanelColor(QWidget* panel, const QColor& color) override;
@@ -95,7 +95,7 @@ private:
     void buildMenus();
     void buildSideToolbar();
     void registerPopupControls();
-    void Load();
+    void load();
     void layoutForMode();
     void layOutPresidentsList();
 

@@ -5,24 +5,24 @@
 
 namespace korvel::quiz {
 
-bool LoadBankOrReport(AppContext& ctx, QuestionBank& bank)
+bool loadBankOrReport(AppContext& ctx, QuestionBank& bank)
 {
-    if (LoadQuestionBank(ctx.folder, bank)) {
-        shared::LoadErrorProtocol(ctx);
+    if (loadQuestionBank(ctx.folder, bank)) {
+        shared::loadErrorProtocol(ctx);
         return false;
     }
     return true;
 }
 
-DrawOutcome DrawPreparedQuestion(AppContext& ctx, QuestionBank& bank, int level, QuizRound& round,
+DrawOutcome drawPreparedQuestion(AppContext& ctx, QuestionBank& bank, int level, QuizRound& round,
                                  const AllDisplayedNotice& notice)
 {
-    switch (PickPreparedQuestion(ctx, bank, level, round.difficulty(), round.current(),
+    switch (pickPreparedQuestion(ctx, bank, level, round.difficulty(), round.current(),
                                  round.drawnIndex(), notice)) {
     case PickResult::Drawn:
         return DrawOutcome::Drawn;
     case PickResult::LoadFailed:
-        shared::LoadErrorProtocol(ctx);
+        shared::loadErrorProtocol(ctx);
         return DrawOutcome::Closed;
     default:
         return DrawOutcome::Nothing;

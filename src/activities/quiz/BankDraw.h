@@ -10,11 +10,11 @@ class AppContext;
 namespace korvel::quiz {
 
 // Reads `bank` for a window; false after the "Loading Error" box when it cannot be read.
-bool LoadBankOrReport(AppContext& ctx, QuestionBank& bank);
+bool loadBankOrReport(AppContext& ctx, QuestionBank& bank);
 
 // Draws a prepared question of `level` into the round at its difficulty. A bank that cannot be
 // read again shows the "Loading Error" box and comes to Closed.
-DrawOutcome DrawPreparedQuestion(AppContext& ctx, QuestionBank& bank, int level, QuizRound& round,
+DrawOutcome drawPreparedQuestion(AppContext& ctx, QuestionBank& bank, int level, QuizRound& round,
                                  const AllDisplayedNotice& notice);
 
 } // namespace korvel::quiz

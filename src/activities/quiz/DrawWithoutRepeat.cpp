@@ -10,7 +10,7 @@ namespace {
 constexpr int MissesPerItem = 64;
 } // namespace
 
-int RandomIndex(RandomSource& random, int n)
+int randomIndex(RandomSource& random, int n)
 {
     if (n <= 0)
         return 0;
@@ -18,7 +18,7 @@ int RandomIndex(RandomSource& random, int n)
     return qBound(1, i, n);
 }
 
-int DrawUntilFree(RandomSource& random, int n, const std::function<bool(int)>& taken)
+int drawUntilFree(RandomSource& random, int n, const std::function<bool(int)>& taken)
 {
     bool anyFree = false;
     for (int i = 1; i <= n && !anyFree; ++i)
@@ -26,14 +26,14 @@ int DrawUntilFree(RandomSource& random, int n, const std::function<bool(int)>& t
     if (!anyFree)
         return 0;
 
-    int i = RandomIndex(random, n);
+    int i = randomIndex(random, n);
     for (int misses = 0; taken(i); ++misses) {
         if (misses >= MissesPerItem * n) {
             while (taken(i))
                 i = i % n + 1;
             break;
         }
-        i = RandomIndex(random, n);
+        i = randomIndex(random, n);
     }
     return i;
 }
@@ -65,7 +65,7 @@ bool DrawWithoutRepeat::exhausted() const
 int DrawWithoutRepeat::draw(RandomSource& random, const std::function<bool(int)>& skip)
 {
     const int i =
-        DrawUntilFree(random, size(), [&](int k) { return isUsed(k) || (skip && skip(k)); });
+        drawUntilFree(random, size(), [&](int k) { return isUsed(k) || (skip && skip(k)); });
     if (i > 0)
         mark(i);
     return i;

@@ -11,7 +11,7 @@ namespace korvel::quiz {
 
 // An item 1..n from one random number r in [0, 1): Int(n x r + 1), kept inside 1..n even if a
 // generator ever returned 1.0. 0 when n is 0.
-int RandomIndex(RandomSource& random, int n);
+int randomIndex(RandomSource& random, int n);
 
 // The used marks and used count of one pool. Items are numbered 1..n as the files number them.
 struct DrawWithoutRepeat {
@@ -36,6 +36,6 @@ struct DrawWithoutRepeat {
 
 // Draws again while `taken(i)` over 1..n; the same bounded fallback as above. 0 when every item
 // is taken.
-int DrawUntilFree(RandomSource& random, int n, const std::function<bool(int)>& taken);
+int drawUntilFree(RandomSource& random, int n, const std::function<bool(int)>& taken);
 
 } // namespace korvel::quiz

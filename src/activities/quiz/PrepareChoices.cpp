@@ -24,7 +24,7 @@ void CurrentQuestion::clearTexts()
         p.clear();
 }
 
-std::array<QString, 4> SplitChoiceList(const QString& list)
+std::array<QString, 4> splitChoiceList(const QString& list)
 {
     std::array<QString, 4> choices;
     // 0-based: `start` is where the current choice begins.
@@ -40,7 +40,7 @@ std::array<QString, 4> SplitChoiceList(const QString& list)
     return choices;
 }
 
-int QuestionTypeCode(const QString& questionText)
+int questionTypeCode(const QString& questionText)
 {
     if (questionText.isEmpty())
         return 0;
@@ -48,16 +48,16 @@ int QuestionTypeCode(const QString& questionText)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
 }
 
-void PrepareChoices(AppContext& ctx, CurrentQuestion& current, int QuestionDifficulty)
+void prepareChoices(AppContext& ctx, CurrentQuestion& current, int QuestionDifficulty)
 {
-    current.choices = SplitChoiceList(current.choiceList);
+    current.choices = splitChoiceList(current.choiceList);
     current.correctAnswer = current.choices[0];
 
     std::array<bool, 4> slotTaken{};
     for (int k = 0; k < 4; ++k) {
-        // Slots 3..6 stand for panels A..D: Int(4 x r + 3) is RandomIndex(4) + 2.
+        // Slots 3..6 stand for panels A..D: Int(4 x r + 3) is randomIndex(4) + 2.
         const int slot =
-            2 + DrawUntilFree(*ctx.services.random, 4, [&](int i) { return slotTaken[i - 1]; });
+            2 + drawUntilFree(*ctx.services.random, 4, [&](int i) { return slotTaken[i - 1]; });
         const int panel = slot - 3;
         slotTaken[panel] = true;
         current.panelTexts[panel] = current.choices[k];
@@ -65,7 +65,7 @@ void PrepareChoices(AppContext& ctx, CurrentQuestion& current, int QuestionDiffi
             current.CorrectPanel = qint16(panel);
     }
 
-    const int code = QuestionTypeCode(current.questionText);
+    const int code = questionTypeCode(current.questionText);
     const bool selfGraded = QuestionDifficulty == int(QuestionDifficultyMode::SelfGraded);
     if (!selfGraded) {
         if (code > 0)
@@ -86,27 +86,27 @@ void PrepareChoices(AppContext& ctx, CurrentQuestion& current, int QuestionDiffi
         current.QuestionStatus = CurrentQuestion::StatusPlain;
 }
 
-bool IsCorrectAnswer(const QString& choiceText, const QString& correctAnswer)
+bool isCorrectAnswer(const QString& choiceText, const QString& correctAnswer)
 {
     return !correctAnswer.isEmpty() && choiceText == correctAnswer;
 }
 
-bool IsCorrectCaption(const QString& caption, const QString& correctAnswer)
+bool isCorrectCaption(const QString& caption, const QString& correctAnswer)
 {
-    return IsCorrectAnswer(caption.mid(PanelPrefixLength), correctAnswer);
+    return isCorrectAnswer(caption.mid(PanelPrefixLength), correctAnswer);
 }
 
-bool IsCorrectPanel(const CurrentQuestion& current, int panel)
+bool isCorrectPanel(const CurrentQuestion& current, int panel)
 {
     if (panel < 0 || panel > 3)
         return false;
-    return IsCorrectAnswer(current.panelTexts[panel], current.correctAnswer);
+    return isCorrectAnswer(current.panelTexts[panel], current.correctAnswer);
 }
 
-bool IsUsableEntry(const QString& questionText, const QString& choiceList)
+bool isUsableEntry(const QString& questionText, const QString& choiceList)
 {
     return !questionText.isEmpty() && !choiceList.isEmpty() &&
-           !SplitChoiceList(choiceList)[0].isEmpty();
+           !splitChoiceList(choiceList)[0].isEmpty();
 }
 
 } // namespace korvel::quiz

@@ -32,7 +32,7 @@ FirstRecordCheck firstRecordCheck(int section)
 
 } // namespace
 
-const QList<BankLayout>& BankLayouts()
+const QList<BankLayout>& bankLayouts()
 {
     using W = BankWindow;
     static const QList<BankLayout> layouts{
@@ -53,19 +53,19 @@ const QList<BankLayout>& BankLayouts()
     return layouts;
 }
 
-QList<BankLayout> BankLayoutsOf(BankWindow window)
+QList<BankLayout> bankLayoutsOf(BankWindow window)
 {
     QList<BankLayout> result;
-    for (const BankLayout& l : BankLayouts()) {
+    for (const BankLayout& l : bankLayouts()) {
         if (l.window == window)
             result.append(l);
     }
     return result;
 }
 
-std::optional<BankLayout> FindBankLayout(BankWindow window, const QString& fileName)
+std::optional<BankLayout> findBankLayout(BankWindow window, const QString& fileName)
 {
-    for (const BankLayout& l : BankLayouts()) {
+    for (const BankLayout& l : bankLayouts()) {
         if (l.window == window && l.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
             return l;
     }
@@ -75,7 +75,7 @@ std::optional<BankLayout> FindBankLayout(BankWindow window, const QString& fileN
 namespace {
 BankLayout byKey(BankWindow window, int key)
 {
-    for (const BankLayout& l : BankLayouts()) {
+    for (const BankLayout& l : bankLayouts()) {
         if (l.window == window && l.key == key)
             return l;
     }
@@ -83,18 +83,18 @@ BankLayout byKey(BankWindow window, int key)
 }
 } // namespace
 
-BankLayout ScriptureBankLayout(int scriptureSet)
+BankLayout scriptureBankLayout(int scriptureSet)
 {
     return scriptureSet >= 1 && scriptureSet <= 4 ? byKey(BankWindow::ScriptureWindow, scriptureSet)
                                                   : BankLayout{};
 }
 
-BankLayout DiscussionBankLayout()
+BankLayout discussionBankLayout()
 {
     return byKey(BankWindow::ScriptureWindow, 6);
 }
 
-BankLayout TicTacToeBankLayout(BankWindow window, int topic)
+BankLayout ticTacToeBankLayout(BankWindow window, int topic)
 {
     return window != BankWindow::ScriptureWindow && topic >= 1 && topic <= 4 ? byKey(window, topic)
                                                                              : BankLayout{};
@@ -118,7 +118,7 @@ QString BankReadError::describe() const
     return {};
 }
 
-BankReadResult ReadQuestionBankBytes(const QByteArray& bytes, const BankLayout& layout)
+BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& layout)
 {
     BankReadResult result;
     result.readings = 1;
@@ -169,7 +169,7 @@ BankReadResult ReadQuestionBankBytes(const QByteArray& bytes, const BankLayout& 
     return result;
 }
 
-BankReadResult ReadQuestionBankFile(const ProgramFolder& folder, const BankLayout& layout)
+BankReadResult readQuestionBankFile(const ProgramFolder& folder, const BankLayout& layout)
 {
     BankReadResult result;
     for (int reading = 1; reading <= MaxReadings; ++reading) {
@@ -180,7 +180,7 @@ BankReadResult ReadQuestionBankFile(const ProgramFolder& folder, const BankLayou
             result.readings = reading;
             return result;
         }
-        result = ReadQuestionBankBytes(file.bytes, layout);
+        result = readQuestionBankBytes(file.bytes, layout);
         result.readings = reading;
         if (!result.error || result.error->kind != BankReadError::Kind::EmptyFirstRecord)
             return result;
@@ -211,16 +211,16 @@ void QuestionBank::resetMarks()
         pool.marks.clear();
 }
 
-std::optional<BankReadError> LoadQuestionBank(const ProgramFolder& folder, QuestionBank& bank)
+std::optional<BankReadError> loadQuestionBank(const ProgramFolder& folder, QuestionBank& bank)
 {
-    const BankReadResult read = ReadQuestionBankFile(folder, bank.layout());
+    const BankReadResult read = readQuestionBankFile(folder, bank.layout());
     if (!read.ok())
         return read.error;
     bank.setSections(read.sections);
     return std::nullopt;
 }
 
-PickResult PickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
+PickResult pickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
                         CurrentQuestion& current, qint16& DrawnIndex,
                         const AllDisplayedNotice& notice, const QSet<int>& rejected)
 {
@@ -258,7 +258,7 @@ PickResult PickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
         if (i == 0)
             return PickResult::NoUsableEntry;
         const QuestionEntry entry = pool.entry(i);
-        if (IsUsableEntry(entry.questionText, entry.choiceList)) {
+        if (isUsableEntry(entry.questionText, entry.choiceList)) {
             current.clearTexts();
             current.questionText = entry.questionText;
             current.choiceList = entry.choiceList;
@@ -268,7 +268,7 @@ PickResult PickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
 
         if (!reloaded) {
             reloaded = true;
-            if (LoadQuestionBank(ctx.folder, bank)) {
+            if (loadQuestionBank(ctx.folder, bank)) {
                 current.clearTexts();
                 DrawnIndex = qint16(i);
                 return PickResult::LoadFailed;
@@ -276,12 +276,12 @@ PickResult PickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
         }
         LevelPool& after = bank.pool(QuestionLevel);
         if (i <= after.n() &&
-            !IsUsableEntry(after.entry(i).questionText, after.entry(i).choiceList))
+            !isUsableEntry(after.entry(i).questionText, after.entry(i).choiceList))
             after.unusable[i - 1] = true;
     }
 }
 
-PickResult PickPreparedQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
+PickResult pickPreparedQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
                                 int QuestionDifficulty, CurrentQuestion& current,
                                 qint16& DrawnIndex, const AllDisplayedNotice& notice)
 {
@@ -290,14 +290,14 @@ PickResult PickPreparedQuestion(AppContext& ctx, QuestionBank& bank, int Questio
     QSet<int> rejected;
     while (true) {
         const PickResult result =
-            PickQuestion(ctx, bank, QuestionLevel, current, DrawnIndex, notice, rejected);
+            pickQuestion(ctx, bank, QuestionLevel, current, DrawnIndex, notice, rejected);
         if (result == PickResult::NoUsableEntry || result == PickResult::EmptyPool) {
             current = before;
             DrawnIndex = drawnBefore;
         }
         if (result != PickResult::Drawn)
             return result;
-        PrepareChoices(ctx, current, QuestionDifficulty);
+        prepareChoices(ctx, current, QuestionDifficulty);
         if (current.QuestionStatus != CurrentQuestion::StatusRejected)
             return result;
         rejected.insert(DrawnIndex);

@@ -54,16 +54,16 @@ struct BankLayout {
 };
 
 // Every bank of every window, in the order the windows load them.
-const QList<BankLayout>& BankLayouts();
-QList<BankLayout> BankLayoutsOf(BankWindow window);
+const QList<BankLayout>& bankLayouts();
+QList<BankLayout> bankLayoutsOf(BankWindow window);
 // The layout of a file in a window, the file name matched in any case.
-std::optional<BankLayout> FindBankLayout(BankWindow window, const QString& fileName);
+std::optional<BankLayout> findBankLayout(BankWindow window, const QString& fileName);
 // ScriptureSet 1..4 in ScriptureWindow.
-BankLayout ScriptureBankLayout(int scriptureSet);
+BankLayout scriptureBankLayout(int scriptureSet);
 // "DiscTXT.Fil" in ScriptureWindow.
-BankLayout DiscussionBankLayout();
+BankLayout discussionBankLayout();
 // Topic 1..4 of ScriptureTicTacToeWindow or KnowledgeTicTacToeWindow.
-BankLayout TicTacToeBankLayout(BankWindow window, int topic);
+BankLayout ticTacToeBankLayout(BankWindow window, int topic);
 
 struct BankReadError {
     enum class Kind {
@@ -93,11 +93,11 @@ struct BankReadResult {
 // check of the first record of each section (question text and choice list of the first and the
 // fourth section, and of the fifth and sixth in the discussions; the choice list of the second
 // and third). An empty section passes that check through its END record.
-BankReadResult ReadQuestionBankBytes(const QByteArray& bytes, const BankLayout& layout);
+BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& layout);
 
 // Reads the bank's file from the program folder, up to three times while only the first-record
 // check fails.
-BankReadResult ReadQuestionBankFile(const ProgramFolder& folder, const BankLayout& layout);
+BankReadResult readQuestionBankFile(const ProgramFolder& folder, const BankLayout& layout);
 
 // A window's copy of one bank: its pools with their marks, and the file to read them from.
 class QuestionBank {
@@ -122,7 +122,7 @@ private:
 // Reads the bank's file into its pools, leaving marks and used counts as they are. Returns what
 // went wrong, or nothing when the bank loaded; on failure the window takes its load-error path and
 // loads no further bank.
-std::optional<BankReadError> LoadQuestionBank(const ProgramFolder& folder, QuestionBank& bank);
+std::optional<BankReadError> loadQuestionBank(const ProgramFolder& folder, QuestionBank& bank);
 
 enum class PickResult {
     Drawn,
@@ -142,14 +142,14 @@ using AllDisplayedNotice = std::function<void(int pool)>;
 // play); they are passed over too, so a caller that adds every refused entry ends within one
 // pass of the pool. On EmptyPool and NoUsableEntry `current` and `DrawnIndex` are left as they
 // were; on LoadFailed `current`'s texts are empty.
-PickResult PickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
+PickResult pickQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
                         CurrentQuestion& current, qint16& DrawnIndex,
                         const AllDisplayedNotice& notice, const QSet<int>& rejected = {});
 
-// PickQuestion and PrepareChoices, drawing again while PrepareChoices rejects the question; ends
+// pickQuestion and prepareChoices, drawing again while prepareChoices rejects the question; ends
 // with NoUsableEntry once every entry of the level was refused in this draw, leaving `current`
 // and `DrawnIndex` as they were.
-PickResult PickPreparedQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
+PickResult pickPreparedQuestion(AppContext& ctx, QuestionBank& bank, int QuestionLevel,
                                 int QuestionDifficulty, CurrentQuestion& current,
                                 qint16& DrawnIndex, const AllDisplayedNotice& notice);
 

@@ -5,44 +5,44 @@
 
 namespace korvel::quiz {
 
-QString TopicLevelPoolWords(int pointValue)
+QString topicLevelPoolWords(int pointValue)
 {
     return QStringLiteral("Level ") + QString::number(pointValue).left(1) +
            QStringLiteral(" questions for this Topic");
 }
 
-void ShowTopicLevelAllDisplayed(AppContext& ctx, int pointValue)
+void showTopicLevelAllDisplayed(AppContext& ctx, int pointValue)
 {
-    shared::ShowAllDisplayedQuiet(ctx, TopicLevelPoolWords(pointValue));
+    shared::showAllDisplayedQuiet(ctx, topicLevelPoolWords(pointValue));
 }
 
-QString NoQuestionsText()
+QString noQuestionsText()
 {
     return QStringLiteral("No questions are available for this level.");
 }
 
-void ShowNoQuestionsAvailable(AppContext& ctx, bool quiet)
+void showNoQuestionsAvailable(AppContext& ctx, bool quiet)
 {
-    shared::PointerNormal(ctx);
+    shared::pointerNormal(ctx);
     if (!quiet)
         ctx.services.sound->beep();
-    shared::MessageBox(ctx, QStringLiteral("Activity Information"), NoQuestionsText(),
+    shared::messageBox(ctx, QStringLiteral("Activity Information"), noQuestionsText(),
                        MessageIcon::Information);
 }
 
-void PlayJudgedSound(AppContext& ctx, bool right)
+void playJudgedSound(AppContext& ctx, bool right)
 {
     if (right)
-        shared::PlayCorrectSound(ctx);
+        shared::playCorrectSound(ctx);
     else
-        shared::PlayIncorrectSound(ctx);
+        shared::playIncorrectSound(ctx);
 }
 
-void ShowSelectYesNo(AppContext& ctx, bool beep)
+void showSelectYesNo(AppContext& ctx, bool beep)
 {
     if (beep)
         ctx.services.sound->beep();
-    shared::MessageBox(ctx, QStringLiteral("Activity Directions"),
+    shared::messageBox(ctx, QStringLiteral("Activity Directions"),
                        QStringLiteral("Please select Yes or No to Continue"),
                        MessageIcon::Exclamation);
 }

@@ -15,7 +15,7 @@ AnswerOutcome QuizRound::choose(int index)
     if (m_answered || !m_shown)
         return AnswerOutcome::NotAnswerable;
     m_answered = true;
-    return IsCorrectPanel(m_current, index) ? AnswerOutcome::Right : AnswerOutcome::Wrong;
+    return isCorrectPanel(m_current, index) ? AnswerOutcome::Right : AnswerOutcome::Wrong;
 }
 
 RevealOutcome QuizRound::reveal()

@@ -50,7 +50,7 @@ constexpr Row Rows[] = {
 };
 } // namespace
 
-QList<DiscussionPrinciple> DiscussionPrincipleTable(int discussion)
+QList<DiscussionPrinciple> discussionPrincipleTable(int discussion)
 {
     QList<DiscussionPrinciple> principles;
     for (const Row& row : Rows) {
@@ -60,19 +60,19 @@ QList<DiscussionPrinciple> DiscussionPrincipleTable(int discussion)
     return principles;
 }
 
-QStringList PrincipleTitles(int discussion)
+QStringList principleTitles(int discussion)
 {
     QStringList titles;
-    for (const DiscussionPrinciple& p : DiscussionPrincipleTable(discussion))
+    for (const DiscussionPrinciple& p : discussionPrincipleTable(discussion))
         titles.append(p.title);
     while (titles.size() < MaxPrinciples)
         titles.append(QString());
     return titles;
 }
 
-int PrincipleOfEntry(int discussion, int entry)
+int principleHoldingEntry(int discussion, int entry)
 {
-    const QList<DiscussionPrinciple> principles = DiscussionPrincipleTable(discussion);
+    const QList<DiscussionPrinciple> principles = discussionPrincipleTable(discussion);
     int k = principles.isEmpty() ? 0 : 1;
     for (int i = 0; i < principles.size(); ++i) {
         if (principles.at(i).firstEntry <= entry)
@@ -81,9 +81,9 @@ int PrincipleOfEntry(int discussion, int entry)
     return k;
 }
 
-int JumpToPrincipleStart(int discussion, int optionIndex)
+int jumpToPrincipleStart(int discussion, int optionIndex)
 {
-    const QList<DiscussionPrinciple> principles = DiscussionPrincipleTable(discussion);
+    const QList<DiscussionPrinciple> principles = discussionPrincipleTable(discussion);
     if (principles.isEmpty())
         return 0;
     const int j = qBound(0, optionIndex, int(principles.size()) - 1);

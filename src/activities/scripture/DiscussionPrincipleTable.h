@@ -19,17 +19,17 @@ constexpr int DiscussionCount = 6;
 constexpr int MaxPrinciples = 7;
 
 // The principles of discussion 1..6 in order; empty for any other number.
-QList<DiscussionPrinciple> DiscussionPrincipleTable(int discussion);
+QList<DiscussionPrinciple> discussionPrincipleTable(int discussion);
 
 // The seven option captions of a discussion: its titles, then empty texts.
-QStringList PrincipleTitles(int discussion);
+QStringList principleTitles(int discussion);
 
 // The principle (1-based) that holds an entry: the last one whose first entry is not above it.
 // 0 for an unknown discussion.
-int PrincipleOfEntry(int discussion, int entry);
+int principleHoldingEntry(int discussion, int entry);
 
 // Where reading stands after a jump to principle option `optionIndex` (0-based): that
 // principle's first entry less 1. An index past the last principle takes the last value.
-int JumpToPrincipleStart(int discussion, int optionIndex);
+int jumpToPrincipleStart(int discussion, int optionIndex);
 
 } // namespace korvel::scripture

@@ -72,16 +72,16 @@ ScriptureWindow::ScriptureWindow(AppContext& ctx, QWidget* parent)
                     parent)
 {
     for (int set = 1; set <= 4; ++set)
-        m_banks[std::size_t(set - 1)] = QuestionBank(ScriptureBankLayout(set));
-    m_discussions = QuestionBank(DiscussionBankLayout());
+        m_banks[std::size_t(set - 1)] = QuestionBank(scriptureBankLayout(set));
+    m_discussions = QuestionBank(discussionBankLayout());
     buildControls();
     buildMenus();
-    Load();
+    load();
 }
 
 ScriptureWindow::~ScriptureWindow() = default;
 
-qint16& ScriptureWindow::ReviewState()
+qint16& ScriptureWindow::reviewState()
 {
     return m_ctx.state.ReviewMode;
 }
@@ -279,11 +279,11 @@ void ScriptureWindow::buildLevelAndDiscussionOptions()
 void ScriptureWindow::wireControls()
 {
     // Wiring
-    connect(Command3, &QPushButton::clicked, this, &ScriptureWindow::StartNextQuestion);
-    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
-    connect(m_question, &QuestionPanel::verdictGiven, this, &ScriptureWindow::SelfScoreAnswer);
-    connect(m_question, &QuestionPanel::answerClicked, this, &ScriptureWindow::EvaluateChoice);
-    connect(m_question, &QuestionPanel::revealClicked, this, &ScriptureWindow::RevealAnswer);
+    connect(Command3, &QPushButton::clicked, this, &ScriptureWindow::startNextQuestion);
+    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
+    connect(m_question, &QuestionPanel::verdictGiven, this, &ScriptureWindow::selfScoreAnswer);
+    connect(m_question, &QuestionPanel::answerClicked, this, &ScriptureWindow::evaluateChoice);
+    connect(m_question, &QuestionPanel::revealClicked, this, &ScriptureWindow::revealAnswer);
     for (OptionButton* o : Option3D2)
         connect(o, &OptionButton::optionClicked, this, [this, o] { onPlayersChosen(o->index()); });
     for (OptionButton* o : Option3D6)
@@ -295,9 +295,9 @@ void ScriptureWindow::wireControls()
     for (OptionButton* o : Option3D1)
         connect(o, &OptionButton::optionClicked, this, [this, o] { onLevelChosen(o->index()); });
     for (OptionButton* o : Option3D4)
-        connect(o, &OptionButton::optionClicked, this, [this, o] { SelectDiscussion(o->index()); });
+        connect(o, &OptionButton::optionClicked, this, [this, o] { selectDiscussion(o->index()); });
     for (OptionButton* o : Option3D5)
-        connect(o, &OptionButton::optionClicked, this, [this, o] { JumpToPrinciple(o->index()); });
+        connect(o, &OptionButton::optionClicked, this, [this, o] { jumpToPrinciple(o->index()); });
 }
 
 void ScriptureWindow::registerPopupControls()
@@ -377,10 +377,10 @@ void ScriptureWindow::buildMenus()
     const MenuBuilder b(this);
     ScriptureActions& a = m_actions;
     mO = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { StartNextQuestion(); });
-    a.next = b.add(mO, "mONext", QStringLiteral("&Next"), [this] { StartNextQuestion(); });
+    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { startNextQuestion(); });
+    a.next = b.add(mO, "mONext", QStringLiteral("&Next"), [this] { startNextQuestion(); });
     a.next->setVisible(false);
-    a.addVerdictItems(b, mO, [this](int verdict) { SelfScoreAnswer(verdict); });
+    a.addVerdictItems(b, mO, [this](int verdict) { selfScoreAnswer(verdict); });
     b.separator(mO, "mO1");
 
     QMenu* players = b.sub(mO, "mOPl", QStringLiteral("&Players"));
@@ -423,17 +423,17 @@ void ScriptureWindow::buildMenus()
     a.panelPicture->setVisible(false);
     a.both = b.add(mO, "mOB", QStringLiteral("&Both"), {}, true);
     a.both->setVisible(false);
-    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { ChoosePanelColor(); });
+    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
     a.panelColor->setEnabled(false);
-    a.sound = b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { ShowSoundSettings(); });
+    a.sound = b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
     a.exitSeparator = b.separator(mO, "mO5");
-    b.add(mO, "mOExit", QStringLiteral("E&xit"), [this] { ExitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { ShowActivityHelp(); });
+    b.add(mO, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
 }
 
 bool ScriptureWindow::loadBank(QuestionBank& bank)
 {
-    return LoadBankOrReport(m_ctx, bank);
+    return loadBankOrReport(m_ctx, bank);
 }
 
 void ScriptureWindow::loadIcon(const QString& name)
@@ -453,20 +453,20 @@ void ScriptureWindow::loadModeBanks()
     const ProgramState& s = m_ctx.state;
     if (s.ScriptureSet >= 1 && s.ScriptureSet <= 4) {
         const ModeRow& mode = kModes[s.ScriptureSet - 1];
-        DisableLauncherButtons({mode.button});
+        disableLauncherButtons({mode.button});
         loadBank(m_banks[std::size_t(s.ScriptureSet - 1)]);
         if (*mode.icon)
             loadIcon(QString::fromLatin1(mode.icon));
         Panel3D2->setCaption(QString::fromLatin1(mode.title));
     } else if (s.ScriptureSet == 5) {
         loadIcon(QStringLiteral("44.ico"));
-        DisableLauncherButtons({18});
+        disableLauncherButtons({18});
         for (int set : {1, 2, 3, 4}) {
             if (!loadBank(m_banks[std::size_t(set - 1)]))
                 break;
         }
     } else if (s.ScriptureSet == 6) {
-        DisableLauncherButtons({23});
+        disableLauncherButtons({23});
         loadBank(m_discussions);
         loadIcon(QStringLiteral("45.ico"));
         Panel3D2->setCaption(kDiscussionTitle);
@@ -479,11 +479,11 @@ void ScriptureWindow::setUpReview()
 {
     toolbar1()->setButtonEnabled(23, true);
     m_frame.servesSoundDialog = false;
-    DisableLauncherButtons({24, 28});
+    disableLauncherButtons({24, 28});
     toolbar2()->setButtonEnabled(2, false);
     loadIcon(QStringLiteral("43.ico"));
     m_actions.allDiscussions->setVisible(false);
-    HideGameMenus();
+    hideGameMenus();
     m_round.drawnIndex() = 0;
     Option3D3[1]->select();
     m_question->info()->hide();
@@ -494,12 +494,12 @@ void ScriptureWindow::setUpReview()
     Frame3D2->hide();
     Frame3D3->hide();
     m_game.currentPrinciple = 0;
-    FillPrincipleList();
+    fillPrincipleList();
     for (Panel3D* box : Panel3D6)
         box->hide();
 }
 
-void ScriptureWindow::Load()
+void ScriptureWindow::load()
 {
     ProgramState& s = m_ctx.state;
     loadFrameStart();
@@ -527,16 +527,16 @@ void ScriptureWindow::Load()
         Option3D1[0]->select();
     }
 
-    ResetScores();
+    resetScores();
 
-    const bool review = ReviewState() > Review::Off && s.DiscussionMode == 1;
+    const bool review = reviewState() > Review::Off && s.DiscussionMode == 1;
     if (review)
         setUpReview();
     else
         Panel3D14->hide();
 
     if (review) {
-        ResetDiscussionPanels();
+        resetDiscussionPanels();
         m_actions.sound->setVisible(false);
         m_actions.exitSeparator->setVisible(false);
     }
@@ -556,20 +556,20 @@ void ScriptureWindow::Load()
     loadFrameEnd();
 }
 
-void ScriptureWindow::Activate()
+void ScriptureWindow::activate()
 {
     ProgramState& s = m_ctx.state;
-    shared::PointerNormal(m_ctx);
-    if (CloseOnLoadError())
+    shared::pointerNormal(m_ctx);
+    if (closeIfLoadFailed())
         return;
-    CenterContentPanel();
+    centerContentPanel();
 
     const double pw = pxToTwips(Panel3D1->width());
     const double ph = pxToTwips(Panel3D1->height());
     m_question->placeAtActivation(pw * 0.045, ph * 0.351, ph * 0.6);
 
-    ApplyStatusCaption();
-    shared::RunEvents();
+    applyStatusCaption();
+    shared::runEvents();
     if (s.DisplayMode == 9)
         Panel3D2->setFontSize(8);
     if (s.DisplayMode == 0 && s.DiscussionMode == 1)
@@ -578,8 +578,8 @@ void ScriptureWindow::Activate()
 
     // Restored here rather than at every repaint, which would repaint for ever and take the
     // focus from whatever the user is doing.
-    RestoreLauncherLayout();
-    FocusStart();
+    restoreLauncherLayout();
+    focusStart();
 }
 
 int ScriptureWindow::helpContextId() const
@@ -593,13 +593,13 @@ SettingSlot ScriptureWindow::colorSlot() const
 {
     const ProgramState& s = m_ctx.state;
     if (s.DiscussionMode == 1)
-        return records::ScriptureColorSlot(s.ReviewMode > Review::Off ? 73 : 72);
+        return records::scriptureColorSlot(s.ReviewMode > Review::Off ? 73 : 72);
     if (s.ScriptureSet >= 1 && s.ScriptureSet <= 5)
-        return records::ScriptureColorSlot(kModes[s.ScriptureSet - 1].record);
-    return records::ScriptureColorSlot(67);
+        return records::scriptureColorSlot(kModes[s.ScriptureSet - 1].record);
+    return records::scriptureColorSlot(67);
 }
 
-void ScriptureWindow::ResetActivityState()
+void ScriptureWindow::resetActivityState()
 {
     m_game = ScriptureGame{};
     m_game.scores.PlayerCount = 0;
@@ -608,7 +608,7 @@ void ScriptureWindow::ResetActivityState()
     for (QuestionBank& b : m_banks)
         b.resetMarks();
     m_discussions.resetMarks();
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
 }
 
 bool ScriptureWindow::windowKeyDown(QKeyEvent* event)
@@ -619,7 +619,7 @@ bool ScriptureWindow::windowKeyDown(QKeyEvent* event)
         const int index = key - Qt::Key_A;
         if (m_round.selfGraded() && index != 3)
             return true;
-        EvaluateChoice(index);
+        evaluateChoice(index);
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !command) {
@@ -640,13 +640,13 @@ bool ScriptureWindow::windowKeyDown(QKeyEvent* event)
 
 // ---- Option groups -------------------------------------------------------------------------
 
-void ScriptureWindow::ClearPlayerChecks()
+void ScriptureWindow::clearPlayerChecks()
 {
     for (QAction* a : m_actions.playerCounts)
         a->setChecked(false);
 }
 
-void ScriptureWindow::ClearDiscussionChecks()
+void ScriptureWindow::clearDiscussionChecks()
 {
     for (QAction* a : m_actions.discussions)
         a->setChecked(false);
@@ -656,7 +656,7 @@ void ScriptureWindow::ClearDiscussionChecks()
         m_actions.allDiscussions->setChecked(false);
 }
 
-void ScriptureWindow::HideGameMenus()
+void ScriptureWindow::hideGameMenus()
 {
     for (QAction* a :
          {m_actions.players, m_actions.playerOption, m_actions.gameSeparator, m_actions.difficulty})
@@ -665,7 +665,7 @@ void ScriptureWindow::HideGameMenus()
 
 void ScriptureWindow::onPlayersChosen(int index)
 {
-    ClearPlayerChecks();
+    clearPlayerChecks();
     Panel3D6[0]->setEnabled(true);
     Panel3D15->hide();
     Panel3D15->setFloodPercent(0);
@@ -719,7 +719,7 @@ void ScriptureWindow::onPlayerOptionChosen(int index)
 {
     m_game.playerOption = PlayerOption(index);
     Option3D6[std::size_t(index)]->setForeColor(paletteColor(0));
-    FocusStart();
+    focusStart();
     m_actions.untilWrong->setChecked(index == 0);
     m_actions.nextPlayer->setChecked(index == 1);
 }
@@ -740,7 +740,7 @@ void ScriptureWindow::onLevelChosen(int index)
     m_actions.checkLevel(index);
 }
 
-void ScriptureWindow::ResetScores()
+void ScriptureWindow::resetScores()
 {
     m_round.setComputerChoosesLevel(false);
     m_game.standardWorksBook = 0;
@@ -759,7 +759,7 @@ void ScriptureWindow::ResetScores()
     m_round.setDifficulty(0);
 }
 
-void ScriptureWindow::EnableOptionFrames(bool enabled)
+void ScriptureWindow::enableOptionFrames(bool enabled)
 {
     Frame3D2->setEnabled(enabled);
     Frame3D3->setEnabled(enabled);
@@ -778,19 +778,19 @@ void ScriptureWindow::freeOptions()
     for (QAction* a :
          {m_actions.players, m_actions.difficulty, m_actions.level, m_actions.discussion})
         a->setEnabled(true);
-    EnableOptionFrames(true);
+    enableOptionFrames(true);
 }
 
-void ScriptureWindow::WarnNext()
+void ScriptureWindow::warnNext()
 {
-    shared::MessageBox(m_ctx, QStringLiteral("Activity Directions"),
+    shared::messageBox(m_ctx, QStringLiteral("Activity Directions"),
                        QStringLiteral("Please Click Next to Resume Activity"),
                        MessageIcon::Exclamation);
 }
 
 // ---- The question cycle --------------------------------------------------------------------
 
-void ScriptureWindow::ShowAllDisplayedNotice(int number)
+void ScriptureWindow::showAllDisplayedNotice(int number)
 {
     const ProgramState& s = m_ctx.state;
     QString words;
@@ -806,7 +806,7 @@ void ScriptureWindow::ShowAllDisplayedNotice(int number)
         words = QStringLiteral("Questions with a ") + QString::number(number) +
                 QStringLiteral(" point value");
     }
-    shared::ShowAllDisplayed(m_ctx, words);
+    shared::showAllDisplayed(m_ctx, words);
 }
 
 ScriptureWindow::DrawOutcome ScriptureWindow::drawSource(int source)
@@ -816,15 +816,15 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawSource(int source)
             Panel3D2->setCaption(QStringLiteral("Discussion Scriptures"));
             m_game.discussionTitleShown = true;
         }
-        const DrawOutcome outcome = PickDiscussionScripture();
+        const DrawOutcome outcome = pickDiscussionScripture();
         if (outcome == DrawOutcome::Drawn)
-            PrepareChoices(m_ctx, m_round.current(), m_round.difficulty());
+            prepareChoices(m_ctx, m_round.current(), m_round.difficulty());
         return outcome;
     }
     if (source < 1 || source > 4)
         return DrawOutcome::Nothing;
-    return DrawPreparedQuestion(m_ctx, m_banks[std::size_t(source - 1)], m_round.level(), m_round,
-                                [this](int level) { ShowAllDisplayedNotice(10 * level); });
+    return drawPreparedQuestion(m_ctx, m_banks[std::size_t(source - 1)], m_round.level(), m_round,
+                                [this](int level) { showAllDisplayedNotice(10 * level); });
 }
 
 int ScriptureWindow::discussionDrawBound() const
@@ -835,7 +835,7 @@ int ScriptureWindow::discussionDrawBound() const
     return 2 * total + 2 * DiscussionCount + 2;
 }
 
-void ScriptureWindow::StartNextQuestion()
+void ScriptureWindow::startNextQuestion()
 {
     // A draw that finds nothing leaves the question and its value as they were.
     const QuizRound roundBefore = m_round;
@@ -856,7 +856,7 @@ void ScriptureWindow::StartNextQuestion()
     switch (drawNextQuestion()) {
     case DrawOutcome::Closed:
         // The bank could not be read again: the window closes as it would at its load.
-        CloseOnLoadError();
+        closeIfLoadFailed();
         return;
     case DrawOutcome::Nothing:
         restoreAfterEmptyDraw(roundBefore, gameBefore);
@@ -875,17 +875,17 @@ int ScriptureWindow::prepareDrawPass()
     m_actions.players->setEnabled(false);
     m_actions.difficulty->setEnabled(false);
     m_actions.level->setEnabled(false);
-    if (ReviewState() != Review::Reading)
+    if (reviewState() != Review::Reading)
         m_actions.discussion->setEnabled(false);
     if (s.DiscussionMode != 1)
         Frame3D1->setEnabled(false);
-    else if (ReviewState() == Review::Off)
+    else if (reviewState() == Review::Off)
         Frame3D4->setEnabled(false);
-    EnableOptionFrames(false);
+    enableOptionFrames(false);
     if (s.ScriptureSet == 5)
-        m_game.standardWorksBook = qint16(shared::RandomItem(m_ctx, 4));
+        m_game.standardWorksBook = qint16(shared::randomItem(m_ctx, 4));
     if (m_round.computerChoosesLevel())
-        m_round.setLevel(shared::RandomItem(m_ctx, 4));
+        m_round.setLevel(shared::randomItem(m_ctx, 4));
     if (s.DiscussionMode == 1)
         m_round.setLevel(2);
     m_round.setLevel(qBound(1, m_round.level(), 4));
@@ -908,11 +908,11 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawNextQuestion()
         const DrawOutcome outcome = drawSource(source);
         if (outcome != DrawOutcome::Drawn)
             return outcome;
-        if (ReviewState() == Review::Reading)
+        if (reviewState() == Review::Reading)
             m_question->reveal()->setCaption(m_round.current().correctAnswer);
         if (m_round.current().QuestionStatus == QuizRound::StatusRejected &&
             ++discussionDraws >= bound) {
-            ShowNoQuestionsAvailable(m_ctx);
+            showNoQuestionsAvailable(m_ctx);
             return DrawOutcome::Nothing;
         }
     } while (m_round.current().QuestionStatus == QuizRound::StatusRejected);
@@ -952,18 +952,18 @@ void ScriptureWindow::showDrawPass(int source)
 void ScriptureWindow::restoreAfterEmptyDraw(const QuizRound& round, const ScriptureGame& game)
 {
     if (m_ctx.state.DiscussionMode != 1)
-        ShowNoQuestionsAvailable(m_ctx);
+        showNoQuestionsAvailable(m_ctx);
     m_round = round;
     m_game.questionPoints = game.questionPoints;
     m_game.standardWorksBook = game.standardWorksBook;
-    if (ReviewState() != Review::Off) {
+    if (reviewState() != Review::Off) {
         // The review found nothing to show: its placeholders stay.
         m_game.placeholdersShown = false;
-        ResetDiscussionPanels();
+        resetDiscussionPanels();
     }
     freeOptions();
     allowNext(true);
-    FocusStart();
+    focusStart();
 }
 
 void ScriptureWindow::showDrawnQuestion()
@@ -972,13 +972,13 @@ void ScriptureWindow::showDrawnQuestion()
                                  int(m_question->question()->width() * 0.9));
     if (!m_round.selfGraded())
         m_question->showChoices(m_round.current());
-    else if (ReviewState() == Review::Off)
+    else if (reviewState() == Review::Off)
         m_question->reveal()->setCaption(QuestionPanel::revealPrompt());
     allowNext(false);
     m_round.questionShown();
-    if (ReviewState() == Review::Reading) {
+    if (reviewState() == Review::Reading) {
         allowNext(true);
-        FocusStart();
+        focusStart();
         Frame3D4->setEnabled(true);
     }
 }
@@ -997,21 +997,21 @@ void ScriptureWindow::showScore(int player)
         QString::number(m_game.scores.PlayerScores[std::size_t(player - 1)]));
 }
 
-void ScriptureWindow::EvaluateChoice(int index)
+void ScriptureWindow::evaluateChoice(int index)
 {
     const AnswerOutcome outcome = m_round.choose(index);
     if (outcome == AnswerOutcome::Ignored)
         return;
     if (outcome == AnswerOutcome::RevealRequested) {
-        RevealAnswer();
+        revealAnswer();
         return;
     }
     if (outcome == AnswerOutcome::NotAnswerable) {
-        WarnNext();
+        warnNext();
         return;
     }
     allowNext(true);
-    FocusStart();
+    focusStart();
     if (m_game.scores.PlayerCount >= 2) {
         Frame3D6->setEnabled(true);
         m_actions.playerOption->setEnabled(true);
@@ -1021,19 +1021,19 @@ void ScriptureWindow::EvaluateChoice(int index)
     if (m_game.answerWasRight) {
         m_question->markRight(index);
     } else {
-        shared::PointerNoDrop(m_ctx);
+        shared::pointerNoDrop(m_ctx);
         m_question->markWrong(index, m_round.current());
     }
     scoreAnswer(m_game.answerWasRight);
 
     if (m_game.scores.PlayerCount == 1)
-        ShowOnePlayerScore();
+        showOnePlayerScore();
     else
         showScore(m_game.scores.CurrentPlayer);
     freeOptions();
 
-    PlayJudgedSound(m_ctx, m_game.answerWasRight);
-    shared::WrongAnswerPause(m_ctx);
+    playJudgedSound(m_ctx, m_game.answerWasRight);
+    shared::pauseAfterWrongAnswer(m_ctx);
 }
 
 // A right answer scores for the player on turn; the turn passes after a wrong one, and after
@@ -1046,10 +1046,10 @@ void ScriptureWindow::scoreAnswer(bool right)
             showScore(m_game.scores.CurrentPlayer);
     }
     if (m_game.turnPasses(right))
-        PassTurn();
+        passTurn();
 }
 
-void ScriptureWindow::PassTurn()
+void ScriptureWindow::passTurn()
 {
     if (m_game.scores.PlayerCount <= 1)
         return;
@@ -1058,7 +1058,7 @@ void ScriptureWindow::PassTurn()
         Panel3D6[std::size_t(j)]->setEnabled(j == m_game.scores.CurrentPlayer - 1);
 }
 
-void ScriptureWindow::ShowOnePlayerScore()
+void ScriptureWindow::showOnePlayerScore()
 {
     if (m_game.scores.TotalPoints <= 40) {
         Panel3D6[1]->setEnabled(true);
@@ -1072,14 +1072,14 @@ void ScriptureWindow::ShowOnePlayerScore()
     Panel3D15->setFloodPercent(m_game.scores.PercentCorrect);
 }
 
-void ScriptureWindow::RevealAnswer()
+void ScriptureWindow::revealAnswer()
 {
     if (m_nextAllowed) {
-        WarnNext();
+        warnNext();
         return;
     }
     if (m_round.reveal() == RevealOutcome::AwaitingVerdict) {
-        ShowSelectYesNo(m_ctx);
+        showSelectYesNo(m_ctx);
         return;
     }
     if (m_round.selfGraded())
@@ -1088,7 +1088,7 @@ void ScriptureWindow::RevealAnswer()
     Command3->hide();
 }
 
-void ScriptureWindow::SelfScoreAnswer(int index)
+void ScriptureWindow::selfScoreAnswer(int index)
 {
     if (m_round.selfGraded())
         m_actions.showVerdictItems(false);
@@ -1096,13 +1096,13 @@ void ScriptureWindow::SelfScoreAnswer(int index)
         return;
     scoreAnswer(index == 0);
     if (m_game.scores.PlayerCount == 1)
-        ShowOnePlayerScore();
+        showOnePlayerScore();
     m_question->closeVerdict(m_round.current().correctAnswer, QString());
     freeOptions();
     allowNext(true);
     Command3->show();
-    PlayJudgedSound(m_ctx, index == 0);
-    FocusStart();
+    playJudgedSound(m_ctx, index == 0);
+    focusStart();
 }
 
 // ---- The discussions -----------------------------------------------------------------------
@@ -1117,55 +1117,55 @@ bool ScriptureWindow::settleDiscussion()
             return false;
         LevelPool& pool = m_discussions.pool(m_game.currentDiscussion);
         const int n = pool.n();
-        if (ReviewState() == Review::Off && n == 0) {
-            ShowNoQuestionsAvailable(m_ctx);
+        if (reviewState() == Review::Off && n == 0) {
+            showNoQuestionsAvailable(m_ctx);
             return false;
         }
         const bool usedUp =
-            ReviewState() == Review::Off ? pool.marks.exhausted() : pool.marks.usedCount >= n;
+            reviewState() == Review::Off ? pool.marks.exhausted() : pool.marks.usedCount >= n;
         if (usedUp) {
             pool.marks.clear();
-            ShowAllDisplayedNotice(m_game.currentDiscussion);
-            if (ReviewState() == Review::Reading)
-                ReviewState() = Review::Moved;
+            showAllDisplayedNotice(m_game.currentDiscussion);
+            if (reviewState() == Review::Reading)
+                reviewState() = Review::Moved;
         }
-        if (ReviewState() == Review::Moved) {
+        if (reviewState() == Review::Moved) {
             // Six moves bring the review back where it began: nothing anywhere to show.
             if (++moves > DiscussionCount) {
-                ReviewState() = Review::Reading;
-                ResetDiscussionPanels();
-                shared::MessageBox(m_ctx, QStringLiteral("Activity Information"),
+                reviewState() = Review::Reading;
+                resetDiscussionPanels();
+                shared::messageBox(m_ctx, QStringLiteral("Activity Information"),
                                    QStringLiteral("No scriptures are available for this "
                                                   "review."),
                                    MessageIcon::Information);
                 return false;
             }
-            ReviewState() = Review::Reading;
+            reviewState() = Review::Reading;
             m_game.currentDiscussion = qint16(m_game.currentDiscussion % DiscussionCount + 1);
             m_round.drawnIndex() = 0;
-            FillPrincipleList();
+            fillPrincipleList();
             continue;
         }
         return true;
     }
 }
 
-ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
+ScriptureWindow::DrawOutcome ScriptureWindow::pickDiscussionScripture()
 {
     bool reloaded = false;
     // Every pass either shows an entry, moves the review on by one entry or one discussion, or
     // marks an entry in the activity; the bound ends a file with nothing to show.
     for (int pass = 0; pass < discussionDrawBound(); ++pass) {
         m_round.current().clearTexts();
-        if (m_game.allDiscussions && ReviewState() == Review::Off) {
-            m_game.currentDiscussion = qint16(shared::RandomItem(m_ctx, DiscussionCount));
-            FillPrincipleList();
+        if (m_game.allDiscussions && reviewState() == Review::Off) {
+            m_game.currentDiscussion = qint16(shared::randomItem(m_ctx, DiscussionCount));
+            fillPrincipleList();
         }
         if (!settleDiscussion())
             return DrawOutcome::Nothing;
 
         LevelPool& pool = m_discussions.pool(m_game.currentDiscussion);
-        if (ReviewState() != Review::Off) {
+        if (reviewState() != Review::Off) {
             ++m_round.drawnIndex();
             ++pool.marks.usedCount;
         } else {
@@ -1181,22 +1181,22 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
         m_round.current().choiceList = entry.choiceList;
 
         const QList<DiscussionPrinciple> principles =
-            DiscussionPrincipleTable(m_game.currentDiscussion);
-        const int k = PrincipleOfEntry(m_game.currentDiscussion, m_round.drawnIndex());
-        if (ReviewState() == Review::Reading && k >= 1 &&
+            discussionPrincipleTable(m_game.currentDiscussion);
+        const int k = principleHoldingEntry(m_game.currentDiscussion, m_round.drawnIndex());
+        if (reviewState() == Review::Reading && k >= 1 &&
             m_round.drawnIndex() == principles.at(k - 1).firstEntry) {
-            ReviewState() = Review::AtPrinciple;
+            reviewState() = Review::AtPrinciple;
             m_game.currentPrinciple = qint16(k - 1);
         }
         Panel3D2->setCaption(QStringLiteral("DISCUSSION ") +
                              QString::number(m_game.currentDiscussion) + CR +
                              (k >= 1 ? principles.at(k - 1).title : QString()));
-        if (ReviewState() == Review::AtPrinciple) {
-            FillPrincipleList();
-            ReviewState() = Review::Reading;
+        if (reviewState() == Review::AtPrinciple) {
+            fillPrincipleList();
+            reviewState() = Review::Reading;
         }
 
-        if (IsUsableEntry(m_round.current().questionText, m_round.current().choiceList))
+        if (isUsableEntry(m_round.current().questionText, m_round.current().choiceList))
             return DrawOutcome::Drawn;
         if (!reloaded) {
             reloaded = true;
@@ -1207,24 +1207,24 @@ ScriptureWindow::DrawOutcome ScriptureWindow::PickDiscussionScripture()
         }
     }
     m_round.current().clearTexts();
-    if (ReviewState() == Review::Off)
-        ShowNoQuestionsAvailable(m_ctx);
+    if (reviewState() == Review::Off)
+        showNoQuestionsAvailable(m_ctx);
     return DrawOutcome::Nothing;
 }
 
-void ScriptureWindow::SelectDiscussion(int index)
+void ScriptureWindow::selectDiscussion(int index)
 {
-    ClearDiscussionChecks();
+    clearDiscussionChecks();
     m_game.currentDiscussion = qint16(index + 1);
     m_game.allDiscussions = index == 6;
     m_round.drawnIndex() = 0;
-    if (ReviewState() == Review::Reading)
-        ReviewState() = Review::Chosen;
+    if (reviewState() == Review::Reading)
+        reviewState() = Review::Chosen;
     m_game.currentPrinciple = 0;
-    FillPrincipleList();
+    fillPrincipleList();
     m_game.placeholdersShown = false;
-    if (ReviewState() == Review::Reading || ReviewState() == Review::Chosen)
-        ResetDiscussionPanels();
+    if (reviewState() == Review::Reading || reviewState() == Review::Chosen)
+        resetDiscussionPanels();
     if (index >= 0 && index < 6)
         m_actions.discussions[std::size_t(index)]->setChecked(true);
     else if (index == 6)
@@ -1234,33 +1234,33 @@ void ScriptureWindow::SelectDiscussion(int index)
         o->setFocus();
 }
 
-void ScriptureWindow::JumpToPrinciple(int index)
+void ScriptureWindow::jumpToPrinciple(int index)
 {
-    if (ReviewState() == Review::AtPrinciple)
+    if (reviewState() == Review::AtPrinciple)
         return;
-    ResetDiscussionPanels();
+    resetDiscussionPanels();
     if (m_game.validDiscussion()) {
-        const int start = JumpToPrincipleStart(m_game.currentDiscussion, index);
+        const int start = jumpToPrincipleStart(m_game.currentDiscussion, index);
         m_round.drawnIndex() = qint16(start);
         m_discussions.pool(m_game.currentDiscussion).marks.usedCount = qint16(start);
     }
-    ReviewState() = Review::Moved;
-    FillPrincipleList();
+    reviewState() = Review::Moved;
+    fillPrincipleList();
 }
 
-void ScriptureWindow::FillPrincipleList()
+void ScriptureWindow::fillPrincipleList()
 {
     auto loadTitles = [this] {
         if (m_game.validDiscussion())
-            m_game.principleTitles = scripture::PrincipleTitles(m_game.currentDiscussion);
+            m_game.principleTitles = scripture::principleTitles(m_game.currentDiscussion);
     };
-    if (ReviewState() == Review::Off) {
+    if (reviewState() == Review::Off) {
         loadTitles();
         return;
     }
-    if (ReviewState() != Review::AtPrinciple) {
+    if (reviewState() != Review::AtPrinciple) {
         m_game.currentPrinciple = 0;
-        if (ReviewState() == Review::Reading && m_game.currentDiscussion >= 1 &&
+        if (reviewState() == Review::Reading && m_game.currentDiscussion >= 1 &&
             m_game.currentDiscussion <= 7)
             Option3D4[std::size_t(m_game.currentDiscussion - 1)]->select();
         loadTitles();
@@ -1275,15 +1275,15 @@ void ScriptureWindow::FillPrincipleList()
     }
     // The queued events are left alone here: a click let in now would run in the middle of the
     // list's own selection.
-    const qint16 state = ReviewState();
+    const qint16 state = reviewState();
     if ((state == Review::Reading || state == Review::Chosen || state == Review::AtPrinciple) &&
         m_game.currentPrinciple >= 0 && m_game.currentPrinciple < MaxPrinciples)
         Option3D5[std::size_t(m_game.currentPrinciple)]->select();
-    if (ReviewState() == Review::Moved || ReviewState() == Review::Chosen)
-        ReviewState() = Review::Reading;
+    if (reviewState() == Review::Moved || reviewState() == Review::Chosen)
+        reviewState() = Review::Reading;
 }
 
-void ScriptureWindow::ResetDiscussionPanels()
+void ScriptureWindow::resetDiscussionPanels()
 {
     if (m_game.placeholdersShown)
         return;

@@ -60,7 +60,7 @@ public:
     explicit ScriptureWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~ScriptureWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
 
     // The icon file the window shows; empty while it keeps its design icon.
@@ -69,9 +69,9 @@ public:
     const ScriptureGame& game() const { return m_game; }
 
     // The play
-    void StartNextQuestion();
-    void EvaluateChoice(int index);
-    void SelfScoreAnswer(int index);
+    void startNextQuestion();
+    void evaluateChoice(int index);
+    void selfScoreAnswer(int index);
 
     // The banks: 1 New Testament, 2 Old Testament, 3 Book of Mormon, 4 Doctrine and Covenants
     // with the Pearl of Great Price; the discussions apart.
@@ -85,30 +85,30 @@ public:
 protected:
     int helpContextId() const override;
     SettingSlot colorSlot() const override;
-    void ResetActivityState() override;
+    void resetActivityState() override;
     bool windowKeyDown(QKeyEvent* event) override;
 
 private:
     using DrawOutcome = quiz::DrawOutcome;
 
     // The review's state lives in the program-wide ReviewMode while the window is open.
-    qint16& ReviewState();
+    qint16& reviewState();
 
-    void RevealAnswer();
-    void ResetScores();
-    void EnableOptionFrames(bool enabled);
-    void PassTurn();
-    void ShowOnePlayerScore();
-    void WarnNext();
-    void ClearPlayerChecks();
-    void ClearDiscussionChecks();
-    void HideGameMenus();
-    void ShowAllDisplayedNotice(int number);
+    void revealAnswer();
+    void resetScores();
+    void enableOptionFrames(bool enabled);
+    void passTurn();
+    void showOnePlayerScore();
+    void warnNext();
+    void clearPlayerChecks();
+    void clearDiscussionChecks();
+    void hideGameMenus();
+    void showAllDisplayedNotice(int number);
     // The discussions
-    void SelectDiscussion(int index);
-    void JumpToPrinciple(int index);
-    void FillPrincipleList();
-    void ResetDiscussionPanels();
+    void selectDiscussion(int index);
+    void jumpToPrinciple(int index);
+    void fillPrincipleList();
+    void resetDiscussionPanels();
 
     // Option handlers
     void onPlayersChosen(int index);
@@ -163,7 +163,7 @@ private:
     void setFrameParameters();
     void buildMenus();
     void placeDesign(QWidget* w, double left, double top, double width, double height);
-    void Load();
+    void load();
     void loadModeBanks();
     void setUpReview();
     bool loadBank(quiz::QuestionBank& bank);
@@ -173,7 +173,7 @@ private:
     void showScore(int player);
     void allowNext(bool allowed);
     DrawOutcome drawSource(int source);
-    DrawOutcome PickDiscussionScripture();
+    DrawOutcome pickDiscussionScripture();
     bool settleDiscussion();
     int discussionDrawBound() const;
 

@@ -135,7 +135,7 @@ void DateSelection::setCalendarYear(int year)
     setCalendarValue(moved);
 }
 
-void DateSelection::ShowTodaysDate()
+void DateSelection::showTodaysDate()
 {
     setCalendarValue(todayDate());
     monthBox = monthName(value.month);
@@ -144,11 +144,11 @@ void DateSelection::ShowTodaysDate()
     showWeekday();
 }
 
-void DateSelection::SelectMonth(int month)
+void DateSelection::selectMonth(int month)
 {
     monthBox = monthName(month);
     events();
-    ApplyMonthAndClampDay();
+    applyMonthAndClampDay();
     setCalendarValue(todayDate());
     setCalendarValue({leadingNumber(yearBox), MonthNumber, leadingNumber(dayBox)});
     showWeekday();
@@ -157,20 +157,20 @@ void DateSelection::SelectMonth(int month)
 void DateSelection::chooseYearEntry(const QString& entry)
 {
     yearListText = entry;
-    SelectYear();
+    selectYear();
 }
 
-void DateSelection::SelectYear()
+void DateSelection::selectYear()
 {
     setYearBox(yearListText);
     events();
-    ApplyMonthAndClampDay();
+    applyMonthAndClampDay();
     setCalendarValue(todayDate());
     setCalendarValue({leadingNumber(yearBox), MonthNumber, leadingNumber(dayBox)});
     showWeekday();
 }
 
-void DateSelection::SelectDay(int day)
+void DateSelection::selectDay(int day)
 {
     dayBox = QString::number(day);
     setCalendarValue(todayDate());
@@ -181,7 +181,7 @@ void DateSelection::SelectDay(int day)
     showWeekday();
 }
 
-void DateSelection::ApplyMonthAndClampDay()
+void DateSelection::applyMonthAndClampDay()
 {
     if (const int m = monthOfName(monthBox))
         MonthNumber = m;
@@ -205,41 +205,41 @@ void DateSelection::setYearBox(const QString& text)
     if (limited == yearBox)
         return;
     yearBox = limited;
-    TypeYear();
+    typeYear();
 }
 
-void DateSelection::TypeYear()
+void DateSelection::typeYear()
 {
     events();
     if (yearBox.size() == 4 && leadingNumber(yearBox) <= 1752) {
-        WarnMinimumYear();
+        warnMinimumYear();
         setYearBox(QStringLiteral("1753"));
     }
     if (yearBox.size() == 4 && leadingNumber(yearBox) > 2500) {
-        WarnMaximumYear();
+        warnMaximumYear();
         setYearBox(QStringLiteral("2500"));
     }
     if (yearBox.size() == 4) {
         yearListText = yearBox;
-        SelectYear();
+        selectYear();
     }
 }
 
-void DateSelection::WarnMinimumYear()
+void DateSelection::warnMinimumYear()
 {
     if (showMinimumYearBox)
         showMinimumYearBox();
     setCalendarYear(1753);
 }
 
-void DateSelection::WarnMaximumYear()
+void DateSelection::warnMaximumYear()
 {
     if (showMaximumYearBox)
         showMaximumYearBox();
     setCalendarYear(2500);
 }
 
-void DateSelection::CalendarSelectionChanged(const CivilDate& last)
+void DateSelection::calendarSelectionChanged(const CivilDate& last)
 {
     setCalendarValue(last);
     monthBox = monthName(value.month);

@@ -44,18 +44,18 @@ public:
     std::function<void()> showMinimumYearBox;
     std::function<void()> showMaximumYearBox;
 
-    void ShowTodaysDate();
-    void SelectMonth(int month); // 1..12
-    void SelectDay(int day);     // 1..31
-    void SelectYear();           // the year list's text is the chosen entry
+    void showTodaysDate();
+    void selectMonth(int month); // 1..12
+    void selectDay(int day);     // 1..31
+    void selectYear();           // the year list's text is the chosen entry
     void chooseYearEntry(const QString& entry);
-    void ApplyMonthAndClampDay();
-    // The year box's text becomes text; a change runs TypeYear.
+    void applyMonthAndClampDay();
+    // The year box's text becomes text; a change runs typeYear.
     void setYearBox(const QString& text);
-    void TypeYear();
-    void WarnMinimumYear();
-    void WarnMaximumYear();
-    void CalendarSelectionChanged(const CivilDate& last);
+    void typeYear();
+    void warnMinimumYear();
+    void warnMaximumYear();
+    void calendarSelectionChanged(const CivilDate& last);
     // The list opened shows the box's value.
     void openMonthList() { monthListText = monthBox; }
     void openDayList() { dayListText = dayBox; }

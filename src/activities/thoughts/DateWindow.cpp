@@ -85,7 +85,7 @@ DateWindow::DateWindow(AppContext& ctx, QWidget* parent)
     buildControls();
     buildMenus();
     wireSelection();
-    Load();
+    load();
 }
 
 DateWindow::~DateWindow() = default;
@@ -152,11 +152,11 @@ void DateWindow::buildResultAndButtons()
     Command2 = new Command3D(QStringLiteral("&Print"), Panel3D1);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(2945, 5935, 1575, 388));
-    connect(Command2, &QPushButton::clicked, this, [this] { PrintDate(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { printDate(); });
     Command1 = new Command3D(QStringLiteral("E&xit"), Panel3D1);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(5390, 5935, 1575, 388));
-    connect(Command1, &QPushButton::clicked, this, [this] { ExitActivity(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { exitActivity(); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, SSPanel1, SSPanel2, SSPanel3,
                                                       MonthView1, Label2, Label3, wallpaper(),
@@ -169,7 +169,7 @@ void DateWindow::setFrameParameters()
     setSideButtons(
         {panelColorButton(),
          {QStringLiteral("Print"), drawnToolbarIcon(QStringLiteral("P"), QColor(0x37474f)),
-          [this] { PrintDate(); }},
+          [this] { printDate(); }},
          helpButton(),
          exitButton()});
 
@@ -197,13 +197,13 @@ void DateWindow::buildMenus()
     const MenuBuilder b(this);
     mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     b.add(mO, QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"),
-          [this] { ChoosePanelColor(); });
+          [this] { changePanelColor(); });
     mO->addSeparator();
-    b.add(mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"), [this] { PrintDate(); });
+    b.add(mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"), [this] { printDate(); });
     mO->addSeparator();
-    b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitActivity(); });
+    b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitActivity(); });
     b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { ShowActivityHelp(); });
+              [this] { showActivityHelp(); });
 }
 
 void DateWindow::wireSelection()
@@ -212,25 +212,25 @@ void DateWindow::wireSelection()
     m_selection.runEvents = [this] {
         // The controls follow the selection before pending events paint them.
         showSelection();
-        shared::RunEvents();
+        shared::runEvents();
     };
     m_selection.showMinimumYearBox = [this] {
-        shared::MessageBox(m_ctx, QStringLiteral("Minimum Year"),
+        shared::messageBox(m_ctx, QStringLiteral("Minimum Year"),
                            QStringLiteral("Lower value cannot be less then 1753!"),
                            MessageIcon::Information, MessageButtons::Ok);
     };
     m_selection.showMaximumYearBox = [this] {
-        shared::MessageBox(m_ctx, QStringLiteral("Maximum Year"),
+        shared::messageBox(m_ctx, QStringLiteral("Maximum Year"),
                            QStringLiteral("Upper value cannot be more then 2500!"),
                            MessageIcon::Information, MessageButtons::Ok);
     };
 
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
-        m_selection.SelectMonth(index + 1);
+        m_selection.selectMonth(index + 1);
         showSelection();
     });
     connect(Combo2, &QComboBox::activated, this, [this](int index) {
-        m_selection.SelectDay(index + 1);
+        m_selection.selectDay(index + 1);
         showSelection();
     });
     connect(Combo3, &QComboBox::activated, this, [this](int index) {
@@ -254,7 +254,7 @@ void DateWindow::wireSelection()
         showSelection();
     });
     connect(MonthView1, &QCalendarWidget::selectionChanged, this, [this] {
-        m_selection.CalendarSelectionChanged(fromQDate(MonthView1->selectedDate()));
+        m_selection.calendarSelectionChanged(fromQDate(MonthView1->selectedDate()));
         showSelection();
     });
     connect(MonthView1, &QCalendarWidget::currentPageChanged, this, &DateWindow::calendarPaged);
@@ -300,54 +300,54 @@ void DateWindow::showSelection()
     m_showing = false;
 }
 
-void DateWindow::Load()
+void DateWindow::load()
 {
-    FitToMainWindow();
-    ApplyBackground();
-    shared::RunEvents();
-    DisableLauncherButtons({25, 26, 27, 28});
-    ApplyToolbarStates();
-    ResetActivityState();
-    LoadPanelColor();
-    // ShowTodaysDate: the year list first, so that the year box's update finds its entry.
+    fitToMainWindow();
+    applyBackground();
+    shared::runEvents();
+    disableLauncherButtons({25, 26, 27, 28});
+    applyToolbarStates();
+    resetActivityState();
+    loadPanelColor();
+    // showTodaysDate: the year list first, so that the year box's update finds its entry.
     {
         const QSignalBlocker block(Combo3);
         for (int year = 1753; year <= 2500; ++year)
             Combo3->addItem(QString::number(year));
     }
-    m_selection.ShowTodaysDate();
+    m_selection.showTodaysDate();
     showSelection();
     for (Panel3D* p : {Panel3D1, SSPanel1, SSPanel2, SSPanel3})
         p->setBackColor(colorHolder()->palette().color(QPalette::Window));
-    RedockSideToolbars();
+    redockSideToolbars();
 }
 
-void DateWindow::Activate()
+void DateWindow::activate()
 {
-    RestoreLauncherLayout();
-    CenterContentPanel();
+    restoreLauncherLayout();
+    centerContentPanel();
     MonthView1->move(SSPanel1->width() / 2 - MonthView1->width() / 2,
                      SSPanel1->height() / 2 - MonthView1->height() / 2);
     wallpaper()->setGeometry(rect());
-    shared::RunEvents();
+    shared::runEvents();
     if (m_ctx.state.BackgroundSetting.isWallpaper())
         wallpaper()->show();
     Panel3D1->show();
     statusBar1()->setPanelText(1, kCaption);
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
-void DateWindow::ResetActivityState()
+void DateWindow::resetActivityState()
 {
     // This window owns no mode of the program; only its colour marks.
     PanelColorChanged = 0;
     PanelColorIsDefault = 0;
 }
 
-void DateWindow::PrintDate()
+void DateWindow::printDate()
 {
     statusBar1()->setPanelText(1, QStringLiteral("Printing Date"));
-    shared::PointerBusy(m_ctx);
+    shared::pointerBusy(m_ctx);
     if (TextPrinter* printer = m_ctx.services.printer.get()) {
         const QString boxFont = Text1->font().family();
         const bool standard =
@@ -380,7 +380,7 @@ void DateWindow::PrintDate()
         printer->setFontSize(12);
         printer->endDocument();
     }
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
     statusBar1()->setPanelText(1, kCaption);
 }
 

@@ -37,10 +37,10 @@ public:
     explicit DateWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~DateWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
 
-    void PrintDate();
+    void printDate();
     // Shows the selection's state in the controls.
     void showSelection();
 
@@ -50,7 +50,7 @@ public:
     static constexpr double DesignPanelHeight = 7348;
 
 protected:
-    void ResetActivityState() override;
+    void resetActivityState() override;
 
 private:
     // Controls by their designer names
@@ -75,7 +75,7 @@ private:
     void buildResultAndButtons();
     void setFrameParameters();
     void buildMenus();
-    void Load();
+    void load();
     void wireSelection();
     void calendarPaged(int year, int month);
 

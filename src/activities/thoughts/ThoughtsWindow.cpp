@@ -60,7 +60,7 @@ ThoughtsWindow::ThoughtsWindow(AppContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("General Thoughts"));
     buildControls();
     buildMenus();
-    Load();
+    load();
 }
 
 ThoughtsWindow::~ThoughtsWindow() = default;
@@ -97,10 +97,10 @@ void ThoughtsWindow::buildDisplayAndButtons()
     Command2 = command(SSPanel1, QStringLiteral("Command2"), QStringLiteral("&Print"), 1648);
     Command2->setEnabled(false);
     Command3 = command(SSPanel1, QStringLiteral("Command3"), QStringLiteral("E&xit"), 1598);
-    connect(Command1, &QPushButton::clicked, this, [this] { NextThought(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { ExitActivity(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { OpenSearch(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { OpenPrintPreview(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { nextThought(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { exitActivity(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { openSearch(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { openPrintPreview(); });
 }
 
 // The search panel and the picture.
@@ -114,16 +114,16 @@ void ThoughtsWindow::buildSearchPanel()
     Text1->gotFocus = [this] { setSearchButton(SearchButton::Begin); };
     connect(Text1, &QLineEdit::returnPressed, this, [this] {
         if (!Text1->text().isEmpty())
-            SearchThoughts();
+            searchThoughts();
     });
     Command5 = new Command3D(QStringLiteral("&New"), Panel3D3_4);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setGeometry(twipsRect(2971, 141, 824, 277));
-    connect(Command5, &QPushButton::clicked, this, [this] { NewOrSearch(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { newOrSearch(); });
     Command6 = new Command3D(QStringLiteral("&Close"), Panel3D3_4);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setGeometry(twipsRect(2971, 461, 824, 277));
-    connect(Command6, &QPushButton::clicked, this, [this] { CloseSearch(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { closeSearch(); });
     Panel3D2->setForeColor(paletteColor(12));
 
     Image1 = new QLabel(this);
@@ -147,16 +147,16 @@ void ThoughtsWindow::setFrameParameters()
                           std::move(run)};
     };
     setSideButtons(
-        {button("Display Font", QStringLiteral("A"), 0x4527a0, [this] { ChooseDisplayFont(); }),
+        {button("Display Font", QStringLiteral("A"), 0x4527a0, [this] { chooseDisplayFont(); }),
          button("Display Area Color", QStringLiteral("\u25a7"), 0x1f4e9e,
                 [this] { m_actions.areaColor->trigger(); }),
          button("Search", QStringLiteral("S"), 0x2e7d32,
                 [this] {
                     Text1->clear();
-                    OpenSearch();
+                    openSearch();
                 }),
-         button("Copy", QStringLiteral("C"), 0x455a64, [this] { Copy(); }),
-         button("Print", QStringLiteral("P"), 0x37474f, [this] { OpenPrintPreview(); }),
+         button("Copy", QStringLiteral("C"), 0x455a64, [this] { copy(); }),
+         button("Print", QStringLiteral("P"), 0x37474f, [this] { openPrintPreview(); }),
          helpButton(), exitButton()});
     toolbar2()->setButtonEnabled(4, false);
     toolbar2()->setButtonEnabled(5, false);
@@ -181,45 +181,45 @@ void ThoughtsWindow::buildMenus()
     ThoughtsActions& a = m_actions;
     mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     a.displayFont = b.add(mO, QStringLiteral("mODD"), QStringLiteral("&Display Font"),
-                          [this] { ChooseDisplayFont(); });
+                          [this] { chooseDisplayFont(); });
     a.areaColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"), [this] {
         statusBar1()->setPanelText(1, QStringLiteral("Panel Color"));
         m_colorTarget = ColorTarget::UpperPanel;
-        ChooseDisplayColor();
-        ApplyStatusCaption();
+        chooseDisplayColor();
+        applyStatusCaption();
     });
     a.upperColor = b.add(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"), [this] {
         m_colorTarget = ColorTarget::UpperPanel;
-        ChooseDisplayColor();
+        chooseDisplayColor();
     });
     a.upperColor->setVisible(false);
     a.lowerColor = b.add(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"), [this] {
         m_colorTarget = ColorTarget::LowerPanel;
-        ChooseDisplayColor();
+        chooseDisplayColor();
     });
     a.lowerColor->setVisible(false);
     b.separator(mO, QStringLiteral("mO2"));
     a.search = b.add(mO, QStringLiteral("mOSr"), QStringLiteral("S&earch"), [this] {
         Text1->clear();
-        OpenSearch();
+        openSearch();
     });
     a.search->setCheckable(true);
     a.searchSeparator = b.separator(mO, QStringLiteral("mO5"));
-    a.popupCopy = b.add(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), [this] { Copy(); });
+    a.popupCopy = b.add(mO, QStringLiteral("mOCopy"), QStringLiteral("&Copy"), [this] { copy(); });
     a.popupCopy->setVisible(false);
     a.print =
-        b.add(mO, QStringLiteral("mOP"), QStringLiteral("&Print"), [this] { OpenPrintPreview(); });
+        b.add(mO, QStringLiteral("mOP"), QStringLiteral("&Print"), [this] { openPrintPreview(); });
     a.print->setEnabled(false);
     a.restOfStory = b.add(mO, QStringLiteral("mORest"), QStringLiteral("&The Rest of the Story"),
-                          [this] { ShowRestOfStory(); });
+                          [this] { showRestOfStory(); });
     a.restOfStory->setVisible(false);
     a.restOfStory->setEnabled(false);
     b.separator(mO, QStringLiteral("mO1"));
-    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { NextThought(); });
-    a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { NextThought(); });
+    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { nextThought(); });
+    a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { nextThought(); });
     a.next->setVisible(false);
     b.separator(mO, QStringLiteral("mO3"));
-    b.add(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { ExitActivity(); });
+    b.add(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { exitActivity(); });
 
     // Queued, so that a command chosen in the popup runs first, and dropped with the window when
     // that command closed it.
@@ -232,24 +232,24 @@ void ThoughtsWindow::buildMenus()
         Qt::QueuedConnection);
 
     mEdit = b.menu(menuBar(), QStringLiteral("mEdit"), QStringLiteral("&Edit"));
-    a.copy = b.add(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), [this] { Copy(); });
+    a.copy = b.add(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), [this] { copy(); });
     a.copy->setEnabled(false);
     b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { ShowActivityHelp(); });
+              [this] { showActivityHelp(); });
 }
 
-void ThoughtsWindow::Load()
+void ThoughtsWindow::load()
 {
     ProgramState& s = m_ctx.state;
-    FitToMainWindow();
-    ApplyBackground();
+    fitToMainWindow();
+    applyBackground();
     SSPanel1->setBackColor(defaultColor());
-    ApplyToolbarStates();
+    applyToolbarStates();
     const double pw = pxToTwips(SSPanel1->width());
     const double ph = pxToTwips(SSPanel1->height());
     SSPanel1->move(twipsToPx(s.MainWidth / 2 - pw / 2), twipsToPx(s.MainHeight / 2 - ph / 2 - 150));
-    ResetActivityState();
-    DisableLauncherButtons({26, 27, 28, m_humorous ? 17 : 16});
+    resetActivityState();
+    disableLauncherButtons({26, 27, 28, m_humorous ? 17 : 16});
 
     if (m_humorous) {
         m_actions.searchSeparator->setVisible(false);
@@ -257,14 +257,14 @@ void ThoughtsWindow::Load()
         if (const QString icon = m_ctx.folder.find(QStringLiteral("2.ico"));
             !icon.isEmpty() && QImageReader(icon).canRead())
             setWindowIcon(QIcon(icon));
-        LoadHumorousThoughts();
+        loadHumorousThoughts();
         for (int b = 1; b <= 5; ++b)
             toolbar2()->setButtonVisible(b, false);
     } else {
         const FileRead file = m_ctx.folder.read(QStringLiteral("Thought1.Fil"));
         if (!file.ok()) {
             s.ActivityMode = ProgramState::LoadError;
-            ShowLoadingErrorQuiet();
+            showLoadingErrorQuiet();
             return;
         }
         m_thoughts.load(readThoughtFile(file.bytes, false));
@@ -274,7 +274,7 @@ void ThoughtsWindow::Load()
     if (m_humorous)
         Label1->clear();
     Label1->adjustSize();
-    CenterThought();
+    centerThought();
     Panel3D1->move(SSPanel1->width() / 2 - Panel3D1->width() / 2, Panel3D1->y());
     Panel3D4->setForeColor(paletteColor(9));
     SSPanel80->setBackColor(defaultColor());
@@ -287,15 +287,15 @@ void ThoughtsWindow::Load()
          ? SSOption82_1
          : SSOption82_0)
         ->select();
-    RedockSideToolbars();
+    redockSideToolbars();
 }
 
-void ThoughtsWindow::LoadHumorousThoughts()
+void ThoughtsWindow::loadHumorousThoughts()
 {
     const FileRead file = m_ctx.folder.read(QStringLiteral("Thought2.Fil"));
     if (!file.ok()) {
         m_ctx.state.ActivityMode = ProgramState::LoadError;
-        ShowLoadingErrorQuiet();
+        showLoadingErrorQuiet();
         return;
     }
     m_thoughts.load(readThoughtFile(file.bytes, true));
@@ -323,26 +323,26 @@ void ThoughtsWindow::LoadHumorousThoughts()
         a->setVisible(true);
 }
 
-void ThoughtsWindow::Activate()
+void ThoughtsWindow::activate()
 {
-    RestoreLauncherLayout();
-    CenterContentPanel();
+    restoreLauncherLayout();
+    centerContentPanel();
     placePreviewButtons();
     wallpaper()->setGeometry(rect());
-    LoadDisplaySettings();
+    loadDisplaySettings();
     fitDisplayFont();
     placeButtonRow();
-    shared::RunEvents();
+    shared::runEvents();
     if (m_ctx.state.BackgroundSetting.isWallpaper())
         wallpaper()->show();
     SSPanel1->show();
-    ApplyStatusCaption();
-    if (CloseOnLoadError())
+    applyStatusCaption();
+    if (closeIfLoadFailed())
         return;
     m_ctx.state.ActivityMode = 0;
-    shared::RunEvents();
-    FocusStart();
-    shared::PointerNormal(m_ctx);
+    shared::runEvents();
+    focusStart();
+    shared::pointerNormal(m_ctx);
 }
 
 void ThoughtsWindow::fitDisplayFont()
@@ -358,12 +358,12 @@ void ThoughtsWindow::fitDisplayFont()
         f.setPointSizeF(f.pointSizeF() - 0.5);
         Label1->setFont(f);
         Label1->adjustSize();
-        shared::RunEvents();
+        shared::runEvents();
         m_thoughts.FittedFontSize = float(f.pointSizeF());
     }
     Label1->setText(caption);
     Label1->adjustSize();
-    CenterThought();
+    centerThought();
 }
 
 void ThoughtsWindow::placeButtonRow()
@@ -391,7 +391,7 @@ void ThoughtsWindow::placeButtonRow()
     Panel3D3_4->move(Command1->x(), twipsToPx(buttonsTop - 190));
 }
 
-void ThoughtsWindow::NextThought()
+void ThoughtsWindow::nextThought()
 {
     Panel3D2->setCaption(QString());
     if (!m_humorous)
@@ -410,28 +410,28 @@ void ThoughtsWindow::NextThought()
         Command4->setEnabled(true);
         Command4->setFocus();
     }
-    m_thoughts.drawNext(*m_ctx.services.random, [this] { ShowAllDisplayedNotice(); });
-    ShowThought();
+    m_thoughts.drawNext(*m_ctx.services.random, [this] { showAllDisplayedNotice(); });
+    showThought();
 }
 
-void ThoughtsWindow::ShowThought()
+void ThoughtsWindow::showThought()
 {
     Label1->hide();
     Label1->clear();
     // The label breaks lines at line feeds; the stored thought holds carriage returns.
     Label1->setText(m_thoughts.thought(m_thoughts.CurrentThought).replace(QChar(13), QChar(10)));
     Label1->adjustSize();
-    CenterThought();
+    centerThought();
 }
 
-void ThoughtsWindow::CenterThought()
+void ThoughtsWindow::centerThought()
 {
     Label1->move(Panel3D2->width() / 2 - Label1->width() / 2,
                  Panel3D2->height() / 2 - Label1->height() / 2);
     Label1->show();
 }
 
-void ThoughtsWindow::ShowRestOfStory()
+void ThoughtsWindow::showRestOfStory()
 {
     if (!m_humorous)
         return;
@@ -443,21 +443,21 @@ void ThoughtsWindow::ShowRestOfStory()
     Command1->setFocus();
 }
 
-void ThoughtsWindow::ShowAllDisplayedNotice()
+void ThoughtsWindow::showAllDisplayedNotice()
 {
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
     if (m_humorous)
         Label1->clear();
-    shared::MessageBox(m_ctx, QStringLiteral("Thoughts Function"),
-                       shared::AllDisplayedText(m_humorous ? QStringLiteral("Humorous Thoughts")
+    shared::messageBox(m_ctx, QStringLiteral("Thoughts Function"),
+                       shared::allDisplayedText(m_humorous ? QStringLiteral("Humorous Thoughts")
                                                            : QStringLiteral("Thoughts")),
                        MessageIcon::Information);
 }
 
-void ThoughtsWindow::ShowLoadingErrorQuiet()
+void ThoughtsWindow::showLoadingErrorQuiet()
 {
-    shared::PointerNormal(m_ctx);
-    shared::MessageBox(
+    shared::pointerNormal(m_ctx);
+    shared::messageBox(
         m_ctx, QStringLiteral("Loading Error"),
         QStringLiteral("The files used by this activity cannot be loaded.  Either the "
                        "files are missing or corrupted.  Please re-install the "
@@ -488,17 +488,17 @@ QWidget* ThoughtsWindow::cancelButton() const
     return Command3;
 }
 
-void ThoughtsWindow::HandleSideButton(int index)
+void ThoughtsWindow::handleSideButton(int index)
 {
     // The side buttons rest while the print panel is open.
     if (printPanelShown()) {
         m_ctx.services.sound->beep();
         return;
     }
-    ActivityFrame::HandleSideButton(index);
+    ActivityFrame::handleSideButton(index);
 }
 
-void ThoughtsWindow::ResetActivityState()
+void ThoughtsWindow::resetActivityState()
 {
     m_thoughts.reset();
     m_ctx.state.ScratchText.clear();
@@ -508,20 +508,20 @@ void ThoughtsWindow::ResetActivityState()
     m_printFont.size.clear();
 }
 
-void ThoughtsWindow::Unload()
+void ThoughtsWindow::unload()
 {
-    // ExitActivity's save question; every way of closing passes here.
+    // exitActivity's save question; every way of closing passes here.
     if (m_thoughts.DisplaySettingsChanged == 1)
-        AskSaveDisplaySettings();
-    ResetActivityState();
+        askSaveDisplaySettings();
+    resetActivityState();
     m_thoughts.DisplaySettingsChanged = 0;
 }
 
 void ThoughtsWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
-    RestoreLauncherLayout();
-    FocusStart();
+    restoreLauncherLayout();
+    focusStart();
 }
 
 void SearchTextBox::focusInEvent(QFocusEvent* event)
@@ -540,25 +540,25 @@ void ThoughtsWindow::setCopyAndPrintEnabled(bool enabled)
     toolbar2()->setButtonEnabled(5, enabled);
 }
 
-void ThoughtsWindow::ToggleSearchMark()
+void ThoughtsWindow::toggleSearchMark()
 {
     QAction* mark = m_actions.search;
     mark->setChecked(!mark->isChecked());
 }
 
-void ThoughtsWindow::OpenSearch()
+void ThoughtsWindow::openSearch()
 {
     if (m_humorous) {
-        ShowRestOfStory();
+        showRestOfStory();
         return;
     }
     statusBar1()->setPanelText(1, QStringLiteral("Search"));
     m_actions.popupCopy->setVisible(false);
     if (m_thoughts.SearchOpen == 1) {
-        CloseSearch();
+        closeSearch();
         return;
     }
-    ToggleSearchMark();
+    toggleSearchMark();
     Command4->setFocusPolicy(Qt::NoFocus);
     Panel3D2->setCaption(QString());
     Label1->clear();
@@ -577,9 +577,9 @@ void ThoughtsWindow::OpenSearch()
     setSearchButton(SearchButton::Begin);
 }
 
-void ThoughtsWindow::CloseSearch()
+void ThoughtsWindow::closeSearch()
 {
-    ToggleSearchMark();
+    toggleSearchMark();
     Command4->setFocusPolicy(Qt::StrongFocus);
     Panel3D3_4->hide();
     Text1->clear();
@@ -588,7 +588,7 @@ void ThoughtsWindow::CloseSearch()
     m_actions.next->setEnabled(true);
     m_actions.start->setEnabled(true);
     Panel3D2->setCaption(QString());
-    ApplyStatusCaption();
+    applyStatusCaption();
 }
 
 void ThoughtsWindow::setSearchButton(SearchButton button)
@@ -599,7 +599,7 @@ void ThoughtsWindow::setSearchButton(SearchButton button)
     Command5->setText(captions[int(button)]);
 }
 
-void ThoughtsWindow::NewOrSearch()
+void ThoughtsWindow::newOrSearch()
 {
     if (m_searchButton == SearchButton::New) {
         Text1->clear();
@@ -607,19 +607,19 @@ void ThoughtsWindow::NewOrSearch()
         setSearchButton(SearchButton::Begin);
     }
     if (!Text1->text().isEmpty()) {
-        SearchThoughts();
+        searchThoughts();
     } else {
         Panel3D2->setCaption(QStringLiteral("Please Enter Search Text!"));
         Text1->setFocus();
     }
 }
 
-void ThoughtsWindow::SearchThoughts()
+void ThoughtsWindow::searchThoughts()
 {
     Panel3D2->setCaption(QString());
     Label1->clear();
     if (m_thoughts.searchThoughts(Text1->text())) {
-        ShowThought();
+        showThought();
         setSearchButton(SearchButton::Next);
         setCopyAndPrintEnabled(true);
         return;
@@ -631,7 +631,7 @@ void ThoughtsWindow::SearchThoughts()
     Command5->setFocus();
 }
 
-void ThoughtsWindow::Copy()
+void ThoughtsWindow::copy()
 {
     if (m_humorous || !m_actions.copy->isEnabled())
         return;
@@ -639,7 +639,7 @@ void ThoughtsWindow::Copy()
         clipboard->clear();
         clipboard->setText(m_thoughts.thought(m_thoughts.CurrentThought));
     }
-    shared::MessageBox(m_ctx, QStringLiteral("Copy Option"),
+    shared::messageBox(m_ctx, QStringLiteral("Copy Option"),
                        QStringLiteral("Thought has been copied to the Windows Clipboard."),
                        MessageIcon::Information, MessageButtons::Ok);
 }
@@ -671,23 +671,23 @@ constexpr VbColor kHumorousFallback = 0x80FFFF;
 
 } // namespace
 
-void ThoughtsWindow::ShowFontColorConflict()
+void ThoughtsWindow::showFontColorConflict()
 {
     m_ctx.services.sound->beep();
-    shared::MessageBox(
+    shared::messageBox(
         m_ctx, QStringLiteral("Color Conflict"),
         QStringLiteral("Color selected will cause both the\rPanel and Font color to be "
                        "the same.\rThis would make the words disappear."),
         MessageIcon::Critical, MessageButtons::Ok);
 }
 
-void ThoughtsWindow::ChooseDisplayFont()
+void ThoughtsWindow::chooseDisplayFont()
 {
     statusBar1()->setPanelText(1, QStringLiteral("Display Font"));
     const auto chosen = m_ctx.services.colorDialog->chooseFontAndColor(
         {Label1->font(), labelColor(Label1)}, ColorDialogService::FontOffer::ScreenAndPrinter);
     if (chosen && chosen->color == Panel3D2->backColor()) {
-        ShowFontColorConflict();
+        showFontColorConflict();
     } else if (chosen) {
         m_thoughts.DisplaySettingsChanged = 1;
         Label1->hide();
@@ -698,7 +698,7 @@ void ThoughtsWindow::ChooseDisplayFont()
         Label1->setText(kFitText);
         Label1->adjustSize();
         if (Label1->width() > Panel3D2->width() || Label1->height() > Panel3D2->height()) {
-            shared::PointerBusy(m_ctx);
+            shared::pointerBusy(m_ctx);
             m_thoughts.FittedFontSize = 0;
             const int maxWidth = Panel3D2->width() - twipsToPx(100);
             bool fitted = false;
@@ -718,15 +718,15 @@ void ThoughtsWindow::ChooseDisplayFont()
                     break;
                 m_thoughts.FittedFontSize = float(Label1->font().pointSizeF());
             }
-            shared::PointerNormal(m_ctx);
+            shared::pointerNormal(m_ctx);
             if (fitted) {
-                shared::MessageBox(m_ctx, QStringLiteral("Font Size Reduction Routine"),
+                shared::messageBox(m_ctx, QStringLiteral("Font Size Reduction Routine"),
                                    QStringLiteral("Selected font size is too large for thoughts to "
                                                   "display properly.\rFont size will be reduced."),
                                    MessageIcon::Information);
             } else {
                 m_ctx.services.sound->beep();
-                shared::MessageBox(m_ctx, QStringLiteral("Font Display"),
+                shared::messageBox(m_ctx, QStringLiteral("Font Display"),
                                    QStringLiteral("Too large a font size selected for a "
                                                   "non-scalable font.\rProgram will reduce font "
                                                   "size."),
@@ -738,15 +738,15 @@ void ThoughtsWindow::ChooseDisplayFont()
         }
         Label1->setText(caption);
         Label1->adjustSize();
-        CenterThought();
+        centerThought();
         m_ctx.state.ScratchText = QString::number(vbFromColor(labelColor(Label1)));
     }
-    ApplyStatusCaption();
+    applyStatusCaption();
 }
 
-void ThoughtsWindow::ChooseDisplayColor()
+void ThoughtsWindow::chooseDisplayColor()
 {
-    const MessageAnswer answer = shared::AskColorChoice(m_ctx, QStringLiteral("Panel Color"));
+    const MessageAnswer answer = shared::askColorChoice(m_ctx, QStringLiteral("Panel Color"));
     Panel3D* target = m_colorTarget == ColorTarget::LowerPanel ? Panel3D4 : Panel3D2;
     if (answer == MessageAnswer::Yes) {
         const auto chosen = m_ctx.services.colorDialog->chooseColor(target->backColor());
@@ -755,7 +755,7 @@ void ThoughtsWindow::ChooseDisplayColor()
         const QColor text =
             m_colorTarget == ColorTarget::LowerPanel ? Panel3D4->foreColor() : labelColor(Label1);
         if (*chosen == text) {
-            shared::ShowColorConflict(m_ctx);
+            shared::showColorConflict(m_ctx);
             return;
         }
         target->setBackColor(*chosen);
@@ -765,7 +765,7 @@ void ThoughtsWindow::ChooseDisplayColor()
     } else if (answer == MessageAnswer::No) {
         const QColor d = defaultColor();
         if (d == labelColor(Label1)) {
-            shared::ShowColorConflict(m_ctx);
+            shared::showColorConflict(m_ctx);
             return;
         }
         target->setBackColor(d);
@@ -775,7 +775,7 @@ void ThoughtsWindow::ChooseDisplayColor()
     }
 }
 
-void ThoughtsWindow::LoadDisplaySettings()
+void ThoughtsWindow::loadDisplaySettings()
 {
     auto read = [this](int record) {
         return m_ctx.settings.readString(SettingSlot{SettingsFile::GColor2, record});
@@ -806,7 +806,7 @@ void ThoughtsWindow::LoadDisplaySettings()
     Label1->adjustSize();
 }
 
-void ThoughtsWindow::SaveDisplaySettings()
+void ThoughtsWindow::saveDisplaySettings()
 {
     // All records in one write, so that an interrupted save keeps the old display whole.
     QList<std::pair<int, QString>> records;
@@ -827,14 +827,14 @@ void ThoughtsWindow::SaveDisplaySettings()
     m_ctx.settings.writeStrings(SettingsFile::GColor2, records);
 }
 
-void ThoughtsWindow::AskSaveDisplaySettings()
+void ThoughtsWindow::askSaveDisplaySettings()
 {
     const QString text =
         m_humorous ? QStringLiteral("Save changes made to Panel Colors?")
                    : QStringLiteral("Save changes made to Panel and or Display Font or Color?");
-    if (shared::MessageBox(m_ctx, QStringLiteral("Color Changes"), text, MessageIcon::Question,
+    if (shared::messageBox(m_ctx, QStringLiteral("Color Changes"), text, MessageIcon::Question,
                            MessageButtons::YesNo) == MessageAnswer::Yes)
-        SaveDisplaySettings();
+        saveDisplaySettings();
 }
 
 } // namespace korvel::thoughts
@@ -879,8 +879,8 @@ void ThoughtsWindow::buildPrintPanel()
     SSOption82_1 = new OptionButton(QStringLiteral("Display Guide Lines"), display);
     SSOption82_1->setObjectName(QStringLiteral("SSOption82_1"));
     SSOption82_1->setGeometry(twipsRect(150, 600, 2900, 280));
-    connect(SSOption82_0, &OptionButton::optionClicked, this, [this] { SetPreviewGuideLines(0); });
-    connect(SSOption82_1, &OptionButton::optionClicked, this, [this] { SetPreviewGuideLines(1); });
+    connect(SSOption82_0, &OptionButton::optionClicked, this, [this] { setPreviewGuideLines(0); });
+    connect(SSOption82_1, &OptionButton::optionClicked, this, [this] { setPreviewGuideLines(1); });
     Panel3D80_2 = field(QStringLiteral("Orientation:"), QStringLiteral("Panel3D80_2"), 2000);
     Panel3D80_0 = field(QStringLiteral("Printer Font:"), QStringLiteral("Panel3D80_0"), 2400);
     Panel3D80_1 = field(QStringLiteral("Font Size:"), QStringLiteral("Panel3D80_1"), 2800);
@@ -907,7 +907,7 @@ void ThoughtsWindow::buildPrintPanel()
                                                    {SSCommand80_3, 3},
                                                    {SSCommand80_4, 4}};
     for (const auto& [button, index] : commands)
-        connect(button, &QPushButton::clicked, this, [this, i = index] { PrintPanelCommand(i); });
+        connect(button, &QPushButton::clicked, this, [this, i = index] { printPanelCommand(i); });
     auto* sample = new Frame3D(QStringLiteral("Sample"), SSPanel80);
     sample->setGeometry(twipsRect(150, 3250, 3200, 1650));
     Panel3d82 = new Panel3D(sample);
@@ -921,8 +921,8 @@ void ThoughtsWindow::buildPrintPanel()
     SSCommand1 = command(QStringLiteral("SSCommand1"), kEnlarge, kPreviewLeft + 60, 115, 1000);
     SSCommand2 = command(QStringLiteral("SSCommand2"), QStringLiteral("Auto Size"),
                          kPreviewLeft + 1100, 115, 1000);
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { ToggleEnlargePreview(); });
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { FitPrintFont(); });
+    connect(SSCommand1, &QPushButton::clicked, this, [this] { toggleEnlargePreview(); });
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { fitPrintFont(); });
 }
 
 bool ThoughtsWindow::printPanelShown() const
@@ -971,7 +971,7 @@ void ThoughtsWindow::raisePreviewButtons()
     SSCommand2->raise();
 }
 
-void ThoughtsWindow::OpenPrintPreview()
+void ThoughtsWindow::openPrintPreview()
 {
     if (m_humorous)
         return;
@@ -994,11 +994,11 @@ void ThoughtsWindow::OpenPrintPreview()
     SSCommand1->raise();
     SSCommand2->raise();
     SSCommand80_2->setFocus();
-    shared::RunEvents();
-    RenderThoughtPage();
+    shared::runEvents();
+    renderThoughtPage();
 }
 
-void ThoughtsWindow::RenderThoughtPage()
+void ThoughtsWindow::renderThoughtPage()
 {
     PagePreview& page = *VSPrinter1;
     m_ctx.state.ScratchText2 = m_thoughts.thought(m_thoughts.CurrentThought);
@@ -1010,7 +1010,7 @@ void ThoughtsWindow::RenderThoughtPage()
     // The block is measured as it is printed, so a trailing CR does not move it off centre.
     const double h = lines.isEmpty() ? 0 : page.paragraphHeight(lines.join(QChar(13))) / 2;
     page.setCurrentY((page.pageHeight() + page.marginTop() - page.marginBottom()) / 2 - h);
-    shared::RunEvents();
+    shared::runEvents();
     for (const QString& line : lines) {
         const double x = (page.pageWidth() + page.marginLeft() - page.marginRight()) / 2 -
                          page.textWidth(line) / 2;
@@ -1020,7 +1020,7 @@ void ThoughtsWindow::RenderThoughtPage()
     page.endDoc();
 }
 
-void ThoughtsWindow::PrintPanelCommand(int index)
+void ThoughtsWindow::printPanelCommand(int index)
 {
     switch (index) {
     case 0:
@@ -1033,13 +1033,13 @@ void ThoughtsWindow::PrintPanelCommand(int index)
         Panel3D80_2->setCaption(VSPrinter1->orientation() == QPageLayout::Landscape
                                     ? QStringLiteral(" Landscape")
                                     : QStringLiteral(" Portrait"));
-        shared::RunEvents();
-        RenderThoughtPage();
+        shared::runEvents();
+        renderThoughtPage();
         break;
     case 2:
         SSPanel80->hide();
-        shared::RunEvents();
-        ApplyStatusCaption();
+        shared::runEvents();
+        applyStatusCaption();
         mO->menuAction()->setEnabled(true);
         mEdit->menuAction()->setEnabled(true);
         break;
@@ -1047,7 +1047,7 @@ void ThoughtsWindow::PrintPanelCommand(int index)
         // The box only when the page really reached the clipboard.
         if (m_ctx.services.clipboard && VSPrinter1->hasPage() &&
             m_ctx.services.clipboard->setImage(VSPrinter1->pageImage()))
-            shared::MessageBox(
+            shared::messageBox(
                 m_ctx, QStringLiteral("Copy Option"),
                 QStringLiteral("Current Page has been copied to the Windows Clipboard."),
                 MessageIcon::Information, MessageButtons::Ok);
@@ -1081,7 +1081,7 @@ void ThoughtsWindow::choosePrinterFont()
     Panel3D80_0->setCaption(QStringLiteral(" ") + m_printFont.name);
     Panel3D80_1->setCaption(QStringLiteral(" ") + m_printFont.size);
     showPrintSample();
-    RenderThoughtPage();
+    renderThoughtPage();
 }
 
 void ThoughtsWindow::showPrintSample()
@@ -1090,7 +1090,7 @@ void ThoughtsWindow::showPrintSample()
     Panel3d82->setForeColor(printTextColor());
 }
 
-void ThoughtsWindow::FitPrintFont()
+void ThoughtsWindow::fitPrintFont()
 {
     PagePreview& page = *VSPrinter1;
     page.setMargins(0, 0, 0, 0);
@@ -1100,7 +1100,7 @@ void ThoughtsWindow::FitPrintFont()
     QFont font = printFont();
     auto measure = [&] {
         page.setTextFont(font);
-        shared::RunEvents();
+        shared::runEvents();
         return page.textWidth(sample);
     };
     double w = measure();
@@ -1117,10 +1117,10 @@ void ThoughtsWindow::FitPrintFont()
     showPrintSample();
     raisePreviewButtons();
     SSCommand80_2->setFocus();
-    RenderThoughtPage();
+    renderThoughtPage();
 }
 
-void ThoughtsWindow::ToggleEnlargePreview()
+void ThoughtsWindow::toggleEnlargePreview()
 {
     if (!previewEnlarged()) {
         m_previewEnlarged = true;
@@ -1141,7 +1141,7 @@ void ThoughtsWindow::ToggleEnlargePreview()
     SSCommand80_2->setFocus();
 }
 
-void ThoughtsWindow::SetPreviewGuideLines(int index)
+void ThoughtsWindow::setPreviewGuideLines(int index)
 {
     VSPrinter1->setGuideLines(index == 1);
     m_ctx.settings.writeString(records::PreviewGuideLinesSlot, QString::number(index));

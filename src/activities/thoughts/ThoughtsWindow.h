@@ -57,46 +57,46 @@ public:
     explicit ThoughtsWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~ThoughtsWindow() override;
 
-    void Activate() override;
+    void activate() override;
     // ShowOptionsPopup: the popup offers Copy while copying is possible.
     QMenu* optionsMenu() const override;
     bool humorous() const { return m_humorous; }
 
-    void NextThought();
-    void ShowThought();
-    void CenterThought();
-    void ShowRestOfStory();
-    void ShowAllDisplayedNotice();
-    void ShowLoadingErrorQuiet();
+    void nextThought();
+    void showThought();
+    void centerThought();
+    void showRestOfStory();
+    void showAllDisplayedNotice();
+    void showLoadingErrorQuiet();
     // Reduces the thought label's font in half points until 27 capital N fit the display area.
     void fitDisplayFont();
-    void HandleSideButton(int index) override;
+    void handleSideButton(int index) override;
 
     // Search and copy (general mode)
-    void OpenSearch();
-    void CloseSearch();
-    void NewOrSearch(); // the Click of Command5
-    void SearchThoughts();
-    void ToggleSearchMark();
-    void Copy();
+    void openSearch();
+    void closeSearch();
+    void newOrSearch(); // the Click of Command5
+    void searchThoughts();
+    void toggleSearchMark();
+    void copy();
     void setCopyAndPrintEnabled(bool enabled);
 
     // Display settings
-    void ChooseDisplayFont();
-    void ShowFontColorConflict();
-    void ChooseDisplayColor(); // this window's panel colour option, on ColorTarget
-    void LoadDisplaySettings();
-    void SaveDisplaySettings();
-    void AskSaveDisplaySettings();
+    void chooseDisplayFont();
+    void showFontColorConflict();
+    void chooseDisplayColor(); // this window's panel colour option, on ColorTarget
+    void loadDisplaySettings();
+    void saveDisplaySettings();
+    void askSaveDisplaySettings();
 
     // Printing (general mode)
-    void OpenPrintPreview();
+    void openPrintPreview();
     // 0 Printer Font, 1 Page Setup, 2 Cancel, 3 Copy Current Page, 4 Print
-    void PrintPanelCommand(int index);
-    void RenderThoughtPage();
-    void FitPrintFont();
-    void ToggleEnlargePreview();
-    void SetPreviewGuideLines(int index);
+    void printPanelCommand(int index);
+    void renderThoughtPage();
+    void fitPrintFont();
+    void toggleEnlargePreview();
+    void setPreviewGuideLines(int index);
     bool printPanelShown() const;
     // The font the thought is printed in.
     QFont printFont() const;
@@ -107,8 +107,8 @@ protected:
     int helpContextId() const override { return printPanelShown() ? 1014 : 2007; }
     SettingSlot colorSlot() const override;
     QWidget* cancelButton() const override;
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -149,8 +149,8 @@ private:
     void buildSearchPanel();
     void setFrameParameters();
     void buildMenus();
-    void Load();
-    void LoadHumorousThoughts();
+    void load();
+    void loadHumorousThoughts();
     void placeButtonRow();
     void buildPrintPanel();
     void showPrintSample();

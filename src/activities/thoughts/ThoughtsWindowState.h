@@ -29,7 +29,7 @@ struct ThoughtsWindowState {
     qint16 WindowClosed = 0;
     qint16 DisplaySettingsChanged = 0;
 
-    // ResetActivityState: everything but the display-setting mark.
+    // resetActivityState: everything but the display-setting mark.
     void reset();
     // Takes the thoughts (and stories' rests) read from a thought file.
     void load(const ThoughtFile& file);

@@ -23,7 +23,7 @@ Mark TicTacToeGame::turn() const
     }
 }
 
-void TicTacToeGame::StartGame()
+void TicTacToeGame::startGame()
 {
     m_marks.fill(Mark::None);
     m_winningLine.reset();
@@ -32,7 +32,7 @@ void TicTacToeGame::StartGame()
     // The loser of the last game starts; X after a cat game and in the window's first game.
     m_status = m_status == GameStatus::XWon ? GameStatus::OToMove : GameStatus::XToMove;
     m_claimedCount = 0;
-    DealTopics();
+    dealTopics();
 }
 
 int TicTacToeGame::drawTopic(const std::array<int, TopicCount + 1>& useCount)
@@ -52,7 +52,7 @@ int TicTacToeGame::drawTopic(const std::array<int, TopicCount + 1>& useCount)
     return 1;
 }
 
-void TicTacToeGame::DealTopics()
+void TicTacToeGame::dealTopics()
 {
     std::array<int, TopicCount + 1> useCount{};
     for (int i = 0; i < SquareCount; ++i) {
@@ -75,7 +75,7 @@ Refusal TicTacToeGame::refusal(int square) const
     return Refusal::None;
 }
 
-bool TicTacToeGame::ChooseSquare(int square)
+bool TicTacToeGame::chooseSquare(int square)
 {
     if (refusal(square) != Refusal::None)
         return false;
@@ -97,9 +97,9 @@ void TicTacToeGame::answer(bool right)
     }
     m_status = player == Mark::X ? GameStatus::OToMove : GameStatus::XToMove;
     if (right)
-        CheckBoardOutcome();
+        checkBoardOutcome();
     if (m_dealing == TopicDealing::BetweenPlayers)
-        DealTopics();
+        dealTopics();
 }
 
 void TicTacToeGame::abandonQuestion()
@@ -133,7 +133,7 @@ std::optional<Line> TicTacToeGame::completedLine(const std::array<Mark, SquareCo
     return std::nullopt;
 }
 
-void TicTacToeGame::CheckBoardOutcome()
+void TicTacToeGame::checkBoardOutcome()
 {
     if (const auto line = completedLine(m_marks, m_pendingSquare)) {
         m_winningLine = line;

@@ -65,13 +65,13 @@ public:
 
     // Clears the marks, lets the loser of the last game start (X after a cat game and in the
     // first game) and deals topics on all nine squares.
-    void StartGame();
+    void startGame();
     // Puts a topic on every free square, no topic on more than two squares of one deal.
-    void DealTopics();
+    void dealTopics();
 
     Refusal refusal(int square) const;
     // Makes the square pending when the click is allowed.
-    bool ChooseSquare(int square);
+    bool chooseSquare(int square);
     // The claim rules for the pending square: a right answer claims it for the player to move;
     // the turn passes either way; a claim may end the game; under BetweenPlayers the free
     // squares are dealt again.
@@ -91,7 +91,7 @@ public:
 
 private:
     int drawTopic(const std::array<int, TopicCount + 1>& useCount);
-    void CheckBoardOutcome();
+    void checkBoardOutcome();
 
     Random m_random;
     std::array<Mark, SquareCount> m_marks{};

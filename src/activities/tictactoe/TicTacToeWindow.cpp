@@ -71,10 +71,10 @@ TicTacToeWindow::TicTacToeWindow(AppContext& ctx, const TicTacToeVariant& varian
     setWindowTitle(m_variant.caption);
     for (int topic = 1; topic <= 4; ++topic)
         m_banks[std::size_t(topic - 1)] =
-            QuestionBank(quiz::TicTacToeBankLayout(m_variant.bankWindow, topic));
+            QuestionBank(quiz::ticTacToeBankLayout(m_variant.bankWindow, topic));
     buildControls();
     buildMenus();
-    Load();
+    load();
 }
 
 TicTacToeWindow::~TicTacToeWindow() = default;
@@ -238,14 +238,14 @@ void TicTacToeWindow::buildDifficultyAndTopicOptions()
 void TicTacToeWindow::wireControls()
 {
     // Wiring
-    connect(Command2, &QPushButton::clicked, this, &TicTacToeWindow::StartGame);
-    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
-    connect(m_question, &quiz::QuestionPanel::verdictGiven, this, &TicTacToeWindow::TakeVerdict);
+    connect(Command2, &QPushButton::clicked, this, &TicTacToeWindow::startGame);
+    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
+    connect(m_question, &quiz::QuestionPanel::verdictGiven, this, &TicTacToeWindow::takeVerdict);
     for (int i = 0; i < SquareCount; ++i)
-        connect(SSPanel1[std::size_t(i)], &Panel3D::clicked, this, [this, i] { ChooseSquare(i); });
+        connect(SSPanel1[std::size_t(i)], &Panel3D::clicked, this, [this, i] { chooseSquare(i); });
     connect(m_question, &quiz::QuestionPanel::answerClicked, this,
             &TicTacToeWindow::answerPanelClicked);
-    connect(m_question, &quiz::QuestionPanel::revealClicked, this, &TicTacToeWindow::RevealAnswer);
+    connect(m_question, &quiz::QuestionPanel::revealClicked, this, &TicTacToeWindow::revealAnswer);
     for (OptionButton* o : Option3D1)
         connect(o, &OptionButton::optionClicked, this, [this, o] { onLevelChosen(o->index()); });
     for (OptionButton* o : Option3D2)
@@ -333,7 +333,7 @@ void TicTacToeWindow::buildMenus()
     const MenuBuilder b(this);
     TicTacToeActions& a = m_actions;
     mO = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { ChoosePanelColor(); });
+    a.panelColor = b.add(mO, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
     a.panelColor->setEnabled(false);
     mO->addSeparator();
     a.addDifficultyMenu(b, mO, Option3D3);
@@ -354,21 +354,21 @@ void TicTacToeWindow::buildMenus()
         true);
     mO->addSeparator();
     a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { Command2->click(); });
-    a.addVerdictItems(b, mO, [this](int verdict) { TakeVerdict(verdict); });
+    a.addVerdictItems(b, mO, [this](int verdict) { takeVerdict(verdict); });
     mO->addSeparator();
-    b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { ShowSoundSettings(); });
+    b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
     mO->addSeparator();
-    b.add(mO, "mOExit", QStringLiteral("E&xit"), [this] { ExitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { ShowActivityHelp(); });
+    b.add(mO, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
 }
 
-void TicTacToeWindow::Load()
+void TicTacToeWindow::load()
 {
     loadFrameStart();
-    DisableLauncherButtons({m_variant.ownLauncherButton});
-    LoadPanelColor();
+    disableLauncherButtons({m_variant.ownLauncherButton});
+    loadPanelColor();
     for (QuestionBank& b : m_banks) {
-        if (!quiz::LoadBankOrReport(m_ctx, b))
+        if (!quiz::loadBankOrReport(m_ctx, b))
             break;
     }
     for (QuestionBank& b : m_banks)
@@ -379,7 +379,7 @@ void TicTacToeWindow::Load()
     const QColor plain = defaultBack();
     for (Panel3D* p : m_question->answers())
         p->setBackColor(plain);
-    SetDefaultDifficulty();
+    setDefaultDifficulty();
     m_actions.panelColor->setEnabled(true);
     for (Panel3D* p : {SSPanel2, SSPanel3, SSPanel4, m_question->question(), m_question->info(),
                        m_question->reveal(), Panel3D12, Panel3D13})
@@ -387,25 +387,25 @@ void TicTacToeWindow::Load()
     for (Panel3D* p : SSPanel1)
         p->setBackColor(plain);
     drawScores();
-    RedockSideToolbars();
+    redockSideToolbars();
 }
 
-void TicTacToeWindow::Activate()
+void TicTacToeWindow::activate()
 {
-    if (CloseOnLoadError())
+    if (closeIfLoadFailed())
         return;
-    CenterContentPanel();
+    centerContentPanel();
 
     const double pw = pxToTwips(Panel3D1->width());
     const double ph = pxToTwips(Panel3D1->height());
     m_question->placeAtActivation(0.07 * pw, 0.685 * ph, 0.735 * ph);
 
     wallpaper()->setGeometry(rect());
-    shared::RunEvents();
+    shared::runEvents();
     if (m_ctx.state.BackgroundSetting.isWallpaper())
         wallpaper()->show();
     SSPanel5->show();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 void TicTacToeWindow::resizeEvent(QResizeEvent* event)
@@ -415,11 +415,11 @@ void TicTacToeWindow::resizeEvent(QResizeEvent* event)
     if (m_restoringLayout)
         return;
     m_restoringLayout = true;
-    RestoreLauncherLayout();
+    restoreLauncherLayout();
     m_restoringLayout = false;
 }
 
-void TicTacToeWindow::ResetActivityState()
+void TicTacToeWindow::resetActivityState()
 {
     m_round.reset();
     for (QuestionBank& b : m_banks)
@@ -427,12 +427,12 @@ void TicTacToeWindow::ResetActivityState()
     m_ctx.state.ActivityMode = 0;
 }
 
-void TicTacToeWindow::Unload()
+void TicTacToeWindow::unload()
 {
-    ResetActivityState();
+    resetActivityState();
     resetLaunchVariables();
     if (PanelColorChanged == 1)
-        AskSavePanelColor();
+        askSavePanelColor();
     PanelColorChanged = 0;
 }
 
@@ -511,13 +511,13 @@ void TicTacToeWindow::drawStatus()
         break;
     }
     if (m_game.inProgress())
-        UpdateTurnColor();
+        updateTurnColor();
     const bool over = !m_game.inProgress();
     Command2->setEnabled(over);
     m_actions.start->setEnabled(over);
 }
 
-void TicTacToeWindow::UpdateTurnColor()
+void TicTacToeWindow::updateTurnColor()
 {
     SSPanel2->setForeColor(paletteColor(m_game.status() == GameStatus::XToMove ? 1 : 0));
 }
@@ -539,11 +539,11 @@ void TicTacToeWindow::afterClaimRules()
 
 // ---- The game ------------------------------------------------------------------------------
 
-void TicTacToeWindow::StartGame()
+void TicTacToeWindow::startGame()
 {
     if (m_game.inProgress())
         return;
-    ApplyStatusCaption();
+    applyStatusCaption();
     for (Panel3D* p : m_question->answers()) {
         p->setCaption(QString());
         p->setBackColor(defaultBack());
@@ -553,31 +553,31 @@ void TicTacToeWindow::StartGame()
     m_question->showNoQuestion(kNoQuestion);
     m_round.withdraw();
     m_question->reveal()->setCaption(QString());
-    m_game.StartGame();
+    m_game.startGame();
     drawSquares();
     drawStatus();
     m_round.resetClicks();
 }
 
-void TicTacToeWindow::ChooseSquare(int index)
+void TicTacToeWindow::chooseSquare(int index)
 {
     if (m_game.refusal(index) != Refusal::None) {
-        WarnClickToContinue();
+        warnClickToContinue();
         return;
     }
-    m_game.ChooseSquare(index);
+    m_game.chooseSquare(index);
     m_round.resetClicks();
     drawSquares();
 
     switch (drawQuestion()) {
     case DrawOutcome::Closed:
         // The bank could not be read again: the window closes as it would at its load.
-        CloseOnLoadError();
+        closeIfLoadFailed();
         return;
     case DrawOutcome::Nothing:
         // No question to ask on this topic and level: the square is free again and the same
         // player chooses once more.
-        quiz::ShowNoQuestionsAvailable(m_ctx, true);
+        quiz::showNoQuestionsAvailable(m_ctx, true);
         m_game.abandonQuestion();
         m_round.withdraw();
         m_question->showNoQuestion(kNoQuestion);
@@ -594,21 +594,21 @@ TicTacToeWindow::DrawOutcome TicTacToeWindow::drawQuestion()
     m_actions.difficulty->setEnabled(false);
     m_actions.level->setEnabled(false);
     Frame3D1->setEnabled(false);
-    LockDifficultyFrame();
+    lockDifficultyFrame();
     m_question->info()->setCaption(QString());
     if (!m_round.selfGraded())
         m_question->setAnswersPlain();
     const int topic = m_game.drawQuestionTopic();
     if (m_round.computerChoosesLevel())
-        m_round.setLevel(shared::RandomItem(m_ctx, 4));
+        m_round.setLevel(shared::randomItem(m_ctx, 4));
     m_question->info()->setForeColor(paletteColor(0));
     if (!m_round.selfGraded())
         m_question->showAnswerGrid();
     if (topic < 1 || topic > BankTopicCount)
         return DrawOutcome::Nothing;
-    return quiz::DrawPreparedQuestion(m_ctx, m_banks[std::size_t(topic - 1)],
+    return quiz::drawPreparedQuestion(m_ctx, m_banks[std::size_t(topic - 1)],
                                       qBound(1, m_round.level(), 4), m_round,
-                                      [this](int pool) { ShowAllDisplayedNotice(10 * pool); });
+                                      [this](int pool) { showAllDisplayedNotice(10 * pool); });
 }
 
 void TicTacToeWindow::showQuestion()
@@ -639,7 +639,7 @@ void TicTacToeWindow::enableQuestionOptions(bool enabled)
     m_actions.level->setEnabled(enabled);
 }
 
-void TicTacToeWindow::LockDifficultyFrame()
+void TicTacToeWindow::lockDifficultyFrame()
 {
     Frame3D3->setEnabled(false);
 }
@@ -649,24 +649,24 @@ void TicTacToeWindow::LockDifficultyFrame()
 void TicTacToeWindow::answerPanelClicked(int index)
 {
     if (!m_round.shown()) {
-        WarnClickToContinue();
+        warnClickToContinue();
         return;
     }
     m_round.countClick();
-    EvaluateTopicChoice(index);
+    evaluateTopicChoice(index);
 }
 
-void TicTacToeWindow::EvaluateTopicChoice(int index)
+void TicTacToeWindow::evaluateTopicChoice(int index)
 {
     const quiz::AnswerOutcome outcome = m_round.choose(index);
     if (outcome == quiz::AnswerOutcome::Ignored)
         return;
     if (outcome == quiz::AnswerOutcome::RevealRequested) {
-        RevealAnswer();
+        revealAnswer();
         return;
     }
     if (m_round.clicks() > 1)
-        WarnClickToContinue();
+        warnClickToContinue();
     if (outcome == quiz::AnswerOutcome::NotAnswerable)
         return;
 
@@ -675,24 +675,24 @@ void TicTacToeWindow::EvaluateTopicChoice(int index)
         m_question->markRight(index);
         m_game.answer(true);
     } else {
-        shared::PointerNoDrop(m_ctx);
+        shared::pointerNoDrop(m_ctx);
         m_question->markWrong(index, m_round.current());
         m_game.answer(false);
     }
     afterClaimRules();
 
-    quiz::PlayJudgedSound(m_ctx, right);
-    shared::WrongAnswerPause(m_ctx);
+    quiz::playJudgedSound(m_ctx, right);
+    shared::pauseAfterWrongAnswer(m_ctx);
 }
 
-void TicTacToeWindow::RevealAnswer()
+void TicTacToeWindow::revealAnswer()
 {
     if (!m_round.shown() || !m_game.inProgress()) {
-        WarnClickToContinue();
+        warnClickToContinue();
         return;
     }
     if (m_round.awaitingVerdict()) {
-        quiz::ShowSelectYesNo(m_ctx, true);
+        quiz::showSelectYesNo(m_ctx, true);
         return;
     }
     if (m_round.current().QuestionStatus == quiz::QuizRound::StatusVerdictTaken)
@@ -704,22 +704,22 @@ void TicTacToeWindow::RevealAnswer()
     m_question->askVerdict(m_round.current().correctAnswer);
 }
 
-void TicTacToeWindow::TakeVerdict(int index)
+void TicTacToeWindow::takeVerdict(int index)
 {
     m_actions.showVerdictItems(false);
     if (!m_round.takeVerdict())
         return;
     m_question->closeVerdict(m_round.current().correctAnswer, QStringLiteral(" "));
     // The verdict sounds before the board changes.
-    quiz::PlayJudgedSound(m_ctx, index == 0);
+    quiz::playJudgedSound(m_ctx, index == 0);
     m_game.answer(index == 0);
     afterClaimRules();
 }
 
-void TicTacToeWindow::WarnClickToContinue()
+void TicTacToeWindow::warnClickToContinue()
 {
     m_ctx.services.sound->beep();
-    shared::MessageBox(
+    shared::messageBox(
         m_ctx, QStringLiteral("Activity Directions"),
         QStringLiteral("Please Click ") +
             (m_game.inProgress() ? QStringLiteral("Topic") : QStringLiteral("Start")) +
@@ -727,14 +727,14 @@ void TicTacToeWindow::WarnClickToContinue()
         MessageIcon::Exclamation);
 }
 
-void TicTacToeWindow::ShowAllDisplayedNotice(int points)
+void TicTacToeWindow::showAllDisplayedNotice(int points)
 {
-    quiz::ShowTopicLevelAllDisplayed(m_ctx, points);
+    quiz::showTopicLevelAllDisplayed(m_ctx, points);
 }
 
 // ---- Options -------------------------------------------------------------------------------
 
-void TicTacToeWindow::SetDefaultDifficulty()
+void TicTacToeWindow::setDefaultDifficulty()
 {
     m_round.setComputerChoosesLevel(false);
     Option3D3[0]->select();

@@ -58,7 +58,7 @@ public:
     TicTacToeWindow(AppContext& ctx, const TicTacToeVariant& variant, QWidget* parent = nullptr);
     ~TicTacToeWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
     const TicTacToeVariant& variant() const { return m_variant; }
     const TicTacToeGame& game() const { return m_game; }
@@ -73,8 +73,8 @@ public:
 protected:
     SettingSlot colorSlot() const override { return m_variant.colorSlot; }
     // Clears the game and question state; the colour marks stay for the save question.
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -82,19 +82,19 @@ private:
     using DrawOutcome = quiz::DrawOutcome;
 
     // The board
-    void StartGame();
-    void ChooseSquare(int index);
-    void UpdateTurnColor();
+    void startGame();
+    void chooseSquare(int index);
+    void updateTurnColor();
 
     // The questions
-    void EvaluateTopicChoice(int index);
+    void evaluateTopicChoice(int index);
     void answerPanelClicked(int index);
-    void RevealAnswer();
-    void TakeVerdict(int index);
-    void WarnClickToContinue();
-    void SetDefaultDifficulty();
-    void LockDifficultyFrame();
-    void ShowAllDisplayedNotice(int points);
+    void revealAnswer();
+    void takeVerdict(int index);
+    void warnClickToContinue();
+    void setDefaultDifficulty();
+    void lockDifficultyFrame();
+    void showAllDisplayedNotice(int points);
 
     // Option handlers
     void onLevelChosen(int index);
@@ -133,7 +133,7 @@ private:
     void registerPopupControls();
     void setFrameParameters();
     void buildMenus();
-    void Load();
+    void load();
     QColor defaultBack() const;
     qreal fontScale() const;
     void drawSquares();

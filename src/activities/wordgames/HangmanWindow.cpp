@@ -112,7 +112,7 @@ HangmanWindow::HangmanWindow(AppContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("Hangman"));
     buildControls();
     buildMenus();
-    Load();
+    load();
 }
 
 HangmanWindow::~HangmanWindow() = default;
@@ -201,7 +201,7 @@ void HangmanWindow::buildLettersAndSlots()
         b->setFocusPolicy(Qt::NoFocus);
         placeDesign(b, lefts[i % 13], i < 13 ? 87 : 534, 300, 435);
         SSCommand1[std::size_t(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { GuessLetter(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { guessLetter(i); });
     }
     SSPanel16 = panel(Panel3D6, QStringLiteral("SSPanel16"));
     SSPanel16->setFontSize(18);
@@ -307,8 +307,8 @@ void HangmanWindow::buildGraveAndButtons()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
 
-    connect(Command2, &QPushButton::clicked, this, &HangmanWindow::StartWord);
-    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
+    connect(Command2, &QPushButton::clicked, this, &HangmanWindow::startWord);
+    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
     for (OptionButton* o : Option3D1)
         connect(o, &OptionButton::optionClicked, this,
                 [this, o] { onWordLevelChosen(o->index()); });
@@ -374,7 +374,7 @@ void HangmanWindow::buildMenus()
     HangmanActions& a = m_actions;
     mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
     b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"),
-          [this] { ChoosePanelColor(); });
+          [this] { changePanelColor(); });
     mO->addSeparator();
     QMenu* files = b.sub(mO, QStringLiteral("mOF"), QStringLiteral("&File Options"));
     a.files = files->menuAction();
@@ -394,9 +394,9 @@ void HangmanWindow::buildMenus()
         previous->setChecked(false);
         chosen->setChecked(true);
         if (toGospel)
-            LoadGospelWordLists();
+            loadGospelWordLists();
         else
-            LoadOtherWordLists();
+            loadOtherWordLists();
         Option3D1[0]->select();
     };
     connect(gospel, &QAction::triggered, this, [chooseSet] { chooseSet(true); });
@@ -411,7 +411,7 @@ void HangmanWindow::buildMenus()
         a.levels[std::size_t(i)] = b.add(
             levels, indexedName("mOW1", i), levelItems[i],
             [this, i] {
-                Ck1();
+                uncheckWordLevels();
                 m_actions.levels[std::size_t(i)]->setChecked(true);
                 Option3D1[std::size_t(i)]->select();
             },
@@ -425,23 +425,23 @@ void HangmanWindow::buildMenus()
         display, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"),
         [this] { SSOption1[1]->select(); }, true);
     mO->addSeparator();
-    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartWord(); });
-    a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartWord(); });
+    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { startWord(); });
+    a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { startWord(); });
     a.next->setVisible(false);
     mO->addSeparator();
-    b.add(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"), [this] { ShowSoundSettings(); });
+    b.add(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"), [this] { showSoundSettings(); });
     mO->addSeparator();
-    b.add(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), [this] { ExitActivity(); });
+    b.add(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), [this] { exitActivity(); });
     b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { ShowActivityHelp(); });
+              [this] { showActivityHelp(); });
 }
 
-void HangmanWindow::Load()
+void HangmanWindow::load()
 {
     loadFrameStart();
-    DisableLauncherButtons({9, 26, 27});
+    disableLauncherButtons({9, 26, 27});
     statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
-    LoadPanelColor();
+    loadPanelColor();
     const QColor holder = defaultColor();
     for (Panel3D* p : {Panel3D6, Panel3D13, SSPanel2_1, SSPanel10, SSPanel11, SSPanel12, SSPanel9,
                        SSPanel13, SSPanel14, SSPanel15, SSPanel16, SSPanel18, SSPanel7, SSPanel8})
@@ -449,19 +449,19 @@ void HangmanWindow::Load()
     setMessage({QStringLiteral("Welcome to Hangman Click Start to Begin")}, 1);
     Option3D1[0]->select();
     SSOption1[0]->select();
-    LoadGospelWordLists();
-    RedockSideToolbars();
-    shared::PointerNormal(m_ctx);
+    loadGospelWordLists();
+    redockSideToolbars();
+    shared::pointerNormal(m_ctx);
 }
 
-void HangmanWindow::Activate()
+void HangmanWindow::activate()
 {
-    if (CloseOnLoadError())
+    if (closeIfLoadFailed())
         return;
-    CenterContentPanel();
+    centerContentPanel();
     wallpaper()->setGeometry(rect());
     SSPanel19->show();
-    shared::PointerNormal(m_ctx);
+    shared::pointerNormal(m_ctx);
 }
 
 void HangmanWindow::resizeEvent(QResizeEvent* event)
@@ -478,9 +478,9 @@ void HangmanWindow::applyPanelColor(QWidget* panel, const QColor& color)
         p->setBackColor(color);
 }
 
-void HangmanWindow::ResetActivityState()
+void HangmanWindow::resetActivityState()
 {
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
     m_game.clear();
     m_lists.clear();
     m_wordLevelOption = 0;
@@ -488,11 +488,11 @@ void HangmanWindow::ResetActivityState()
     m_letterInputLocked = false;
 }
 
-void HangmanWindow::Unload()
+void HangmanWindow::unload()
 {
     // A walk-off or a drop in progress stops at its next step.
     m_closing = true;
-    ActivityFrame::Unload();
+    ActivityFrame::unload();
 }
 
 bool HangmanWindow::windowKeyDown(QKeyEvent* event)
@@ -501,7 +501,7 @@ bool HangmanWindow::windowKeyDown(QKeyEvent* event)
     const bool command = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
     if (!command && text.size() == 1 && text.at(0) >= QLatin1Char('a') &&
         text.at(0) <= QLatin1Char('z'))
-        GuessLetter(text.at(0).unicode() - 'a');
+        guessLetter(text.at(0).unicode() - 'a');
     return ActivityFrame::windowKeyDown(event);
 }
 
@@ -517,7 +517,7 @@ QString HangmanWindow::levelCaption(int option) const
         .arg(QString::fromLatin1(lengths[option]));
 }
 
-void HangmanWindow::Ck1()
+void HangmanWindow::uncheckWordLevels()
 {
     for (int i = 0; i < 6; ++i)
         m_actions.levels[std::size_t(i)]->setChecked(false);
@@ -526,7 +526,7 @@ void HangmanWindow::Ck1()
 void HangmanWindow::onWordLevelChosen(int index)
 {
     m_wordLevelOption = qint16(std::clamp(index, 0, int(ComputerChoosesLevel)));
-    Ck1();
+    uncheckWordLevels();
     m_actions.levels[std::size_t(m_wordLevelOption)]->setChecked(true);
     SSPanel15->setCaption(levelCaption(m_wordLevelOption));
     SSPanel15->show();
@@ -542,7 +542,7 @@ void HangmanWindow::onFigureOrderChosen(int index)
 
 // ---- Word lists ----------------------------------------------------------------------------
 
-void HangmanWindow::LoadGospelWordLists()
+void HangmanWindow::loadGospelWordLists()
 {
     m_lists.loadGospel();
     m_game.clear();
@@ -558,7 +558,7 @@ void HangmanWindow::LoadGospelWordLists()
     Command2->setText(QStringLiteral("&Start"));
 }
 
-void HangmanWindow::LoadOtherWordLists()
+void HangmanWindow::loadOtherWordLists()
 {
     SSPanel17->setCaption(kOtherName);
     const QColor window = Text1->palette().color(QPalette::Base);
@@ -625,7 +625,7 @@ void HangmanWindow::animationPause()
         QThread::usleep(static_cast<unsigned long>(m_animationStepMicros));
 }
 
-void HangmanWindow::ResetRound()
+void HangmanWindow::resetRound()
 {
     SSPanel4->hide();
     SSPanel10->hide();
@@ -646,15 +646,15 @@ void HangmanWindow::ResetRound()
     setMessage({QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}, 1);
 }
 
-void HangmanWindow::StartWord()
+void HangmanWindow::startWord()
 {
     if (closing())
         return;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        ApplyStatusCaption();
+        applyStatusCaption();
         placeFigure(0.375 * kGallowsWidth, kFigureTop);
         setRopeEnd(kRopeStart);
-        ResetRound();
+        resetRound();
         m_actions.start->setVisible(false);
         m_actions.next->setVisible(true);
         m_actions.next->setEnabled(false);
@@ -667,19 +667,19 @@ void HangmanWindow::StartWord()
         SSPanel15->hide();
         SSPanel18->show();
         SSPanel1->setFocus();
-        shared::RunEvents();
+        shared::runEvents();
         if (closing())
             return;
 
         const int level = m_wordLevelOption == ComputerChoosesLevel
-                              ? shared::RandomItem(m_ctx, HangmanLevels)
+                              ? shared::randomItem(m_ctx, HangmanLevels)
                               : m_wordLevelOption + 1;
         const auto drawn = m_lists.pick(level, *m_ctx.services.random, [this](const QString& name) {
-            shared::MessageBox(m_ctx, QStringLiteral("Word Usage"), WordUsageText(name),
+            shared::messageBox(m_ctx, QStringLiteral("Word Usage"), wordUsageText(name),
                                MessageIcon::Information);
         });
         m_game.startWord(drawn.word, drawn.handicap);
-        shared::RunEvents();
+        shared::runEvents();
         for (Panel3D* s : SSPanel3) {
             s->hide();
             s->setForeColor(paletteColor(1));
@@ -696,15 +696,15 @@ void HangmanWindow::StartWord()
     Command2->setEnabled(false);
 }
 
-void HangmanWindow::GuessLetter(int index)
+void HangmanWindow::guessLetter(int index)
 {
     if (index < 0 || index >= 26)
         return;
-    shared::RunEvents();
+    shared::runEvents();
     if (closing() || m_letterInputLocked)
         return;
     if (!m_game.inPlay()) {
-        shared::MessageBox(m_ctx, QStringLiteral("Activity Start"),
+        shared::messageBox(m_ctx, QStringLiteral("Activity Start"),
                            QStringLiteral("Please click Start to begin activity."),
                            MessageIcon::Information);
         return;
@@ -722,10 +722,10 @@ void HangmanWindow::GuessLetter(int index)
     SSPanel16->hide();
     SSPanel16->show();
     SSPanel16->raise();
-    shared::RunEvents();
+    shared::runEvents();
     button->setEnabled(false);
     setMessage({QStringLiteral("CHECKING"), QStringLiteral("FOR")}, 0);
-    shared::WaitOneSecond(m_ctx);
+    shared::waitOneSecond(m_ctx);
 
     const HangmanGuess result = m_game.guess(letter, m_randomFigureOrder, *m_ctx.services.random);
     for (int p : result.filledSlots)
@@ -734,11 +734,11 @@ void HangmanWindow::GuessLetter(int index)
     if (m_ctx.state.CorrectSound != ProgramState::SoundNone && found && !result.solved) {
         SSPanel8->setForeColor(paletteColor(1));
         setBigLetterColor(1);
-        shared::RunEvents();
+        shared::runEvents();
         m_ctx.services.sound->beep();
-        shared::WaitOneSecond(m_ctx);
+        shared::waitOneSecond(m_ctx);
     }
-    shared::RunEvents();
+    shared::runEvents();
 
     if (found) {
         setMessage({QStringLiteral("Very Good!!!"), QStringLiteral("At Least One Letter"),
@@ -746,8 +746,8 @@ void HangmanWindow::GuessLetter(int index)
                    1);
         if (result.solved) {
             SSPanel16->hide();
-            shared::RunEvents();
-            ShowWonRound();
+            shared::runEvents();
+            showWonRound();
         }
     } else {
         showMissSteps(result.steps);
@@ -764,45 +764,45 @@ void HangmanWindow::showMissSteps(const QList<HangmanMissStep>& steps)
             break;
         SSPanel8->setForeColor(paletteColor(4));
         setBigLetterColor(4);
-        shared::RunEvents();
+        shared::runEvents();
         if (step.missCount > HangmanStages) {
             SSPanel16->hide();
-            shared::RunEvents();
+            shared::runEvents();
             setMessage(
                 {QStringLiteral("REALLY SORRY!!!!!"), QStringLiteral("The Time Has Come!!!!!")}, 4);
         } else {
             setMessage({QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
                         QStringLiteral("Were Found!")},
                        4);
-            shared::WaitOneSecond(m_ctx);
+            shared::waitOneSecond(m_ctx);
         }
         for (int k : stageShapes(step.stage))
             figureShapes[std::size_t(k)]->show();
         if (step.lost)
-            ShowLostRound();
+            showLostRound();
     }
 }
 
-void HangmanWindow::ShowWonRound()
+void HangmanWindow::showWonRound()
 {
     setMessage(
         {QStringLiteral("EXCELLENT!"), QStringLiteral("You have Correctly Spelled the Word!")}, 1);
-    shared::PlayCorrectSound(m_ctx);
-    shared::WaitOneSecond(m_ctx);
+    shared::playCorrectSound(m_ctx);
+    shared::waitOneSecond(m_ctx);
     SSPanel18->hide();
     SSPanel18->show();
     SSPanel18->hide();
-    shared::RunEvents();
-    shared::RunEvents();
+    shared::runEvents();
+    shared::runEvents();
     showTallies();
     for (ShapeWidget* s : figureShapes)
         s->show();
-    shared::RunEvents();
-    shared::WaitOneSecond(m_ctx);
+    shared::runEvents();
+    shared::waitOneSecond(m_ctx);
     const double start = m_figureLeft;
     for (int step = 1; step <= kWalkSteps && !closing(); ++step) {
         placeFigure(start + step, m_figureTop);
-        shared::RunEvents();
+        shared::runEvents();
         animationPause();
     }
     if (closing())
@@ -813,7 +813,7 @@ void HangmanWindow::ShowWonRound()
     static const char* const thanks[3][3] = {{"Thank You!", "You Saved", "My Life!"},
                                              {"Thank You!", "You Are", "Wonderful!"},
                                              {"Thanks To You!", "A Good Man", "Goes Free!"}};
-    const int r = shared::RandomItem(m_ctx, 5);
+    const int r = shared::randomItem(m_ctx, 5);
     if (r >= 1 && r <= 3) {
         const auto& t = thanks[r - 1];
         SSPanel10->setCaption(QString::fromLatin1(t[0]) + CR + QString::fromLatin1(t[1]) + CR +
@@ -822,16 +822,16 @@ void HangmanWindow::ShowWonRound()
     SSPanel10->show();
     SSPanel10->raise();
     m_letterInputLocked = true;
-    shared::WaitOneSecond(m_ctx);
+    shared::waitOneSecond(m_ctx);
     setMessage({QStringLiteral("Click Next To Continue")}, 1);
-    EnableRoundControls();
+    enableRoundControls();
 }
 
-void HangmanWindow::ShowLostRound()
+void HangmanWindow::showLostRound()
 {
-    shared::PlayIncorrectSound(m_ctx);
+    shared::playIncorrectSound(m_ctx);
     showTallies();
-    shared::RunEvents();
+    shared::runEvents();
     const QString& word = m_game.word();
     for (int p = 0; p < word.size(); ++p) {
         if (m_game.slotFound(p))
@@ -847,26 +847,26 @@ void HangmanWindow::ShowLostRound()
     SSPanel18->show();
     SSPanel18->hide();
     SSPanel18->show();
-    shared::RunEvents();
+    shared::runEvents();
     for (double y = kFigureTop; y < kDropEnd && !closing(); y += 2) {
         placeFigure(m_figureLeft, y);
         setRopeEnd(y);
-        shared::RunEvents();
+        shared::runEvents();
         animationPause();
     }
     if (closing())
         return;
-    shared::WaitTwoSeconds(m_ctx);
+    shared::waitTwoSeconds(m_ctx);
     for (ShapeWidget* s : gallowsShapes)
         s->hide();
     SSPanel2_1->hide();
     SSPanel4->show();
     SSPanel4->raise();
     setMessage({QStringLiteral("Click Next To Continue")}, 1);
-    EnableRoundControls();
+    enableRoundControls();
 }
 
-void HangmanWindow::EnableRoundControls()
+void HangmanWindow::enableRoundControls()
 {
     Command2->setEnabled(true);
     Frame1->setEnabled(true);

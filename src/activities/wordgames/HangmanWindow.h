@@ -43,27 +43,27 @@ public:
     explicit HangmanWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~HangmanWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
     const HangmanGame& game() const { return m_game; }
     const HangmanWordLists& wordLists() const { return m_lists; }
 
     // The game
-    void StartWord();
-    void GuessLetter(int index);
-    void ResetRound();
-    void ShowWonRound();
-    void ShowLostRound();
-    void EnableRoundControls();
+    void startWord();
+    void guessLetter(int index);
+    void resetRound();
+    void showWonRound();
+    void showLostRound();
+    void enableRoundControls();
 
     // The word lists
-    void LoadGospelWordLists();
-    void LoadOtherWordLists();
+    void loadGospelWordLists();
+    void loadOtherWordLists();
 
     // Options
     void onWordLevelChosen(int index);
     void onFigureOrderChosen(int index);
-    void Ck1();
+    void uncheckWordLevels();
 
     // The chosen word level: 0..4 for levels 1..5, or the computer's choice.
     static constexpr int ComputerChoosesLevel = 5;
@@ -80,8 +80,8 @@ public:
     static QList<int> stageShapes(int stage);
 
 protected:
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void applyPanelColor(QWidget* panel, const QColor& color) override;
@@ -131,7 +131,7 @@ private:
     void buildGraveAndButtons();
     void registerPopupControls();
     void buildMenus();
-    void Load();
+    void load();
     void showMissSteps(const QList<HangmanMissStep>& steps);
     void setMessage(const QStringList& lines, int paletteIndex);
     void setBigLetterColor(int paletteIndex);

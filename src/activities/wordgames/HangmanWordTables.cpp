@@ -11,7 +11,7 @@ QStringList words(const char* list)
 
 // Our own word lists: scripture and church words, and everyday words; each level keeps its
 // length band (4, 5, 6-7, 8-9, 10-12 letters).
-const std::array<QStringList, HangmanLevels>& HangmanWordTable(HangmanWordSet set)
+const std::array<QStringList, HangmanLevels>& hangmanWordTable(HangmanWordSet set)
 {
     static const std::array<QStringList, HangmanLevels> gospel{
         words("AMEN FONT HOPE SEED LOVE PRAY FAST SOUL LAMB DOVE VINE LAMP OBEY GOOD HOLY SING "

@@ -11,13 +11,13 @@ constexpr int kMaxRedraws = 1000;
 
 } // namespace
 
-int HangmanHandicap(int level)
+int hangmanHandicap(int level)
 {
     static constexpr int handicaps[HangmanLevels] = {6, 6, 4, 2, 0};
     return handicaps[std::clamp(level, 1, HangmanLevels) - 1];
 }
 
-QString WordUsageText(const QString& levelName)
+QString wordUsageText(const QString& levelName)
 {
     return QStringLiteral("All ") + levelName + QStringLiteral(" Words have been used!") +
            QChar(13) + QStringLiteral("The program will begin using ") + levelName +
@@ -36,7 +36,7 @@ void HangmanWordLists::clear()
 void HangmanWordLists::loadTable(HangmanWordSet set)
 {
     m_set = set;
-    const auto& table = HangmanWordTable(set);
+    const auto& table = hangmanWordTable(set);
     for (std::size_t i = 0; i < std::size_t(HangmanLevels); ++i) {
         m_words.at(i) = table.at(i);
         // Marks of slots the new list still has are kept; new slots start unmarked.
@@ -93,7 +93,7 @@ HangmanWordLists::Drawn HangmanWordLists::pick(int level, RandomSource& random,
     }
     used[s - 1] = true;
     ++m_drawCount.at(l);
-    return {m_words.at(l).at(s - 1), HangmanHandicap(level)};
+    return {m_words.at(l).at(s - 1), hangmanHandicap(level)};
 }
 
 } // namespace korvel::wordgames

@@ -17,9 +17,9 @@ constexpr int HangmanLevels = 5;
 enum class HangmanWordSet { Gospel, Other };
 
 // The built-in words of one set, level by level (index 0 is level 1).
-const std::array<QStringList, HangmanLevels>& HangmanWordTable(HangmanWordSet set);
+const std::array<QStringList, HangmanLevels>& hangmanWordTable(HangmanWordSet set);
 // The miss counter a word of the level starts from: 6, 6, 4, 2, 0.
-int HangmanHandicap(int level);
+int hangmanHandicap(int level);
 
 // The five level lists of the loaded set with their draw-without-repeat marks. Loading the other
 // set keeps the marks and counts; loading the gospel set clears them.
@@ -52,6 +52,6 @@ private:
     HangmanWordSet m_set = HangmanWordSet::Gospel;
 };
 
-QString WordUsageText(const QString& levelName);
+QString wordUsageText(const QString& levelName);
 
 } // namespace korvel::wordgames

@@ -22,7 +22,7 @@ int randomPosition(RandomSource& random, int n)
 }
 } // namespace
 
-ScrambleLevels ReadScrambleWords(const QByteArray& bytes)
+ScrambleLevels readScrambleWords(const QByteArray& bytes)
 {
     ScrambleLevels levels;
     TextFieldReader reader(bytes);
@@ -35,7 +35,7 @@ ScrambleLevels ReadScrambleWords(const QByteArray& bytes)
     for (int level = 1; level <= 5 && !ended; ++level) {
         auto& words = levels.words.at(std::size_t(level - 1));
         auto& hints = levels.hints.at(std::size_t(level - 1));
-        for (int n = 1; n <= ScrambleCapacity(level); ++n) {
+        for (int n = 1; n <= scrambleCapacity(level); ++n) {
             const auto record = next();
             if (!record) {
                 ended = true;
@@ -50,7 +50,7 @@ ScrambleLevels ReadScrambleWords(const QByteArray& bytes)
     if (!ended) {
         auto& words = levels.words.at(5);
         auto& hints = levels.hints.at(5);
-        while (words.size() < ScrambleCapacity(6)) {
+        while (words.size() < scrambleCapacity(6)) {
             const auto record = next();
             if (!record)
                 break;
@@ -61,7 +61,7 @@ ScrambleLevels ReadScrambleWords(const QByteArray& bytes)
     return levels;
 }
 
-QStringList CheckScrambleWordFile(const QByteArray& bytes)
+QStringList checkScrambleWordFile(const QByteArray& bytes)
 {
     QStringList problems;
     TextFieldReader reader(bytes);
@@ -82,7 +82,7 @@ QStringList CheckScrambleWordFile(const QByteArray& bytes)
             continue;
         }
         ++inSection;
-        const int room = section <= 5 ? ScrambleCapacity(section) - 1 : ScrambleCapacity(6);
+        const int room = section <= 5 ? scrambleCapacity(section) - 1 : scrambleCapacity(6);
         if (inSection == room + 1)
             problems.append(QStringLiteral("level %1: more than %2 words").arg(section).arg(room));
         if (word.isEmpty() || word.size() > ScrambleMaxWordLength)
@@ -106,7 +106,7 @@ QStringList CheckScrambleWordFile(const QByteArray& bytes)
     return problems;
 }
 
-QString ScrambleWord(const QString& word, RandomSource& random)
+QString scrambleWord(const QString& word, RandomSource& random)
 {
     const int n = std::min(int(word.size()), ScrambleMaxWordLength);
     const QString source = word.left(n);
@@ -135,7 +135,7 @@ QString ScrambleWord(const QString& word, RandomSource& random)
     return turned;
 }
 
-QString WordsUsedText(int drawn, int size)
+QString wordsUsedPercentText(int drawn, int size)
 {
     if (size <= 0)
         return QStringLiteral("0%");

@@ -14,7 +14,7 @@ namespace korvel::wordgames {
 constexpr int ScrambleLevelCount = 6;
 constexpr int ScrambleMaxWordLength = 30;
 // Slots of a level; level 3 has two more.
-constexpr int ScrambleCapacity(int level)
+constexpr int scrambleCapacity(int level)
 {
     return level == 3 ? 42 : 40;
 }
@@ -38,18 +38,18 @@ struct ScrambleLevels {
 // slot, not counted), a section that overfills its level runs on into the next level, level 6
 // takes up to 40 records with "END" as an ordinary word. A damaged file reads without error;
 // an incomplete last record ends the file.
-ScrambleLevels ReadScrambleWords(const QByteArray& bytes);
+ScrambleLevels readScrambleWords(const QByteArray& bytes);
 
 // The content rules of a word file: five "END" records, every section within its level's room,
 // words of 1..30 characters with no lower-case letter, complete records. Empty when it is sound.
-QStringList CheckScrambleWordFile(const QByteArray& bytes);
+QStringList checkScrambleWordFile(const QByteArray& bytes);
 
 // A random arrangement of all characters of the word that differs from it; a word no
 // arrangement can change (one character, or all alike) comes back as it is.
-QString ScrambleWord(const QString& word, RandomSource& random);
+QString scrambleWord(const QString& word, RandomSource& random);
 
 // The words-used share as the gauge label shows it: "0%" for an empty level, else
 // Int((drawn / size + 0.005) x 100) and "%".
-QString WordsUsedText(int drawn, int size);
+QString wordsUsedPercentText(int drawn, int size);
 
 } // namespace korvel::wordgames

@@ -62,7 +62,7 @@ bool ScramblerGame::startWord(RandomSource& random)
         m_wordFinished = true; // the new level draws its own word
     }
     pick(random);
-    m_scrambled = ScrambleWord(m_word, random);
+    m_scrambled = scrambleWord(m_word, random);
     m_typed.clear();
     m_attemptState = 1;
     m_wordInPlay = true;

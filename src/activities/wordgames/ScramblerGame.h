@@ -47,7 +47,7 @@ public:
     int levelSize() const { return m_levels.count(m_level); }
     int levelDrawn() const { return m_drawCount.at(std::size_t(m_level - 1)); }
     bool levelAdvanced() const { return m_levelAdvanced; }
-    QString wordsUsedText() const { return WordsUsedText(levelDrawn(), levelSize()); }
+    QString wordsUsedText() const { return wordsUsedPercentText(levelDrawn(), levelSize()); }
     const QString& word() const { return m_word; }
     const QString& hint() const { return m_hint; }
     const QString& scrambled() const { return m_scrambled; }

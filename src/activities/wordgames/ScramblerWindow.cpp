@@ -129,7 +129,7 @@ ScramblerWindow::ScramblerWindow(AppContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("Word Scrambler Activity"));
     buildControls();
     buildMenus();
-    Load();
+    load();
 }
 
 ScramblerWindow::~ScramblerWindow() = default;
@@ -259,15 +259,15 @@ void ScramblerWindow::wireControls()
 {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &ScramblerWindow::TimerTick);
+    connect(Timer1, &QTimer::timeout, this, &ScramblerWindow::timerTick);
 
-    connect(Command2, &QPushButton::clicked, this, &ScramblerWindow::StartNext);
-    connect(Command1, &QPushButton::clicked, this, &ScramblerWindow::CheckAttempt);
-    connect(Command3, &QPushButton::clicked, this, &ActivityFrame::ExitActivity);
+    connect(Command2, &QPushButton::clicked, this, &ScramblerWindow::startNext);
+    connect(Command1, &QPushButton::clicked, this, &ScramblerWindow::checkAttempt);
+    connect(Command3, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
     for (Command3D* c : {Command3D1, Command3D2})
         connect(c, &QPushButton::clicked, this, [this] {
             if (m_game.wordInPlay())
-                CheckAttempt();
+                checkAttempt();
         });
     auto guarded = [this](auto& options, void (ScramblerWindow::*setter)(int)) {
         for (OptionButton* o : options)
@@ -276,10 +276,10 @@ void ScramblerWindow::wireControls()
                     (this->*setter)(o->index());
             });
     };
-    guarded(Option3D1, &ScramblerWindow::SetPlayers);
-    guarded(Option3D2, &ScramblerWindow::SetScramblerTimer);
-    guarded(Option3D3, &ScramblerWindow::SetDifficultyLevel);
-    guarded(Option3D4, &ScramblerWindow::SetPlayerOption);
+    guarded(Option3D1, &ScramblerWindow::setPlayers);
+    guarded(Option3D2, &ScramblerWindow::setScramblerTimer);
+    guarded(Option3D3, &ScramblerWindow::setDifficultyLevel);
+    guarded(Option3D4, &ScramblerWindow::setPlayerOption);
     connect(Check3D1, &QCheckBox::clicked, this, [this] {
         const bool on = Check3D1->isChecked();
         m_actions.helpDisplay->setChecked(on);
@@ -389,14 +389,14 @@ void ScramblerWindow::buildOptionItems()
     a.files = files->menuAction();
     a.gospelWords = b.add(
         files, QStringLiteral("mOFG"), QStringLiteral("&Gospel Words"),
-        [this] { SwitchWordFile(0); }, true);
+        [this] { switchWordFile(0); }, true);
     a.gospelWords->setChecked(true);
     a.otherWords = b.add(
         files, QStringLiteral("mOFO"), QStringLiteral("&Other Words"),
-        [this] { SwitchWordFile(1); }, true);
+        [this] { switchWordFile(1); }, true);
     mO->addSeparator();
     a.panelColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"),
-                         [this] { ChoosePanelColor(); });
+                         [this] { changePanelColor(); });
     mO->addSeparator();
     QMenu* players = b.sub(mO, QStringLiteral("mOPl"), QStringLiteral("&Players"));
     a.players = players->menuAction();
@@ -405,7 +405,7 @@ void ScramblerWindow::buildOptionItems()
             players, QStringLiteral("mOPl%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1),
             [this, i] {
                 guardedSelect(Option3D1[std::size_t(i)]);
-                SetPlayers(i);
+                setPlayers(i);
             },
             true);
     QMenu* playerOption = b.sub(mO, QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
@@ -414,14 +414,14 @@ void ScramblerWindow::buildOptionItems()
         playerOption, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"),
         [this] {
             guardedSelect(Option3D4[0]);
-            SetPlayerOption(0);
+            setPlayerOption(0);
         },
         true);
     a.nextPlayer = b.add(
         playerOption, QStringLiteral("mOPONext"), QStringLiteral("&Next Player"),
         [this] {
             guardedSelect(Option3D4[1]);
-            SetPlayerOption(1);
+            setPlayerOption(1);
         },
         true);
     QMenu* levels = b.sub(mO, QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"));
@@ -431,7 +431,7 @@ void ScramblerWindow::buildOptionItems()
             levels, QStringLiteral("mOL%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1),
             [this, i] {
                 guardedSelect(Option3D3[std::size_t(i)]);
-                SetDifficultyLevel(i);
+                setDifficultyLevel(i);
             },
             true);
 }
@@ -443,12 +443,12 @@ void ScramblerWindow::buildCommandItems()
     ScramblerActions& a = m_actions;
     mO->addSeparator();
     a.check =
-        b.add(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { CheckAttempt(); });
+        b.add(mO, QStringLiteral("mOChk"), QStringLiteral("&Check"), [this] { checkAttempt(); });
     a.check->setEnabled(false);
     // The item's tick before the click decides: the action toggles itself first.
     a.timer = b.add(
         mO, QStringLiteral("mOT"), QStringLiteral("&Timer"),
-        [this] { SetScramblerTimer(m_actions.timer->isChecked() ? 1 : 0); }, true);
+        [this] { setScramblerTimer(m_actions.timer->isChecked() ? 1 : 0); }, true);
     mO->addSeparator();
     a.helpDisplay = b.add(
         mO, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"), [this] { Check3D1->click(); },
@@ -457,21 +457,21 @@ void ScramblerWindow::buildCommandItems()
         mO, QStringLiteral("mOV"), QStringLiteral("&View Panels"), [this] { Check3D2->click(); },
         true);
     mO->addSeparator();
-    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { StartNext(); });
-    a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { StartNext(); });
+    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { startNext(); });
+    a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { startNext(); });
     a.next->setVisible(false);
     a.next->setEnabled(false);
     mO->addSeparator();
     a.sound = b.add(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] {
-        ShowSoundSettings();
+        showSoundSettings();
         m_ctx.state.ActivityMode = 0;
     });
     mO->addSeparator();
     a.exit =
-        b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { ExitActivity(); });
+        b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitActivity(); });
     a.help = b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] {
-        ShowActivityHelp();
-        FocusStart();
+        showActivityHelp();
+        focusStart();
     });
 }
 
@@ -481,14 +481,14 @@ void ScramblerWindow::buildMenus()
     buildCommandItems();
 }
 
-void ScramblerWindow::Load()
+void ScramblerWindow::load()
 {
     loadFrameStart();
-    DisableLauncherButtons({12, 26, 27});
+    disableLauncherButtons({12, 26, 27});
     statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
     m_wordFileChoice = 0;
     setWindowTitle(kGospelCaption);
-    LoadScrambleWords();
+    loadScrambleWords();
     m_helpDisplayOn = false;
     m_panelsHidden = false;
     Check3D2->setChecked(true);
@@ -496,11 +496,11 @@ void ScramblerWindow::Load()
     Panel3D17->show();
     Panel3D19->show();
     // The file is read a second time, as the window always has.
-    LoadScrambleWords();
+    loadScrambleWords();
     const QColor face = Frame1->palette().color(QPalette::Window);
     for (Panel3D* p : Panel3D6)
         p->setBackColor(face);
-    LoadPanelColor();
+    loadPanelColor();
     // An unusable record colours only the inner panel; the band keeps its design colour.
     if (PanelColorSetting::parse(m_ctx.settings.readString(colorSlot())).kind ==
         PanelColorSetting::Kind::Fallback)
@@ -513,12 +513,12 @@ void ScramblerWindow::Load()
         Panel3D8[std::size_t(i)]->setBackColor(face);
         Panel3D10[std::size_t(i)]->setBackColor(face);
     }
-    RedockSideToolbars();
+    redockSideToolbars();
 }
 
-void ScramblerWindow::Activate()
+void ScramblerWindow::activate()
 {
-    CenterContentPanel();
+    centerContentPanel();
     Gauge1->move(Panel3D17->width() / 2 - Gauge1->width() / 2 + twipsToPx(30), Gauge1->y());
     Label2->setGeometry(Gauge1->x(), Gauge1->y() + qRound(0.965 * Gauge1->height()),
                         Gauge1->width(), Label2->height());
@@ -526,9 +526,9 @@ void ScramblerWindow::Activate()
     placePlayerPanels();
     Frame1->setEnabled(m_game.playerCount() > 1);
     SSPanel1->show();
-    FocusStart();
-    shared::PointerNormal(m_ctx);
-    CloseOnLoadError();
+    focusStart();
+    shared::pointerNormal(m_ctx);
+    closeIfLoadFailed();
 }
 
 void ScramblerWindow::resizeEvent(QResizeEvent* event)
@@ -544,9 +544,9 @@ void ScramblerWindow::applyPanelColor(QWidget* panel, const QColor& color)
         p->setBackColor(color);
 }
 
-void ScramblerWindow::ResetActivityState()
+void ScramblerWindow::resetActivityState()
 {
-    ActivityFrame::ResetActivityState();
+    ActivityFrame::resetActivityState();
     m_ctx.state.ScratchText.clear();
     m_ctx.state.ScratchText2.clear();
     m_game = ScramblerGame{};
@@ -555,10 +555,10 @@ void ScramblerWindow::ResetActivityState()
         Timer1->stop();
 }
 
-void ScramblerWindow::Unload()
+void ScramblerWindow::unload()
 {
     Timer1->stop();
-    ActivityFrame::Unload();
+    ActivityFrame::unload();
     m_wordFileChoice = 0;
     m_helpDisplayOn = false;
     m_panelsHidden = false;
@@ -571,12 +571,12 @@ bool ScramblerWindow::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
         if (key->key() == Qt::Key_Backspace) {
-            TypeAttemptKey(8);
+            typeAttemptKey(8);
             return true;
         }
         const QString text = key->text();
         if (text.size() == 1 && text.at(0).unicode() >= 32) {
-            TypeAttemptKey(text.at(0).unicode());
+            typeAttemptKey(text.at(0).unicode());
             return true;
         }
     }
@@ -600,35 +600,35 @@ void ScramblerWindow::guardedSelect(OptionButton* option)
 
 // ---- Words --------------------------------------------------------------------------------
 
-void ScramblerWindow::LoadScrambleWords()
+void ScramblerWindow::loadScrambleWords()
 {
-    ResetActivityState();
+    resetActivityState();
     guardedSelect(Option3D1[0]);
-    SetPlayers(0);
+    setPlayers(0);
     guardedSelect(Option3D2[0]);
-    SetScramblerTimer(0);
+    setScramblerTimer(0);
     guardedSelect(Option3D3[0]);
-    SetDifficultyLevel(0);
+    setDifficultyLevel(0);
     guardedSelect(Option3D4[0]);
-    SetPlayerOption(0);
+    setPlayerOption(0);
     Timer1->stop();
 
     const QString name =
         m_wordFileChoice != 0 ? QStringLiteral("WscOtxt.Fil") : QStringLiteral("Wsctxt.Fil");
     const FileRead file = m_ctx.folder.read(name);
     // A file without a single word is as good as a missing one.
-    const ScrambleLevels levels = file.ok() ? ReadScrambleWords(file.bytes) : ScrambleLevels{};
+    const ScrambleLevels levels = file.ok() ? readScrambleWords(file.bytes) : ScrambleLevels{};
     if (levels.isEmpty()) {
         m_loadFailed = true;
-        shared::LoadErrorProtocol(m_ctx);
+        shared::loadErrorProtocol(m_ctx);
         return;
     }
     m_loadFailed = false;
     m_game.load(levels);
-    UpdateWordsUsedGauge();
+    updateWordsUsedGauge();
 }
 
-void ScramblerWindow::SwitchWordFile(int choice)
+void ScramblerWindow::switchWordFile(int choice)
 {
     m_actions.gospelWords->setChecked(m_wordFileChoice == 0);
     m_actions.otherWords->setChecked(m_wordFileChoice == 1);
@@ -644,10 +644,10 @@ void ScramblerWindow::SwitchWordFile(int choice)
     m_actions.check->setEnabled(false);
     toolbar2()->setButtonEnabled(2, false);
     Panel3D7->hide();
-    LoadScrambleWords();
+    loadScrambleWords();
 }
 
-void ScramblerWindow::UpdateWordsUsedGauge()
+void ScramblerWindow::updateWordsUsedGauge()
 {
     const QString text = m_game.wordsUsedText();
     Label2->setText(text);
@@ -683,7 +683,7 @@ void ScramblerWindow::askCountdownSeconds()
     if (answer.isEmpty() || s < 3) {
         m_countdown.remaining = 0;
         m_countdown.state = 0;
-        SetScramblerTimer(0);
+        setScramblerTimer(0);
         m_actions.timer->setEnabled(false);
     } else {
         m_ctx.services.sound->beep();
@@ -691,11 +691,11 @@ void ScramblerWindow::askCountdownSeconds()
     }
 }
 
-void ScramblerWindow::StartNext()
+void ScramblerWindow::startNext()
 {
-    ApplyStatusCaption();
+    applyStatusCaption();
     if (m_loadFailed) {
-        shared::LoadErrorProtocol(m_ctx);
+        shared::loadErrorProtocol(m_ctx);
         return;
     }
     if (m_game.wordInPlay())
@@ -732,7 +732,7 @@ void ScramblerWindow::StartNext()
     if (m_game.level() != levelBefore || m_game.levelAdvanced()) {
         guardedSelect(Option3D3[std::size_t(m_game.level() - 1)]);
         const int level = m_game.level();
-        SetDifficultyLevel(level - 1);
+        setDifficultyLevel(level - 1);
     }
     if (m_game.playerCount() > 1)
         Panel3D6[4]->setCaption(QStringLiteral("Player %1").arg(m_game.currentPlayer()));
@@ -751,7 +751,7 @@ void ScramblerWindow::StartNext()
                 : QStringLiteral("Player %1 Please Type First Attempt").arg(m_game.currentPlayer()),
             10);
     Command2->setText(QStringLiteral("&Next"));
-    UpdateWordsUsedGauge();
+    updateWordsUsedGauge();
 }
 
 // The seconds are asked for with the first timed word; each word counts down from them again.
@@ -776,7 +776,7 @@ void ScramblerWindow::startWordCountdown()
 
 // ---- Attempts -----------------------------------------------------------------------------
 
-void ScramblerWindow::TypeAttemptKey(char16_t key)
+void ScramblerWindow::typeAttemptKey(char16_t key)
 {
     if (!m_game.wordInPlay())
         return;
@@ -815,7 +815,7 @@ void ScramblerWindow::endOfWordControls()
          {m_actions.next, m_actions.files, m_actions.timer, m_actions.players, m_actions.level})
         a->setEnabled(true);
     Panel3D20->hide();
-    FocusStart();
+    focusStart();
 }
 
 void ScramblerWindow::turnStep()
@@ -831,7 +831,7 @@ void ScramblerWindow::turnStep()
     Panel3D8[std::size_t(player - 1)]->setEnabled(true);
 }
 
-void ScramblerWindow::CheckAttempt()
+void ScramblerWindow::checkAttempt()
 {
     if (!m_game.wordInPlay())
         return;
@@ -852,7 +852,7 @@ void ScramblerWindow::CheckAttempt()
             Panel3D6[4]->setCaption(QStringLiteral("Player %1 Again").arg(player));
         endOfWordControls();
         showScore(player);
-        shared::PlayCorrectSound(m_ctx);
+        shared::playCorrectSound(m_ctx);
         if (m_game.playerOption() == 1)
             turnStep();
         else if (m_game.playerCount() > 1) {
@@ -866,7 +866,7 @@ void ScramblerWindow::CheckAttempt()
         Command3D1->setForeColor(paletteColor(4));
         Panel3D15->setBackColor(colorFromVb(0xC0C0C0));
         Panel3D16->setBackColor(colorFromVb(0xFFFFFF));
-        shared::PlayIncorrectSound(m_ctx);
+        shared::playIncorrectSound(m_ctx);
         if (m_helpDisplayOn)
             Panel3D2->setCaption(m_game.hint());
         if (m_countdown.state > 0) {
@@ -884,7 +884,7 @@ void ScramblerWindow::CheckAttempt()
     Panel3D16->setBackColor(colorFromVb(0xC0C0C0));
     setInfo(QStringLiteral("SORRY - Both Attempts Incorrect"), 12);
     Panel3D2->setCaption(QStringLiteral("Correct word is: ") + m_game.word());
-    shared::PlayIncorrectSound(m_ctx);
+    shared::playIncorrectSound(m_ctx);
     endOfWordControls();
     turnStep();
 }
@@ -910,7 +910,7 @@ void ScramblerWindow::placePlayerPanels()
     }
 }
 
-void ScramblerWindow::SetPlayers(int index)
+void ScramblerWindow::setPlayers(int index)
 {
     index = std::clamp(index, 0, 3);
     m_game.setPlayers(index + 1);
@@ -960,15 +960,15 @@ void ScramblerWindow::SetPlayers(int index)
     Panel3D10[3]->setEnabled(false);
 }
 
-void ScramblerWindow::SetPlayerOption(int option)
+void ScramblerWindow::setPlayerOption(int option)
 {
     m_game.setPlayerOption(option);
     m_actions.nextPlayer->setChecked(option == 1);
     m_actions.untilWrong->setChecked(option != 1);
-    FocusStart();
+    focusStart();
 }
 
-void ScramblerWindow::SetDifficultyLevel(int index)
+void ScramblerWindow::setDifficultyLevel(int index)
 {
     index = std::clamp(index, 0, 5);
     m_game.setLevel(index + 1);
@@ -981,12 +981,12 @@ void ScramblerWindow::SetDifficultyLevel(int index)
     }
     for (int i = 0; i < 6; ++i)
         m_actions.levels[std::size_t(i)]->setChecked(i == index);
-    UpdateWordsUsedGauge();
+    updateWordsUsedGauge();
     Panel3D17->setCaption(QStringLiteral("Level %1").arg(index + 1) + QChar(13) +
                           QStringLiteral("Words Used"));
 }
 
-void ScramblerWindow::SetScramblerTimer(int index)
+void ScramblerWindow::setScramblerTimer(int index)
 {
     index = index == 1 ? 1 : 0;
     m_countdown.option = index == 1 ? ScramblerCountdown::Timed : ScramblerCountdown::Untimed;
@@ -997,7 +997,7 @@ void ScramblerWindow::SetScramblerTimer(int index)
     guardedSelect(Option3D2[std::size_t(index)]);
 }
 
-void ScramblerWindow::TimerTick()
+void ScramblerWindow::timerTick()
 {
     if (!m_game.wordInPlay()) {
         Timer1->stop();
@@ -1016,7 +1016,7 @@ void ScramblerWindow::TimerTick()
                 int(double(m_countdown.remaining) / m_countdown.barSpan * 100));
     }
     if (m_countdown.remaining <= 0)
-        CheckAttempt();
+        checkAttempt();
 }
 
 void ScramblerWindow::focusAfterCheckBox()
@@ -1026,6 +1026,6 @@ void ScramblerWindow::focusAfterCheckBox()
     else if (m_game.wordInPlay() && m_game.attemptState() == 2)
         Command3D2->setFocus();
     else
-        FocusStart();
+        focusStart();
 }
 } // namespace korvel::wordgames

@@ -55,28 +55,28 @@ public:
     explicit ScramblerWindow(AppContext& ctx, QWidget* parent = nullptr);
     ~ScramblerWindow() override;
 
-    void Activate() override;
+    void activate() override;
     QMenu* optionsMenu() const override { return mO; }
     const ScramblerGame& game() const { return m_game; }
 
-    void LoadScrambleWords();
-    void StartNext();
+    void loadScrambleWords();
+    void startNext();
     void askCountdownSeconds();
-    void TypeAttemptKey(char16_t key);
-    void CheckAttempt();
-    void SetPlayers(int index);
-    void SetPlayerOption(int option);
-    void SetDifficultyLevel(int index);
-    void SetScramblerTimer(int index);
-    void TimerTick();
-    void SwitchWordFile(int choice);
-    void UpdateWordsUsedGauge();
+    void typeAttemptKey(char16_t key);
+    void checkAttempt();
+    void setPlayers(int index);
+    void setPlayerOption(int option);
+    void setDifficultyLevel(int index);
+    void setScramblerTimer(int index);
+    void timerTick();
+    void switchWordFile(int choice);
+    void updateWordsUsedGauge();
 
     const ScramblerCountdown& countdown() const { return m_countdown; }
 
 protected:
-    void ResetActivityState() override;
-    void Unload() override;
+    void resetActivityState() override;
+    void unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void applyPanelColor(QWidget* panel, const QColor& color) override;
@@ -128,7 +128,7 @@ private:
     void buildMenus();
     void buildOptionItems();
     void buildCommandItems();
-    void Load();
+    void load();
     void setInfo(const QString& text, int paletteIndex);
     void resetAttemptButtons();
     void placePlayerPanels();
