@@ -229,11 +229,11 @@ void drawLetters(QPainter& p, const QString& glyph, int size)
     const qreal scale = glyphPx / face.pixelSize();
     p.translate(size / 2.0, size / 2.0);
     p.scale(scale, scale);
-    // The face's regular weight, made bold by filling it a second time a little to the side.
+    // The face's regular weight, made bold by a second copy a little to the side, in one fill.
+    outline.setFillRule(Qt::WindingFill);
+    outline.addPath(outline.translated(face.pixelSize() * kBoldShift, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(outline);
-    p.translate(face.pixelSize() * kBoldShift, 0);
     p.drawPath(outline);
 }
 } // namespace
