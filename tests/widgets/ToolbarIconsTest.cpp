@@ -49,6 +49,54 @@ private slots:
                 drawnToolbarIcon(QStringLiteral("!"), QColor(0x00838f)).pixmap(24).toImage());
     }
 
+    // Every glyph the windows put on a tile shows as white ink, whole and near the tile's middle,
+    // whether it is a drawn symbol or letters of the captions' face.
+    void everyGlyphIsInkedNearTheMiddle_data()
+    {
+        QTest::addColumn<QString>("glyph");
+        for (const char* glyph :
+             {"\u2302", "\u271a", "\u2691", "\u263a", "\u266a", "\u2715", "\u25a7",
+              "\u25a3", "\u21f2", "\u2630", "\u21c5", "\u21d4", "\u2713", "?",
+              "!",      "#",      "H",      "AF",     "31",     "BoM",    "www"})
+            QTest::newRow(glyph) << QString::fromUtf8(glyph);
+    }
+    void everyGlyphIsInkedNearTheMiddle()
+    {
+        QFETCH(QString, glyph);
+        const QColor tile(0x2e7d32);
+        const int size = 48;
+        const QImage drawn = drawToolbarTile(glyph, tile, size).toImage();
+        const QImage bare = drawToolbarTile(QStringLiteral(" "), tile, size).toImage();
+        int inked = 0;
+        qreal sumX = 0, sumY = 0;
+        QRect ink;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200 &&
+                    c != bare.pixelColor(x, y)) {
+                    ++inked;
+                    sumX += x;
+                    sumY += y;
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY2(inked > size, qPrintable(QStringLiteral("%1 pixels inked").arg(inked)));
+        QVERIFY(qAbs(sumX / inked - size / 2.0) < size / 8.0);
+        QVERIFY(qAbs(sumY / inked - size / 2.0) < size / 8.0);
+        // Inside the tile's border, clear of its edge.
+        QVERIFY2(QRect(4, 4, size - 8, size - 8).contains(ink),
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
+        // The corners outside the rounded tile stay clear.
+        QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(drawn.pixelColor(size - 1, size - 1).alpha(), 0);
+    }
+
     // The toolbars' extension pictures and the arrows are read once and come out as the style's
     // own; every other standard picture is the style's own as it stands.
     void styleReadsExtensionPicturesOnce_data()
