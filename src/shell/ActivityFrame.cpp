@@ -66,7 +66,9 @@ void ActivityFrame::fitToMainWindow()
     const QRect outer =
         main ? main->frameGeometry()
              : QRect(0, 0, twipsToPx(m_ctx.state.MainWidth), twipsToPx(m_ctx.state.MainHeight));
-    holdFrameAt(outer);
+    setGeometry(outer);
+    if (!outer.isEmpty())
+        setFixedSize(outer.size());
     applyElasticScaling(outer.size());
     m_wallpaper->setGeometry(rect());
 }
