@@ -10,6 +10,7 @@
 
 #include "ArticleFixture.h"
 #include "activities/articles/ArticlesWindow.h"
+#include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "widgets/Command3D.h"
 #include "widgets/OptionButton.h"
@@ -42,10 +43,7 @@ struct ArticlesWindowFixture {
 
     template <typename T> static T* control(const ArticlesWindow& w, const QString& name)
     {
-        T* c = w.findChild<T*>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
+        return korvel::test::control<T>(w, name);
     }
     static Command3D* button(const ArticlesWindow& w, const QString& name)
     {

@@ -10,6 +10,7 @@
 
 #include "HistoryFixtures.h"
 #include "activities/history/HistoryWindow.h"
+#include "support/Controls.h"
 #include "support/FakeServices.h"
 
 namespace korvel::test {
@@ -54,14 +55,6 @@ struct HistoryWindowFixture {
         return w;
     }
 };
-
-template <typename T = QWidget> T* control(const QWidget& w, const QString& name)
-{
-    T* c = w.findChild<T*>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
 
 inline void pressKey(QWidget& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {

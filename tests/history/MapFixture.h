@@ -10,6 +10,7 @@
 
 #include "HistoryFixtures.h"
 #include "activities/history/MapWindow.h"
+#include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "widgets/Command3D.h"
 #include "widgets/ImageBox.h"
@@ -57,14 +58,6 @@ struct MapFixture {
         return w;
     }
 };
-
-template <typename T = QWidget> T* control(const QWidget& w, const QString& name)
-{
-    T* c = w.findChild<T*>(name);
-    if (!c)
-        qWarning("no control %s", qPrintable(name));
-    return c;
-}
 
 inline Command3D* marker(const QWidget& w, int i)
 {

@@ -19,7 +19,7 @@ namespace {
 
 QLineEdit* box(const QWidget& d, int i)
 {
-    return child<QLineEdit>(d, QStringLiteral("Text1_%1").arg(i));
+    return control<QLineEdit>(d, QStringLiteral("Text1_%1").arg(i));
 }
 
 void fill(const QWidget& d, const QStringList& values)

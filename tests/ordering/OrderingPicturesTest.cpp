@@ -26,7 +26,7 @@ void copyPictures(TestContext& tc)
 
 ImageBox* picture(const QWidget& w, int i)
 {
-    return child<ImageBox>(w, QStringLiteral("Image3_%1").arg(i));
+    return control<ImageBox>(w, QStringLiteral("Image3_%1").arg(i));
 }
 
 QList<int> shownPictures(const QWidget& w)
@@ -93,7 +93,7 @@ private slots:
         OrderingWindowFixture f;
         copyPictures(f.tc);
         auto w = f.open(OrderingList::Presidents);
-        auto* check = child<CheckBox3D>(*w, QStringLiteral("Check3D1"));
+        auto* check = control<CheckBox3D>(*w, QStringLiteral("Check3D1"));
         QVERIFY(!check->isHidden());
         QVERIFY(check->isChecked());
         QCOMPARE(check->text(), QStringLiteral("&Picture On"));
@@ -166,7 +166,7 @@ private slots:
         view->click();
         QVERIFY(w->galleryShown());
         QCOMPARE(shownPictures(*w), (QList<int>{0, 1, 2, 3, 4, 5}));
-        QCOMPARE(child<QLabel>(*w, QStringLiteral("Label2_1"))->text(),
+        QCOMPARE(control<QLabel>(*w, QStringLiteral("Label2_1"))->text(),
                  QStringLiteral("Brigham Young\n1847 - 1877"));
         auto* page = button(*w, "Command10");
         QCOMPARE(page->text(), QStringLiteral("&Second"));

@@ -9,6 +9,7 @@
 
 #include "OrderingFixtures.h"
 #include "activities/ordering/OrderingWindow.h"
+#include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "widgets/Command3D.h"
 #include "widgets/OptionButton.h"
@@ -57,32 +58,24 @@ struct OrderingWindowFixture {
     }
 };
 
-template <typename T> T* child(const QWidget& w, const QString& name)
-{
-    T* c = w.findChild<T*>(name);
-    if (!c)
-        qWarning("no child %s", qPrintable(name));
-    return c;
-}
-
 inline Panel3D* slotPanel(const QWidget& w, int i)
 {
-    return child<Panel3D>(w, QStringLiteral("Panel3D1_%1").arg(i));
+    return control<Panel3D>(w, QStringLiteral("Panel3D1_%1").arg(i));
 }
 
 inline Command3D* ordinalButton(const QWidget& w, int i)
 {
-    return child<Command3D>(w, QStringLiteral("Command3D1_%1").arg(i));
+    return control<Command3D>(w, QStringLiteral("Command3D1_%1").arg(i));
 }
 
 inline Command3D* button(const QWidget& w, const char* name)
 {
-    return child<Command3D>(w, QString::fromLatin1(name));
+    return control<Command3D>(w, QString::fromLatin1(name));
 }
 
 inline Panel3D* panel(const QWidget& w, const char* name)
 {
-    return child<Panel3D>(w, QString::fromLatin1(name));
+    return control<Panel3D>(w, QString::fromLatin1(name));
 }
 
 // Clicks the ordinal button of the slot where the held name belongs.

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(vbFromColor(w->panelColor()), VbColor(0x8000));
         QCOMPARE(
             vbFromColor(
-                child<QWidget>(*w, QStringLiteral("Label1"))->palette().color(QPalette::Window)),
+                control<QWidget>(*w, QStringLiteral("Label1"))->palette().color(QPalette::Window)),
             VbColor(0x8000));
         QCOMPARE(w->toolbar2()->isButtonEnabled(2), list == 1);
         QVERIFY(!w->toolbar2()->isButtonEnabled(3));
@@ -341,7 +341,7 @@ private slots:
         QVERIFY(!button(*w, "Command4")->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mOS"))->isEnabled());
         QVERIFY(!w->isHidden());
-        child<QWidget>(*w, QStringLiteral("Option3D1_1"))->setFocus();
+        control<QWidget>(*w, QStringLiteral("Option3D1_1"))->setFocus();
         QVERIFY(!w->isHidden());
         button(*w, "Command3")->setFocus();
         QTRY_VERIFY(w->isHidden());
@@ -372,8 +372,9 @@ private slots:
             QCOMPARE(w->panelColor(), w->defaultColor());
         else
             QCOMPARE(vbFromColor(w->panelColor()), color);
-        QCOMPARE(child<QWidget>(*w, QStringLiteral("Panel3D21"))->palette().color(QPalette::Window),
-                 w->panelColor());
+        QCOMPARE(
+            control<QWidget>(*w, QStringLiteral("Panel3D21"))->palette().color(QPalette::Window),
+            w->panelColor());
     }
 
     void colourSavedPerListOnExit()

@@ -17,7 +17,7 @@ namespace {
 // Starts a timed Book of Mormon round with the prompt answered `answer`.
 void startTimed(OrderingWindowFixture& f, OrderingWindow& w, const QString& answer)
 {
-    child<OptionButton>(w, QStringLiteral("Option3D1_1"))->click();
+    control<OptionButton>(w, QStringLiteral("Option3D1_1"))->click();
     f.tc.inputBox.script.enqueue(answer);
     f.scriptRotation(15);
     button(w, "Command2")->click();
@@ -25,7 +25,7 @@ void startTimed(OrderingWindowFixture& f, OrderingWindow& w, const QString& answ
 
 QString clockText(const OrderingWindow& w)
 {
-    return child<QLabel>(w, QStringLiteral("Label8"))->text();
+    return control<QLabel>(w, QStringLiteral("Label8"))->text();
 }
 
 int clockFill(const OrderingWindow& w)
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(f.tc.inputBox.asked.size(), 1);
         QCOMPARE(f.tc.inputBox.asked.first().title, QStringLiteral("Timer Options"));
         QCOMPARE(f.tc.inputBox.asked.first().defaultText, QStringLiteral("0"));
-        QVERIFY(!child<Frame3D>(*w, QStringLiteral("Frame1"))->isEnabled());
+        QVERIFY(!control<Frame3D>(*w, QStringLiteral("Frame1"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mOT"))->isEnabled());
         w->tickTimer();
         QCOMPARE(clockText(*w), first);
@@ -100,7 +100,7 @@ private slots:
         auto w = f.open(OrderingList::BookOfMormon);
         startTimed(f, *w, QString());
         QCOMPARE(w->round().phase(), RoundPhase::None);
-        QVERIFY(child<OptionButton>(*w, QStringLiteral("Option3D1_0"))->isChecked());
+        QVERIFY(control<OptionButton>(*w, QStringLiteral("Option3D1_0"))->isChecked());
         QVERIFY(!menuItem(*w, QStringLiteral("mOT"))->isChecked());
         QVERIFY(panel(*w, "Panel3D4")->isHidden());
         QVERIFY(button(*w, "Command2")->isEnabled());
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(button(*w, "Command4")->isHidden());
         QVERIFY(!button(*w, "Command1")->isHidden());
         QVERIFY(button(*w, "Command2")->isEnabled());
-        QVERIFY(child<Frame3D>(*w, QStringLiteral("Frame1"))->isEnabled());
+        QVERIFY(control<Frame3D>(*w, QStringLiteral("Frame1"))->isEnabled());
         // Further ticks change nothing.
         w->tickTimer();
         QCOMPARE(w->report().rowCount(), 1);
@@ -204,7 +204,7 @@ private slots:
 
         button(*w, "Command1")->click();
         auto* report = panel(*w, "Panel3D17");
-        auto* grid = child<QTableWidget>(*w, QStringLiteral("Grid1"));
+        auto* grid = control<QTableWidget>(*w, QStringLiteral("Grid1"));
         QVERIFY(!report->isHidden());
         QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
         QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("0:03"));

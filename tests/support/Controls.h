@@ -14,7 +14,7 @@ namespace korvel::test {
 // The window's control named `name` (its designer name), found as the user would find it. A
 // missing control fails the test where it was asked for; a detached stand-in is returned where
 // the class allows one, so the test reports the failure rather than crashing on it.
-template <class T>
+template <class T = QWidget>
 T* control(const QWidget& window, const QString& name,
            std::source_location where = std::source_location::current())
 {
