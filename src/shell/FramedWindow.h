@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -57,6 +59,11 @@ public:
 protected:
     // Right-button releases on these controls pop up the Options menu.
     void addPopupControl(QWidget* control);
+    // The same for each argument: a control, or a list or array of controls.
+    template <typename... Groups> void addPopupControls(const Groups&... groups)
+    {
+        (addPopupGroup(groups), ...);
+    }
     // Keys reach the window before its controls; return true when the key was handled.
     virtual bool windowKeyDown(QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +72,15 @@ protected:
     AppContext& m_ctx;
 
 private:
+    template <typename Group> void addPopupGroup(const Group& group)
+    {
+        if constexpr (std::is_convertible_v<Group, QWidget*>) {
+            addPopupControl(group);
+        } else {
+            for (QWidget* control : group)
+                addPopupControl(control);
+        }
+    }
     ButtonToolbar* m_toolbar1;
     ButtonToolbar* m_toolbar2;
     ButtonToolbar* m_toolbar3;

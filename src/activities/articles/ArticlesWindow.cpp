@@ -559,18 +559,7 @@ void ArticlesWindow::connectControls()
         Frame3D3,    Frame1,    Command1,  Command2,  Command3,         Command5,  Command4,
         Command9,    Command10, Command6,  Command7,  Command8,         Command14, Command15,
         Command16,   Command17, Command18, Command19, Grid2->viewport()};
-    for (auto* w : Option3D1)
-        popups.append(w);
-    for (auto* w : Option3D2)
-        popups.append(w);
-    for (auto* w : Option3D3)
-        popups.append(w);
-    for (auto* w : Option3D4)
-        popups.append(w);
-    for (auto* w : Command13)
-        popups.append(w);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, Option3D1, Option3D2, Option3D3, Option3D4, Command13);
 }
 
 void ArticlesWindow::load()

@@ -411,20 +411,7 @@ void HistoryWindow::wireControls()
                            Panel3D5,  HScroll1,  Panel3D3,  Panel3D4,  Command3D6, Panel3D20,
                            Image1,    Panel3D21, Panel3D22, Panel3D18, Frame1,     Command5,
                            Command1,  Command2,  Panel3D2,  Panel3D7,  wallpaper()};
-    for (auto* w : Panel3D17)
-        popups.append(w);
-    for (auto* w : barLabels)
-        popups.append(w);
-    for (auto* w : Panel3D1)
-        popups.append(w);
-    for (auto* w : Command3)
-        popups.append(w);
-    for (auto* w : Option3D1)
-        popups.append(w);
-    for (auto* w : countPanels)
-        popups.append(w);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, Panel3D17, barLabels, Panel3D1, Command3, Option3D1, countPanels);
 }
 
 void HistoryWindow::setFrameParameters()

@@ -328,17 +328,8 @@ void MapWindow::wireControls()
     connect(Image1, &ImageBox::clicked, this, &MapWindow::showEnlargedPicture);
 
     // Right clicks on the window, its panels, buttons, markers, place labels, "W" and the images.
-    QList<QWidget*> popups{wallpaper(), Image1, Label4, Command1, Command3};
-    for (Panel3D* p : findChildren<Panel3D*>())
-        popups.append(p);
-    for (auto* w : Command3D1)
-        popups.append(w);
-    for (auto* w : Label5)
-        popups.append(w);
-    for (auto* w : Command2)
-        popups.append(w);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    const QList<QWidget*> popups{wallpaper(), Image1, Label4, Command1, Command3};
+    addPopupControls(popups, findChildren<Panel3D*>(), Command3D1, Label5, Command2);
 
     SideButton color = panelColorButton();
     color.caption = QStringLiteral("Map Color");

@@ -342,18 +342,7 @@ void PairquestWindow::registerPopupControls()
     for (int i = 0; i < MaxTiles; ++i)
         popups << Panel3D6[std::size_t(i)] << cmdCommand[std::size_t(i)] << Image2[std::size_t(i)]
                << Label2[std::size_t(i)];
-    for (Panel3D* p : Panel3D3)
-        popups << p;
-    for (Panel3D* p : Panel3D9)
-        popups << p;
-    for (OptionButton* o : Option3D1)
-        popups << o;
-    for (OptionButton* o : Option3D2)
-        popups << o;
-    for (OptionButton* o : Option3D3)
-        popups << o;
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, Panel3D3, Panel3D9, Option3D1, Option3D2, Option3D3);
 }
 
 void PairquestWindow::setFrameParameters()

@@ -432,18 +432,7 @@ void OrderingWindow::registerPopupControls()
                            Panel3D8,  Panel3D9,  Panel3D10, Panel3D11, Panel3D12, Panel3D13,
                            Panel3D14, Panel3D15, Panel3D16, Panel3D17, Panel3D18, Panel3D19,
                            Panel3D20, Panel3D21, Panel3D22, Panel3D24, Panel3D25};
-    for (auto* w : Option3D1)
-        popups.append(w);
-    for (auto* w : Panel3D1)
-        popups.append(w);
-    for (auto* w : Command3D1)
-        popups.append(w);
-    for (auto* w : Image3)
-        popups.append(w);
-    for (auto* w : Label2)
-        popups.append(w);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, Option3D1, Panel3D1, Command3D1, Image3, Label2);
 }
 
 // ---- Load, activation, unload ----------------------------------------------------------------

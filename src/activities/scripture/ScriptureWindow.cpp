@@ -328,21 +328,8 @@ void ScriptureWindow::registerPopupControls()
                            Panel3D13,
                            Panel3D14,
                            Panel3D15};
-    auto appendAll = [&popups](const auto& controls) {
-        for (auto* c : controls)
-            popups.append(c);
-    };
-    appendAll(m_question->answers());
-    appendAll(Panel3D6);
-    appendAll(Label1);
-    appendAll(Option3D1);
-    appendAll(Option3D2);
-    appendAll(Option3D3);
-    appendAll(Option3D4);
-    appendAll(Option3D5);
-    appendAll(Option3D6);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, m_question->answers(), Panel3D6, Label1, Option3D1, Option3D2,
+                     Option3D3, Option3D4, Option3D5, Option3D6);
 }
 
 void ScriptureWindow::setFrameParameters()

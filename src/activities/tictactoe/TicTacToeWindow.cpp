@@ -279,20 +279,8 @@ void TicTacToeWindow::registerPopupControls()
                            SSPanel3,
                            SSPanel4,
                            SSPanel5};
-    auto appendAll = [&popups](const auto& controls) {
-        for (auto* c : controls)
-            popups.append(c);
-    };
-    appendAll(m_question->yesNo());
-    appendAll(Label1);
-    appendAll(Label3);
-    appendAll(Option3D1);
-    appendAll(Option3D2);
-    appendAll(Option3D3);
-    appendAll(m_question->answers());
-    appendAll(SSPanel1);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, m_question->yesNo(), Label1, Label3, Option3D1, Option3D2, Option3D3,
+                     m_question->answers(), SSPanel1);
 }
 
 void TicTacToeWindow::setFrameParameters()

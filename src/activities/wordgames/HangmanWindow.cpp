@@ -324,16 +324,7 @@ void HangmanWindow::registerPopupControls()
                            SSPanel1,    SSPanel2_1, SSPanel4,  SSPanel5,  SSPanel6,  SSPanel7,
                            SSPanel8,    SSPanel9,   SSPanel10, SSPanel11, SSPanel12, SSPanel13,
                            SSPanel14,   SSPanel15,  SSPanel16, SSPanel19};
-    for (auto* w : Option3D1)
-        popups.append(w);
-    for (auto* w : SSOption1)
-        popups.append(w);
-    for (auto* w : SSCommand1)
-        popups.append(w);
-    for (auto* w : SSPanel3)
-        popups.append(w);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, Option3D1, SSOption1, SSCommand1, SSPanel3);
 
     setSideButtons({panelColorButton(), soundButton(), helpButton(), exitButton()});
 

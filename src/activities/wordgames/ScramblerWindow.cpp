@@ -310,24 +310,8 @@ void ScramblerWindow::registerPopupControls()
                            Panel3D17,   Gauge1,     Panel3D2,  Panel3D3, Panel3D5,  Panel3D13,
                            Label3,      Command1,   Command2,  Command3, Check3D1,  Check3D2,
                            Frame1,      Panel3D18};
-    for (auto* w : Panel3D6)
-        popups.append(w);
-    for (auto* w : Frame3D1)
-        popups.append(w);
-    for (auto* w : Panel3D10)
-        popups.append(w);
-    for (auto* w : Panel3D8)
-        popups.append(w);
-    for (auto* w : Option3D1)
-        popups.append(w);
-    for (auto* w : Option3D2)
-        popups.append(w);
-    for (auto* w : Option3D3)
-        popups.append(w);
-    for (auto* w : Option3D4)
-        popups.append(w);
-    for (QWidget* w : popups)
-        addPopupControl(w);
+    addPopupControls(popups, Panel3D6, Frame3D1, Panel3D10, Panel3D8, Option3D1, Option3D2,
+                     Option3D3, Option3D4);
 }
 
 void ScramblerWindow::setFrameParameters()
