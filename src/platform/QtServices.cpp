@@ -83,16 +83,29 @@ void makeWindowModal(QWidget* dialog)
     makeModal(dialog, dialog->parentWidget() != nullptr);
 }
 
+// A modal window is its owner's dialog. The window manager keeps it over its owner and raises it
+// with the owner only when it is told so (WM_TRANSIENT_FOR on X11), and that hint is given to
+// dialog windows alone; a plain window keeps its own place in the stack and in Alt+Tab.
+void makeOwnedDialog(QWidget* window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    if ((flags & Qt::WindowType_Mask) == Qt::Window)
+        window->setWindowFlags((flags & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
 // A window shown with no parent widget is tied to the program window under it, so window
 // modality blocks that window (and its owners) but not the help viewer. False when there is no
 // program window to tie it to.
 bool tieToProgramWindow(QWidget* window)
 {
-    if (window->parentWidget())
+    if (window->parentWidget()) {
+        makeOwnedDialog(window);
         return true;
+    }
     QWidget* owner = programParentWindow();
     if (!owner || owner == window)
         return false;
+    makeOwnedDialog(window);
     window->winId(); // creates the window handle now, so its owner can be set before it shows
     QWindow* handle = window->windowHandle();
     QWindow* ownerHandle = owner->window()->windowHandle();

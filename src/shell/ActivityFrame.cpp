@@ -66,9 +66,7 @@ void ActivityFrame::fitToMainWindow()
     const QRect outer =
         main ? main->frameGeometry()
              : QRect(0, 0, twipsToPx(m_ctx.state.MainWidth), twipsToPx(m_ctx.state.MainHeight));
-    setGeometry(outer);
-    if (!outer.isEmpty())
-        setFixedSize(outer.size());
+    holdFrameAt(outer);
     applyElasticScaling(outer.size());
     m_wallpaper->setGeometry(rect());
 }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
@@ -94,6 +95,47 @@ double FramedWindow::childHeightTwips(const QWidget* child) const
     if (!child->testAttribute(Qt::WA_WState_Created) || size.height() <= 0)
         size = child->sizeHint();
     return pxToTwips(size.height());
+}
+
+void FramedWindow::holdFrameAt(const QRect& frame)
+{
+    m_heldFrame = frame;
+    if (frame.isEmpty()) {
+        setGeometry(frame);
+        return;
+    }
+    fitToHeldFrame();
+}
+
+void FramedWindow::fitToHeldFrame()
+{
+    if (m_heldFrame.isEmpty())
+        return;
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins decorations(client.left() - outer.left(), client.top() - outer.top(),
+                               outer.right() - client.right(), outer.bottom() - client.bottom());
+    const QSize size = m_heldFrame.size().shrunkBy(decorations);
+    if (client.size() != size || minimumSize() != size || maximumSize() != size)
+        setFixedSize(size);
+    // A window's position is that of its frame.
+    if (frameGeometry().topLeft() != m_heldFrame.topLeft())
+        move(m_heldFrame.topLeft());
+}
+
+void FramedWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager has framed the window (now its decorations are known) or the user has
+    // moved it.
+    if (isVisible())
+        fitToHeldFrame();
+}
+
+void FramedWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, &FramedWindow::fitToHeldFrame);
 }
 
 void FramedWindow::redockSideToolbars()

@@ -49,6 +49,10 @@ public:
     void placeTwips(QWidget* child, double left, double top, double width, double height) const;
     double childTopTwips(const QWidget* child) const;
     double childHeightTwips(const QWidget* child) const;
+    // Keeps the window's outer frame, title bar and borders included, on `frame` (screen pixels):
+    // a fixed window. The window manager's frame is only known once the window is on screen, so
+    // the client area is fitted again then, and a move by the user is undone.
+    void holdFrameAt(const QRect& frame);
 
     void redockSideToolbars();
     void restoreLauncherLayout();
@@ -68,6 +72,8 @@ protected:
     virtual bool windowKeyDown(QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     AppContext& m_ctx;
 
@@ -81,6 +87,8 @@ private:
                 addPopupControl(control);
         }
     }
+    void fitToHeldFrame();
+
     ButtonToolbar* m_toolbar1;
     ButtonToolbar* m_toolbar2;
     ButtonToolbar* m_toolbar3;
@@ -88,6 +96,7 @@ private:
     QLabel* m_defaultColorHolder;
     QPoint m_lastReleasePos;
     quint64 m_lastReleaseTime = 0;
+    QRect m_heldFrame; // empty: the window may go where it likes
 };
 
 } // namespace korvel

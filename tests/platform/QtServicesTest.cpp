@@ -79,6 +79,8 @@ private slots:
     void modalWidgetRunsUntilClosedOrDestroyed();
     void modalWindowClosedByItsActivate();
     void loneWindowBlocksTheWholeProgram();
+    void modalWindowIsItsOwnersDialog_data();
+    void modalWindowIsItsOwnersDialog();
     void helpViewerIsNotBlockedByModalWindows();
 };
 
@@ -424,6 +426,44 @@ void QtServicesTest::loneWindowBlocksTheWholeProgram()
     boxes.show(
         {QStringLiteral("t"), QStringLiteral("x"), MessageIcon::None, MessageButtons::Ok, 0});
     QCOMPARE(modality, Qt::ApplicationModal);
+}
+
+void QtServicesTest::modalWindowIsItsOwnersDialog_data()
+{
+    QTest::addColumn<bool>("parented");
+    QTest::newRow("parentless, as activity windows come") << false;
+    QTest::newRow("child of the owner") << true;
+}
+
+void QtServicesTest::modalWindowIsItsOwnersDialog()
+{
+    // The window manager keeps a modal window over its owner (and brings it back when the owner
+    // is chosen) only for a dialog with a transient parent: a plain window gets neither.
+    QFETCH(bool, parented);
+    QMainWindow owner;
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    const Qt::WindowFlags asDesigned =
+        Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    QMainWindow window(parented ? &owner : nullptr, asDesigned);
+    window.move(40, 30);
+    Qt::WindowFlags flagsWhileOpen;
+    QWindow* transientParent = nullptr;
+    QPoint posWhileOpen;
+    QtModalRunner runner;
+    runner.runModal(&window, [&] {
+        flagsWhileOpen = window.windowFlags();
+        transientParent = window.windowHandle()->transientParent();
+        posWhileOpen = window.pos();
+        window.close();
+    });
+    QCOMPARE(flagsWhileOpen & Qt::WindowType_Mask, Qt::Dialog);
+    // Its buttons stay as designed: a close box and no minimize or maximize box.
+    QVERIFY(flagsWhileOpen.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!(flagsWhileOpen & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(transientParent, owner.windowHandle());
+    QCOMPARE(posWhileOpen, QPoint(40, 30));
 }
 
 void QtServicesTest::helpViewerIsNotBlockedByModalWindows()
