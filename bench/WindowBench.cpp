@@ -55,7 +55,8 @@ public:
     }
 };
 
-double openBare(QWidget* parent, int controls, QSize size)
+// Kept out of line, so that a profiler can collect the bare window alone.
+[[gnu::noinline]] double openBare(QWidget* parent, int controls, QSize size)
 {
     QElapsedTimer clock;
     clock.start();

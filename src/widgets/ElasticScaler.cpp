@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace korvel {
 
@@ -97,9 +99,22 @@ void ElasticScaler::apply()
     m_applying = true;
     const QSize current = m_surface->size();
     m_appliedSize = current;
+    // Inner controls first: a control whose font is set already ignores its parent's change, so
+    // every control hears of a new font once, not once more for each parent above it.
+    std::vector<std::pair<int, const Design*>> byDepth;
+    byDepth.reserve(std::size_t(m_designs.size()));
     for (const Design& d : std::as_const(m_designs)) {
         if (!d.widget)
             continue;
+        int depth = 0;
+        for (const QWidget* w = d.widget; w && w != m_surface; w = w->parentWidget())
+            ++depth;
+        byDepth.emplace_back(depth, &d);
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, design] : byDepth) {
+        const Design& d = *design;
         d.widget->setGeometry(scaledRect(d.geometry, m_designSize, current));
         if (d.pointSize > 0) {
             QFont f = d.widget->font();

@@ -287,6 +287,14 @@ void ControlsTest::fileListMatchesPatternWithoutCase()
     QCOMPARE(list.fileName(), QString());
     list.setPattern("*.waw");
     QCOMPARE(list.fileNames(), QStringList{"b.waw"});
+    // Endings in any case, and patterns that are more than an ending.
+    list.setPattern("*.WAV");
+    QCOMPARE(list.fileNames(), (QStringList{"Apple.wav", "link.wav", "middle.Wav", "zed.WAV"}));
+    list.setPattern("*.wa?");
+    QCOMPARE(list.fileNames(),
+             (QStringList{"Apple.wav", "b.waw", "link.wav", "middle.Wav", "zed.WAV"}));
+    list.setPattern("?.wa[vw]");
+    QCOMPARE(list.fileNames(), QStringList{"b.waw"});
 }
 
 void ControlsTest::fileListClickByMouseAndKeys()

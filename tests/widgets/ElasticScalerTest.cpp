@@ -54,6 +54,10 @@ void ElasticScalerTest::followsTheSurface()
     label->setGeometry(40, 30, 100, 20);
     auto* nested = new QLabel(label);
     nested->setGeometry(10, 10, 20, 5);
+    auto* small = new QLabel(label);
+    QFont smallFont = small->font();
+    smallFont.setPointSizeF(6);
+    small->setFont(smallFont);
 
     auto* list = new QListWidget(&surface);
     list->setGeometry(100, 100, 100, 50);
@@ -70,6 +74,8 @@ void ElasticScalerTest::followsTheSurface()
     QCOMPARE(label->geometry(), QRect(80, 60, 200, 40));
     QCOMPARE(label->font().pointSizeF(), 20.0);
     QCOMPARE(nested->geometry(), QRect(20, 20, 40, 10));
+    QCOMPARE(nested->font().pointSizeF(), 20.0);
+    QCOMPARE(small->font().pointSizeF(), 12.0);
     // The list is scaled as a whole and lays out its own viewport.
     QCOMPARE(list->geometry(), QRect(200, 200, 200, 100));
     QVERIFY(list->viewport()->width() > 150);
@@ -77,6 +83,8 @@ void ElasticScalerTest::followsTheSurface()
     surface.resize(400, 300);
     QCOMPARE(label->geometry(), QRect(40, 30, 100, 20));
     QCOMPARE(label->font().pointSizeF(), 10.0);
+    QCOMPARE(nested->font().pointSizeF(), 10.0);
+    QCOMPARE(small->font().pointSizeF(), 6.0);
 
     scaler.setDesignGeometry(label, QRect(0, 0, 50, 50));
     surface.resize(800, 300);

@@ -115,14 +115,19 @@ void DateWindow::buildCalendarAndDateBoxes()
     MonthView1->setGeometry(twipsRect(510, 384, 2730, 2370));
 
     SSPanel2 = panel(Panel3D1, QStringLiteral("SSPanel2"), 3430, 3967, 3015, 466);
+    // Each list is filled in one insertion: one by one, every item lays out the list again.
     Combo1 = list(SSPanel2, QStringLiteral("Combo1"), 60, 62, 1155, 315);
+    QStringList months;
     for (int m = 1; m <= 12; ++m)
-        Combo1->addItem(monthName(m));
+        months.append(monthName(m));
+    Combo1->addItems(months);
     Text1 = box(SSPanel2, QStringLiteral("Text1"), 75, 62, 890, 311);
     Text1->setReadOnly(true);
     Combo2 = list(SSPanel2, QStringLiteral("Combo2"), 1315, 62, 660, 315);
+    QStringList days;
     for (int d = 1; d <= 31; ++d)
-        Combo2->addItem(QString::number(d));
+        days.append(QString::number(d));
+    Combo2->addItems(days);
     Text2 = box(SSPanel2, QStringLiteral("Text2"), 1330, 62, 390, 311);
     Text2->setReadOnly(true);
     Combo3 = list(SSPanel2, QStringLiteral("Combo3"), 2075, 62, 885, 315);
@@ -312,8 +317,11 @@ void DateWindow::load()
     // showTodaysDate: the year list first, so that the year box's update finds its entry.
     {
         const QSignalBlocker block(Combo3);
+        QStringList years;
+        years.reserve(2500 - 1753 + 1);
         for (int year = 1753; year <= 2500; ++year)
-            Combo3->addItem(QString::number(year));
+            years.append(QString::number(year));
+        Combo3->addItems(years);
     }
     m_selection.showTodaysDate();
     showSelection();
