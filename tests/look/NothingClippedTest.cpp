@@ -62,7 +62,7 @@ struct Caption {
     QString text; // as drawn
     QRect box;    // where the control draws it
     bool wraps = false;
-    std::optional<QFont> font; // the control's own font unless given
+    std::optional<QFont> font = {}; // the control's own font unless given
 };
 
 // A calendar's day names, each in its column as the view's cells draw them.
