@@ -2,6 +2,7 @@
 
 #include "HistoryFixtures.h"
 #include "activities/history/HistoryEvents.h"
+#include "activities/history/MapQuestions.h"
 #include "support/TestMain.h"
 
 using namespace korvel::history;
@@ -67,6 +68,42 @@ private slots:
         QVERIFY(events);
         QCOMPARE(events->size(), count);
         QCOMPARE(int(events->last().year), lastYear);
+    }
+
+    void keptReadingsFollowEveryEdit()
+    {
+        // The windows' readers keep their last reading: each file in turn, edits of the same
+        // size among them, must read as a fresh reading does.
+        const QByteArray first = timelineBytes({{"1830", "Aaa", "I"}, {"1844", "E", "I"}});
+        QByteArray edited = first;
+        edited.replace("Aaa", "Bbb");
+        const QByteArray broken = "1830,\"Open\r\n";
+        for (const QByteArray& bytes : {first, first, edited, broken, first, broken}) {
+            const auto kept = readHistoryEventsKept(bytes);
+            const auto fresh = readHistoryEvents(bytes);
+            QCOMPARE(bool(kept), bool(fresh));
+            if (!fresh)
+                continue;
+            QCOMPARE(kept->size(), fresh->size());
+            for (qsizetype i = 0; i < fresh->size(); ++i) {
+                QCOMPARE(kept->at(i).year, fresh->at(i).year);
+                QCOMPARE(kept->at(i).event, fresh->at(i).event);
+                QCOMPARE(kept->at(i).info, fresh->at(i).info);
+            }
+        }
+        QCOMPARE(readHistoryEventsKept(edited)->first().event, QStringLiteral("Bbb"));
+
+        const QByteArray map = "4,\"Where?\",\"Here\",\"A fact\"\r\n";
+        QByteArray movedMap = map;
+        movedMap[0] = '5';
+        for (const QByteArray& bytes : {map, map, movedMap, QByteArray(), map}) {
+            const QList<MapQuestion> kept = readMapQuestionsKept(bytes);
+            const QList<MapQuestion> fresh = readMapQuestions(bytes);
+            QCOMPARE(kept.size(), fresh.size());
+            if (!fresh.isEmpty())
+                QCOMPARE(kept.first().location, fresh.first().location);
+        }
+        QCOMPARE(readMapQuestionsKept(movedMap).first().location, qint16(5));
     }
 };
 

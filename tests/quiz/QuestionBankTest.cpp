@@ -1,3 +1,6 @@
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -10,6 +13,7 @@
 using namespace korvel;
 using namespace korvel::quiz;
 using korvel::test::bankBytes;
+using korvel::test::generatedEntry;
 using korvel::test::TestContext;
 
 Q_DECLARE_METATYPE(korvel::quiz::BankWindow)
@@ -45,6 +49,7 @@ private slots:
     void failedLoadReportsWhatWentWrong();
     void fileNamesMatchInAnyCase();
     void reloadKeepsMarks();
+    void editedBankIsReadAfresh();
     void anyBytesReadSafely();
 };
 
@@ -281,6 +286,56 @@ void QuestionBankTest::reloadKeepsMarks()
     bank.resetMarks();
     QCOMPARE(bank.pool(1).marks.usedCount, qint16(0));
     QVERIFY(!bank.pool(1).marks.isUsed(2));
+}
+
+void QuestionBankTest::editedBankIsReadAfresh()
+{
+    // Banks read before are kept: an edit of the same size and time, a broken file, the earlier
+    // bytes again and the same bytes in another folder must each load as a fresh reading would.
+    TestContext t;
+    const QString name = QStringLiteral("OTTXT.Fil");
+    const QString path = t.ctx().folder.path() + QLatin1Char('/') + name;
+    const QByteArray first = bankBytes({3, 3, 3, 3});
+    QByteArray edited = first;
+    edited.replace("Question 1-2", "Question 9-2");
+    QCOMPARE(edited.size(), first.size());
+
+    t.writeFile(name, first);
+    const QDateTime written = QFileInfo(path).lastModified();
+    QuestionBank bank(scriptureBankLayout(2));
+    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 1-2"));
+
+    t.writeFile(name, edited);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 9-2"));
+
+    t.writeFile(name, first.left(first.size() - 5));
+    const auto error = loadQuestionBank(t.ctx().folder, bank);
+    QVERIFY(error);
+    QCOMPARE(error->kind, BankReadError::Kind::TruncatedRecord);
+    QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 9-2"));
+
+    t.writeFile(name, first);
+    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 1-2"));
+
+    // The same file read by a window with other capacities is read for that window.
+    QuestionBank ticTac(ticTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, 2));
+    QVERIFY(!loadQuestionBank(t.ctx().folder, ticTac));
+    QCOMPARE(ticTac.pool(4).n(), 3);
+
+    TestContext other;
+    other.writeFile(name, first);
+    QuestionBank again(scriptureBankLayout(2));
+    QVERIFY(!loadQuestionBank(other.ctx().folder, again));
+    QCOMPARE(again.pool(3).entry(3), generatedEntry(3, 3));
+    QVERIFY(QFile::remove(other.ctx().folder.path() + QLatin1Char('/') + name));
+    QCOMPARE(loadQuestionBank(other.ctx().folder, again)->kind, BankReadError::Kind::MissingFile);
 }
 
 void QuestionBankTest::anyBytesReadSafely()

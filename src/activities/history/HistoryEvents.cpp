@@ -120,4 +120,16 @@ QStringList checkHistoryEvents(const QByteArray& bytes)
     return problems;
 }
 
+std::optional<QList<HistoryEvent>> readHistoryEventsKept(const QByteArray& bytes)
+{
+    static QByteArray keptBytes;
+    static std::optional<QList<HistoryEvent>> kept;
+    if (kept && bytes == keptBytes)
+        return kept;
+    std::optional<QList<HistoryEvent>> events = readHistoryEvents(bytes);
+    keptBytes = events ? bytes : QByteArray();
+    kept = events;
+    return events;
+}
+
 } // namespace korvel::history

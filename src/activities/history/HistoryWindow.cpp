@@ -479,7 +479,7 @@ bool HistoryWindow::loadHistoryEvents()
     QFile file(path);
     std::optional<QList<HistoryEvent>> events;
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-        events = readHistoryEvents(file.readAll());
+        events = readHistoryEventsKept(file.readAll());
     if (!events) {
         shared::loadErrorProtocol(m_ctx);
         return false;

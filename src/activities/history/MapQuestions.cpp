@@ -1,6 +1,7 @@
 #include "MapQuestions.h"
 
 #include <QHash>
+#include <optional>
 #include <utility>
 
 #include "FieldQuoting.h"
@@ -132,6 +133,17 @@ QStringList checkMapQuestions(const QByteArray& bytes)
                                 .arg(MinQuestionsPerPlace));
     }
     return problems;
+}
+
+QList<MapQuestion> readMapQuestionsKept(const QByteArray& bytes)
+{
+    static QByteArray keptBytes;
+    static std::optional<QList<MapQuestion>> kept;
+    if (kept && bytes == keptBytes)
+        return *kept;
+    kept = readMapQuestions(bytes);
+    keptBytes = bytes;
+    return *kept;
 }
 
 } // namespace korvel::history

@@ -28,6 +28,10 @@ struct MapQuestion {
 // reading stops at a record it cannot complete (an unclosed quote, the end of the data) and after
 // the 75th. An empty file gives no questions, which the quiz still plays.
 QList<MapQuestion> readMapQuestions(const QByteArray& bytes);
+// readMapQuestions for the window, which reads the questions at every opening: the last reading
+// is kept with its bytes and given again for the very same bytes, so an edited file is always
+// read afresh.
+QList<MapQuestion> readMapQuestionsKept(const QByteArray& bytes);
 
 // The words by which a question would name its own place (location 1..11).
 QStringList mapPlaceNames(int location);

@@ -380,7 +380,7 @@ void MapWindow::load()
         shared::loadErrorProtocol(m_ctx);
         return;
     }
-    m_quiz.load(readMapQuestions(file.readAll()), *m_ctx.services.random);
+    m_quiz.load(readMapQuestionsKept(file.readAll()), *m_ctx.services.random);
 
     Panel3D23->setCaption(QStringLiteral("No Picture") + CR + QStringLiteral("Currently") + CR +
                           QStringLiteral("Available"));

@@ -169,7 +169,44 @@ BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& 
     return result;
 }
 
-BankReadResult readQuestionBankFile(const ProgramFolder& folder, const BankLayout& layout)
+namespace {
+
+// Banks as last read by the windows, each with the bytes it was read from. Windows read their
+// banks at every opening and the parsing is most of that work; a kept reading is used only when
+// the file's bytes are the very same, so an edited bank is always read afresh. The few most
+// recent are kept: Standard Works and the tic-tac-toe windows read four banks each.
+class KeptBankReadings {
+public:
+    BankReadResult read(const QByteArray& bytes, const BankLayout& layout)
+    {
+        for (qsizetype i = 0; i < m_kept.size(); ++i) {
+            const Kept& k = m_kept.at(i);
+            if (k.layout.window == layout.window && k.layout.key == layout.key &&
+                k.layout.fileName == layout.fileName && k.layout.capacities == layout.capacities &&
+                k.bytes == bytes) {
+                m_kept.move(i, 0);
+                return m_kept.first().result;
+            }
+        }
+        BankReadResult result = readQuestionBankBytes(bytes, layout);
+        m_kept.prepend({layout, bytes, result});
+        if (m_kept.size() > kKept)
+            m_kept.removeLast();
+        return result;
+    }
+
+private:
+    static constexpr qsizetype kKept = 6;
+    struct Kept {
+        BankLayout layout;
+        QByteArray bytes;
+        BankReadResult result;
+    };
+    QList<Kept> m_kept;
+};
+
+BankReadResult readBankFile(const ProgramFolder& folder, const BankLayout& layout,
+                            KeptBankReadings* kept)
 {
     BankReadResult result;
     for (int reading = 1; reading <= MaxReadings; ++reading) {
@@ -180,12 +217,19 @@ BankReadResult readQuestionBankFile(const ProgramFolder& folder, const BankLayou
             result.readings = reading;
             return result;
         }
-        result = readQuestionBankBytes(file.bytes, layout);
+        result = kept ? kept->read(file.bytes, layout) : readQuestionBankBytes(file.bytes, layout);
         result.readings = reading;
         if (!result.error || result.error->kind != BankReadError::Kind::EmptyFirstRecord)
             return result;
     }
     return result;
+}
+
+} // namespace
+
+BankReadResult readQuestionBankFile(const ProgramFolder& folder, const BankLayout& layout)
+{
+    return readBankFile(folder, layout, nullptr);
 }
 
 QuestionBank::QuestionBank(BankLayout layout) : m_layout(std::move(layout))
@@ -213,7 +257,8 @@ void QuestionBank::resetMarks()
 
 std::optional<BankReadError> loadQuestionBank(const ProgramFolder& folder, QuestionBank& bank)
 {
-    const BankReadResult read = readQuestionBankFile(folder, bank.layout());
+    static KeptBankReadings kept;
+    const BankReadResult read = readBankFile(folder, bank.layout(), &kept);
     if (!read.ok())
         return read.error;
     bank.setSections(read.sections);

@@ -119,7 +119,8 @@ private:
     QList<LevelPool> m_pools;
 };
 
-// Reads the bank's file into its pools, leaving marks and used counts as they are. Returns what
+// Reads the bank's file into its pools, leaving marks and used counts as they are; a file whose
+// bytes are those of a recent reading takes that reading's result unparsed. Returns what
 // went wrong, or nothing when the bank loaded; on failure the window takes its load-error path and
 // loads no further bank.
 std::optional<BankReadError> loadQuestionBank(const ProgramFolder& folder, QuestionBank& bank);
