@@ -35,9 +35,19 @@ QPixmap tileBackground(const QColor& tile, int size)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal m = size / 24.0;
-    QLinearGradient fill(0, 0, 0, size);
-    fill.setColorAt(0, tile.lighter(135));
-    fill.setColorAt(1, tile.darker(115));
+    // The tile's shading from top to bottom as a one-pixel column the brush repeats across: a
+    // gradient brush would keep a colour table of its own for every colour and size.
+    const QColor top = tile.lighter(135);
+    const QColor bottom = tile.darker(115);
+    QImage column(1, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        const qreal t = (y + 0.5) / size;
+        const auto mix = [t](int a, int b) { return qRound(a + (b - a) * t); };
+        column.setPixel(0, y,
+                        qRgb(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                             mix(top.blue(), bottom.blue())));
+    }
+    const QBrush fill(column);
     // The border as a filled band half a unit either side of the tile's edge, not as a stroke.
     p.setPen(Qt::NoPen);
     p.setBrush(tile.darker(160));
