@@ -197,7 +197,6 @@ SECTIONS
         *(.text._ZN6korvel13QtModalRunnerD0Ev .text.startup._ZN6korvel13QtModalRunnerD0Ev)
         *(.text._ZN6korvel13SettingsStoreC1ERKNS_13ProgramFolderE .text.startup._ZN6korvel13SettingsStoreC1ERKNS_13ProgramFolderE)
         *(.text._ZN6korvel13SettingsStoreC2ERKNS_13ProgramFolderE .text.startup._ZN6korvel13SettingsStoreC2ERKNS_13ProgramFolderE)
-        *(.text._ZN6korvel13hasEntryNamedERK5QListI7QStringERKS1_ .text.startup._ZN6korvel13hasEntryNamedERK5QListI7QStringERKS1_)
         *(.text._ZN6korvel14isServableFileERK7QStringS2_ .text.startup._ZN6korvel14isServableFileERK7QStringS2_)
         *(.text._ZN6korvel14makeQtServicesERK7QString .text.startup._ZN6korvel14makeQtServicesERK7QString)
         *(.text._ZN6korvel14readRecordFileERK7QString .text.startup._ZN6korvel14readRecordFileERK7QString)
