@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "ProcessClock.h"
 #include "WaitShown.h"
@@ -19,6 +22,9 @@
 int main(int argc, char** argv)
 {
     // The same steps as the program's main().
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
     korvel::useToolbarPictureStyle();

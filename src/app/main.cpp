@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QIcon>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/ActivityTable.h"
 #include "platform/DesignFonts.h"
@@ -11,6 +14,11 @@
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // One allocation arena for every thread: what the splash's drawing threads free is then
+    // used again by the main thread instead of being held apart (a quarter of a megabyte).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // A point is 20 twips whatever the screen reports, so text and boxes grow together.
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);

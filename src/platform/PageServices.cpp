@@ -1,54 +1,43 @@
 #include "PageServices.h"
 
-#include <QPageSetupDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-
+#include "platform/PrintModule.h"
 #include "platform/QtServices.h"
 
 namespace korvel {
 
 namespace {
 
+void tellNothingPrinted()
+{
+    QtMessageBox().show({QStringLiteral("Print"),
+                         QStringLiteral("No printer could be reached, so nothing was printed."),
+                         MessageIcon::Information, MessageButtons::Ok});
+}
+
 class QtPageSetup : public PageSetupService {
 public:
     bool setupPage(QPageLayout& layout) override
     {
-        QPrinter printer;
-        printer.setPageLayout(layout);
-        QPageSetupDialog dialog(&printer, programParentWindow());
-        dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-        if (dialog.exec() != QDialog::Accepted)
+        const PrintModule* module = printModule();
+        if (!module) {
+            tellNothingPrinted();
             return false;
-        layout = printer.pageLayout();
-        return true;
+        }
+        return module->setupPage(layout, programParentWindow());
     }
 };
 
 class QtPagePrinter : public PagePrintService {
 public:
-    bool print(const QPageLayout& layout, const std::function<bool(QPrinter&)>& render) override
+    bool print(const QPageLayout& layout,
+               const std::function<bool(QPagedPaintDevice&)>& render) override
     {
-        if (QPrinterInfo::defaultPrinter().isNull()) {
-            tellNothingPrinted();
-            return false;
-        }
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setFullPage(true);
-        printer.setPageLayout(layout);
-        if (!render(printer)) {
+        const PrintModule* module = printModule();
+        if (!module || module->printPage(layout, render) != PagePrintResult::Printed) {
             tellNothingPrinted();
             return false;
         }
         return true;
-    }
-
-private:
-    static void tellNothingPrinted()
-    {
-        QtMessageBox().show({QStringLiteral("Print"),
-                             QStringLiteral("No printer could be reached, so nothing was printed."),
-                             MessageIcon::Information, MessageButtons::Ok});
     }
 };
 

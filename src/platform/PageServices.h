@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace korvel {
 
@@ -16,12 +16,13 @@ public:
 };
 
 // Printing of a built page on the system's default printer. `render` draws onto the printer it
-// is given (already set to the layout, full page). Without a printer nothing is printed and the
-// user is told so.
+// is given (already set to the layout, full page). Without a printer (or without the print
+// module) nothing is printed and the user is told so.
 class PagePrintService {
 public:
     virtual ~PagePrintService() = default;
-    virtual bool print(const QPageLayout& layout, const std::function<bool(QPrinter&)>& render) = 0;
+    virtual bool print(const QPageLayout& layout,
+                       const std::function<bool(QPagedPaintDevice&)>& render) = 0;
 };
 
 std::unique_ptr<PageSetupService> makeQtPageSetup();

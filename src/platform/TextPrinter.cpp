@@ -1,132 +1,54 @@
 #include "TextPrinter.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "platform/PrintModule.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-
-class QtTextPrinter : public TextPrinter {
+// The module's printer, made at the first use; without the module it is a printer that cannot
+// be reached.
+class ModuleTextPrinter : public TextPrinter {
 public:
-    explicit QtTextPrinter(QString pdfPath) : m_pdfPath(std::move(pdfPath))
-    {
-        m_font.setFamily(QStringLiteral("Times New Roman"));
-        m_font.setPointSizeF(12);
-    }
+    explicit ModuleTextPrinter(QString pdfPath) : m_pdfPath(std::move(pdfPath)) {}
 
     bool setFontName(const QString& name) override
     {
-        if (name.trimmed().isEmpty())
-            return false;
-        m_font.setFamily(name);
-        return true;
+        return printer() && printer()->setFontName(name);
     }
-    QString fontName() const override { return m_font.family(); }
-    bool setFontSize(double points) override
-    {
-        if (!(points > 0 && points < 2000))
-            return false;
-        m_font.setPointSizeF(points);
-        return true;
-    }
-    double currentX() const override { return m_x; }
-    double currentY() const override { return m_y; }
-    bool setCurrentX(double twips) override
-    {
-        m_x = twips;
-        return true;
-    }
-    bool setCurrentY(double twips) override
-    {
-        m_y = twips;
-        return true;
-    }
+    QString fontName() const override { return printer() ? printer()->fontName() : QString(); }
+    bool setFontSize(double points) override { return printer() && printer()->setFontSize(points); }
+    double currentX() const override { return printer() ? printer()->currentX() : 0; }
+    double currentY() const override { return printer() ? printer()->currentY() : 0; }
+    bool setCurrentX(double twips) override { return printer() && printer()->setCurrentX(twips); }
+    bool setCurrentY(double twips) override { return printer() && printer()->setCurrentY(twips); }
     double textWidth(const QString& text) override
     {
-        if (!ensurePrinter())
-            return 0;
-        return QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text) * twipsPerDot();
+        return printer() ? printer()->textWidth(text) : 0;
     }
-    double printableWidth() override
-    {
-        if (!ensurePrinter())
-            return 0;
-        return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() *
-               twipsPerDot();
-    }
-    bool printLine(const QString& text) override
-    {
-        if (!begin())
-            return false;
-        m_painter.setFont(m_font);
-        const QFontMetricsF metrics(m_font, m_printer.get());
-        const double dot = twipsPerDot();
-        if (!text.isEmpty())
-            m_painter.drawText(QPointF(m_x / dot, m_y / dot + metrics.ascent()), text);
-        m_x = 0;
-        m_y += metrics.height() * dot;
-        return true;
-    }
-    bool endDocument() override
-    {
-        if (!m_painter.isActive())
-            return false;
-        const bool ok = m_painter.end();
-        m_printer.reset();
-        m_x = m_y = 0;
-        return ok;
-    }
+    double printableWidth() override { return printer() ? printer()->printableWidth() : 0; }
+    bool printLine(const QString& text) override { return printer() && printer()->printLine(text); }
+    bool endDocument() override { return printer() && printer()->endDocument(); }
 
 private:
-    double twipsPerDot() const { return kTwipsPerInch / m_printer->resolution(); }
-
-    // Measuring needs the printer's metrics only: it must never start a document, or a blank
-    // page would come out of the printer.
-    bool ensurePrinter()
+    TextPrinter* printer() const
     {
-        if (m_printer)
-            return true;
-        if (m_pdfPath.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
-            return false;
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!m_pdfPath.isEmpty()) {
-            m_printer->setOutputFormat(QPrinter::PdfFormat);
-            m_printer->setOutputFileName(m_pdfPath);
+        if (!m_printer) {
+            if (const PrintModule* module = printModule())
+                m_printer = module->textPrinter(m_pdfPath);
         }
-        return true;
-    }
-
-    bool begin()
-    {
-        if (m_painter.isActive())
-            return true;
-        if (!ensurePrinter())
-            return false;
-        if (!m_painter.begin(m_printer.get())) {
-            m_printer.reset();
-            return false;
-        }
-        return true;
+        return m_printer.get();
     }
 
     QString m_pdfPath;
-    std::unique_ptr<QPrinter> m_printer;
-    QPainter m_painter;
-    QFont m_font;
-    double m_x = 0;
-    double m_y = 0;
+    mutable std::unique_ptr<TextPrinter> m_printer;
 };
 
 } // namespace
 
 std::unique_ptr<TextPrinter> makeQtTextPrinter(const QString& pdfPath)
 {
-    return std::make_unique<QtTextPrinter>(pdfPath);
+    return std::make_unique<ModuleTextPrinter>(pdfPath);
 }
 
 } // namespace korvel

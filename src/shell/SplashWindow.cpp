@@ -121,7 +121,7 @@ SplashArt takeArt(AppContext& ctx)
 // use of a large bold italic face costs more than the rest of the window).
 class SplashCaption : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit SplashCaption(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
     void setDrawn(QImage drawn)
     {
@@ -183,7 +183,8 @@ SplashWindow::SplashWindow(AppContext& ctx, QWidget* parent)
     if (!art.picture.isNull())
         m_Image1->setPicture(QPixmap::fromImage(std::move(art.picture)));
 
-    auto* caption = new SplashCaption(kCaption, m_Panel3D1);
+    auto* caption = new SplashCaption(m_Panel3D1);
+    caption->setText(kCaption);
     m_Label1 = caption;
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Label1->setFont(captionFont());

@@ -151,6 +151,29 @@ void ButtonToolbar::rebuild()
     }
 }
 
+namespace {
+// How much of a toolbar's background is kept at each end, and how much of its middle is repeated
+// between them, in pixels along the toolbar.
+constexpr int kBackgroundPart = 32;
+
+// The background as the style draws it for the whole toolbar, painted from `offset` along it on.
+QPixmap backgroundPart(const QStyleOptionToolBar& whole, const QWidget* toolbar, QSize size,
+                       QPoint offset)
+{
+    QPixmap part(size);
+    part.fill(Qt::transparent);
+    QPainter p(&part);
+    p.translate(-offset);
+    QStyleOptionToolBar opt = whole;
+    toolbar->style()->drawControl(QStyle::CE_ToolBar, &opt, &p, toolbar);
+    opt.rect = toolbar->style()->subElementRect(QStyle::SE_ToolBarHandle, &opt, toolbar);
+    if (opt.rect.isValid())
+        toolbar->style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &opt, &p, toolbar);
+    p.end();
+    return part;
+}
+} // namespace
+
 void ButtonToolbar::paintEvent(QPaintEvent* event)
 {
     // The style draws a toolbar's background line by line, and the painter hands every tall line
@@ -182,20 +205,46 @@ void ButtonToolbar::paintEvent(QPaintEvent* event)
           qint64(opt.positionWithinLine), qint64(opt.features), qint64(opt.lineWidth),
           qint64(opt.midLineWidth), qint64(opt.direction)})
         key += QLatin1Char('|') + QString::number(part);
+
+    // A background that only changes across the toolbar (the usual gradient and edge lines) is
+    // kept as its two ends and a piece of its middle, repeated in between: the main window's
+    // three backgrounds kept whole held 0.4 MB. Any other background is kept whole.
+    const bool along = opt.state & QStyle::State_Horizontal; // the toolbar runs left to right
+    const int length = along ? width() : height();
+    const int thickness = along ? height() : width();
+    const auto partSize = [&](int n) { return along ? QSize(n, thickness) : QSize(thickness, n); };
+    const auto at = [&](int position) { return along ? QPoint(position, 0) : QPoint(0, position); };
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(size());
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        style()->drawControl(QStyle::CE_ToolBar, &opt, &p, this);
-        opt.rect = style()->subElementRect(QStyle::SE_ToolBarHandle, &opt, this);
-        if (opt.rect.isValid())
-            style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &opt, &p, this);
-        p.end();
+        if (length >= 5 * kBackgroundPart) {
+            const QSize size = partSize(kBackgroundPart);
+            const QPixmap middle = backgroundPart(opt, this, size, at(2 * kBackgroundPart));
+            const QPixmap later = backgroundPart(opt, this, size, at(length / 2));
+            if (middle.toImage() == later.toImage()) {
+                picture = QPixmap(partSize(3 * kBackgroundPart));
+                picture.fill(Qt::transparent);
+                QPainter p(&picture);
+                p.drawPixmap(at(0), backgroundPart(opt, this, size, at(0)));
+                p.drawPixmap(at(kBackgroundPart), middle);
+                p.drawPixmap(at(2 * kBackgroundPart),
+                             backgroundPart(opt, this, size, at(length - kBackgroundPart)));
+            }
+        }
+        if (picture.isNull())
+            picture = backgroundPart(opt, this, size(), QPoint(0, 0));
         QPixmapCache::insert(key, picture);
     }
     QPainter p(this);
-    p.drawPixmap(0, 0, picture);
+    if (picture.size() == size()) {
+        p.drawPixmap(0, 0, picture);
+        return;
+    }
+    const QSize part = partSize(kBackgroundPart);
+    p.drawPixmap(QRect(at(0), part), picture, QRect(at(0), part));
+    p.drawTiledPixmap(QRect(at(kBackgroundPart), partSize(length - 2 * kBackgroundPart)),
+                      picture.copy(QRect(at(kBackgroundPart), part)));
+    p.drawPixmap(QRect(at(length - kBackgroundPart), part), picture,
+                 QRect(at(2 * kBackgroundPart), part));
 }
 
 } // namespace korvel

@@ -2,11 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "platform/PrintModule.h"
 
 namespace korvel {
 
@@ -27,28 +28,41 @@ QString withLineFeeds(QString text)
 } // namespace
 
 PagePreview::PagePreview(QWidget* parent)
-    : QWidget(parent), m_layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()),
-      m_previewPrinter(new QPrinter(QPrinter::ScreenResolution))
+    : QWidget(parent), m_layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF())
 {
     m_font.setPointSizeF(12);
-    m_previewPrinter->setFullPage(true);
-    m_previewPrinter->setPageLayout(m_layout);
-    m_view = new QPrintPreviewWidget(m_previewPrinter, this);
-    m_view->setObjectName(QStringLiteral("pagePreview"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        QPainter painter(printer);
-        render(painter, printer->resolution() / kTwipsPerInch, m_guideLines);
-    });
-    m_view->fitInView();
 }
 
-PagePreview::~PagePreview()
+PagePreview::~PagePreview() = default;
+
+void PagePreview::showEvent(QShowEvent* event)
 {
-    delete m_view;
-    delete m_previewPrinter;
+    QWidget::showEvent(event);
+    // Made when first seen: the print module is loaded with it, and a window that never shows
+    // its page never loads it.
+    if (m_view)
+        return;
+    if (const PrintModule* module = printModule()) {
+        m_view = module->pagePreview(this, m_layout, [this](QPainter& painter, double dotsPerTwip) {
+            render(painter, dotsPerTwip, m_guideLines);
+        });
+        layout()->addWidget(m_view->widget());
+        m_view->widget()->show();
+        setZoom(m_zoom);
+    }
+}
+
+QWidget* PagePreview::previewWidget() const
+{
+    return m_view ? m_view->widget() : nullptr;
+}
+
+void PagePreview::updatePreview()
+{
+    if (m_view)
+        m_view->updatePreview();
 }
 
 void PagePreview::startDoc()
@@ -60,7 +74,7 @@ void PagePreview::endDoc()
 {
     m_paragraphs = m_building;
     m_hasPage = true;
-    m_view->updatePreview();
+    updatePreview();
 }
 
 void PagePreview::setTextFont(const QFont& font)
@@ -82,8 +96,8 @@ void PagePreview::setPageLayout(const QPageLayout& layout)
     m_margins = layout.margins(QPageLayout::Point) * kTwipsPerPoint;
     m_layout.setMinimumMargins(QMarginsF());
     m_layout.setMargins(QMarginsF());
-    m_previewPrinter->setPageLayout(m_layout);
-    m_view->updatePreview();
+    if (m_view)
+        m_view->setPageLayout(m_layout);
 }
 
 void PagePreview::setOrientation(QPageLayout::Orientation orientation)
@@ -106,7 +120,7 @@ double PagePreview::pageHeight() const
 void PagePreview::setMargins(double left, double top, double right, double bottom)
 {
     m_margins = QMarginsF(left, top, right, bottom);
-    m_view->updatePreview();
+    updatePreview();
 }
 
 QFont PagePreview::deviceFont(const QFont& font) const
@@ -160,12 +174,14 @@ void PagePreview::addParagraph(const QString& text)
 void PagePreview::setGuideLines(bool shown)
 {
     m_guideLines = shown;
-    m_view->updatePreview();
+    updatePreview();
 }
 
 void PagePreview::setZoom(Zoom zoom)
 {
     m_zoom = zoom;
+    if (!m_view)
+        return;
     if (zoom == PageWidth)
         m_view->fitToWidth();
     else
@@ -194,14 +210,13 @@ void PagePreview::render(QPainter& painter, double dotsPerTwip, bool withGuideLi
     painter.restore();
 }
 
-bool PagePreview::printTo(QPrinter& printer) const
+bool PagePreview::printTo(QPagedPaintDevice& printer) const
 {
-    printer.setFullPage(true);
     printer.setPageLayout(m_layout);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    render(painter, printer.resolution() / kTwipsPerInch, false);
+    render(painter, printer.logicalDpiX() / kTwipsPerInch, false);
     return painter.end();
 }
 

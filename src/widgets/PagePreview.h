@@ -9,17 +9,21 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <memory>
+
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
-class QPrintPreviewWidget;
 
 namespace korvel {
+
+class PagePreviewView;
 
 // One printed page built in twips from the top left corner of the paper: a font and a text
 // colour, a current position, margins, paragraphs that wrap inside the margins and move the
 // position to the next line, and the page's orientation. The page is shown in an embedded print
 // preview (whole page or page width), drawn onto a printer to print, and onto an image to copy.
-// Guide lines (the margins, dashed) are drawn in the preview only.
+// Guide lines (the margins, dashed) are drawn in the preview only. The preview itself comes from
+// the print module when the page is first shown.
 class PagePreview : public QWidget {
     Q_OBJECT
 
@@ -81,18 +85,23 @@ public:
     bool guideLines() const { return m_guideLines; }
     void setZoom(Zoom zoom);
     Zoom zoom() const { return m_zoom; }
-    QPrintPreviewWidget* previewWidget() const { return m_view; }
+    // The preview, once the page has been shown and the print module loaded; else null.
+    QWidget* previewWidget() const;
 
-    // Draws the page as last ended onto a printer set to the page's layout (full page).
-    bool printTo(QPrinter& printer) const;
+    // Draws the page as last ended onto a printer set to full page, in the page's layout.
+    bool printTo(QPagedPaintDevice& printer) const;
     // The page as last ended at screen resolution (15 twips a pixel), on white, without guides;
     // a null image before the first page.
     QImage pageImage() const;
     // Draws the page as last ended with `painter` scaled to `dotsPerTwip`.
     void render(QPainter& painter, double dotsPerTwip, bool withGuideLines) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QFont deviceFont(const QFont& font) const;
+    void updatePreview();
     double wrapWidth() const;
 
     QPageLayout m_layout;
@@ -106,8 +115,7 @@ private:
     Zoom m_zoom = WholePage;
     QList<Paragraph> m_building;
     QList<Paragraph> m_paragraphs;
-    QPrinter* m_previewPrinter;
-    QPrintPreviewWidget* m_view;
+    std::unique_ptr<PagePreviewView> m_view;
 };
 
 } // namespace korvel

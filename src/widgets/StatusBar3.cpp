@@ -15,6 +15,9 @@ StatusBar3::StatusBar3(QWidget* parent) : QStatusBar(parent)
         label->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);
+        // The panels' texts are plain: not looking them over for markup keeps the rich-text code
+        // out of start-up.
+        label->setTextFormat(Qt::PlainText);
         label->installEventFilter(this);
         m_panels.append(label);
         addWidget(label, i == 1 ? 1 : 0);

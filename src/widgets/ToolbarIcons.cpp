@@ -35,12 +35,25 @@ QPixmap tileBackground(const QColor& tile, int size)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal m = size / 24.0;
-    QLinearGradient fill(0, 0, 0, size);
-    fill.setColorAt(0, tile.lighter(135));
-    fill.setColorAt(1, tile.darker(115));
-    p.setPen(QPen(tile.darker(160), m));
+    // The tile's shading from top to bottom as a one-pixel column the brush repeats across: a
+    // gradient brush would keep a colour table of its own for every colour and size.
+    const QColor top = tile.lighter(135);
+    const QColor bottom = tile.darker(115);
+    QImage column(1, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        const qreal t = (y + 0.5) / size;
+        const auto mix = [t](int a, int b) { return qRound(a + (b - a) * t); };
+        column.setPixel(0, y,
+                        qRgb(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                             mix(top.blue(), bottom.blue())));
+    }
+    const QBrush fill(column);
+    // The border as a filled band half a unit either side of the tile's edge, not as a stroke.
+    p.setPen(Qt::NoPen);
+    p.setBrush(tile.darker(160));
+    p.drawRoundedRect(QRectF(0.5 * m, 0.5 * m, 23 * m, 23 * m), 4.5 * m, 4.5 * m);
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(1 * m, 1 * m, 22 * m, 22 * m), 4 * m, 4 * m);
+    p.drawRoundedRect(QRectF(1.5 * m, 1.5 * m, 21 * m, 21 * m), 3.5 * m, 3.5 * m);
     p.end();
     drawnTiles.insert(key, pixmap);
     return pixmap;
@@ -52,115 +65,230 @@ namespace {
 // the windows' captions already use, so the pictures open no font file of their own.
 using SymbolPainter = void (*)(QPainter&);
 
-void polyline(QPainter& p, std::initializer_list<QPointF> points)
+// The signed area of a path's points, with the sign of its winding.
+qreal windingArea(const QPainterPath& path)
 {
-    p.drawPolyline(std::data(points), int(points.size()));
+    qreal area = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element a = path.elementAt(i);
+        const QPainterPath::Element b = path.elementAt((i + 1) % path.elementCount());
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area / 2;
 }
 
-void arrowHead(QPainter& p, QPointF tip, QPointF back, qreal half)
+// A symbol's strokes as one filled outline: lines with round ends and joins, dots and areas, all
+// wound one way so that where they overlap they fill once. Filling outlines keeps the painter's
+// stroker, and the angle tables of the maths library it reads, out of the pictures.
+class Ink {
+public:
+    explicit Ink(qreal width) : m_half(width / 2) { m_path.setFillRule(Qt::WindingFill); }
+
+    void line(QPointF a, QPointF b)
+    {
+        const QPointF along = b - a;
+        const qreal length = std::sqrt(QPointF::dotProduct(along, along));
+        if (length > 0) {
+            const QPointF across = QPointF(-along.y(), along.x()) * (m_half / length);
+            add(QPolygonF({a + across, b + across, b - across, a - across}));
+        }
+        dot(a, m_half, m_half);
+        dot(b, m_half, m_half);
+    }
+    void polyline(std::initializer_list<QPointF> points)
+    {
+        for (auto p = points.begin(); p + 1 < points.end(); ++p)
+            line(*p, *(p + 1));
+    }
+    void outline(const QPolygonF& corners)
+    {
+        for (qsizetype i = 0; i < corners.size(); ++i)
+            line(corners.at(i), corners.at((i + 1) % corners.size()));
+    }
+    void area(const QPolygonF& corners) { add(corners); }
+    void dot(QPointF centre, qreal rx, qreal ry)
+    {
+        QPainterPath ellipse;
+        ellipse.addEllipse(centre, rx, ry);
+        add(ellipse);
+    }
+    // An ellipse's outline as a band the line's width wide.
+    void ring(QPointF centre, qreal rx, qreal ry)
+    {
+        dot(centre, rx + m_half, ry + m_half);
+        QPainterPath inside;
+        inside.addEllipse(centre, rx - m_half, ry - m_half);
+        m_path.addPath(windingArea(inside) * kWinding > 0 ? inside.toReversed() : inside);
+    }
+    void fill(QPainter& p) const
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(m_path);
+    }
+
+private:
+    // The winding of an ellipse as the path makes it; every other piece is turned to match.
+    static inline const qreal kWinding = [] {
+        QPainterPath ellipse;
+        ellipse.addEllipse(QPointF(0, 0), 1, 1);
+        return windingArea(ellipse) < 0 ? -1.0 : 1.0;
+    }();
+
+    void add(const QPolygonF& corners)
+    {
+        QPainterPath piece;
+        piece.addPolygon(corners);
+        piece.closeSubpath();
+        add(piece);
+    }
+    void add(const QPainterPath& piece)
+    {
+        m_path.addPath(windingArea(piece) * kWinding < 0 ? piece.toReversed() : piece);
+    }
+
+    qreal m_half;
+    QPainterPath m_path;
+};
+
+// The width of the symbols' lines, in grid units.
+constexpr qreal kLine = 1.6;
+
+void arrowHead(Ink& ink, QPointF tip, QPointF back, qreal half)
 {
-    const QPointF along = (tip - back) / std::hypot(tip.x() - back.x(), tip.y() - back.y());
-    const QPointF across(-along.y(), along.x());
-    polyline(p, {tip - along * half + across * half, tip, tip - along * half - across * half});
+    const QPointF along = tip - back;
+    const QPointF unit = along / std::sqrt(QPointF::dotProduct(along, along));
+    const QPointF across(-unit.y(), unit.x());
+    ink.polyline({tip - unit * half + across * half, tip, tip - unit * half - across * half});
 }
 
 void house(QPainter& p)
 {
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF({{7.5, 17}, {7.5, 11.5}, {12, 7}, {16.5, 11.5}, {16.5, 17}}));
+    Ink ink(kLine);
+    ink.outline(QPolygonF({{7.5, 17}, {7.5, 11.5}, {12, 7}, {16.5, 11.5}, {16.5, 17}}));
+    ink.fill(p);
 }
 void heavyCross(QPainter& p)
 {
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(10.4, 6.5, 3.2, 11));
-    p.drawRect(QRectF(6.5, 10.4, 11, 3.2));
+    Ink ink(kLine);
+    ink.area(QRectF(10.4, 6.5, 3.2, 11));
+    ink.area(QRectF(6.5, 10.4, 11, 3.2));
+    ink.fill(p);
 }
 void flag(QPainter& p)
 {
-    p.drawLine(QPointF(8.5, 6.5), QPointF(8.5, 18));
-    p.drawPolygon(QPolygonF({{8.5, 6.5}, {16.5, 6.5}, {14.5, 9.5}, {16.5, 12.5}, {8.5, 12.5}}));
+    Ink ink(kLine);
+    ink.line(QPointF(8.5, 6.5), QPointF(8.5, 18));
+    const QPolygonF cloth({{8.5, 6.5}, {16.5, 6.5}, {14.5, 9.5}, {16.5, 12.5}, {8.5, 12.5}});
+    ink.area(cloth);
+    ink.outline(cloth);
+    ink.fill(p);
 }
 void smile(QPainter& p)
 {
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(12, 12), 6, 6);
-    p.drawArc(QRectF(9, 9, 6, 5.5), 200 * 16, 140 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    Ink ink(kLine);
+    ink.ring(QPointF(12, 12), 6, 6);
+    // The mouth: the lower part of an ellipse centred at (12, 11.75), 3 by 2.75, from 200 to 340
+    // degrees, through points every 20 degrees (cosine and sine worked out ahead).
+    constexpr QPointF kTurns[] = {{-0.93969, -0.34202}, {-0.76604, -0.64279}, {-0.5, -0.86603},
+                                  {-0.17365, -0.98481}, {0.17365, -0.98481},  {0.5, -0.86603},
+                                  {0.76604, -0.64279},  {0.93969, -0.34202}};
+    for (auto t = std::begin(kTurns); t + 1 < std::end(kTurns); ++t) {
+        ink.line(QPointF(12 + 3 * t->x(), 11.75 - 2.75 * t->y()),
+                 QPointF(12 + 3 * (t + 1)->x(), 11.75 - 2.75 * (t + 1)->y()));
+    }
+    ink.fill(p);
     p.drawEllipse(QPointF(10, 10.3), 0.9, 0.9);
     p.drawEllipse(QPointF(14, 10.3), 0.9, 0.9);
 }
 void note(QPainter& p)
 {
-    p.drawLine(QPointF(12.6, 16), QPointF(12.6, 6.5));
-    QPainterPath tail(QPointF(12.6, 6.5));
-    tail.cubicTo(QPointF(13, 9), QPointF(16.5, 9), QPointF(15.5, 12.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tail);
-    p.setBrush(Qt::white);
-    p.setPen(Qt::NoPen);
+    Ink ink(kLine);
+    ink.line(QPointF(12.6, 16), QPointF(12.6, 6.5));
+    // The tail's curve through points along it.
+    const QPointF a(12.6, 6.5), b(13, 9), c(16.5, 9), d(15.5, 12.5);
+    QPointF last = a;
+    for (int i = 1; i <= 8; ++i) {
+        const qreal t = i / 8.0, u = 1 - t;
+        const QPointF next =
+            a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
+        ink.line(last, next);
+        last = next;
+    }
+    ink.fill(p);
+    // The head, tilted 20 degrees back (cosine and sine worked out ahead).
     p.save();
     p.translate(10.4, 16.2);
-    p.rotate(-20);
+    p.setTransform(QTransform(0.93969, -0.34202, 0.34202, 0.93969, 0, 0), true);
     p.drawEllipse(QPointF(0, 0), 2.5, 1.8);
     p.restore();
 }
 void cross(QPainter& p)
 {
-    p.drawLine(QPointF(8, 8), QPointF(16, 16));
-    p.drawLine(QPointF(16, 8), QPointF(8, 16));
+    Ink ink(kLine);
+    ink.line(QPointF(8, 8), QPointF(16, 16));
+    ink.line(QPointF(16, 8), QPointF(8, 16));
+    ink.fill(p);
 }
 void hatchedSquare(QPainter& p)
 {
-    p.setBrush(Qt::NoBrush);
     const QRectF box(7, 7, 10, 10);
+    Ink hatch(1);
+    for (qreal d = -7; d <= 7; d += 2.5)
+        hatch.line(QPointF(7 + d, 7), QPointF(17 + d, 17));
     p.save();
     p.setClipRect(box);
-    p.setPen(QPen(Qt::white, 1));
-    for (qreal d = -7; d <= 7; d += 2.5)
-        p.drawLine(QPointF(7 + d, 7), QPointF(17 + d, 17));
+    hatch.fill(p);
     p.restore();
-    p.drawRect(box);
+    Ink ink(kLine);
+    ink.outline(box);
+    ink.fill(p);
 }
 void framedSquare(QPainter& p)
 {
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(7, 7, 10, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(9.6, 9.6, 4.8, 4.8));
+    Ink ink(kLine);
+    ink.outline(QRectF(7, 7, 10, 10));
+    ink.area(QRectF(9.6, 9.6, 4.8, 4.8));
+    ink.fill(p);
 }
 void arrowToCorner(QPainter& p)
 {
-    polyline(p, {{17, 9}, {17, 17}, {9, 17}});
-    p.drawLine(QPointF(7.5, 7.5), QPointF(14.5, 14.5));
-    arrowHead(p, {14.5, 14.5}, {7.5, 7.5}, 3.5);
+    Ink ink(kLine);
+    ink.polyline({{17, 9}, {17, 17}, {9, 17}});
+    ink.line(QPointF(7.5, 7.5), QPointF(14.5, 14.5));
+    arrowHead(ink, {14.5, 14.5}, {7.5, 7.5}, 3.5);
+    ink.fill(p);
 }
 void threeBars(QPainter& p)
 {
-    p.setPen(Qt::NoPen);
+    Ink ink(kLine);
     for (qreal y : {7.5, 11.2, 14.9})
-        p.drawRect(QRectF(7, y, 10, 1.7));
+        ink.area(QRectF(7, y, 10, 1.7));
+    ink.fill(p);
 }
 void upDownArrows(QPainter& p)
 {
-    p.drawLine(QPointF(9.5, 17.5), QPointF(9.5, 7));
-    arrowHead(p, {9.5, 7}, {9.5, 17.5}, 3);
-    p.drawLine(QPointF(14.5, 6.5), QPointF(14.5, 17));
-    arrowHead(p, {14.5, 17}, {14.5, 6.5}, 3);
+    Ink ink(kLine);
+    ink.line(QPointF(9.5, 17.5), QPointF(9.5, 7));
+    arrowHead(ink, {9.5, 7}, {9.5, 17.5}, 3);
+    ink.line(QPointF(14.5, 6.5), QPointF(14.5, 17));
+    arrowHead(ink, {14.5, 17}, {14.5, 6.5}, 3);
+    ink.fill(p);
 }
 void doubleArrow(QPainter& p)
 {
-    p.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(8.5, 10.6), QPointF(15.5, 10.6));
-    p.drawLine(QPointF(8.5, 13.4), QPointF(15.5, 13.4));
-    polyline(p, {{10.2, 8.2}, {6.4, 12}, {10.2, 15.8}});
-    polyline(p, {{13.8, 8.2}, {17.6, 12}, {13.8, 15.8}});
+    Ink ink(1.2);
+    ink.line(QPointF(8.5, 10.6), QPointF(15.5, 10.6));
+    ink.line(QPointF(8.5, 13.4), QPointF(15.5, 13.4));
+    ink.polyline({{10.2, 8.2}, {6.4, 12}, {10.2, 15.8}});
+    ink.polyline({{13.8, 8.2}, {17.6, 12}, {13.8, 15.8}});
+    ink.fill(p);
 }
 void checkMark(QPainter& p)
 {
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    polyline(p, {{7, 12.5}, {10.5, 16}, {17, 7.5}});
+    Ink ink(2.2);
+    ink.polyline({{7, 12.5}, {10.5, 16}, {17, 7.5}});
+    ink.fill(p);
 }
 
 struct Symbol {
@@ -245,7 +373,7 @@ QPixmap drawToolbarTile(const QString& glyph, const QColor& tile, int size)
     p.setRenderHint(QPainter::Antialiasing);
     if (SymbolPainter paint = symbolFor(glyph)) {
         p.scale(size / 24.0, size / 24.0);
-        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         paint(p);
     } else {

@@ -86,7 +86,8 @@ bool FakePageSetup::setupPage(QPageLayout& layout)
     return true;
 }
 
-bool FakePagePrinter::print(const QPageLayout& layout, const std::function<bool(QPrinter&)>& render)
+bool FakePagePrinter::print(const QPageLayout& layout,
+                            const std::function<bool(QPagedPaintDevice&)>& render)
 {
     if (missing || pdfPath.isEmpty()) {
         ++refused;

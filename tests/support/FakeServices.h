@@ -181,7 +181,8 @@ public:
 // Printing into a PDF file when `pdfPath` is set; `missing` is a machine without a printer.
 class FakePagePrinter : public PagePrintService {
 public:
-    bool print(const QPageLayout& layout, const std::function<bool(QPrinter&)>& render) override;
+    bool print(const QPageLayout& layout,
+               const std::function<bool(QPagedPaintDevice&)>& render) override;
     QString pdfPath;
     bool missing = false;
     int printed = 0;

@@ -1,5 +1,10 @@
+#include <QLinearGradient>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include "support/TestMain.h"
@@ -15,6 +20,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override { QToolBar::paintEvent(event); }
+};
+
+// A style whose toolbar background changes along the toolbar, not only across it.
+class ShadedAlongStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element != CE_ToolBar) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect r = option->rect;
+        QLinearGradient shade(r.topLeft(), r.bottomRight());
+        shade.setColorAt(0, Qt::darkGreen);
+        shade.setColorAt(1, Qt::yellow);
+        painter->fillRect(r, shade);
+    }
 };
 
 QList<ToolbarButton> someButtons()
@@ -33,6 +56,7 @@ class ToolbarBackgroundTest : public QObject {
 private slots:
     void keptBackgroundLooksAsDrawnDirectly_data();
     void keptBackgroundLooksAsDrawnDirectly();
+    void backgroundChangingAlongTheToolbarIsKeptWhole();
 };
 
 void ToolbarBackgroundTest::keptBackgroundLooksAsDrawnDirectly_data()
@@ -81,6 +105,34 @@ void ToolbarBackgroundTest::keptBackgroundLooksAsDrawnDirectly()
     QCoreApplication::processEvents();
     QCOMPARE(kept->size(), direct->size());
     QCOMPARE(kept->grab().toImage(), direct->grab().toImage());
+}
+
+void ToolbarBackgroundTest::backgroundChangingAlongTheToolbarIsKeptWhole()
+{
+    // The pictures kept by the other cases were drawn by another style under the same name.
+    QPixmapCache::clear();
+    ShadedAlongStyle style;
+    for (Qt::ToolBarArea area : {Qt::TopToolBarArea, Qt::LeftToolBarArea}) {
+        const Qt::Orientation orientation =
+            area == Qt::TopToolBarArea ? Qt::Horizontal : Qt::Vertical;
+        QMainWindow keptWindow;
+        QMainWindow directWindow;
+        auto* kept = new ButtonToolbar(QStringLiteral("Kept"), orientation, &keptWindow);
+        auto* direct = new DirectToolbar(QStringLiteral("Kept"), orientation, &directWindow);
+        for (auto [window, bar] :
+             {std::pair<QMainWindow*, ButtonToolbar*>{&keptWindow, kept},
+              std::pair<QMainWindow*, ButtonToolbar*>{&directWindow, direct}}) {
+            bar->setStyle(&style);
+            window->addToolBar(area, bar);
+            window->resize(400, 300);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        const QImage first = kept->grab().toImage();
+        QCOMPARE(first, direct->grab().toImage());
+        QCOMPARE(kept->grab().toImage(), first); // now from the kept picture
+    }
+    QPixmapCache::clear();
 }
 
 KORVEL_TEST_CLASS(ToolbarBackgroundTest)

@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include "ThoughtPrint.h"
 #include "platform/Colors.h"
@@ -1055,9 +1055,9 @@ void ThoughtsWindow::printPanelCommand(int index)
         break;
     case 4:
         if (m_ctx.services.pagePrinter && VSPrinter1->hasPage())
-            m_ctx.services.pagePrinter->print(VSPrinter1->pageLayout(), [this](QPrinter& printer) {
-                return VSPrinter1->printTo(printer);
-            });
+            m_ctx.services.pagePrinter->print(
+                VSPrinter1->pageLayout(),
+                [this](QPagedPaintDevice& printer) { return VSPrinter1->printTo(printer); });
         break;
     default:
         break;
