@@ -32,6 +32,18 @@ export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home" XDG_RUNTIME_DIR="$fold
 
 fail() {
     echo "FAIL: $*"
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    echo "active window: ${active:-none} $( [ -n "$active" ] && xdotool getwindowname "$active")"
+    for id in $(xdotool search --onlyvisible --classname korvel 2>/dev/null); do
+        echo "shown: $id $(xdotool getwindowname "$id")"
+    done
+    if kill -0 "${openbox_pid:-0}" 2>/dev/null; then echo "openbox runs"; else
+        local status=0
+        wait "${openbox_pid:-0}" 2>/dev/null || status=$?
+        echo "openbox ended: $status"
+    fi
+    echo "--- openbox output"; cat "$folder/openbox.log" 2>/dev/null || true
     [ -f "$folder/korvel.log" ] && { echo "--- program output"; cat "$folder/korvel.log"; }
     exit 1
 }
@@ -89,7 +101,15 @@ choose_from_menu() {
 
 same_frame() { [ "$(frame_of "$1")" = "$(frame_of "$2")" ]; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# xprop says a property is missing and still succeeds.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 is_viewable() { xwininfo -id "$1" | grep -q "IsViewable"; }
+# Asks for the window to be activated and says whether it is; asked again at every poll, since a
+# request made while the splash window still has the focus is not kept.
+activated() {
+    xdotool windowactivate "$1" 2>/dev/null || true
+    is_active "$1"
+}
 title_on_screen() {
     local x y w h
     read -r x y w h < <(frame_of "$1")
@@ -98,8 +118,9 @@ title_on_screen() {
 }
 
 openbox --sm-disable >"$folder/openbox.log" 2>&1 &
-pids+=($!)
-poll 60 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+openbox_pid=$!
+pids+=("$openbox_pid")
+poll 60 wm_running || fail "openbox did not start"
 read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
 
 (cd "$folder/program" && exec ./korvel) >"$folder/korvel.log" 2>&1 &
@@ -116,8 +137,7 @@ main=$(visible_window "Korvel Activities For Windows")
 check_activity() {
     local mode=$1
     poll 60 is_viewable "$main" || fail "$mode: the main window is not on screen"
-    xdotool windowactivate "$main" 2>/dev/null || true
-    poll 30 is_active "$main" || fail "$mode: the main window cannot be activated"
+    poll 60 activated "$main" || fail "$mode: the main window cannot be activated"
     choose_from_menu a h
     poll 120 has_window "Hangman" || fail "$mode: the activity window did not open"
     local activity
@@ -156,8 +176,7 @@ check_activity() {
 
 check_activity "full-screen display"
 # Options > Program Display > Smaller Screen Display
-xdotool windowactivate "$main" 2>/dev/null || true
-poll 30 is_active "$main" || fail "the main window cannot be activated"
+poll 60 activated "$main" || fail "the main window cannot be activated"
 choose_from_menu o p s
 poll 60 bash -c "xprop -id $main _NET_WM_STATE | grep -qv MAXIMIZED" || fail "no smaller display"
 check_activity "smaller display"

@@ -1,12 +1,14 @@
 # Sourced by the display tests: starts an own Xvfb on a free display (-displayfd tells which one
 # once it is ready to take clients), exports DISPLAY and stops the server on exit. The server keeps
 # its screen in a file of the work folder, which is what the tests read: a screen capture through
-# the server (xwd -root) can show a window black while it is drawn.
+# the server (xwd -root) can show a window black while it is drawn. The server does not reset when
+# its last client leaves: a reset between a quick check (xprop) and a slower client's connection
+# refused that client.
 # Usage: start_xserver <work folder>
 start_xserver() {
     local fifo="$1/displayfd"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$1" 3>"$fifo" >"$1/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -fbdir "$1" 3>"$fifo" >"$1/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local number=""
     read -r -t 30 number <"$fifo" || true
