@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "FieldQuoting.h"
+#include "shell/KeptReadings.h"
 #include "shell/TextFieldFile.h"
 
 namespace korvel::history {
@@ -122,14 +123,8 @@ QStringList checkHistoryEvents(const QByteArray& bytes)
 
 std::optional<QList<HistoryEvent>> readHistoryEventsKept(const QByteArray& bytes)
 {
-    static QByteArray keptBytes;
-    static std::optional<QList<HistoryEvent>> kept;
-    if (kept && bytes == keptBytes)
-        return kept;
-    std::optional<QList<HistoryEvent>> events = readHistoryEvents(bytes);
-    keptBytes = events ? bytes : QByteArray();
-    kept = events;
-    return events;
+    static KeptReadings<std::optional<QList<HistoryEvent>>> kept;
+    return kept.read(bytes, readHistoryEvents);
 }
 
 } // namespace korvel::history

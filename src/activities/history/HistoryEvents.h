@@ -27,7 +27,7 @@ struct HistoryEvent {
 // of the data) and after the 110th. nullopt when not one record is complete: the window then takes
 // its load-error path, as for a missing file.
 std::optional<QList<HistoryEvent>> readHistoryEvents(const QByteArray& bytes);
-// readHistoryEvents for the windows, which read the timeline at every opening: the last good
+// readHistoryEvents for the windows, which read the timeline at every opening: the last
 // reading is kept with its bytes and given again for the very same bytes, so an edited file is
 // always read afresh.
 std::optional<QList<HistoryEvent>> readHistoryEventsKept(const QByteArray& bytes);

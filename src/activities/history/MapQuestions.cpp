@@ -1,10 +1,10 @@
 #include "MapQuestions.h"
 
 #include <QHash>
-#include <optional>
 #include <utility>
 
 #include "FieldQuoting.h"
+#include "shell/KeptReadings.h"
 #include "shell/TextFieldFile.h"
 
 namespace korvel::history {
@@ -137,13 +137,8 @@ QStringList checkMapQuestions(const QByteArray& bytes)
 
 QList<MapQuestion> readMapQuestionsKept(const QByteArray& bytes)
 {
-    static QByteArray keptBytes;
-    static std::optional<QList<MapQuestion>> kept;
-    if (kept && bytes == keptBytes)
-        return *kept;
-    kept = readMapQuestions(bytes);
-    keptBytes = bytes;
-    return *kept;
+    static KeptReadings<QList<MapQuestion>> kept;
+    return kept.read(bytes, readMapQuestions);
 }
 
 } // namespace korvel::history

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "shell/AppContext.h"
+#include "shell/KeptReadings.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TextFieldFile.h"
 
@@ -171,42 +172,10 @@ BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& 
 
 namespace {
 
-// Banks as last read by the windows, each with the bytes it was read from. Windows read their
-// banks at every opening and the parsing is most of that work; a kept reading is used only when
-// the file's bytes are the very same, so an edited bank is always read afresh. The few most
-// recent are kept: Standard Works and the tic-tac-toe windows read four banks each.
-class KeptBankReadings {
-public:
-    BankReadResult read(const QByteArray& bytes, const BankLayout& layout)
-    {
-        for (qsizetype i = 0; i < m_kept.size(); ++i) {
-            const Kept& k = m_kept.at(i);
-            if (k.layout.window == layout.window && k.layout.key == layout.key &&
-                k.layout.fileName == layout.fileName && k.layout.capacities == layout.capacities &&
-                k.bytes == bytes) {
-                m_kept.move(i, 0);
-                return m_kept.first().result;
-            }
-        }
-        BankReadResult result = readQuestionBankBytes(bytes, layout);
-        m_kept.prepend({layout, bytes, result});
-        if (m_kept.size() > kKept)
-            m_kept.removeLast();
-        return result;
-    }
+// Banks as last read by the windows; Standard Works and the tic-tac-toe windows read four each.
+using KeptBanks = KeptReadings<BankReadResult, 6, BankLayout>;
 
-private:
-    static constexpr qsizetype kKept = 6;
-    struct Kept {
-        BankLayout layout;
-        QByteArray bytes;
-        BankReadResult result;
-    };
-    QList<Kept> m_kept;
-};
-
-BankReadResult readBankFile(const ProgramFolder& folder, const BankLayout& layout,
-                            KeptBankReadings* kept)
+BankReadResult readBankFile(const ProgramFolder& folder, const BankLayout& layout, KeptBanks* kept)
 {
     BankReadResult result;
     for (int reading = 1; reading <= MaxReadings; ++reading) {
@@ -217,7 +186,10 @@ BankReadResult readBankFile(const ProgramFolder& folder, const BankLayout& layou
             result.readings = reading;
             return result;
         }
-        result = kept ? kept->read(file.bytes, layout) : readQuestionBankBytes(file.bytes, layout);
+        const auto readBytes = [&layout](const QByteArray& bytes) {
+            return readQuestionBankBytes(bytes, layout);
+        };
+        result = kept ? kept->read(layout, file.bytes, readBytes) : readBytes(file.bytes);
         result.readings = reading;
         if (!result.error || result.error->kind != BankReadError::Kind::EmptyFirstRecord)
             return result;
@@ -257,7 +229,7 @@ void QuestionBank::resetMarks()
 
 std::optional<BankReadError> loadQuestionBank(const ProgramFolder& folder, QuestionBank& bank)
 {
-    static KeptBankReadings kept;
+    static KeptBanks kept;
     const BankReadResult read = readBankFile(folder, bank.layout(), &kept);
     if (!read.ok())
         return read.error;

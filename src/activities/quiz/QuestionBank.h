@@ -51,6 +51,7 @@ struct BankLayout {
     QList<int> capacities;
 
     int sectionCount() const { return int(capacities.size()); }
+    bool operator==(const BankLayout&) const = default;
 };
 
 // Every bank of every window, in the order the windows load them.
