@@ -1,20 +1,19 @@
 #include "SoundFileList.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
+
+#include "platform/FolderFiles.h"
 
 namespace korvel {
 
 namespace {
 // A wildcard pattern as the list matches names, without regard to case. "*.wav" is only an
-// ending to compare, and an ASCII ending is compared on the raw name first, so that the names
-// that cannot match are never decoded; other patterns go through a regular expression.
+// ending to compare; other patterns go through a regular expression.
 class NameMatch {
 public:
     explicit NameMatch(const QString& pattern)
@@ -25,26 +24,10 @@ public:
                            return c == QLatin1Char('*') || c == QLatin1Char('?') ||
                                   c == QLatin1Char('[') || c == QLatin1Char('\\');
                        });
-        if (!m_endingOnly) {
+        if (m_endingOnly)
+            m_ending = tail.toString();
+        else
             m_expression = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
-            return;
-        }
-        m_ending = tail.toString();
-        if (std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 0x80; }))
-            m_asciiEnding = m_ending.toLatin1();
-    }
-
-    // False when the raw name shows that it cannot match.
-    bool mayMatch(const char* name) const
-    {
-        if (m_asciiEnding.isEmpty())
-            return true;
-        const std::size_t length = std::strlen(name);
-        // Other characters fold in ways that only the decoded compare knows.
-        if (std::any_of(name, name + length, [](char c) { return (uchar(c) & 0x80) != 0; }))
-            return true;
-        const auto ending = std::size_t(m_asciiEnding.size());
-        return length >= ending && qstricmp(name + length - ending, m_asciiEnding.constData()) == 0;
     }
 
     bool matches(const QString& name) const
@@ -56,37 +39,22 @@ public:
 private:
     bool m_endingOnly = false;
     QString m_ending;
-    QByteArray m_asciiEnding;
     QRegularExpression m_expression;
 };
 
 // The names in the folder that the pattern matches without regard to case: files and links to
-// files, hidden ones left out. Read straight from the directory, so that only the names that
-// match are looked at more closely; the folder holds all the program's content.
+// files, hidden ones left out. Only the names that match are looked at more closely; the folder
+// holds all the program's content.
 QStringList matchingFiles(const QString& folder, const QString& pattern)
 {
-    QStringList names;
-    const QByteArray path = QFile::encodeName(folder);
-    DIR* dir = ::opendir(path.constData());
-    if (!dir)
-        return names;
     const NameMatch match(pattern);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.' || !match.mayMatch(entry->d_name))
-            continue;
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!match.matches(name))
-            continue;
-        bool isFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            isFile =
-                ::stat((path + '/' + entry->d_name).constData(), &st) == 0 && S_ISREG(st.st_mode);
-        }
-        if (isFile)
+    const QDir dir(folder);
+    QStringList names;
+    for (const QString& name : folderEntryNames(folder)) {
+        if (!name.startsWith(QLatin1Char('.')) && match.matches(name) &&
+            QFileInfo(dir.filePath(name)).isFile())
             names.append(name);
     }
-    ::closedir(dir);
     return names;
 }
 } // namespace
