@@ -19,9 +19,9 @@ void useDesignFonts()
                                {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
                                 QStringLiteral("Nimbus Mono PS")});
     // Controls that name no font of their own were laid out for the system's 8-point face. The
-    // program's texts are Latin and were designed unkerned: they are laid out glyph by glyph without
-    // the text shaper, which costs more than the rest of a window's painting (scripts that need
-    // shaping still get it). Fonts that controls set inherit this from the application font.
+    // program's texts are Latin and were designed unkerned: they are laid out glyph by glyph
+    // without the text shaper, which costs more than the rest of a window's painting (scripts that
+    // need shaping still get it). Fonts that controls set inherit this from the application font.
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleStrategy(QFont::PreferNoShaping);
     QGuiApplication::setFont(font);

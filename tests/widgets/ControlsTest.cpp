@@ -1,8 +1,13 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "support/TestMain.h"
@@ -29,6 +34,8 @@ private slots:
     void panelMouseSignals();
     void optionSelectRunsClickEveryTime();
     void optionsExcludeEachOtherPerFrame();
+    void optionKeptCircleLooksAsDrawnDirectly_data();
+    void optionKeptCircleLooksAsDrawnDirectly();
     void commandButtonClicksOnEnterAndSpace();
     void disabledControlsLookDisabledWhateverTheirColour();
     void designFamiliesResolveToTheirOwnFaces();
@@ -51,6 +58,34 @@ protected:
         paintPanel(p);
     }
 };
+
+// An option button as the style draws it, with the option's caption spacing and no kept circles.
+class DirectOptionStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        return metric == PM_RadioButtonLabelSpacing
+                   ? 3
+                   : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// The largest difference of any colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
 
 // Both panels given one look.
 void styleBoth(Panel3D& a, Panel3D& b, const std::function<void(Panel3D&)>& style)
@@ -218,6 +253,65 @@ void ControlsTest::panelKeptCaptionLooksAsDrawnDirectly()
         QCOMPARE(after, render(direct));
         QVERIFY(after != before);
         before = after;
+    }
+}
+
+void ControlsTest::optionKeptCircleLooksAsDrawnDirectly_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("back");
+    QTest::newRow("unchecked") << false << true << QColor();
+    QTest::newRow("checked") << true << true << QColor();
+    QTest::newRow("checked, disabled") << true << false << QColor();
+    QTest::newRow("checked, coloured window") << true << true << QColor(0, 128, 128);
+}
+
+// Each look of the circle is drawn once and copied after; the copy must look as drawn directly
+// (the smoothed edge may round apart by a step or two).
+void ControlsTest::optionKeptCircleLooksAsDrawnDirectly()
+{
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, back);
+    DirectOptionStyle directStyle(QApplication::style()->name());
+    QImage pictures[2];
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0)
+            QPixmapCache::clear();
+        // Apart, as options in one frame exclude each other.
+        QWidget keptFrame;
+        QWidget directFrame;
+        for (QWidget* frame : {&keptFrame, &directFrame}) {
+            if (back.isValid()) {
+                QPalette pal = frame->palette();
+                pal.setColor(QPalette::Window, back);
+                pal.setColor(QPalette::Base, back.lighter(150));
+                frame->setPalette(pal);
+            }
+            frame->resize(160, 60);
+        }
+        auto* kept = new OptionButton(QStringLiteral("Multiple Choice"), &keptFrame);
+        auto* direct = new QRadioButton(QStringLiteral("Multiple Choice"), &directFrame);
+        direct->setStyle(&directStyle);
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{kept, direct}) {
+            b->setGeometry(0, 0, 150, 20);
+            b->setChecked(checked);
+            b->setEnabled(enabled);
+        }
+        // Another look drawn first must not be taken for this one.
+        QWidget otherFrame;
+        otherFrame.resize(160, 60);
+        OptionButton other(QStringLiteral("Multiple Choice"), &otherFrame);
+        other.setGeometry(0, 0, 150, 20);
+        other.setChecked(!checked);
+        render(other);
+        // The second round copies the circle the first drew.
+        pictures[0] = render(*kept);
+        pictures[1] = render(*direct);
+        QCOMPARE(pictures[0].size(), pictures[1].size());
+        QVERIFY2(largestDifference(pictures[0], pictures[1]) <= 3,
+                 qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }
 
