@@ -25,6 +25,7 @@ int main(int argc, char** argv)
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
 #endif
+    korvel::readFontConfigurationAhead();
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);
     korvel::useToolbarPictureStyle();

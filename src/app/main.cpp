@@ -19,6 +19,8 @@ int main(int argc, char** argv)
     // used again by the main thread instead of being held apart (a quarter of a megabyte).
     mallopt(M_ARENA_MAX, 1);
 #endif
+    // The fonts' configuration is read while the application connects to the display.
+    korvel::readFontConfigurationAhead();
     // A point is 20 twips whatever the screen reports, so text and boxes grow together.
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     QApplication app(argc, argv);

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QStringList>
+#include <future>
 
 namespace korvel {
 
@@ -25,6 +27,20 @@ void useDesignFonts()
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleStrategy(QFont::PreferNoShaping);
     QGuiApplication::setFont(font);
+}
+
+void readFontConfigurationAhead()
+{
+    // The font system's own library, loaded with the program: reading its configuration twice
+    // leaves it read once, so the font system's own call finds it done or does it itself.
+    using ReadConfiguration = int (*)();
+    const auto read = reinterpret_cast<ReadConfiguration>(
+        QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit"));
+    if (!read)
+        return;
+    // Kept to the end: a reading still under way is waited for before the program ends.
+    static std::future<void> reading;
+    reading = std::async(std::launch::async, [read] { read(); });
 }
 
 } // namespace korvel
