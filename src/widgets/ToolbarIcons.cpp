@@ -492,6 +492,45 @@ QIcon ToolbarPictureStyle::standardIcon(StandardPixmap picture, const QStyleOpti
     return *found;
 }
 
+void ToolbarPictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                        QPainter* painter, const QWidget* widget) const
+{
+    if (element == PE_PanelButtonCommand) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton kept(*button);
+            kept.palette = keptPalette(button->palette);
+            QProxyStyle::drawPrimitive(element, &kept, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+const QPalette& ToolbarPictureStyle::keptPalette(const QPalette& palette) const
+{
+    // The colours of every group and role; a palette with any other brush is used as it is.
+    QByteArray colours;
+    colours.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * 4 + 1);
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush =
+                palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return palette;
+            const QRgb rgba = brush.color().rgba();
+            colours.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+        }
+    }
+    colours.append(char(palette.currentColorGroup()));
+    auto found = m_palettes.constFind(colours);
+    if (found != m_palettes.constEnd())
+        return *found;
+    // A few sets of colours in practice; a flood of them starts the list again.
+    if (m_palettes.size() >= 64)
+        m_palettes.clear();
+    return *m_palettes.insert(colours, palette);
+}
+
 void useToolbarPictureStyle()
 {
     QApplication::setStyle(new ToolbarPictureStyle);

@@ -1,6 +1,10 @@
 #include <QIcon>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 
 #include "support/TestMain.h"
 #include "widgets/ToolbarIcons.h"
@@ -121,6 +125,48 @@ private slots:
         QCOMPARE(style.standardIcon(sp).cacheKey() == first.cacheKey(), kept);
         const QIcon own = style.baseStyle()->standardIcon(sp);
         QCOMPARE(first.pixmap(16).toImage(), own.pixmap(16).toImage());
+    }
+
+    // Button faces are drawn with one kept palette per set of colours. A button must still come
+    // out in its own colours, in every state, after buttons of other colours were drawn.
+    void buttonsComeOutInTheirOwnColours_data()
+    {
+        QTest::addColumn<QColor>("button");
+        QTest::addColumn<QColor>("disabledButton");
+        QTest::addColumn<bool>("enabled");
+        const QColor grey(0xd4d0c8), teal(0x008080), red(0xb71c1c);
+        QTest::newRow("the same colours") << grey << grey << true;
+        QTest::newRow("another face") << teal << grey << true;
+        QTest::newRow("disabled, its disabled face apart") << grey << red << false;
+        QTest::newRow("enabled, its disabled face apart") << grey << red << true;
+    }
+    void buttonsComeOutInTheirOwnColours()
+    {
+        QFETCH(QColor, button);
+        QFETCH(QColor, disabledButton);
+        QFETCH(bool, enabled);
+        QPixmapCache::clear();
+        ToolbarPictureStyle kept;
+        const std::unique_ptr<QStyle> direct(QStyleFactory::create(kept.baseStyle()->name()));
+        const auto drawn = [](QStyle* style, QColor face, QColor disabledFace, bool on) {
+            QWidget window;
+            QPalette pal = window.palette();
+            pal.setColor(QPalette::Button, face);
+            pal.setColor(QPalette::Disabled, QPalette::Button, disabledFace);
+            window.setPalette(pal);
+            window.resize(140, 40);
+            QPushButton b(QStringLiteral("&Start"), &window);
+            b.setStyle(style);
+            b.setGeometry(0, 0, 120, 30);
+            b.setEnabled(on);
+            return b.grab().toImage();
+        };
+        // Buttons of the grey palette, both states, drawn first in another window.
+        const QColor grey(0xd4d0c8);
+        drawn(&kept, grey, grey, true);
+        drawn(&kept, grey, grey, false);
+        QCOMPARE(drawn(&kept, button, disabledButton, enabled),
+                 drawn(direct.get(), button, disabledButton, enabled));
     }
 };
 
