@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,12 +41,29 @@ bool isServableFile(const QString& folder, const QString& path)
     return !target.isEmpty() && !root.isEmpty() && target.startsWith(root + QLatin1Char('/'));
 }
 
-QStringList folderEntryNames(const QString& folder)
+namespace {
+constexpr qint64 kNsPerSecond = 1'000'000'000;
+// Past the coarsest stamps a folder may have (two seconds on FAT): a change made after this long
+// gets a stamp of its own.
+constexpr qint64 kSettleNs = 2 * kNsPerSecond;
+
+qint64 nanoseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * kNsPerSecond + t.tv_nsec;
+}
+
+// The clock the kernel stamps files with, not the finer one that may run ahead of it.
+qint64 fileClockNow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return nanoseconds(now);
+}
+
+// The names in an open folder, sorted; the folder is closed.
+QStringList readNames(DIR* dir)
 {
     QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
@@ -54,27 +73,113 @@ QStringList folderEntryNames(const QString& folder)
     names.sort(Qt::CaseSensitive);
     return names;
 }
+} // namespace
+
+QStringList FolderListings::names(const QString& folder, qint64 nowNs)
+{
+    const auto stampOf = [](const struct stat& st) {
+        return Stamp{quint64(st.st_dev), quint64(st.st_ino), nanoseconds(st.st_mtim),
+                     nanoseconds(st.st_ctim)};
+    };
+    const QByteArray local = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(local.constData(), &st) != 0) {
+        drop(folder);
+        return {};
+    }
+    {
+        const Stamp current = stampOf(st);
+        const std::lock_guard lock(m_mutex);
+        for (qsizetype i = 0; i < m_kept.size(); ++i) {
+            if (m_kept.at(i).folder == folder) {
+                if (m_kept.at(i).stamp == current) {
+                    m_kept.move(i, 0);
+                    return m_kept.first().names;
+                }
+                break;
+            }
+        }
+    }
+
+    // The folder is opened first and its stamps taken from what was opened, so that they belong
+    // to the very folder listed; whatever changes in it later changes them.
+    const int fd = ::open(local.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        drop(folder);
+        return {};
+    }
+    DIR* dir = ::fstat(fd, &st) == 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        ::close(fd);
+        drop(folder);
+        return {};
+    }
+    const Stamp stamp = stampOf(st);
+    QStringList names = readNames(dir);
+
+    const std::lock_guard lock(m_mutex);
+    for (qsizetype i = 0; i < m_kept.size(); ++i) {
+        if (m_kept.at(i).folder == folder) {
+            m_kept.removeAt(i);
+            break;
+        }
+    }
+    if (nowNs - std::max(stamp.modifiedNs, stamp.changedNs) >= kSettleNs) {
+        m_kept.prepend({folder, stamp, names});
+        if (m_kept.size() > kCapacity)
+            m_kept.removeLast();
+    }
+    return names;
+}
+
+void FolderListings::drop(const QString& folder)
+{
+    const std::lock_guard lock(m_mutex);
+    for (qsizetype i = 0; i < m_kept.size(); ++i) {
+        if (m_kept.at(i).folder == folder) {
+            m_kept.removeAt(i);
+            return;
+        }
+    }
+}
+
+QStringList folderEntryNames(const QString& folder)
+{
+    static FolderListings listings;
+    // Read before the folder is looked at: see FolderListings.
+    return listings.names(folder, fileClockNow());
+}
+
+namespace {
+// The servable entry named `name` in another case than its own.
+QString findInOtherCase(const QString& folder, const QString& name, const QStringList& entries)
+{
+    const QDir dir(folder);
+    for (const QString& entry : entries) {
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0) {
+            const QString path = dir.filePath(entry);
+            if (isServableFile(folder, path))
+                return path;
+        }
+    }
+    return {};
+}
+} // namespace
 
 QString findServableFile(const QString& folder, const QString& name)
 {
     const QString exact = QDir(folder).filePath(name);
     if (isServableFile(folder, exact))
         return exact;
-    return findServableFile(folder, name, folderEntryNames(folder));
+    return findInOtherCase(folder, name, folderEntryNames(folder));
 }
 
 QString findServableFile(const QString& folder, const QString& name, const QStringList& entries)
 {
-    const QDir dir(folder);
-    const QString exact = dir.filePath(name);
+    const QString exact = QDir(folder).filePath(name);
     if (isServableFile(folder, exact))
         return exact;
-    for (const QString& entry : entries) {
-        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0 &&
-            isServableFile(folder, dir.filePath(entry)))
-            return dir.filePath(entry);
-    }
-    return {};
+    return findInOtherCase(folder, name, entries);
 }
 
 bool hasEntryNamed(const QString& folder, const QString& name)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <mutex>
+
 namespace korvel {
 
 // Well above the largest file the program ships (the biggest bank is some 60 KB): a file past it
@@ -16,8 +18,44 @@ inline constexpr qint64 kMaxContentFileBytes = 4 * 1024 * 1024;
 bool isServableFile(const QString& folder, const QString& path);
 
 // The names of every entry of `folder`, sorted; empty when it cannot be listed. Names only: no
-// entry is looked at, so it costs one pass over the folder whatever it holds.
+// entry is looked at. The listing is kept while the folder stays unchanged (see FolderListings),
+// so asking again costs one look at the folder itself.
 QStringList folderEntryNames(const QString& folder);
+
+// Folder listings kept with the folder's identity and change stamps, and handed out again while a
+// look at the folder finds them the same: making, removing or renaming an entry stamps the folder
+// with new modification and change times, and the change time cannot be set back. Stamps are
+// coarse (a clock tick, whole seconds or two on some file systems), so a change made in the same
+// tick as the last one may leave them as they were: a listing taken less than two seconds after
+// the folder's last change is not kept, and the next call lists again. A folder that cannot be
+// looked at or listed is not kept. Safe to use from several threads.
+class FolderListings {
+public:
+    // The entry names of `folder` as folderEntryNames() gives them. `nowNs` is the wall clock in
+    // nanoseconds since the epoch, read before the call, as the file system stamps times.
+    QStringList names(const QString& folder, qint64 nowNs);
+
+private:
+    struct Stamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Kept {
+        QString folder;
+        Stamp stamp;
+        QStringList names;
+    };
+    // The program looks in one or two folders; a few more are kept for the odd other one.
+    static constexpr qsizetype kCapacity = 4;
+
+    void drop(const QString& folder);
+
+    std::mutex m_mutex;
+    QList<Kept> m_kept; // the most recently used first
+};
 
 // The servable entry of `folder` named `name` in any case (the exact case first), or an empty
 // text. `name` must be a plain name; the caller checks that. The second form takes the folder's

@@ -16,28 +16,14 @@ bool ProgramFolder::isPlainName(const QString& name)
            !name.contains(QLatin1Char(':')) && !name.contains(QChar(0));
 }
 
-const QStringList& ProgramFolder::entries(bool relist) const
-{
-    if (relist || !m_listed) {
-        m_entries = folderEntryNames(m_path);
-        m_listed = true;
-    }
-    return m_entries;
-}
-
+// The folder is listed afresh for every name not found in its exact case; the platform keeps the
+// listing while the folder is unchanged, so this costs one look at the folder. A name found in the
+// listing is checked on disk before it is served.
 QString ProgramFolder::find(const QString& name) const
 {
     if (!isPlainName(name))
         return {};
-    // A name in its exact case needs no listing at all.
-    const QString exact = QDir(m_path).filePath(name);
-    if (isServableFile(m_path, exact))
-        return exact;
-    const bool listedBefore = m_listed;
-    const QString found = findServableFile(m_path, name, entries(false));
-    if (!found.isEmpty() || !listedBefore)
-        return found;
-    return findServableFile(m_path, name, entries(true));
+    return findServableFile(m_path, name);
 }
 
 QString ProgramFolder::pathForWrite(const QString& name) const
@@ -48,11 +34,8 @@ QString ProgramFolder::pathForWrite(const QString& name) const
     if (!existing.isEmpty())
         return existing;
     // Whatever holds the name and is not served (a FIFO, a link out of the folder) stays as it is.
-    // The miss above has just listed the folder.
-    if (hasEntryNamed(entries(false), name))
+    if (hasEntryNamed(m_path, name))
         return {};
-    // The file is about to be made: the next lookup lists the folder with it.
-    m_listed = false;
     return QDir(m_path).filePath(name);
 }
 

@@ -34,14 +34,7 @@ public:
     bool makeCurrent() const;
 
 private:
-    // The folder's entry names as last listed. Listed at the first lookup that needs them and again
-    // whenever one finds nothing there (a file may have come since); a name found in the list is
-    // checked on disk before it is served, so the list never serves a file that has gone.
-    const QStringList& entries(bool relist) const;
-
     QString m_path;
-    mutable QStringList m_entries;
-    mutable bool m_listed = false;
 };
 
 } // namespace korvel

@@ -70,8 +70,7 @@ void ProgramFolderTest::listsByPatternSorted()
 
 void ProgramFolderTest::lookupsFollowTheFolderAsItChanges()
 {
-    // The folder is listed once and again only when a lookup misses: files that come, go or
-    // change their case between lookups are still found as they are now.
+    // Files that come, go or change their case between lookups are found as they are now.
     TestContext tc;
     const ProgramFolder& folder = tc.ctx().folder;
     auto foundName = [&folder](const QString& asked) {
