@@ -103,7 +103,7 @@ void DateWindow::buildCalendarAndDateBoxes()
     Label2->setAutoFillBackground(true);
 
     SSPanel1 = panel(Panel3D1, QStringLiteral("SSPanel1"), 3060, 730, 3750, 3138);
-    MonthView1 = new QCalendarWidget(SSPanel1);
+    MonthView1 = new MonthCalendar(SSPanel1);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
     MonthView1->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     MonthView1->setFirstDayOfWeek(Qt::Sunday);

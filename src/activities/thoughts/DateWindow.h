@@ -7,9 +7,9 @@
 
 #include "DateSelection.h"
 #include "shell/ActivityFrame.h"
+#include "widgets/MonthCalendar.h"
 
 class QAction;
-class QCalendarWidget;
 class QLabel;
 class QLineEdit;
 
@@ -57,7 +57,7 @@ private:
     Panel3D* Panel3D1;
     QLabel* Label2;
     Panel3D* SSPanel1;
-    QCalendarWidget* MonthView1;
+    MonthCalendar* MonthView1;
     Panel3D* SSPanel2;
     DropList* Combo1;
     QLineEdit* Text1;
