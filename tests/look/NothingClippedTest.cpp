@@ -27,6 +27,7 @@
 #include "support/TestMain.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/Command3D.h"
+#include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
 
@@ -110,6 +111,15 @@ QList<Caption> captionsOf(QWidget* w)
                             .adjusted(2, 1, -2, -1);
         return {Caption{edit->text(), r, false}};
     }
+    if (auto* frame = qobject_cast<Frame3D*>(w)) {
+        // Above the controls inside, from where the caption starts to the frame's right edge.
+        const QRect caption = frame->captionRect();
+        if (caption.isEmpty())
+            return {};
+        const QRect r(caption.left(), 0, frame->width() - caption.left(),
+                      frame->contentsRect().top());
+        return {Caption{withoutAccelerators(frame->title()), r, false}};
+    }
     if (auto* panel = qobject_cast<Panel3D*>(w)) {
         // A gauge centres its figure inside the bevels; any figure up to "100%" may show there.
         if (panel->floodType() != Panel3D::Flood::None) {
@@ -157,6 +167,16 @@ QStringList clippedCaptions(QWidget* window, const QString& state = QStringLiter
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window))
             continue;
+        // No control inside a frame covers its caption.
+        if (auto* frame = qobject_cast<Frame3D*>(w)) {
+            for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (inside->isVisibleTo(window) &&
+                    inside->geometry().intersects(frame->captionRect()))
+                    found.append(QStringLiteral("%1 (%2) %3 \"%4\": covered by %5")
+                                     .arg(window->objectName(), state, frame->objectName(),
+                                          frame->title(), inside->objectName()));
+            }
+        }
         for (Caption c : captionsOf(w)) {
             if (c.text.trimmed().isEmpty())
                 continue;

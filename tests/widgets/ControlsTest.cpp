@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "support/TestMain.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/Command3D.h"
+#include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
 #include "widgets/SoundFileList.h"
@@ -41,6 +44,10 @@ private slots:
     void designFamiliesResolveToTheirOwnFaces();
     void fileListMatchesPatternWithoutCase();
     void fileListClickByMouseAndKeys();
+    void frameAccessKeyFocusesItsFirstControl_data();
+    void frameAccessKeyFocusesItsFirstControl();
+    void frameDrawsEtchedBorderAndGreysCaptionWhenDisabled();
+    void fileListDrawsNamesAndSelection();
 };
 
 namespace {
@@ -85,6 +92,27 @@ int largestDifference(const QImage& a, const QImage& b)
         }
     }
     return largest;
+}
+
+// Whether `image` holds a pixel of exactly `color` inside `area`.
+bool holdsColor(const QImage& image, const QRect& area, const QColor& color)
+{
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (image.pixelColor(x, y).rgb() == color.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
+// A large bold font, whose letters have stems wide enough to show their colour unblended.
+QFont boldFont()
+{
+    QFont f(QStringLiteral("Arial"), 16);
+    f.setBold(true);
+    return f;
 }
 
 // Both panels given one look.
@@ -435,6 +463,122 @@ void ControlsTest::fileListClickByMouseAndKeys()
 
     list.refresh();
     QCOMPARE(list.fileName(), QString());
+}
+
+void ControlsTest::frameAccessKeyFocusesItsFirstControl_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::newRow("first letter") << QStringLiteral("&Sound") << int(Qt::Key_S);
+    QTest::newRow("after a shown &") << QStringLiteral("Fish && &Chips") << int(Qt::Key_C);
+}
+
+void ControlsTest::frameAccessKeyFocusesItsFirstControl()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QWidget window;
+    auto* outside = new QLineEdit(&window);
+    auto* frame = new Frame3D(caption, &window);
+    frame->setGeometry(0, 30, 200, 100);
+    auto* first = new OptionButton(QStringLiteral("One"), frame);
+    first->setGeometry(10, 30, 80, 20);
+    auto* second = new OptionButton(QStringLiteral("Two"), frame);
+    second->setGeometry(10, 60, 80, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    outside->setFocus();
+    QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(first));
+}
+
+void ControlsTest::frameDrawsEtchedBorderAndGreysCaptionWhenDisabled()
+{
+    QWidget window;
+    auto* frame = new Frame3D(QStringLiteral("&MWM"), &window);
+    frame->setFont(boldFont());
+    frame->setGeometry(0, 0, 200, 120);
+    const QColor maroon(128, 0, 0);
+    frame->setForeColor(maroon);
+    auto* inside = new OptionButton(QStringLiteral("One"), frame);
+    inside->setGeometry(10, frame->contentsRect().top(), 80, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The caption shows whole above the controls inside, and the border runs beside it.
+    const QRect caption = frame->captionRect();
+    QVERIFY(!caption.isEmpty());
+    QVERIFY(frame->rect().contains(caption));
+    QVERIFY(caption.bottom() < frame->contentsRect().top());
+    QVERIFY(!caption.intersects(inside->geometry()));
+
+    QImage shown = render(*frame);
+    QVERIFY(holdsColor(shown, caption, maroon));
+    const int middle = frame->height() * 3 / 4;
+    const QPalette& pal = frame->palette();
+    QCOMPARE(shown.pixelColor(0, middle).rgb(), pal.color(QPalette::Dark).rgb());
+    QCOMPARE(shown.pixelColor(1, middle).rgb(), pal.color(QPalette::Light).rgb());
+    QCOMPARE(shown.pixelColor(frame->width() - 2, middle).rgb(), pal.color(QPalette::Dark).rgb());
+    QCOMPARE(shown.pixelColor(frame->width() - 1, middle).rgb(), pal.color(QPalette::Light).rgb());
+
+    frame->setEnabled(false);
+    QVERIFY(!inside->isEnabled());
+    shown = render(*frame);
+    const QColor grey = pal.color(QPalette::Disabled, QPalette::WindowText);
+    QVERIFY(grey.rgb() != maroon.rgb());
+    QVERIFY(holdsColor(shown, caption, grey));
+    QVERIFY(!holdsColor(shown, caption, maroon));
+
+    // Enabled again, the fore colour is back.
+    frame->setEnabled(true);
+    QVERIFY(holdsColor(render(*frame), caption, maroon));
+    QCOMPARE(frame->foreColor(), maroon);
+}
+
+void ControlsTest::fileListDrawsNamesAndSelection()
+{
+    QTemporaryDir dir;
+    const QString longName = QStringLiteral("a very long name for so narrow a list.wav");
+    for (const QString& name : {QStringLiteral("MWM.wav"), QStringLiteral("WMW.wav"), longName}) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QWidget window;
+    SoundFileList list(&window);
+    list.setFont(boldFont());
+    list.setPattern(QStringLiteral("*.wav"));
+    list.setPath(dir.path());
+    list.resize(150, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(list.selectFile(QStringLiteral("MWM.wav")));
+
+    const QPalette& pal = list.palette();
+    const QPalette::ColorGroup group =
+        list.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const auto rowOf = [&](int row) {
+        return list.visualItemRect(list.item(row)).translated(list.viewport()->pos());
+    };
+    QImage shown = render(list);
+    // The picked file's row is highlighted and names it; the others name theirs plainly.
+    const QRect picked = rowOf(1);
+    QCOMPARE(list.item(1)->text(), QStringLiteral("MWM.wav"));
+    QCOMPARE(shown.pixelColor(picked.right() - 2, picked.center().y()).rgb(),
+             pal.color(group, QPalette::Highlight).rgb());
+    QVERIFY(holdsColor(shown, picked, pal.color(group, QPalette::HighlightedText)));
+    QVERIFY(holdsColor(shown, rowOf(2), pal.color(group, QPalette::Text)));
+
+    // A name longer than the list is shortened to fit: the list does not scroll sideways, and
+    // the name still shows.
+    QCOMPARE(list.item(0)->text(), longName);
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
+    QVERIFY(holdsColor(shown, rowOf(0), pal.color(group, QPalette::Text)));
+
+    // A disabled list greys its names.
+    list.setEnabled(false);
+    shown = render(list);
+    QVERIFY(holdsColor(shown, rowOf(2), pal.color(QPalette::Disabled, QPalette::Text)));
+    QVERIFY(!holdsColor(shown, rowOf(2), pal.color(group, QPalette::Text)));
 }
 
 KORVEL_TEST_CLASS(ControlsTest)
