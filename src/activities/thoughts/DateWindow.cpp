@@ -1,5 +1,6 @@
 #include "DateWindow.h"
 
+#include <QAbstractListModel>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -59,6 +60,31 @@ QLineEdit* box(QWidget* parent, const QString& name, double l, double t, double 
     e->setGeometry(twipsRect(l, t, w, h));
     return e;
 }
+
+// The years of the year list, each made when the list shows or looks for it: a list of 748
+// items of its own costs more than the rest of the window's lists and boxes together.
+class YearList : public QAbstractListModel {
+public:
+    YearList(int first, int last, QObject* parent)
+        : QAbstractListModel(parent), m_first(first), m_count(last - first + 1)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_count;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_count ||
+            (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return QString::number(m_first + index.row());
+    }
+
+private:
+    int m_first;
+    int m_count;
+};
 
 DropList* list(QWidget* parent, const QString& name, double l, double t, double w, double h)
 {
@@ -317,11 +343,7 @@ void DateWindow::load()
     // showTodaysDate: the year list first, so that the year box's update finds its entry.
     {
         const QSignalBlocker block(Combo3);
-        QStringList years;
-        years.reserve(2500 - 1753 + 1);
-        for (int year = 1753; year <= 2500; ++year)
-            years.append(QString::number(year));
-        Combo3->addItems(years);
+        Combo3->setModel(new YearList(1753, 2500, Combo3));
     }
     m_selection.showTodaysDate();
     showSelection();
