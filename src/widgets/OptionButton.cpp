@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+
+#include "widgets/KeptStylePicture.h"
 
 namespace korvel {
 
@@ -33,54 +33,16 @@ public:
                        const QWidget* widget) const override
     {
         if (element == PE_IndicatorRadioButton) {
-            const QPixmap circle = keptCircle(option, painter, widget);
+            const QPixmap circle =
+                keptStylePicture(baseStyle()->name(), element, *option, *painter, [&](QPainter& p) {
+                    QProxyStyle::drawPrimitive(element, option, &p, widget);
+                });
             if (!circle.isNull()) {
                 painter->drawPixmap(option->rect.topLeft(), circle);
                 return;
             }
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-private:
-    QPixmap keptCircle(const QStyleOption* option, const QPainter* painter,
-                       const QWidget* widget) const
-    {
-        const QSize size = option->rect.size();
-        const QPaintDevice* device = painter->device();
-        if (size.isEmpty() || size.width() > 64 || size.height() > 64 || !device ||
-            device->devicePixelRatioF() != 1.0 ||
-            painter->transform().type() > QTransform::TxTranslate)
-            return {};
-        // Keyed on the look itself: the state and every colour the circle may take, so a
-        // window's own palette finds the circles another window of the same colours drew.
-        QString key = QStringLiteral("OptionCircle|%1|%2x%3|%4")
-                          .arg(baseStyle()->name())
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(uint(option->state), 0, 16);
-        for (const QPalette::ColorRole role :
-             {QPalette::Base, QPalette::Window, QPalette::WindowText, QPalette::Text,
-              QPalette::Highlight, QPalette::Button, QPalette::ButtonText, QPalette::Light,
-              QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
-            const QBrush& brush = option->palette.brush(role);
-            if (brush.style() != Qt::SolidPattern)
-                return {};
-            key += QLatin1Char('|') + QString::number(brush.color().rgba(), 16);
-        }
-        QPixmap circle;
-        if (QPixmapCache::find(key, &circle))
-            return circle;
-        circle = QPixmap(size);
-        circle.fill(Qt::transparent);
-        {
-            QPainter p(&circle);
-            QStyleOption at(*option);
-            at.rect = QRect(QPoint(0, 0), size);
-            QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &at, &p, widget);
-        }
-        QPixmapCache::insert(key, circle);
-        return circle;
     }
 };
 

@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "widgets/KeptStylePicture.h"
+
 namespace korvel {
 
 namespace {
@@ -500,6 +502,17 @@ void ToolbarPictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
             QStyleOptionButton kept(*button);
             kept.palette = keptPalette(button->palette);
             QProxyStyle::drawPrimitive(element, &kept, painter, widget);
+            return;
+        }
+    } else if (element == PE_FrameLineEdit && option) {
+        // The style draws a box's smoothed outline afresh each time, and a window shows many
+        // boxes of one size.
+        const QPixmap frame =
+            keptStylePicture(baseStyle()->name(), element, *option, *painter, [&](QPainter& p) {
+                QProxyStyle::drawPrimitive(element, option, &p, widget);
+            });
+        if (!frame.isNull()) {
+            painter->drawPixmap(option->rect.topLeft(), frame);
             return;
         }
     }

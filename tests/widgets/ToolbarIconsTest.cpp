@@ -1,9 +1,12 @@
 #include <QIcon>
+#include <QLineEdit>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "support/TestMain.h"
@@ -167,6 +170,63 @@ private slots:
         drawn(&kept, grey, grey, false);
         QCOMPARE(drawn(&kept, button, disabledButton, enabled),
                  drawn(direct.get(), button, disabledButton, enabled));
+    }
+
+    // Boxes' outlines are drawn once per look and copied after; a copy must look as the style
+    // draws the box, focused or not, enabled or not, in any colours, after boxes of other looks.
+    void boxesLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QColor>("window");
+        const QColor grey(0xefefef), teal(0x008080);
+        QTest::newRow("plain") << false << true << grey;
+        QTest::newRow("focused") << true << true << grey;
+        QTest::newRow("disabled") << false << false << grey;
+        QTest::newRow("another window colour") << false << true << teal;
+    }
+    void boxesLookAsTheStyleDrawsThem()
+    {
+        QFETCH(bool, focused);
+        QFETCH(bool, enabled);
+        QFETCH(QColor, window);
+        QPixmapCache::clear();
+        ToolbarPictureStyle kept;
+        const std::unique_ptr<QStyle> direct(QStyleFactory::create(kept.baseStyle()->name()));
+        const auto drawn = [](QStyle* style, QColor back, bool focus, bool on) {
+            QWidget frame;
+            QPalette pal = frame.palette();
+            pal.setColor(QPalette::Window, back);
+            frame.setPalette(pal);
+            frame.resize(200, 40);
+            QLineEdit box(QStringLiteral("Abraham"), &frame);
+            box.setStyle(style);
+            box.setGeometry(0, 0, 180, 26);
+            box.setEnabled(on);
+            if (focus) {
+                frame.show();
+                frame.activateWindow();
+                box.setFocus();
+                QCoreApplication::processEvents();
+            }
+            return box.grab().toImage();
+        };
+        // Boxes of the other looks drawn first.
+        drawn(&kept, QColor(0xefefef), !focused, enabled);
+        drawn(&kept, QColor(0xefefef), focused, !enabled);
+        const QImage a = drawn(&kept, window, focused, enabled);
+        const QImage b = drawn(direct.get(), window, focused, enabled);
+        QCOMPARE(a.size(), b.size());
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                largest =
+                    std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+            }
+        }
+        QVERIFY2(largest <= 3, qPrintable(QString::number(largest)));
     }
 };
 

@@ -1,0 +1,50 @@
+#include "KeptStylePicture.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyleOption>
+
+namespace korvel {
+
+QPixmap keptStylePicture(const QString& styleName, QStyle::PrimitiveElement element,
+                         const QStyleOption& option, const QPainter& painter,
+                         const std::function<void(QPainter&)>& draw)
+{
+    constexpr int kLargestKeptArea = 256 * 64;
+    const QSize size = option.rect.size();
+    const QPaintDevice* device = painter.device();
+    if (size.isEmpty() || size.width() * size.height() > kLargestKeptArea || !device ||
+        device->devicePixelRatioF() != 1.0 || painter.transform().type() > QTransform::TxTranslate)
+        return {};
+    QString key = QStringLiteral("KeptStylePicture|%1|%2|%3x%4|%5|%6")
+                      .arg(styleName)
+                      .arg(int(element))
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(uint(option.state), 0, 16)
+                      .arg(int(option.direction));
+    for (const QPalette::ColorRole role :
+         {QPalette::Base, QPalette::AlternateBase, QPalette::Window, QPalette::WindowText,
+          QPalette::Text, QPalette::Highlight, QPalette::HighlightedText, QPalette::Button,
+          QPalette::ButtonText, QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
+          QPalette::Shadow}) {
+        const QBrush& brush = option.palette.brush(role);
+        if (brush.style() != Qt::SolidPattern)
+            return {};
+        key += QLatin1Char('|') + QString::number(brush.color().rgba(), 16);
+    }
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.translate(-option.rect.topLeft());
+        draw(p);
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+} // namespace korvel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPixmap>
+#include <QStyle>
+#include <functional>
+
+class QPainter;
+class QStyleOption;
+
+namespace korvel {
+
+// A picture of one of the style's elements as the style draws it, kept in the application's
+// bounded picture cache by its look: the element, its size, its state and every colour it may
+// take, so windows with palettes of their own but the same colours share the pictures. `draw`
+// draws the element with the option as given onto a painter whose origin is the option's
+// top-left corner. Null where the element is not kept (a scaled or turned painter, a large
+// element, a brush that is not a plain colour): the caller draws it directly then.
+QPixmap keptStylePicture(const QString& styleName, QStyle::PrimitiveElement element,
+                         const QStyleOption& option, const QPainter& painter,
+                         const std::function<void(QPainter&)>& draw);
+
+} // namespace korvel
