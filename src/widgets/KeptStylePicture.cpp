@@ -47,4 +47,15 @@ QPixmap keptStylePicture(const QString& styleName, QStyle::PrimitiveElement elem
     return picture;
 }
 
+bool drawKeptStylePicture(const QString& styleName, QStyle::PrimitiveElement element,
+                          const QStyleOption& option, QPainter& painter,
+                          const std::function<void(QPainter&)>& draw)
+{
+    const QPixmap picture = keptStylePicture(styleName, element, option, painter, draw);
+    if (picture.isNull())
+        return false;
+    painter.drawPixmap(option.rect.topLeft(), picture);
+    return true;
+}
+
 } // namespace korvel

@@ -19,4 +19,9 @@ QPixmap keptStylePicture(const QString& styleName, QStyle::PrimitiveElement elem
                          const QStyleOption& option, const QPainter& painter,
                          const std::function<void(QPainter&)>& draw);
 
+// Draws the element from its kept picture; false where it is not kept, and nothing was drawn.
+bool drawKeptStylePicture(const QString& styleName, QStyle::PrimitiveElement element,
+                          const QStyleOption& option, QPainter& painter,
+                          const std::function<void(QPainter&)>& draw);
+
 } // namespace korvel

@@ -32,16 +32,12 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element == PE_IndicatorRadioButton) {
-            const QPixmap circle =
-                keptStylePicture(baseStyle()->name(), element, *option, *painter, [&](QPainter& p) {
-                    QProxyStyle::drawPrimitive(element, option, &p, widget);
-                });
-            if (!circle.isNull()) {
-                painter->drawPixmap(option->rect.topLeft(), circle);
-                return;
-            }
-        }
+        const auto draw = [&](QPainter& p) {
+            QProxyStyle::drawPrimitive(element, option, &p, widget);
+        };
+        if (element == PE_IndicatorRadioButton && option && painter &&
+            drawKeptStylePicture(baseStyle()->name(), element, *option, *painter, draw))
+            return;
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 };

@@ -504,17 +504,13 @@ void ToolbarPictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
             QProxyStyle::drawPrimitive(element, &kept, painter, widget);
             return;
         }
-    } else if (element == PE_FrameLineEdit && option) {
+    } else if (element == PE_FrameLineEdit && option && painter) {
         // The style draws a box's smoothed outline afresh each time, and a window shows many
         // boxes of one size.
-        const QPixmap frame =
-            keptStylePicture(baseStyle()->name(), element, *option, *painter, [&](QPainter& p) {
+        if (drawKeptStylePicture(baseStyle()->name(), element, *option, *painter, [&](QPainter& p) {
                 QProxyStyle::drawPrimitive(element, option, &p, widget);
-            });
-        if (!frame.isNull()) {
-            painter->drawPixmap(option->rect.topLeft(), frame);
+            }))
             return;
-        }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/Pictures.h"
 #include "support/TestMain.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/Command3D.h"
@@ -78,21 +79,6 @@ public:
                    : QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
-
-// The largest difference of any colour channel between two pictures of one size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return largest;
-}
 
 // Whether `image` holds a pixel of exactly `color` inside `area`.
 bool holdsColor(const QImage& image, const QRect& area, const QColor& color)
@@ -338,7 +324,7 @@ void ControlsTest::optionKeptCircleLooksAsDrawnDirectly()
         pictures[0] = render(*kept);
         pictures[1] = render(*direct);
         QCOMPARE(pictures[0].size(), pictures[1].size());
-        QVERIFY2(largestDifference(pictures[0], pictures[1]) <= 3,
+        QVERIFY2(test::largestDifference(pictures[0], pictures[1]) <= 3,
                  qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }

@@ -5,10 +5,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 
+#include "support/Pictures.h"
 #include "support/TestMain.h"
 #include "widgets/ToolbarIcons.h"
 
