@@ -1,5 +1,6 @@
 #include "DateWindow.h"
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,22 @@ void DropList::showPopup()
 {
     if (aboutToOpen)
         aboutToOpen();
+    // The list's font as it is now (see changeEvent).
+    view()->window()->setFont(font());
     QComboBox::showPopup();
+}
+
+void DropList::changeEvent(QEvent* event)
+{
+    // A drop-down list hands a new font on to its drop-down part at once, which makes that part
+    // (a window with a list view of its own) at every opening of this window, whose display
+    // scaling sets the font before anyone drops a list down. The font goes to it when it opens.
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 DateWindow::DateWindow(AppContext& ctx, QWidget* parent)

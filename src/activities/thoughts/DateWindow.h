@@ -27,6 +27,9 @@ public:
     using QComboBox::QComboBox;
     std::function<void()> aboutToOpen;
     void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // The "Date Function" window: the weekday of a date between 1753 and 2500, chosen in the month,
