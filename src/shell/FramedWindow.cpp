@@ -188,7 +188,10 @@ void FramedWindow::popupOptionsMenu(Qt::MouseButton button, const QPoint& global
 
 void FramedWindow::addPopupControl(QWidget* control)
 {
-    control->setProperty("korvelPopupControl", true);
+    // Held by the window rather than marked on each control: a window marks a hundred of them at
+    // every opening, and a mark of one's own costs each control a store of extra properties.
+    if (control)
+        m_popupControls.insert(control, control);
 }
 
 void FramedWindow::resizeEvent(QResizeEvent* event)
@@ -221,7 +224,7 @@ bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
         const QPoint global = mouse->globalPosition().toPoint();
         const bool seen = mouse->timestamp() == m_lastReleaseTime && global == m_lastReleasePos;
         if (!seen && (widget == this || widget == centralWidget() ||
-                      widget->property("korvelPopupControl").toBool())) {
+                      m_popupControls.value(widget) == widget)) {
             m_lastReleasePos = global;
             m_lastReleaseTime = mouse->timestamp();
             popupOptionsMenu(mouse->button(), mouse->globalPosition().toPoint());

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -94,6 +95,8 @@ private:
     ButtonToolbar* m_toolbar3;
     StatusBar3* m_statusBar;
     QLabel* m_defaultColorHolder;
+    // By address, each with a guard: a control gone leaves no entry that another could match.
+    QHash<const QWidget*, QPointer<QWidget>> m_popupControls;
     QPoint m_lastReleasePos;
     quint64 m_lastReleaseTime = 0;
     QRect m_heldFrame; // empty: the window may go where it likes
