@@ -209,7 +209,10 @@ bool FramedWindow::windowKeyDown(QKeyEvent*)
 
 bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched->isWidgetType())
+    // Every event of the application passes here: only keys and button releases matter.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::MouseButtonRelease) ||
+        !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this)
