@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "shell/AppContext.h"
+#include "shell/SharedProcedures.h"
 
 namespace korvel {
 
@@ -11,8 +12,10 @@ void showModal(AppContext& ctx, QWidget* window)
 {
     QPointer<QWidget> guard(window);
     ctx.services.modal->runModal(window, [guard] {
-        if (auto* activatable = dynamic_cast<Activatable*>(guard.data()))
+        if (auto* activatable = dynamic_cast<Activatable*>(guard.data())) {
+            const shared::ActivationEvents activation;
             activatable->activate();
+        }
     });
 }
 

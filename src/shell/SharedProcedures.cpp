@@ -31,9 +31,26 @@ void playRandomSound(AppContext& ctx, const QString& stem, int count)
 }
 } // namespace
 
+namespace {
+int activationDepth = 0;
+} // namespace
+
 void runEvents()
 {
-    QCoreApplication::processEvents();
+    if (activationDepth > 0)
+        QCoreApplication::sendPostedEvents();
+    else
+        QCoreApplication::processEvents();
+}
+
+ActivationEvents::ActivationEvents()
+{
+    ++activationDepth;
+}
+
+ActivationEvents::~ActivationEvents()
+{
+    --activationDepth;
 }
 
 MessageAnswer messageBox(AppContext& ctx, const QString& title, const QString& text,

@@ -14,6 +14,18 @@ namespace shared {
 // Lets queued window events run once ("events run").
 void runEvents();
 
+// While one lives, events run during a window's activation leave the window system's paints
+// for later: the program's own queued events (layouts, updates, queued calls) still run, and the
+// window is drawn once, as its activation leaves it. Painting the half-activated window drew it
+// twice, the second time only after the display had taken the first picture.
+class ActivationEvents {
+public:
+    ActivationEvents();
+    ~ActivationEvents();
+    ActivationEvents(const ActivationEvents&) = delete;
+    ActivationEvents& operator=(const ActivationEvents&) = delete;
+};
+
 MessageAnswer messageBox(AppContext& ctx, const QString& title, const QString& text,
                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
                          int defaultButton = 0);
