@@ -6,6 +6,24 @@
 
 namespace korvel {
 
+QByteArray paletteColourKey(const QPalette& palette)
+{
+    QByteArray colours;
+    colours.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * 4 + 1);
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush =
+                palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return {};
+            const QRgb rgba = brush.color().rgba();
+            colours.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+        }
+    }
+    colours.append(char(palette.currentColorGroup()));
+    return colours;
+}
+
 QPixmap keptStylePicture(const QString& styleName, QStyle::PrimitiveElement element,
                          const QStyleOption& option, const QPainter& painter,
                          const std::function<void(QPainter&)>& draw)
@@ -23,16 +41,10 @@ QPixmap keptStylePicture(const QString& styleName, QStyle::PrimitiveElement elem
                       .arg(size.height())
                       .arg(uint(option.state), 0, 16)
                       .arg(int(option.direction));
-    for (const QPalette::ColorRole role :
-         {QPalette::Base, QPalette::AlternateBase, QPalette::Window, QPalette::WindowText,
-          QPalette::Text, QPalette::Highlight, QPalette::HighlightedText, QPalette::Button,
-          QPalette::ButtonText, QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
-          QPalette::Shadow}) {
-        const QBrush& brush = option.palette.brush(role);
-        if (brush.style() != Qt::SolidPattern)
-            return {};
-        key += QLatin1Char('|') + QString::number(brush.color().rgba(), 16);
-    }
+    const QByteArray colours = paletteColourKey(option.palette);
+    if (colours.isEmpty())
+        return {};
+    key += QLatin1Char('|') + QString::fromLatin1(colours.toHex());
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;

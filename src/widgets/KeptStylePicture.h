@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QStyle>
 #include <functional>
 
 class QPainter;
+class QPalette;
 class QStyleOption;
 
 namespace korvel {
+
+// Every colour of a palette, in every group, and its current group, as one key: palettes of the
+// same colours give the same key whatever their identity. Empty for a palette with a brush that is
+// not a plain colour (a gradient or a picture), which no key stands for.
+QByteArray paletteColourKey(const QPalette& palette);
 
 // A picture of one of the style's elements as the style draws it, kept in the application's
 // bounded picture cache by its look: the element, its size, its state and every colour it may

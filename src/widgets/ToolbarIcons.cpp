@@ -517,20 +517,10 @@ void ToolbarPictureStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
 
 const QPalette& ToolbarPictureStyle::keptPalette(const QPalette& palette) const
 {
-    // The colours of every group and role; a palette with any other brush is used as it is.
-    QByteArray colours;
-    colours.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * 4 + 1);
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QBrush& brush =
-                palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
-            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-                return palette;
-            const QRgb rgba = brush.color().rgba();
-            colours.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
-        }
-    }
-    colours.append(char(palette.currentColorGroup()));
+    // A palette with a brush that is not a plain colour is used as it is.
+    const QByteArray colours = paletteColourKey(palette);
+    if (colours.isEmpty())
+        return palette;
     auto found = m_palettes.constFind(colours);
     if (found != m_palettes.constEnd())
         return *found;
