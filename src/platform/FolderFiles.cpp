@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -151,6 +152,36 @@ QStringList folderEntryNames(const QString& folder)
 }
 
 namespace {
+// A wildcard pattern as folderEntriesMatching matches names, without regard to case. "*.wav" is
+// only an ending to compare; other patterns go through a regular expression.
+class NameMatch {
+public:
+    explicit NameMatch(const QString& pattern)
+    {
+        const QStringView tail = QStringView(pattern).mid(1);
+        m_endingOnly = pattern.startsWith(QLatin1Char('*')) &&
+                       std::none_of(tail.begin(), tail.end(), [](QChar c) {
+                           return c == QLatin1Char('*') || c == QLatin1Char('?') ||
+                                  c == QLatin1Char('[') || c == QLatin1Char('\\');
+                       });
+        if (m_endingOnly)
+            m_ending = tail.toString();
+        else
+            m_expression = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+    }
+
+    bool matches(const QString& name) const
+    {
+        return m_endingOnly ? name.endsWith(m_ending, Qt::CaseInsensitive)
+                            : m_expression.match(name).hasMatch();
+    }
+
+private:
+    bool m_endingOnly = false;
+    QString m_ending;
+    QRegularExpression m_expression;
+};
+
 // The servable entry named `name` in another case than its own.
 QString findInOtherCase(const QString& folder, const QString& name, const QStringList& entries)
 {
@@ -180,6 +211,21 @@ QString findServableFile(const QString& folder, const QString& name, const QStri
     if (isServableFile(folder, exact))
         return exact;
     return findInOtherCase(folder, name, entries);
+}
+
+QStringList folderEntriesMatching(const QString& folder, const QString& pattern)
+{
+    const NameMatch match(pattern);
+    QStringList names;
+    for (const QString& name : folderEntryNames(folder)) {
+        if (!name.startsWith(QLatin1Char('.')) && match.matches(name))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
 }
 
 bool hasEntryNamed(const QString& folder, const QString& name)

@@ -57,6 +57,11 @@ private:
     QList<Kept> m_kept; // the most recently used first
 };
 
+// The names of the entries of `folder` that the wildcard `pattern` ("*.wav") matches without
+// regard to case, hidden ones left out, sorted without regard to case (the exact case breaks a
+// tie). Names only: the caller looks at the entries it serves.
+QStringList folderEntriesMatching(const QString& folder, const QString& pattern);
+
 // The servable entry of `folder` named `name` in any case (the exact case first), or an empty
 // text. `name` must be a plain name; the caller checks that. The second form takes the folder's
 // entry names as listed before and checks only the matching ones.

@@ -1,8 +1,6 @@
 #include "ProgramFolder.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <algorithm>
 
 namespace korvel {
 
@@ -49,18 +47,12 @@ FileRead ProgramFolder::read(const QString& name, qint64 maxBytes) const
 
 QStringList ProgramFolder::list(const QString& pattern) const
 {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(m_path);
     QStringList names;
-    const QStringList entries = QDir(m_path).entryList(QDir::Files);
-    for (const QString& entry : entries) {
-        if (re.match(entry).hasMatch() && isServableFile(m_path, QDir(m_path).filePath(entry)))
+    for (const QString& entry : folderEntriesMatching(m_path, pattern)) {
+        if (isServableFile(m_path, dir.filePath(entry)))
             names.append(entry);
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
     return names;
 }
 

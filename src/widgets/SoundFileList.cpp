@@ -4,10 +4,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <algorithm>
 
 #include "platform/FolderFiles.h"
 #include "widgets/TextPicture.h"
@@ -15,52 +13,6 @@
 namespace korvel {
 
 namespace {
-// A wildcard pattern as the list matches names, without regard to case. "*.wav" is only an
-// ending to compare; other patterns go through a regular expression.
-class NameMatch {
-public:
-    explicit NameMatch(const QString& pattern)
-    {
-        const QStringView tail = QStringView(pattern).mid(1);
-        m_endingOnly = pattern.startsWith(QLatin1Char('*')) &&
-                       std::none_of(tail.begin(), tail.end(), [](QChar c) {
-                           return c == QLatin1Char('*') || c == QLatin1Char('?') ||
-                                  c == QLatin1Char('[') || c == QLatin1Char('\\');
-                       });
-        if (m_endingOnly)
-            m_ending = tail.toString();
-        else
-            m_expression = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
-    }
-
-    bool matches(const QString& name) const
-    {
-        return m_endingOnly ? name.endsWith(m_ending, Qt::CaseInsensitive)
-                            : m_expression.match(name).hasMatch();
-    }
-
-private:
-    bool m_endingOnly = false;
-    QString m_ending;
-    QRegularExpression m_expression;
-};
-
-// The names in the folder that the pattern matches without regard to case: files and links to
-// files, hidden ones left out. Only the names that match are looked at more closely; the folder
-// holds all the program's content.
-QStringList matchingFiles(const QString& folder, const QString& pattern)
-{
-    const NameMatch match(pattern);
-    const QDir dir(folder);
-    QStringList names;
-    for (const QString& name : folderEntryNames(folder)) {
-        if (!name.startsWith(QLatin1Char('.')) && match.matches(name) &&
-            QFileInfo(dir.filePath(name)).isFile())
-            names.append(name);
-    }
-    return names;
-}
-
 // Draws each name plainly in one line: the style's item painting lays out icons, check marks
 // and several texts for every row, and a file list shows only a name.
 class FileNameDelegate : public QStyledItemDelegate {
@@ -161,11 +113,14 @@ void SoundFileList::refresh()
     clear();
     if (m_path.isEmpty())
         return;
-    QStringList names = matchingFiles(m_path, m_pattern);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    // Files and links to files; the folder holds all the program's content, so only the names that
+    // match are looked at more closely.
+    const QDir dir(m_path);
+    QStringList names;
+    for (const QString& name : folderEntriesMatching(m_path, m_pattern)) {
+        if (QFileInfo(dir.filePath(name)).isFile())
+            names.append(name);
+    }
     addItems(names);
 }
 
