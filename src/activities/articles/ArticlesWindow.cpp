@@ -1219,8 +1219,6 @@ bool ArticlesWindow::eventFilter(QObject* watched, QEvent* event)
             } else if (type == QEvent::MouseMove) {
                 if (m_dragging)
                     moveDrag(global);
-                else if (upper)
-                    m_round.trackUpperMouse(mouse->buttons() != Qt::NoButton);
             } else {
                 releaseBox(upper, index, global, mouse->button());
             }
