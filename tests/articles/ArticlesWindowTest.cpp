@@ -162,6 +162,39 @@ private slots:
         QVERIFY(F::control<Frame3D>(*w, QStringLiteral("Frame3D3"))->isEnabled());
     }
 
+    void increaseAndDecreaseOnlyInTheSelectOrder()
+    {
+        F f;
+        auto w = f.open();
+        F::button(*w, QStringLiteral("Command5"))->click();
+        Command3D* increase = F::button(*w, QStringLiteral("Command7"));
+        Command3D* decrease = F::button(*w, QStringLiteral("Command8"));
+        Panel3D* number = F::panel(*w, QStringLiteral("Panel3D26"));
+        const auto selectable = [&](bool on) {
+            return increase->isEnabled() == on && decrease->isEnabled() == on &&
+                   number->isEnabled() == on;
+        };
+        QVERIFY(selectable(false));
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_1"))->click();
+        QVERIFY(selectable(false));
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_2"))->click();
+        QVERIFY(selectable(true));
+        decrease->click();
+        QCOMPARE(number->caption(), QStringLiteral("13"));
+        increase->click();
+        increase->click();
+        QCOMPARE(number->caption(), QStringLiteral("2"));
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_0"))->click();
+        QVERIFY(selectable(false));
+        // The next option change returns to In Order with the buttons off.
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_2"))->click();
+        F::button(*w, QStringLiteral("Command6"))->click();
+        triggerMenuItem(*w, QStringLiteral("mOOpt2"));
+        F::button(*w, QStringLiteral("Command5"))->click();
+        QVERIFY(selectable(false));
+        QCOMPARE(number->caption(), QStringLiteral("1"));
+    }
+
     void repeatedOptionChoices()
     {
         F f;

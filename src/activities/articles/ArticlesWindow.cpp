@@ -1408,6 +1408,10 @@ void ArticlesWindow::render()
     if (displayOpen)
         Panel3D25->raise();
     Panel3D26->setCaption(m_round.articleNumberText());
+    const bool selectOrder = m_round.picker().order() == ArticleOrder::Select;
+    Panel3D26->setEnabled(selectOrder);
+    Command7->setEnabled(selectOrder);
+    Command8->setEnabled(selectOrder);
 
     Panel3D6->setVisible(m_round.keyboardShown() && Panel3D12->isHidden());
     Command19->setVisible(m_round.viewErrorsButtonShown());
