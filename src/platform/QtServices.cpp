@@ -8,7 +8,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QTime>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -162,6 +165,36 @@ QWidget* programParentWindow()
     return nullptr;
 }
 
+int titleBarWidth(const QString& title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = metrics.height() + 8;
+    return metrics.horizontalAdvance(title) + 4 * button + 2 * metrics.height();
+}
+
+namespace {
+// A message box sizes itself to its text and buttons; a short text under a longer title would
+// leave the window system to cut the title. The box's layout gets a strut as wide as the title
+// bar needs, up to the screen's width.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QScreen* screen = box.screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
+    const QMargins margins = grid->contentsMargins();
+    const int strut =
+        qMin(titleBarWidth(box.windowTitle()), screenWidth) - margins.left() - margins.right();
+    if (strut <= 0)
+        return;
+    grid->addItem(new QSpacerItem(strut, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
+}
+} // namespace
+
 MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)
 {
     QMessageBox box(toQtIcon(request.icon), request.title, boxText(request.text),
@@ -171,6 +204,7 @@ MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)
     for (QMessageBox::StandardButton b : buttons)
         box.addButton(b);
     box.setDefaultButton(buttons.value(qBound(0, request.defaultButton, int(buttons.size()) - 1)));
+    fitTitle(box);
     makeWindowModal(&box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {

@@ -19,6 +19,11 @@ QString boxText(const QString& text);
 // the visible main window; the help viewer never owns a box.
 QWidget* programParentWindow();
 
+// The width a window needs for the window system to show `title` whole in its title bar: the
+// title in the system's title font, bold as most title bars draw it, beside the window's icon and
+// three buttons. Message boxes are never narrower than this (nor wider than the screen).
+int titleBarWidth(const QString& title);
+
 class QtMessageBox : public MessageBoxService {
 public:
     MessageAnswer show(const MessageBoxRequest& request) override;

@@ -243,22 +243,6 @@ private slots:
         QVERIFY(round.upperBox(1).text.isEmpty());
     }
 
-    void aDropWithTheButtonHeldDoesNothing()
-    {
-        korvel::test::FakeRandom random;
-        ArticleRound round;
-        startOnePanelPairs(round, random);
-        round.trackUpperMouse(true);
-        round.pressUpper(0);
-        round.dropOnUpper(1);
-        QCOMPARE(round.moveCount(), 0);
-        QCOMPARE(round.upperBox(0).backColor, palette::LightGreen);
-        QCOMPARE(round.dragSource(), DragSource::Upper);
-        round.trackUpperMouse(false);
-        round.dropOnUpper(1);
-        QCOMPARE(round.moveCount(), 1);
-    }
-
     void choosingDragPutsAHeldGroupBack()
     {
         korvel::test::FakeRandom random;
@@ -374,7 +358,6 @@ private slots:
                     break;
                 case 9:
                     round.setMoveMode(player() % 2 ? MoveMode::Click : MoveMode::Drag);
-                    round.trackUpperMouse(player() % 8 == 0);
                     break;
                 case 10:
                     round.checkOrContinue();

@@ -137,6 +137,59 @@ private slots:
         QVERIFY(!F::button(*w, QStringLiteral("Command3"))->isEnabled());
     }
 
+    // The prompt shows over the emptied panels, already painted: not over the directions of a
+    // fresh option, nor over the boxes of the round before.
+    void promptAsksOverEmptiedPanels()
+    {
+        F f;
+        auto w = f.open();
+        triggerMenuItem(*w, QStringLiteral("mOOpt2"));
+        timerOn(*w);
+        int asked = 0;
+        f.tc.inputBox.onAsk = [&](const InputBoxRequest&) {
+            ++asked;
+            QCOMPARE(F::panel(*w, QStringLiteral("Panel3D1"))->caption(), QString());
+            QCOMPARE(F::panel(*w, QStringLiteral("Panel3D2"))->caption(), QString());
+            for (int i = 0; i <= MaxBoxes; ++i) {
+                QVERIFY(F::upper(*w, i)->isHidden());
+                QVERIFY(F::lower(*w, i)->isHidden());
+            }
+            QVERIFY(korvel::test::takeScreenShot(QStringLiteral("prompt")).complete);
+        };
+        f.tc.inputBox.script.enqueue(QStringLiteral("45"));
+        f.deal(*w, 1);
+        QCOMPARE(asked, 1);
+        QVERIFY(!F::lower(*w, 0)->isHidden());
+        F::button(*w, QStringLiteral("Command1"))->click(); // End: the solution stays on show
+        QVERIFY(!F::lower(*w, 0)->isHidden());
+        F::control<OptionButton>(*w, QStringLiteral("Option3D1_0"))->click();
+        timerOn(*w);
+        f.tc.inputBox.script.enqueue(QStringLiteral("45"));
+        F::button(*w, QStringLiteral("Command1"))->click();
+        QCOMPARE(asked, 2);
+        QVERIFY(!F::lower(*w, 0)->isHidden());
+    }
+
+    // The Timer frame is disabled while the round runs; the clock inside it must not be greyed.
+    void runningClockIsDrawnInBlack()
+    {
+        F f;
+        auto w = f.open();
+        timerOn(*w);
+        f.tc.inputBox.script.enqueue(QStringLiteral("45"));
+        F::button(*w, QStringLiteral("Command1"))->click();
+        ticks(*w, 30);
+        auto* clock = F::control<QLabel>(*w, QStringLiteral("Label7"));
+        QVERIFY(!F::control<QWidget>(*w, QStringLiteral("Frame3D1"))->isEnabled());
+        QCOMPARE(clock->text(), QStringLiteral("0:16"));
+        const QImage shown = clock->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darkest = qMin(darkest, qGray(shown.pixel(x, y)));
+        QVERIFY2(darkest < 48, qPrintable(QStringLiteral("darkest grey %1").arg(darkest)));
+    }
+
     void reportHeadersFollowTheOptionAndKeepTheFirstHundredRows()
     {
         F f;

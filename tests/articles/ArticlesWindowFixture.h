@@ -105,4 +105,29 @@ inline void clickBox(QWidget* box)
     QTest::mouseClick(box, Qt::LeftButton);
 }
 
+// The pointer as the window system moves it: events go to the window, which finds the widget
+// under the pointer and holds a pressed widget until the release, as with a real mouse.
+struct Pointer {
+    QWidget* window;
+
+    QPoint at(QWidget* target, QPoint local = {}) const
+    {
+        if (local.isNull())
+            local = target->rect().center();
+        return window->mapFromGlobal(target->mapToGlobal(local));
+    }
+    void press(QWidget* target, QPoint local = {}) const
+    {
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at(target, local));
+    }
+    void move(QWidget* target, QPoint local = {}) const
+    {
+        QTest::mouseMove(window->windowHandle(), at(target, local));
+    }
+    void release(QWidget* target, QPoint local = {}) const
+    {
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at(target, local));
+    }
+};
+
 } // namespace korvel::articles::test

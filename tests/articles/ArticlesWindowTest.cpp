@@ -162,6 +162,39 @@ private slots:
         QVERIFY(F::control<Frame3D>(*w, QStringLiteral("Frame3D3"))->isEnabled());
     }
 
+    void increaseAndDecreaseOnlyInTheSelectOrder()
+    {
+        F f;
+        auto w = f.open();
+        F::button(*w, QStringLiteral("Command5"))->click();
+        Command3D* increase = F::button(*w, QStringLiteral("Command7"));
+        Command3D* decrease = F::button(*w, QStringLiteral("Command8"));
+        Panel3D* number = F::panel(*w, QStringLiteral("Panel3D26"));
+        const auto selectable = [&](bool on) {
+            return increase->isEnabled() == on && decrease->isEnabled() == on &&
+                   number->isEnabled() == on;
+        };
+        QVERIFY(selectable(false));
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_1"))->click();
+        QVERIFY(selectable(false));
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_2"))->click();
+        QVERIFY(selectable(true));
+        decrease->click();
+        QCOMPARE(number->caption(), QStringLiteral("13"));
+        increase->click();
+        increase->click();
+        QCOMPARE(number->caption(), QStringLiteral("2"));
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_0"))->click();
+        QVERIFY(selectable(false));
+        // The next option change returns to In Order with the buttons off.
+        F::control<OptionButton>(*w, QStringLiteral("Option3D4_2"))->click();
+        F::button(*w, QStringLiteral("Command6"))->click();
+        triggerMenuItem(*w, QStringLiteral("mOOpt2"));
+        F::button(*w, QStringLiteral("Command5"))->click();
+        QVERIFY(selectable(false));
+        QCOMPARE(number->caption(), QStringLiteral("1"));
+    }
+
     void repeatedOptionChoices()
     {
         F f;
@@ -304,6 +337,72 @@ private slots:
         dragBox(F::upper(*w, 2), F::upper(*w, 0));
         QCOMPARE(w->round().moveCount(), 1);
         QCOMPARE(w->round().dragSource(), DragSource::None);
+    }
+
+    // A press on an empty upper box, held across the boxes and released on the panel between
+    // them, starts no drag; it must not stop the next drag, which begins on a box. A gliding
+    // pointer moves on its way, a warped one (a touch screen, a tablet) jumps from point to point.
+    void aHeldPressOnAnEmptyBoxLeavesTheNextDragWorking_data()
+    {
+        QTest::addColumn<bool>("glide");
+        QTest::newRow("gliding pointer") << true;
+        QTest::newRow("warped pointer") << false;
+    }
+
+    void aHeldPressOnAnEmptyBoxLeavesTheNextDragWorking()
+    {
+        QFETCH(bool, glide);
+        F f;
+        auto w = f.open();
+        triggerMenuItem(*w, QStringLiteral("mOOpt2"));
+        const Pointer pointer{w.get()};
+        Panel3D* upperPanel = F::panel(*w, QStringLiteral("Panel3D1"));
+        Panel3D* lowerPanel = F::panel(*w, QStringLiteral("Panel3D2"));
+        const QPoint upperGap = upperPanel->rect().bottomRight() - QPoint(20, 20);
+        const QPoint lowerGap = lowerPanel->rect().bottomRight() - QPoint(20, 20);
+        for (int round = 0; round < 2; ++round) {
+            f.deal(*w, 1);
+            QCOMPARE(w->childAt(pointer.at(upperPanel, upperGap)), upperPanel);
+            QCOMPARE(w->childAt(pointer.at(lowerPanel, lowerGap)), lowerPanel);
+
+            pointer.press(F::upper(*w, 0));
+            pointer.move(F::upper(*w, 1));
+            pointer.move(upperPanel, upperGap);
+            pointer.release(upperPanel, upperGap);
+            QCOMPARE(w->round().dragSource(), DragSource::None);
+            QCOMPARE(w->round().moveCount(), 0);
+
+            const QString group = w->round().groups().at(0);
+            QLabel* from = F::lower(*w, lowerHolding(w->round(), group));
+            if (glide) {
+                pointer.move(lowerPanel, lowerGap);
+                pointer.move(from);
+            }
+            pointer.press(from);
+            if (glide) {
+                pointer.move(lowerPanel, lowerGap);
+                pointer.move(F::upper(*w, 1));
+                pointer.move(F::upper(*w, 0));
+            }
+            pointer.release(F::upper(*w, 0));
+            QCOMPARE(F::upper(*w, 0)->text(), group);
+            QCOMPARE(w->round().moveCount(), 1);
+            QCOMPARE(F::panel(*w, QStringLiteral("Panel3D13"))->caption(), QStringLiteral("1"));
+            QCOMPARE(w->round().dragSource(), DragSource::None);
+            QVERIFY(from->isHidden());
+
+            // An upper box dragged onto an empty one after the same stale press moves too.
+            pointer.press(F::upper(*w, 2));
+            pointer.move(upperPanel, upperGap);
+            pointer.release(upperPanel, upperGap);
+            pointer.press(F::upper(*w, 0));
+            pointer.release(F::upper(*w, 1));
+            QCOMPARE(F::upper(*w, 1)->text(), group);
+            QCOMPARE(F::upper(*w, 0)->text(), QString());
+            QCOMPARE(w->round().moveCount(), 2);
+
+            F::button(*w, QStringLiteral("Command1"))->click(); // End; the next pass deals again
+        }
     }
 
     void clickModeMovesThroughTheHolder()

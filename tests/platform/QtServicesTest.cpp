@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -67,6 +68,8 @@ private slots:
     void boxTextBreaksLines();
     void messageBox_data();
     void messageBox();
+    void messageBoxIsAsWideAsItsTitle_data();
+    void messageBoxIsAsWideAsItsTitle();
     void inputBox();
     void colorAndFontDialogs();
     void webPageOpensOnlyWebAddresses_data();
@@ -169,6 +172,46 @@ void QtServicesTest::messageBox()
     QCOMPARE(seenTitle, QStringLiteral("Activity Information"));
     QCOMPARE(seenText, QStringLiteral("All x have been displayed!\nnext"));
     QCOMPARE(seenIcon, QMessageBox::Critical);
+}
+
+void QtServicesTest::messageBoxIsAsWideAsItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short title") << "Exit"
+                                 << "Do you wish to Exit Korvel Activities?";
+    QTest::newRow("title longer than the text")
+        << "Hall of Fame Entries"
+        << "Do you Really Want to Delete\rAll Hall of Fame Entries!";
+    QTest::newRow("title longer than the screen") << QString(400, QLatin1Char('W')) << "OK?";
+}
+
+// The title bar shows the whole title beside the window's icon and buttons, however short the
+// text; no box grows past the screen.
+void QtServicesTest::messageBoxIsAsWideAsItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    QVERIFY(titleBarWidth(title) >= metrics.horizontalAdvance(title) + 4 * metrics.height());
+    int width = 0;
+    int screenWidth = 0;
+    whenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        width = box->width();
+        screenWidth = box->screen()->availableGeometry().width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QtMessageBox service;
+    QCOMPARE(service.show({title, text, MessageIcon::Question, MessageButtons::YesNo, 1}),
+             MessageAnswer::No);
+    QVERIFY(width > 0);
+    QVERIFY(width <= screenWidth);
+    QVERIFY2(width >= qMin(titleBarWidth(title), screenWidth),
+             qPrintable(QStringLiteral("box %1 px wide, title bar %2 px")
+                            .arg(width)
+                            .arg(titleBarWidth(title))));
 }
 
 void QtServicesTest::inputBox()

@@ -51,6 +51,8 @@ QStringList FakeMessageBox::titles() const
 QString FakeInputBox::ask(const InputBoxRequest& request)
 {
     asked.append(request);
+    if (onAsk)
+        onAsk(request);
     return script.isEmpty() ? QString() : script.dequeue();
 }
 

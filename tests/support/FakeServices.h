@@ -55,6 +55,8 @@ public:
     QString ask(const InputBoxRequest& request) override;
     QQueue<QString> script;
     QList<InputBoxRequest> asked;
+    // Runs inside the box, before it answers (to look at the program while the box is open).
+    std::function<void(const InputBoxRequest&)> onAsk;
 };
 
 class FakeColorDialog : public ColorDialogService {

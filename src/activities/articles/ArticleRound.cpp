@@ -851,6 +851,8 @@ Feedback ArticleRound::dropOnUpper(int i)
 {
     Feedback feedback;
     feedback.dragEnded = true;
+    // A drop that no press on a box began moves nothing. A drag that did begin on a box always
+    // lands, whatever the button did over the boxes before that press.
     if (!inPlay(i) || !inPlay(m_dragIndex) || m_dragSource == DragSource::None) {
         cancelDrags();
         return feedback;
@@ -863,8 +865,6 @@ Feedback ArticleRound::dropOnUpper(int i)
         cancelDrags();
         return feedback;
     }
-    if (m_mouseButtonHeld)
-        return feedback;
 
     source.backColor = palette::White;
     if (m_dragSource == DragSource::Upper) {

@@ -202,7 +202,6 @@ public:
     Feedback clickLower(int i);
     Feedback pressUpper(int i);
     Feedback pressLower(int i);
-    void trackUpperMouse(bool buttonDown) { m_mouseButtonHeld = buttonDown; }
     Feedback dropOnUpper(int i);
     Feedback dropOnLower(int i);
     Feedback dropOnUpperPanel();
@@ -321,7 +320,6 @@ private:
 
     DragSource m_dragSource = DragSource::None;
     int m_dragIndex = 0;
-    bool m_mouseButtonHeld = false;
 
     std::array<int, MaxBoxes> m_entryMarks{};
     int m_entryBoxCount = 0;

@@ -16,6 +16,7 @@
 
 #include "ArticleHallOfFame.h"
 #include "platform/Colors.h"
+#include "platform/PendingPaints.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
@@ -310,6 +311,12 @@ void ArticlesWindow::buildOptionFrames(Panel3D* bar)
     clockFont.setPointSizeF(13.5);
     clockFont.setBold(true);
     Label7->setFont(clockFont);
+    // The Timer frame is disabled while a round runs, which is when the clock counts: it keeps
+    // its enabled colour so that it stays readable over the filling bar.
+    QPalette clockColors = Label7->palette();
+    clockColors.setColor(QPalette::Disabled, QPalette::WindowText,
+                         clockColors.color(QPalette::Active, QPalette::WindowText));
+    Label7->setPalette(clockColors);
     placeDesign(Label7, 45, 45, 1530, 510);
     addPopupControl(Label7);
 
@@ -785,6 +792,9 @@ void ArticlesWindow::dealRound()
         Panel3D5->setFloodPercent(0);
         QString answer = m_timerAnswer;
         if (m_timerPromptDue) {
+            // The prompt shows over the emptied panels, not over the round before.
+            render();
+            paintPendingWindows();
             shared::pointerNormal(m_ctx);
             answer = quiz::askTimerAnswer(m_ctx, m_timerAnswer);
         }
@@ -1219,8 +1229,6 @@ bool ArticlesWindow::eventFilter(QObject* watched, QEvent* event)
             } else if (type == QEvent::MouseMove) {
                 if (m_dragging)
                     moveDrag(global);
-                else if (upper)
-                    m_round.trackUpperMouse(mouse->buttons() != Qt::NoButton);
             } else {
                 releaseBox(upper, index, global, mouse->button());
             }
@@ -1410,6 +1418,10 @@ void ArticlesWindow::render()
     if (displayOpen)
         Panel3D25->raise();
     Panel3D26->setCaption(m_round.articleNumberText());
+    const bool selectOrder = m_round.picker().order() == ArticleOrder::Select;
+    Panel3D26->setEnabled(selectOrder);
+    Command7->setEnabled(selectOrder);
+    Command8->setEnabled(selectOrder);
 
     Panel3D6->setVisible(m_round.keyboardShown() && Panel3D12->isHidden());
     Command19->setVisible(m_round.viewErrorsButtonShown());
