@@ -466,6 +466,8 @@ void HistoryWindow::load()
     setDisplays(1);
     for (Command3D* c : Command3)
         c->setEnabled(false);
+    // No event to check before the first Start.
+    Command3D6->setEnabled(false);
     if (!loadHistoryEvents())
         return;
     layoutModePanels();
