@@ -2,17 +2,56 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/FolderFiles.h"
+#include "platform/QtServices.h"
 
 namespace korvel {
 
+namespace {
+
+QWidget* widgetOf(const QWindow* window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window)
+            return w;
+    return nullptr;
+}
+
+// The window that owns `window`: its parent's window, or the window it is a dialog of.
+QWidget* ownerOf(const QWidget* window)
+{
+    if (window->parentWidget())
+        return window->parentWidget()->window();
+    return window->windowHandle() ? widgetOf(window->windowHandle()->transientParent()) : nullptr;
+}
+
+// The main window: the program window at the root of the owners of `window`.
+QWidget* mainWindowOf(QWidget* window)
+{
+    QWidget* main = window->window();
+    // Owners never run in a circle; the bound only keeps a broken chain from hanging help.
+    for (int depth = 0; depth < 16; ++depth) {
+        QWidget* owner = ownerOf(main);
+        if (!owner || owner == main)
+            break;
+        main = owner;
+    }
+    return main;
+}
+
+} // namespace
+
 HelpViewer::HelpViewer(QString helpFilePath, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_path(std::move(helpFilePath))
+    : QWidget(parent, Qt::Dialog), m_path(std::move(helpFilePath))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Korvel Activities Help"));
@@ -36,7 +75,7 @@ HelpViewer::HelpViewer(QString helpFilePath, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);
-    resize(640, 560);
+    resize(kPreferredWidth, kPreferredHeight);
 
     connect(contents, &QPushButton::clicked, this, &HelpViewer::showContents);
     connect(m_back, &QPushButton::clicked, this, &HelpViewer::goBack);
@@ -51,6 +90,66 @@ void HelpViewer::showTopic(int contextId)
 void HelpViewer::showContents()
 {
     display(kContentsPage, true);
+}
+
+void HelpViewer::present()
+{
+    QWidget* owner = programParentWindow();
+    if (owner)
+        owner = owner->window();
+    if (owner && owner != this && (!isVisible() || owner != m_owner)) {
+        // A dialog's owner is given when it shows: an open viewer shows again, where it is, to
+        // belong to the window that asks now.
+        if (isVisible())
+            hide();
+        else
+            placeOver(mainWindowOf(owner));
+        showAsDialogOf(owner);
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::placeOver(const QWidget* mainWindow)
+{
+    const QRect area = mainWindow->frameGeometry();
+    const QRect inner = mainWindow->geometry();
+    // The window manager frames the viewer as it frames the main window.
+    const QSize frame = area.size() - inner.size();
+    const QSize room = area.size() * 9 / 10;
+    const QSize outer =
+        (QSize(kPreferredWidth, kPreferredHeight) + frame).boundedTo(room).expandedTo(frame);
+    resize(outer - frame);
+    // A window's position is that of its frame.
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+void HelpViewer::showAsDialogOf(QWidget* owner)
+{
+    m_owner = owner;
+    winId(); // the window handle, so that its owner can be set before it shows
+    QWindow* handle = windowHandle();
+    QWindow* ownerHandle = owner->windowHandle();
+    if (handle && ownerHandle && ownerHandle != handle)
+        handle->setTransientParent(ownerHandle);
+    show();
+    // The window manager now keeps help over its owner. Modality must not take help for part of
+    // the owner, or a modal window opened over the owner later would block help as well.
+    if (handle)
+        handle->setTransientParent(nullptr);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the page and the buttons leave alone come here; Esc closes help, as in a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString HelpViewer::currentText() const
@@ -124,18 +223,14 @@ void QtHelp::showTopic(int contextId)
 {
     HelpViewer* viewer = ensureViewer();
     viewer->showTopic(contextId);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    viewer->present();
 }
 
 void QtHelp::showContents()
 {
     HelpViewer* viewer = ensureViewer();
     viewer->showContents();
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    viewer->present();
 }
 
 } // namespace korvel

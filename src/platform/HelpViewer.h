@@ -14,9 +14,10 @@ class QUrl;
 
 namespace korvel {
 
-// The help window: a window of its own, with no parent, so the modal program windows never block
-// it. It reads the help file again for every request, and says inside itself when the file or the
-// topic is missing.
+// The help window: a window of its own, with no parent widget, so the modal program windows never
+// block it. It reads the help file again for every request, and says inside itself when the file
+// or the topic is missing. It opens centred over the main window and kept above the program
+// window it was asked from; Esc closes it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,12 @@ public:
 
     void showTopic(int contextId);
     void showContents();
+    // Shows the viewer, raised and active, over the program window that asked for it: its dialog
+    // for the window manager, which keeps it above that window, and, when it opens, placed in
+    // the middle of the main window and no larger than fits inside it.
+    void present();
+    // The program window the viewer last showed as a dialog of.
+    QWidget* owner() const { return m_owner; }
 
     // What the viewer shows now: a topic id, kContentsPage, or kNotFoundPage.
     int currentPage() const { return m_page; }
@@ -33,7 +40,16 @@ public:
     static constexpr int kContentsPage = 0;
     static constexpr int kNotFoundPage = -1;
 
+    // The viewer's size when the main window leaves it room.
+    static constexpr int kPreferredWidth = 640;
+    static constexpr int kPreferredHeight = 560;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void placeOver(const QWidget* mainWindow);
+    void showAsDialogOf(QWidget* owner);
     void display(int page, bool remember);
     void openLink(const QUrl& link);
     void goBack();
@@ -44,6 +60,7 @@ private:
     int m_page = kNotFoundPage;
     int m_missingId = 0;
     QList<int> m_history;
+    QPointer<QWidget> m_owner;
 };
 
 // Help through the viewer above, for the help file in the program folder.

@@ -171,9 +171,9 @@ private slots:
     void mapLocationCaptionsVerbatim()
     {
         QCOMPARE(mapLocationPicture(1)->caption,
-                 QStringLiteral("Hill Cumorha near Palmyra, New York"));
+                 QStringLiteral("Hill Cumorah near Palmyra, New York"));
         QCOMPARE(mapLocationPicture(5)->caption, QStringLiteral("Temple Site, Independence, MO."));
-        QCOMPARE(mapLocationPicture(6)->caption, QStringLiteral("Winter Quarters Cemetary"));
+        QCOMPARE(mapLocationPicture(6)->caption, QStringLiteral("Winter Quarters Cemetery"));
         QCOMPARE(mapLocationPicture(7)->caption,
                  QStringLiteral("Route of the Mormon Battalion (1846 - 1847)"));
         QVERIFY(!mapLocationPicture(13));

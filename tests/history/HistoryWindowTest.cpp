@@ -82,6 +82,8 @@ private slots:
         QVERIFY(w->toolbar1()->isButtonEnabled(28));
         QCOMPARE(button(*w, QStringLiteral("Command1"))->text(), QStringLiteral("&Start"));
         QVERIFY(!button(*w, QStringLiteral("Command5"))->isEnabled());
+        // Nothing to check before Start: the button, its menu item and side button 3.
+        QVERIFY(!button(*w, QStringLiteral("Command3D6"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mOChk"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mOP"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mON"))->isVisible());
@@ -106,9 +108,16 @@ private slots:
         pressKey(*w, Qt::Key_F1);
         QCOMPARE(f.tc.help.calls.last(), (FakeHelp::Call{1, 4015}));
         QCOMPARE(w->statusBar1()->panelText(1), QStringLiteral("Church History Activity"));
-        // The check cannot be asked for before Start.
+        // The check cannot be asked for before Start, neither by its button nor by a digit.
         triggerMenuItemIfEnabled(*w, QStringLiteral("mOChk"));
+        button(*w, QStringLiteral("Command3D6"))->click();
         QVERIFY(f.tc.messageBox.shown.isEmpty());
+        QCOMPARE(w->activity().answered(), 0);
+        // Start opens all three.
+        button(*w, QStringLiteral("Command1"))->click();
+        QVERIFY(button(*w, QStringLiteral("Command3D6"))->isEnabled());
+        QVERIFY(menuItem(*w, QStringLiteral("mOChk"))->isEnabled());
+        QVERIFY(w->toolbar2()->isButtonEnabled(3));
         w->close();
         QCOMPARE(f.tc.state().PictureSwitch, qint16(99));
     }

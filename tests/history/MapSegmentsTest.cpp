@@ -1,6 +1,7 @@
 #include <QHash>
 #include <QPolygonF>
 #include <QTest>
+#include <optional>
 
 #include "activities/history/MapLocations.h"
 #include "activities/history/MapQuestions.h"
@@ -26,6 +27,32 @@ QList<QLine> lines(MapLine kind)
     for (const MapSegment& s : group(kind))
         list.append(QLine(s.x1, s.y1, s.x2, s.y2));
     return list;
+}
+
+// Where the river crosses the height y, when it reaches that far north or south.
+std::optional<double> riverXAt(double y)
+{
+    for (const QLine& l : lines(MapLine::River)) {
+        if (l.y1() == l.y2() || y < qMin(l.y1(), l.y2()) || y > qMax(l.y1(), l.y2()))
+            continue;
+        return l.x1() + double(l.x2() - l.x1()) * (y - l.y1()) / (l.y2() - l.y1());
+    }
+    return std::nullopt;
+}
+
+bool meets(const QLine& line, const QRectF& box)
+{
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const QLineF l(line);
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (l.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -80,6 +107,60 @@ private slots:
                                  {2820, 3060, 2775, 3200}};
         QCOMPARE(lines(MapLine::PioneerTrail), trail);
         QCOMPARE(lines(MapLine::BattalionRoute), route);
+    }
+
+    // The Mississippi runs between the places: Nauvoo stands on its Illinois bank, Carthage
+    // further east; Independence and Council Bluffs lie west of it. No marker hides it.
+    void riverRunsBetweenThePlaces_data()
+    {
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<bool>("east");
+        const bool eastOf[] = {true,  true,  true,  true,  true, false,
+                               false, false, false, false, false};
+        for (int i = 0; i < MapLocationCount; ++i)
+            QTest::newRow(qPrintable(mapLocation(i).labelText)) << i << eastOf[i];
+    }
+    void riverRunsBetweenThePlaces()
+    {
+        QFETCH(int, marker);
+        QFETCH(bool, east);
+        const QRectF box(mapLocation(marker).markerAt, MapMarkerSize);
+        for (const QLine& l : lines(MapLine::River))
+            QVERIFY2(!meets(l, box.adjusted(-15, -15, 15, 15)),
+                     qPrintable(QStringLiteral("under the marker: %1,%2 %3,%4")
+                                    .arg(l.x1())
+                                    .arg(l.y1())
+                                    .arg(l.x2())
+                                    .arg(l.y2())));
+        int measured = 0;
+        for (double y : {box.top(), box.center().y(), box.bottom()}) {
+            const std::optional<double> river = riverXAt(y);
+            if (!river)
+                continue;
+            ++measured;
+            if (east)
+                QVERIFY2(box.left() > *river, qPrintable(QString::number(*river)));
+            else
+                QVERIFY2(box.right() < *river, qPrintable(QString::number(*river)));
+        }
+        // The places beside the river are measured at their own height.
+        if (marker >= 3 && marker <= 6)
+            QCOMPARE(measured, 3);
+        if (measured == 0) {
+            // Far from the river's reach: the whole river lies on the other side.
+            for (const QLine& l : lines(MapLine::River))
+                for (const QPoint p : {l.p1(), l.p2()})
+                    QVERIFY(east ? box.left() > p.x() : box.right() < p.x());
+        }
+    }
+
+    // Nauvoo's marker stands on the bank: the river passes close by its west side.
+    void nauvooStandsOnTheBank()
+    {
+        const QRectF box(mapLocation(3).markerAt, MapMarkerSize);
+        const std::optional<double> river = riverXAt(box.center().y());
+        QVERIFY(river);
+        QVERIFY(box.left() - *river < 150);
     }
 
     void theOutlineClosesAroundEveryMarker()

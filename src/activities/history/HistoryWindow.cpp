@@ -16,6 +16,7 @@
 #include "EventPictureTable.h"
 #include "HistoryEvents.h"
 #include "PictureFit.h"
+#include "ResultControls.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
@@ -130,6 +131,13 @@ void setPoints(QWidget* w, qreal points, bool bold)
     w->setFont(f);
 }
 
+ResultPanel* makeResultPanel(QWidget* parent, const QString& name)
+{
+    auto* p = new ResultPanel(parent);
+    p->setObjectName(name);
+    return p;
+}
+
 Panel3D* titledPanel(QWidget* parent, const QString& name, const QString& caption)
 {
     Panel3D* p = makePanel(parent, name);
@@ -214,7 +222,7 @@ void HistoryWindow::buildScoreArea()
         setPoints(bar, 7, true);
         place(bar, row.left, 441, 495, 1625);
         Panel3D17[std::size_t(i)] = bar;
-        auto* label = new QLabel(QString::fromLatin1(row.label), Panel3D16);
+        auto* label = new ResultLabel(QString::fromLatin1(row.label), Panel3D16);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setPoints(label, 8, true);
@@ -229,7 +237,7 @@ void HistoryWindow::buildScoreArea()
 
 void HistoryWindow::buildYearArea()
 {
-    Panel3D1[0] = makePanel(Panel3D14, indexedName("Panel3D1", 0));
+    Panel3D1[0] = makeResultPanel(Panel3D14, indexedName("Panel3D1", 0));
     Panel3D1[0]->setCaption(yearText(HistoryActivity::StartYear));
     Panel3D1[0]->setBevelInner(Bevel::Inset);
     setPoints(Panel3D1[0], 28, true);
@@ -270,7 +278,8 @@ void HistoryWindow::buildYearArea()
     Panel3D4 = makePanel(Panel3D14, QStringLiteral("Panel3D4"));
     Panel3D4->setBevelInner(Bevel::Inset);
     place(Panel3D4, 2865, 3514, 3675, 821);
-    Command3D6 = makeCommand(Panel3D4, QStringLiteral("Command3D6"), kCheck);
+    Command3D6 = new ResultButton(kCheck, Panel3D4);
+    Command3D6->setObjectName(QStringLiteral("Command3D6"));
     setPoints(Command3D6, 12, true);
     place(Command3D6, 115, 155, 3430, 501);
 }
@@ -334,7 +343,7 @@ void HistoryWindow::buildTextArea()
     setPoints(Panel3D2, 12, true);
     place(Panel3D2, 195, 4363, 9000, 775);
 
-    Panel3D1[1] = makePanel(Panel3D14, indexedName("Panel3D1", 1));
+    Panel3D1[1] = makeResultPanel(Panel3D14, indexedName("Panel3D1", 1));
     Panel3D1[1]->setCaption(
         QStringLiteral("If Year is Correct - Additional Information Is Displayed here."));
     Panel3D1[1]->setBevelInner(Bevel::Inset);
@@ -347,7 +356,7 @@ void HistoryWindow::buildTextArea()
     place(Panel3D7, 195, 6100, 9000, 866);
     for (int i = 0; i < 4; ++i) {
         const CountRow& row = kCounts[i];
-        Panel3D* p = makePanel(Panel3D7, QString::fromLatin1(row.name));
+        Panel3D* p = makeResultPanel(Panel3D7, QString::fromLatin1(row.name));
         p->setCaption(QString::fromLatin1(row.caption));
         p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         p->setBevelOuter(Bevel::Inset);
@@ -466,6 +475,8 @@ void HistoryWindow::load()
     setDisplays(1);
     for (Command3D* c : Command3)
         c->setEnabled(false);
+    // No event to check before the first Start.
+    Command3D6->setEnabled(false);
     if (!loadHistoryEvents())
         return;
     layoutModePanels();
@@ -532,6 +543,8 @@ void HistoryWindow::giveNeutralColor()
         panels.append(p);
     for (Panel3D* p : panels)
         p->setBackColor(neutral);
+    for (ResultLabel* label : barLabels)
+        label->setSurfaceColor(neutral);
 }
 
 void HistoryWindow::keepWallpaperDesignSize()

@@ -23,6 +23,8 @@ class Panel3D;
 
 namespace korvel::history {
 
+class ResultLabel;
+
 // The window's menu commands that change with the play.
 struct HistoryActions {
     QAction* displays = nullptr; // the submenu
@@ -142,7 +144,7 @@ private:
     Panel3D* Panel3D19 = nullptr;
     Panel3D* Panel3D16 = nullptr;
     std::array<Panel3D*, 4> Panel3D17{};
-    std::array<QLabel*, 4> barLabels{}; // Label1, Label3, Label4, Label2
+    std::array<ResultLabel*, 4> barLabels{}; // Label1, Label3, Label4, Label2
     std::array<Panel3D*, 2> Panel3D1{};
     Panel3D* Panel3D5 = nullptr;
     QScrollBar* HScroll1 = nullptr;

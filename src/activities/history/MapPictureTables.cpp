@@ -49,12 +49,12 @@ const QList<QList<int>>& portraitRecords()
 
 const PictureEntry locationRows[MapLocationPictureRows] = {
     {"Vm1", "Visitors Center and Monument near Sharon, Vermont"},
-    {"HC1", "Hill Cumorha near Palmyra, New York"},
+    {"HC1", "Hill Cumorah near Palmyra, New York"},
     {"krt1", "The Kirtland Temple"},
     {"nav1", "Nauvoo (1846)"},
     {"CJ1", "Carthage Jail, Carthage, Illinois"},
     {"IM1", "Temple Site, Independence, MO."},
-    {"WQ1", "Winter Quarters Cemetary"},
+    {"WQ1", "Winter Quarters Cemetery"},
     {"mb1", "Route of the Mormon Battalion (1846 - 1847)"},
     {"MT1", "The Pioneer Trail"},
     {"slc1", "The Salt Lake Temple"},

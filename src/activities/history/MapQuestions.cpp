@@ -58,7 +58,7 @@ QStringList mapPlaceNames(int location)
     case 2:
         return {QStringLiteral("Palmyra")};
     case 3:
-        return {QStringLiteral("Kirtland"), QStringLiteral("Kirkland")};
+        return {QStringLiteral("Kirtland")};
     case 4:
         return {QStringLiteral("Nauvoo")};
     case 5:
