@@ -51,7 +51,7 @@ void PicturePopup::buildControls()
     m_Panel3D2->setWordWrap(true);
     m_Panel3D2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_Panel3D2->setCaption(QStringLiteral("To Remove Photo, click anywhere on this photo or press "
-                                          "the Esc, Enter or Spacebar Key."));
+                                          "the Esc, Enter or Space Bar Key."));
     m_Panel3D2->setContentsMargins(twipsToPx(90), twipsToPx(120), twipsToPx(90), 0);
     m_Panel3D2->resize(twipsSize(kHintWidth, kHintHeight));
     m_Panel3D2->hide();

@@ -354,7 +354,7 @@ private slots:
         round.showDisplayOptions();
         QVERIFY(!round.checkEnabled());
         round.closeDisplayOptions();
-        QVERIFY(round.checkEnabled()); // "Perf&Rp" opens the report again
+        QVERIFY(round.checkEnabled()); // "Perf &Rep" opens the report again
         QVERIFY(round.checkOrContinue().toggleReport);
 
         // A press of Start while the panel is open hides it and deals.

@@ -298,7 +298,7 @@ private slots:
         F::button(*w, QStringLiteral("Command3"))->click();
         QCOMPARE(F::panel(*w, QStringLiteral("Panel3D10"))->caption(), QStringLiteral("Perfect!"));
         QCOMPARE(F::button(*w, QStringLiteral("Command1"))->text(), QStringLiteral("&Next"));
-        QCOMPARE(F::button(*w, QStringLiteral("Command3"))->text(), QStringLiteral("Perf&Rp"));
+        QCOMPARE(F::button(*w, QStringLiteral("Command3"))->text(), QStringLiteral("Perf &Rep"));
         QCOMPARE(f.tc.sound.describe(), QStringList{QStringLiteral("beep")});
         QCOMPARE(w->report().rows(),
                  (QList<QStringList>{{QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("6"),
@@ -493,7 +493,7 @@ private slots:
             QCOMPARE(F::lower(*w, i)->text(), w->round().groups().at(i));
             QCOMPARE(foreColor(F::lower(*w, i)), int(palette::Blue));
         }
-        QCOMPARE(F::button(*w, QStringLiteral("Command3"))->text(), QStringLiteral("Perf&Rp"));
+        QCOMPARE(F::button(*w, QStringLiteral("Command3"))->text(), QStringLiteral("Perf &Rep"));
         QVERIFY(menuItem(*w, QStringLiteral("mORep"))->isEnabled());
         QVERIFY(menuItem(*w, QStringLiteral("mOOpt"))->isEnabled());
         F::button(*w, QStringLiteral("Command3"))->click();

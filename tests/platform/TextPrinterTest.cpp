@@ -22,8 +22,8 @@ private slots:
         QVERIFY(!printer->setFontName(QStringLiteral("  ")));
         QVERIFY(printer->setFontSize(24));
         QVERIFY(printer->printableWidth() > 5000);
-        const double wide = printer->textWidth(QStringLiteral("Calandar Function Printout"));
-        QVERIFY(wide > printer->textWidth(QStringLiteral("Calandar")));
+        const double wide = printer->textWidth(QStringLiteral("Calendar Function Printout"));
+        QVERIFY(wide > printer->textWidth(QStringLiteral("Calendar")));
         // Measuring starts no document.
         QVERIFY(!QFile::exists(path));
         QVERIFY(!printer->endDocument());

@@ -170,7 +170,7 @@ void RoundClockTest::promptBoxKeepsTheAnswer()
     QCOMPARE(tc.inputBox.asked.at(0).title, QString("Timer Options"));
     QCOMPARE(tc.inputBox.asked.at(0).defaultText, QString("0"));
     QVERIFY(tc.inputBox.asked.at(0).prompt.startsWith("There are 2 choices: To count down to 0"));
-    QVERIFY(tc.inputBox.asked.at(0).prompt.endsWith("To just keep tract of time enter 0 and "
+    QVERIFY(tc.inputBox.asked.at(0).prompt.endsWith("To just keep track of time enter 0 and "
                                                     "click OK or press Enter."));
 
     tc.inputBox.script.enqueue(QString()); // Cancel

@@ -28,8 +28,8 @@ void DiscussionPrincipleTableTest::titlesAsShown()
     QCOMPARE(principleTitles(1).at(0), QStringLiteral("THE PLAN OF OUR HEAVENLY FATHER"));
     QCOMPARE(principleTitles(1).at(3),
              QStringLiteral("JOSEPH SMITH: A MODERN WITNESS OF JESUS CHRIST"));
-    QCOMPARE(principleTitles(3).at(0), QStringLiteral("TRUTH VERSES ERROR"));
-    QCOMPARE(principleTitles(4).at(5), QStringLiteral("CHASITY"));
+    QCOMPARE(principleTitles(3).at(0), QStringLiteral("TRUTH VERSUS ERROR"));
+    QCOMPARE(principleTitles(4).at(5), QStringLiteral("CHASTITY"));
     QCOMPARE(principleTitles(2).at(2), QStringLiteral("FAITH IN CHRIST"));
     QCOMPARE(principleTitles(6).at(5), QStringLiteral("THE STRAIT AND NARROW PATH"));
 

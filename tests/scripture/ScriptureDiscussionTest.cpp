@@ -165,7 +165,7 @@ void ScriptureDiscussionTest::choosingADiscussionStartsItAfresh()
     QVERIFY(menuItem(*w, "mON3")->isChecked() && !menuItem(*w, "mON1")->isChecked());
     QCOMPARE(control<Panel3D>(*w, "Panel3D3")->caption(),
              QString("Scripture Will Be Displayed In This Panel"));
-    QCOMPARE(control<OptionButton>(*w, "Option3D5", 0)->text(), QString("TRUTH VERSES ERROR"));
+    QCOMPARE(control<OptionButton>(*w, "Option3D5", 0)->text(), QString("TRUTH VERSUS ERROR"));
     next(*w);
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("Scripture 3-1"));
     // Back to discussion 1: it starts from its first scripture again.

@@ -255,7 +255,7 @@ void PicturePopupTest::hintOnF1()
     form.show();
     Panel3D* hint = panel(form, "Panel3D2");
     QCOMPARE(hint->caption(), QString("To Remove Photo, click anywhere on this photo or press the "
-                                      "Esc, Enter or Spacebar Key."));
+                                      "Esc, Enter or Space Bar Key."));
     QTest::keyClick(control<Command3D>(form, "Command1"), Qt::Key_F1);
     QVERIFY(!hint->isHidden());
     const double left = int(form.windowWidth() / 2 - pxToTwips(hint->width()) / 2);

@@ -153,8 +153,8 @@ private slots:
         for (const auto& line : lines)
             texts << line.text;
         QCOMPARE(texts,
-                 (QStringList{"", "", "Calandar Function Printout", "", "Friday - April 30, 2004",
-                              "", "Korvel Activites", "Printed on 12-13-2026"}));
+                 (QStringList{"", "", "Calendar Function Printout", "", "Friday - April 30, 2004",
+                              "", "Korvel Activities", "Printed on 12-13-2026"}));
         QCOMPARE(lines.at(2).font, QStringLiteral("Times New Roman"));
         QCOMPARE(lines.at(2).size, 24.0);
         // The title starts one small line below the top, centred on the printable width.

@@ -43,7 +43,7 @@ QString checkCaptionText(CheckCaption caption)
     case CheckCaption::Report:
         break;
     }
-    return QStringLiteral("Perf&Rp");
+    return QStringLiteral("Perf &Rep");
 }
 
 QString warningText(Warning warning)

@@ -34,7 +34,7 @@ QString startCaptionText(StartCaption caption); // "&Start", "&End", "&Next"
 
 // The check button's caption is the state of the check.
 enum class CheckCaption { Check, Continue, Report };
-QString checkCaptionText(CheckCaption caption); // "&Check", "&Cont.", "Perf&Rp"
+QString checkCaptionText(CheckCaption caption); // "&Check", "&Cont.", "Perf &Rep"
 
 // Played (0), finished by a check (1), recorded in the report (9).
 enum class RoundState { Playing = 0, Finished = 1, Recorded = 9 };
@@ -64,7 +64,7 @@ struct Feedback {
     bool allShownNotice = false;      // the "Quotes" all-displayed box, before the deal shows
     bool roundRecorded = false;       // lastRecord() goes into the performance report
     bool hallOfFameCandidate = false; // a finished Two Panels round timed counting up
-    bool toggleReport = false;        // the check button reads "Perf&Rp": open or close the report
+    bool toggleReport = false;        // the check button reads "Perf &Rep": toggle the report
     bool dragStarted = false;
     bool dragEnded = false; // the drag in progress is over (dropped, refused or cancelled)
 };

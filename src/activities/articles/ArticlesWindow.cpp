@@ -347,7 +347,7 @@ void ArticlesWindow::buildDisplayOptions()
     Panel3D25->setFontBold(true);
     placeDesign(Panel3D25, 1800, 700, 4200, 2700);
     Panel3D25->hide();
-    Frame1 = makeFrame(Panel3D25, QStringLiteral("Frame1"), QStringLiteral("&Qutoes"));
+    Frame1 = makeFrame(Panel3D25, QStringLiteral("Frame1"), QStringLiteral("&Quotes"));
     placeDesign(Frame1, 120, 330, 3960, 1650);
     const QString orders[] = {QStringLiteral("In Order (1, 2, 3, ...)"),
                               QStringLiteral("In Random Order (5, 2, 11, ...)"),
@@ -418,7 +418,7 @@ void ArticlesWindow::buildKeyboard()
         QString caption;
         int left, width;
     };
-    const Button buttons[] = {{&Command14, "Command14", QStringLiteral("&BackSpace"), 90, 1700},
+    const Button buttons[] = {{&Command14, "Command14", QStringLiteral("&Backspace"), 90, 1700},
                               {&Command15, "Command15", QStringLiteral("C&lear Word"), 1890, 1700},
                               {&Command16, "Command16", QStringLiteral(" <-- &Word"), 3690, 1700},
                               {&Command17, "Command17", QStringLiteral(" Wo&rd -->"), 5490, 1700}};

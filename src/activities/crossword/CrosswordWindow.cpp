@@ -34,7 +34,7 @@ constexpr auto place = &setTwipsGeometry;
 QString chooserCaption()
 {
     const QStringList lines = {
-        QStringLiteral("There are several"),   QStringLiteral("diferent puzzles available"),
+        QStringLiteral("There are several"),   QStringLiteral("different puzzles available"),
         QStringLiteral("for the Subject and"), QStringLiteral("Level currently selected."),
         QStringLiteral("Please select the"),   QStringLiteral("Appropriate Command"),
         QStringLiteral("Button Below"),        QStringLiteral("to Continue.")};

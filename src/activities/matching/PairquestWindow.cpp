@@ -394,9 +394,9 @@ void PairquestWindow::buildMenus()
     a.familyNames = b.add(mO, QStringLiteral("mONames"), QStringLiteral("Family &Names Entry"),
                           [this] { openFamilyNamesEntry(); });
     mO->addSeparator();
-    QMenu* exchange = b.sub(mO, QStringLiteral("mOEx"), QStringLiteral("&Exhange Functions"));
+    QMenu* exchange = b.sub(mO, QStringLiteral("mOEx"), QStringLiteral("&Exchange Functions"));
     a.exchange = exchange->menuAction();
-    const QString exCaptions[] = {QStringLiteral("&None"), QStringLiteral("&SomeTimes"),
+    const QString exCaptions[] = {QStringLiteral("&None"), QStringLiteral("&Sometimes"),
                                   QStringLiteral("&All The Time")};
     for (int k = 0; k < 3; ++k)
         a.exchanges[std::size_t(k)] = b.add(

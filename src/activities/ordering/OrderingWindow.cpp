@@ -372,7 +372,7 @@ void OrderingWindow::buildMenus()
         game, "mOGOne", QStringLiteral("&One Name At A Time"),
         [this] { setAllNamesDisplayed(false); }, true);
     a.oneName->setChecked(true);
-    a.backgroundPicture = b.add(mO, "mOBP", QStringLiteral("&BackGround Picture"), [this] {
+    a.backgroundPicture = b.add(mO, "mOBP", QStringLiteral("&Background Picture"), [this] {
         wallpaper()->setVisible(wallpaper()->isHidden());
         m_actions.backgroundPicture->setChecked(!wallpaper()->isHidden());
     });

@@ -109,7 +109,7 @@ QList<IntroPicture> booksIntroPictures(OrderingList list)
     if (list == OrderingList::BookOfMormon)
         return {{QStringLiteral("sia1"),
                  QStringLiteral("The Savior Visits America (3 Nephi 11 to 26)"), 3500},
-                {QStringLiteral("Lai"), QStringLiteral("Lehi finds the Laihona (1 Nephi 16:10)"),
+                {QStringLiteral("Lai"), QStringLiteral("Lehi finds the Liahona (1 Nephi 16:10)"),
                  1500}};
     if (list == OrderingList::NewTestament)
         return {{QStringLiteral("jes2"), QStringLiteral("The Savior calls fishers of men"), 2500},

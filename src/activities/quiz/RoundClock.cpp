@@ -77,7 +77,7 @@ QString timerPromptText()
 {
     return QStringLiteral("There are 2 choices: To count down to 0 and then check your selections, "
                           "enter total number of Seconds (From 10 to 300) and click OK or press "
-                          "Enter. To just keep tract of time enter 0 and click OK or press Enter.");
+                          "Enter. To just keep track of time enter 0 and click OK or press Enter.");
 }
 
 QString timerPromptDefault(const QString& lastAnswer)

@@ -9,7 +9,7 @@ struct Row {
     const char* title;
 };
 
-// Titles are shown exactly as written here, their spellings included.
+// Titles are shown exactly as written here.
 constexpr Row Rows[] = {
     {1, 1, "THE PLAN OF OUR HEAVENLY FATHER"},
     {1, 6, "THE DIVINE SONSHIP OF JESUS CHRIST"},
@@ -24,7 +24,7 @@ constexpr Row Rows[] = {
     {2, 37, "BAPTISM BY IMMERSION FOR THE REMISSION OF SINS"},
     {2, 47, "THE GIFT OF THE HOLY GHOST"},
     {2, 58, "OBEDIENCE TO THE COMMANDMENTS OF GOD"},
-    {3, 1, "TRUTH VERSES ERROR"},
+    {3, 1, "TRUTH VERSUS ERROR"},
     {3, 6, "APOSTASY"},
     {3, 17, "THE RESTORATION OF TRUTH"},
     {3, 24, "THE RESTORATION OF THE CHURCH"},
@@ -35,7 +35,7 @@ constexpr Row Rows[] = {
     {4, 12, "LIFE AFTER DEATH"},
     {4, 23, "WORK FOR THE DEAD"},
     {4, 31, "THE ETERNAL FAMILY"},
-    {4, 35, "CHASITY"},
+    {4, 35, "CHASTITY"},
     {4, 43, "THE WORD OF WISDOM"},
     {5, 1, "THE TWO GREAT COMMANDMENTS"},
     {5, 14, "SACRIFICE BRINGS BLESSINGS"},

@@ -414,13 +414,13 @@ void DateWindow::printDate()
             printer->setCurrentX(printer->printableWidth() / 2 - printer->textWidth(text) / 2);
             printer->printLine(text);
         };
-        centred(QStringLiteral("Calandar Function Printout"));
+        centred(QStringLiteral("Calendar Function Printout"));
         printer->printLine(QString());
         centred(longDate(m_selection.value));
         printer->printLine(QString());
 
         printer->setFontSize(6);
-        printer->printLine(QStringLiteral("Korvel Activites"));
+        printer->printLine(QStringLiteral("Korvel Activities"));
         printer->printLine(QStringLiteral("Printed on ") +
                            shortNumericDate(fromQDate(m_ctx.services.clock->today())));
         printer->setFontSize(12);
