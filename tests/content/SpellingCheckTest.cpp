@@ -54,9 +54,6 @@ const QList<PendingCorrection> kPendingCorrections{
     {QStringLiteral("src/activities/crossword/CrosswordLevel1.cpp"), QStringLiteral("XRAY")},
     {QStringLiteral("src/activities/crossword/CrosswordLevel2.cpp"), QStringLiteral("SERG")},
     {QStringLiteral("src/activities/crossword/CrosswordLevel2.cpp"), QStringLiteral("ICEMILK")},
-    // history: picture captions
-    {QStringLiteral("src/activities/history/MapPictureTables.cpp"), QStringLiteral("Cumorha")},
-    {QStringLiteral("src/activities/history/MapPictureTables.cpp"), QStringLiteral("Cemetary")},
 };
 
 // A wildcard over paths: "*" any run of characters, "?" one, "[...]" one of a set.
