@@ -35,7 +35,7 @@ constexpr auto place = &setTwipsGeometry;
 QString chooserCaption()
 {
     const QStringList lines = {
-        QStringLiteral("There are several"),   QStringLiteral("diferent puzzles available"),
+        QStringLiteral("There are several"),   QStringLiteral("different puzzles available"),
         QStringLiteral("for the Subject and"), QStringLiteral("Level currently selected."),
         QStringLiteral("Please select the"),   QStringLiteral("Appropriate Command"),
         QStringLiteral("Button Below"),        QStringLiteral("to Continue.")};
@@ -323,15 +323,16 @@ void CrosswordWindow::buildChooser()
                    {&Command6, "Command6", "&Next Puzzle", 4},
                    {&Command10, "Command10", "&Word Help Opt", 5},
                    {&Command11, "Command11", "Exit &Activity", 6}};
-    double top = 1880;
+    // The buttons stand below the caption's ten lines.
+    double top = 2000;
     for (const auto& b : buttons) {
         auto* holder = makePanel(Panel3D16, indexedName("Panel3D3", b.panel));
-        place(holder, 150, top, 2520, 350);
+        place(holder, 150, top, 2520, 330);
         Panel3D3[std::size_t(b.panel)] = holder;
         *b.button =
             makeCommand(holder, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        place(*b.button, 30, 30, 2460, 290);
-        top += 360;
+        place(*b.button, 30, 30, 2460, 270);
+        top += 335;
     }
     Panel3D16->hide();
 }
