@@ -5,7 +5,9 @@ Sources live in scripts/crossword-source/: one file per puzzle (cwpge1.txt .. cw
 Level 1, cwpgh1.txt .. cwpgh20.txt for Level 2) with a theme line, the grid rows (letters, and
 '#' for a blocked cell) and one line per answer with its clue. From the grid this script derives
 the pattern, the clue numbers, the start cells and which answers run Down or Across, checks every
-rule the program relies on and writes content/Cwpge<n>.Fil and content/Cwpgh<n>.Fil.
+rule the program relies on and writes content/Cwpge<n>.Fil and content/Cwpgh<n>.Fil. Across the
+forty files an answer may come back, in at most three files of a level, but with the same clue in
+at most two files.
 
     crossword-puzzles.py make            check all sources, then write the 40 files
     crossword-puzzles.py check           check the sources only
@@ -35,7 +37,8 @@ LEVELS = {
     2: dict(cols=18, stem="Cwpgh", src="cwpgh", down=(10, 22), across=(10, 15), clue=(3, 35),
             clue_chars=set("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ',-./:=%_&()")),
 }
-MAX_FILES_PER_ANSWER = 3
+MAX_FILES_PER_ANSWER = 3   # of a level's twenty files
+MAX_FILES_PER_PAIR = 2     # of all forty files: an answer comes back with another clue
 
 
 class ContentError(Exception):
@@ -237,6 +240,14 @@ def check_all():
         if over:
             fail(f"level {level}", "answers in more than three files: "
                  + "; ".join(f"{w} {ns}" for w, ns in sorted(over.items())))
+    pairs = {}
+    for (level, n), (_, _, down, across, clues) in sorted(puzzles.items()):
+        for _, w, _ in down + across:
+            pairs.setdefault((w, clues[w]), []).append(f"{LEVELS[level]['src']}{n}")
+    over = {p: fs for p, fs in pairs.items() if len(fs) > MAX_FILES_PER_PAIR}
+    if over:
+        fail("all levels", "answer and clue in more than two files: "
+             + "; ".join(f"{w} = {c} {fs}" for (w, c), fs in sorted(over.items())))
     return puzzles
 
 
@@ -248,7 +259,8 @@ KJV_BOOKS = {
     "JOSHUA": "Joshua", "JUDG": "Judges", "JUDGES": "Judges", "RUTH": "Ruth",
     "1 SAM": "1Sam", "2 SAM": "2Sam", "1 KINGS": "1Kings", "2 KINGS": "2Kings",
     "JOB": "Job", "PS": "Psalms", "PSALM": "Psalms", "PROV": "Proverbs", "ECCL": "Ecclesiastes",
-    "ISA": "Isaiah", "ISAIAH": "Isaiah", "JER": "Jeremiah", "DAN": "Daniel", "JONAH": "Jonah",
+    "ISA": "Isaiah", "ISAIAH": "Isaiah", "JER": "Jeremiah", "EZEK": "Ezekiel", "DAN": "Daniel",
+    "JOEL": "Joel", "JONAH": "Jonah",
     "MICAH": "Micah", "MAL": "Malachi", "MATT": "Matthew", "MARK": "Mark", "LUKE": "Luke",
     "JOHN": "John", "ACTS": "Acts", "ROM": "Romans", "1 COR": "1Cor", "1 JOHN": "1John",
     "GAL": "Galatians", "EPH": "Ephesians", "PHIL": "Philippians", "HEB": "Hebrews",

@@ -125,10 +125,17 @@ QStringList checkCrosswordFile(const QString& name, const QByteArray& bytes, Cro
                               .arg(p.acrossCount)
                               .arg(r.acrossMin)
                               .arg(r.acrossMax);
-    for (auto d : {CrosswordDirection::Down, CrosswordDirection::Across})
-        for (int i = 1; i <= p.count(d); ++i)
+    QSet<QString> answers;
+    for (auto d : {CrosswordDirection::Down, CrosswordDirection::Across}) {
+        for (int i = 1; i <= p.count(d); ++i) {
             for (const QString& s : checkCrosswordClue(level, p, d, i))
                 problems << tag + s;
+            const QString& answer = p.entry(d, i).answer;
+            if (answers.contains(answer))
+                problems << tag + answer + QStringLiteral(" is an answer twice");
+            answers.insert(answer);
+        }
+    }
     return problems;
 }
 
@@ -168,6 +175,54 @@ QStringList checkCrosswordFiles(const QString& folder, CrosswordLevel level, QSt
         if (files.size() > 3)
             problems << answer + QStringLiteral(" is in more than three files: ") +
                             files.join(QStringLiteral(", "));
+    return problems;
+}
+
+QList<NamedPuzzle> readCrosswordFolder(const QString& folder)
+{
+    const ProgramFolder programFolder(folder);
+    QList<NamedPuzzle> puzzles;
+    for (CrosswordLevel level : {CrosswordLevel::Level1, CrosswordLevel::Level2}) {
+        for (int n = 1; n <= PuzzlesPerLevel; ++n) {
+            const QString name = puzzleFileName(level, n);
+            QFile file(programFolder.find(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const CrosswordPuzzleFileResult read = readCrosswordPuzzleFile(file.readAll(), level);
+            if (read.ok())
+                puzzles.append({name, read.puzzle});
+        }
+    }
+    return puzzles;
+}
+
+QStringList checkRepeatedPairs(const QList<NamedPuzzle>& puzzles, int* pairs, int* entries)
+{
+    std::map<std::pair<QString, QString>, QStringList> filesOf; // (answer, clue) -> files
+    int count = 0;
+    for (const NamedPuzzle& named : puzzles) {
+        QSet<QString> seen; // a pair counts once per file
+        for (auto d : {CrosswordDirection::Down, CrosswordDirection::Across}) {
+            for (int i = 1; i <= named.puzzle.count(d); ++i) {
+                const CrosswordEntry& e = named.puzzle.entry(d, i);
+                ++count;
+                if (!seen.contains(e.answer + QLatin1Char('\n') + e.clue))
+                    filesOf[{e.answer, e.clue}] << named.name;
+                seen.insert(e.answer + QLatin1Char('\n') + e.clue);
+            }
+        }
+    }
+    QStringList problems;
+    for (const auto& [pair, files] : filesOf)
+        if (files.size() > MaxFilesPerPair)
+            problems << QStringLiteral("%1 = %2 is in %3 files: %4")
+                            .arg(pair.first, pair.second)
+                            .arg(files.size())
+                            .arg(files.join(QStringLiteral(", ")));
+    if (pairs)
+        *pairs = int(filesOf.size());
+    if (entries)
+        *entries = count;
     return problems;
 }
 

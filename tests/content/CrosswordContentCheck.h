@@ -5,6 +5,7 @@
 // often an answer may come back across a level's files.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ QStringList checkCrosswordClue(crossword::CrosswordLevel level,
 
 // Problems of one puzzle file: read by the window's reader, written back byte for byte (so a
 // stray record, line end or field is caught), every rule of a finished puzzle with no exception,
-// the level's Down and Across counts and every clue in form.
+// the level's Down and Across counts, no answer twice and every clue in form.
 QStringList checkCrosswordFile(const QString& name, const QByteArray& bytes,
                                crossword::CrosswordLevel level);
 
@@ -29,5 +30,20 @@ QStringList checkCrosswordFile(const QString& name, const QByteArray& bytes,
 // than three of them. `totals` gets one line per file with its Down, Across and word counts.
 QStringList checkCrosswordFiles(const QString& folder, crossword::CrosswordLevel level,
                                 QStringList* totals = nullptr);
+
+struct NamedPuzzle {
+    QString name;
+    crossword::CrosswordPuzzle puzzle;
+};
+
+// The puzzle files of both levels in `folder` that the window's reader takes.
+QList<NamedPuzzle> readCrosswordFolder(const QString& folder);
+
+// An answer may come back in other files, but with the same clue in at most two of them, so that
+// a player who does many puzzles keeps meeting new clues. `pairs` and `entries` get the count of
+// distinct answer-and-clue pairs and of entries.
+constexpr int MaxFilesPerPair = 2;
+QStringList checkRepeatedPairs(const QList<NamedPuzzle>& puzzles, int* pairs = nullptr,
+                               int* entries = nullptr);
 
 } // namespace korvel::test

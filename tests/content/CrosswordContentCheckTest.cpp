@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(twice, cluesWithTwoRuns);
     }
 
-    // Texts the program has always shown with their odd blanks and spelling: a tidy-up would
-    // change what players see.
+    // Texts the program has always shown keep their odd blanks (a tidy-up would change what
+    // players see); their misspellings are mended.
     void quirkyGivenCluesStayAsTheyAre_data()
     {
         QTest::addColumn<int>("level");
@@ -105,8 +105,9 @@ private slots:
         QTest::newRow("T.V.") << 0 << 4 << 19 << QStringLiteral("ABBREVIATION IS  T.V.");
         QTest::newRow("EGO") << 0 << 18 << 8
                              << QStringLiteral("PART OF ONE'S PSYCHE, SELF-ESTEEM ");
-        QTest::newRow("DESERT") << 0 << 2 << 15 << QStringLiteral("A DELICIOUS PASTRY TYPE DESERT");
-        QTest::newRow("H20") << 1 << 15 << 25 << QStringLiteral("H20");
+        QTest::newRow("DESSERT") << 0 << 2 << 15
+                                 << QStringLiteral("A DELICIOUS PASTRY TYPE DESSERT");
+        QTest::newRow("H2O") << 1 << 15 << 25 << QStringLiteral("H2O");
     }
     void quirkyGivenCluesStayAsTheyAre()
     {
@@ -195,6 +196,49 @@ private slots:
         const QStringList problems = checkCrosswordFile(QStringLiteral("Cwpge1.Fil"), bytes, level);
         QVERIFY2(!problems.isEmpty(), qPrintable(fault));
         QVERIFY2(expected.isEmpty() || problems.join(QLatin1Char('\n')).contains(expected),
+                 qPrintable(joined(problems)));
+    }
+
+    void gospelFilesRepeatNoClueOften()
+    {
+        const QList<NamedPuzzle> puzzles = readCrosswordFolder(ContentFolder);
+        QCOMPARE(puzzles.size(), 2 * PuzzlesPerLevel);
+        int pairs = 0, entries = 0;
+        const QStringList problems = checkRepeatedPairs(puzzles, &pairs, &entries);
+        qInfo("%d answer-and-clue pairs among %d entries", pairs, entries);
+        QVERIFY2(problems.isEmpty(), qPrintable(joined(problems)));
+    }
+
+    void checkCatchesRepeats()
+    {
+        const QList<NamedPuzzle> all = readCrosswordFolder(ContentFolder);
+        QVERIFY(!all.isEmpty());
+        const CrosswordPuzzle p = all.first().puzzle;
+        const QString item = p.entry(CrosswordDirection::Across, 1).answer + QStringLiteral(" = ") +
+                             p.entry(CrosswordDirection::Across, 1).clue +
+                             QStringLiteral(" is in 3");
+        // The same pairs in two files are allowed, in three not.
+        QVERIFY(checkRepeatedPairs({{QStringLiteral("a"), p}, {QStringLiteral("b"), p}}).isEmpty());
+        const QStringList thrice = checkRepeatedPairs(
+            {{QStringLiteral("a"), p}, {QStringLiteral("b"), p}, {QStringLiteral("c"), p}});
+        QCOMPARE(thrice.size(), p.wordTotal());
+        QVERIFY2(thrice.join(QLatin1Char('\n')).contains(item), qPrintable(joined(thrice)));
+
+        // One file, one answer twice.
+        QString pattern(104, QLatin1Char('*'));
+        for (int c : {0, 1, 26, 27})
+            pattern[c] = c % 26 == 0 ? QLatin1Char('1') : QLatin1Char(' ');
+        CrosswordPuzzle twice;
+        twice.down[0].numberText = pattern;
+        twice.across[1] = {QStringLiteral("  1"), QStringLiteral("AM"),
+                           QStringLiteral("I __ THAT I __ - EX 3:14"), QStringLiteral("0")};
+        twice.across[2] = {QStringLiteral("  2"), QStringLiteral("AM"),
+                           QStringLiteral("I __ THE VINE - JOHN 15:5"), QStringLiteral("26")};
+        twice.acrossCount = 2;
+        const QStringList problems =
+            checkCrosswordFile(QStringLiteral("Cwpge1.Fil"),
+                               crossword::test::puzzleFileBytes(twice), CrosswordLevel::Level1);
+        QVERIFY2(problems.join(QLatin1Char('\n')).contains(QStringLiteral("AM is an answer twice")),
                  qPrintable(joined(problems)));
     }
 

@@ -43,13 +43,13 @@ const QList<WorkedExample> WorkedExamples{
      },
      {
          "  1 - RED DELICIOUS, ROME ARE TWO TYPES",
-         "  6 - NORTHERN MOST POINT OF THE EARTH",
+         "  6 - NORTHERNMOST POINT OF THE EARTH",
          "10 - BUSHED, EXHAUSTED",
          "11 - TO GATHER OR HARVEST",
          "12 - TO CAUTION OR ADVISE",
          "13 - HYBRID BETWEEN HORSE AND DONKEY",
-         "15 - A DELICIOUS PASTRY TYPE DESERT",
-         "16 - EGG-DOUGH SHELL FILLED W/VEGIES",
+         "15 - A DELICIOUS PASTRY TYPE DESSERT",
+         "16 - EGG-DOUGH SHELL FILLED W/VEGGIES",
          "18 - CONTRIBUTE OR DONATE TO A CAUSE",
          "19 - WORD THAT IS NAME OF SOMETHING",
      },
@@ -85,7 +85,7 @@ const QList<WorkedExample> WorkedExamples{
      },
      {
          "  1 - COMPLETE OR THE WHOLE",
-         "  4 - SOME CAPITAL BUILDING HAVE THIS",
+         "  4 - SOME CAPITOL BUILDINGS HAVE THIS",
          "  7 - LOOSE OUTER GARMENT-ANCIENT ROME",
          "11 - HOLD ONE IN HIGH ESTEEM OR HONOR",
          "14 - LONGED FOR-EXPECTATION OF OBTAINING",
@@ -247,7 +247,7 @@ private slots:
         row("L1 17 A8", 0, 17, true, 8, "AB", "BASEBALL ABBREVIATION FOR 'AT BAT'");
         row("L1 20 A16", 0, 20, true, 16, "DIVE", "TWO ARE: CANNONBALL OR BELLY-FLOP");
         row("L2 3 A13", 1, 3, true, 13, "SKATE", "ROLLER _____ AND ICE _____");
-        row("H20", 1, 15, true, 25, "WATER", "H20");
+        row("H2O", 1, 15, true, 25, "WATER", "H2O");
         row("L2 17 A10", 1, 17, true, 10, "VERY", "EXACTLY SUITABLE  OR NECESSARY");
         row("L2 15 D16", 1, 15, false, 16, "TRACE", "A HINT, BIT , DASH OR BIT");
         row("L2 2 D6", 1, 2, false, 6, "HID", "ABBR.HEADACHE,INSOMNIA,DEPRESSION");

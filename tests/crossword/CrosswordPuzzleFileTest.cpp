@@ -113,6 +113,17 @@ private slots:
                  read.puzzle);
     }
 
+    void clueOfTheLongestLengthIsRead()
+    {
+        QByteArray bytes = builtInFileBytes(CrosswordLevel::Level1, 2);
+        const QByteArray longest(MaxClueLength, 'E');
+        bytes.replace("\"TO BOLT, DART OR DASH\"", '"' + longest + '"');
+        const CrosswordPuzzleFileResult read =
+            readCrosswordPuzzleFile(bytes, CrosswordLevel::Level1);
+        QVERIFY2(read.ok(), qPrintable(read.error ? read.error->text : QString()));
+        QCOMPARE(read.puzzle.down[11].clue, QString::fromLatin1(longest));
+    }
+
     void tableBounds()
     {
         const CrosswordPuzzleFileResult twenty =
@@ -199,6 +210,13 @@ private slots:
             << replaced("\"NOUN\",\"WORD THAT IS NAME OF SOMETHING\",\"96\"",
                         "\"NOUN\",\"WORD THAT IS NAME OF SOMETHING\"")
             << 0 << Kind::Truncated << "Across record 10";
+        const QByteArray longest(MaxClueLength, 'E');
+        QTest::newRow("clue longer than the window shows")
+            << replaced("\"TO BOLT, DART OR DASH\"", '"' + longest + "E\"") << 0 << Kind::LongClue
+            << "Down 17 has a clue of 41 characters (at most 40)";
+        QTest::newRow("a thousand characters of clue")
+            << replaced("\"HYBRID BETWEEN HORSE AND DONKEY\"", '"' + QByteArray(1000, 'M') + '"')
+            << 0 << Kind::LongClue << "Across 13 has a clue of 1000 characters";
         QTest::newRow("empty file") << QByteArray() << 0 << Kind::Truncated << "Down record 0";
         QTest::newRow("no words") << record(QByteArray(104, '*')) + downEnd << 0 << Kind::NoWords
                                   << "no words";

@@ -1,12 +1,19 @@
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 
 #include "CrosswordWindowFixture.h"
+#include "activities/crossword/ClueListDelegate.h"
 #include "activities/crossword/CrosswordGrading.h"
+#include "activities/crossword/CrosswordPuzzleFile.h"
 #include "activities/crossword/CrosswordPuzzleSources.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
@@ -50,6 +57,70 @@ QByteArray smallPuzzleFile()
     return crossword::test::puzzleFileBytes(p);
 }
 
+// Every command of the window with its enabled flag: the content's buttons and option frames,
+// the Options menu's entries (its submenus by their own entry) and the side buttons.
+QMap<QString, bool> commandStates(const CrosswordWindow& w)
+{
+    QMap<QString, bool> states;
+    for (const Command3D* b : w.findChildren<Command3D*>())
+        states[b->objectName()] = b->isEnabled();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
+        states[g->objectName()] = g->isEnabled();
+    for (const QAction* a : w.optionsMenu()->actions())
+        if (!a->isSeparator())
+            states[a->objectName()] = a->isEnabled();
+    for (int side = 1; side <= 5; ++side)
+        states[QStringLiteral("side %1").arg(side)] = w.toolbar2()->isButtonEnabled(side);
+    return states;
+}
+
+// The access key of a caption: the character after its first single "&".
+QChar accessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toUpper();
+        ++i;
+    }
+    return {};
+}
+
+// Access keys that would act now, and where two controls share one.
+QStringList sharedAccessKeys(const CrosswordWindow& w)
+{
+    QMap<QChar, QStringList> owners;
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && !accessKey(b->text()).isNull())
+            owners[accessKey(b->text())] << b->objectName();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
+        if (g->isVisible() && g->isEnabled() && !accessKey(g->title()).isNull())
+            owners[accessKey(g->title())] << g->objectName();
+    for (const QAction* a : w.menuBar()->actions())
+        if (a->isVisible() && a->isEnabled() && !accessKey(a->text()).isNull())
+            owners[accessKey(a->text())] << a->objectName();
+    QStringList shared;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.value().size() > 1)
+            shared << QString(it.key()) + QStringLiteral(": ") + it.value().join(QLatin1Char(' '));
+    return shared;
+}
+
+// A Level 1 puzzle file with one ten-letter Across word at cell 0 and the given clue.
+QByteArray oneWordPuzzleFile(const QString& clue)
+{
+    QString pattern(104, QLatin1Char('*'));
+    pattern[0] = QLatin1Char('1');
+    for (int c = 1; c < 10; ++c)
+        pattern[c] = QLatin1Char(' ');
+    CrosswordPuzzle p;
+    p.down[0].numberText = pattern;
+    p.across[1] = {QStringLiteral("  1"), QStringLiteral("TABERNACLE"), clue, QStringLiteral("0")};
+    p.acrossCount = 1;
+    return crossword::test::puzzleFileBytes(p);
+}
+
 // Selects clue `row` of a list and types `word` with Enter, as a player does.
 void writeWord(const QWidget& w, int list, int row, const QString& word)
 {
@@ -85,7 +156,7 @@ private slots:
         for (int b : {5, 26, 27, 28})
             QVERIFY(!w->toolbar1()->isButtonEnabled(b));
         QVERIFY(!w->toolbar2()->isButtonEnabled(1));
-        QVERIFY(w->toolbar2()->isButtonEnabled(2));
+        QVERIFY(!w->toolbar2()->isButtonEnabled(2));
         QVERIFY(!w->toolbar2()->isButtonEnabled(3));
         QVERIFY(!menuItem(*w, QStringLiteral("mOChk"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mOWH"))->isVisible());
@@ -735,6 +806,241 @@ private slots:
             g.tc.messageBox.shown.last().text.endsWith(QStringLiteral("You have 3 Helps left!")));
         QCOMPARE(F::list(*v, 2)->currentRow(), 1);
         QCOMPARE(v->state().WordHelpsLeft, qint16(3));
+    }
+
+    // While the word-help option panel is open nothing else of the window works, by button, menu,
+    // side button or access key; its OK gives every command back what it had.
+    void wordHelpPanelHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("idle, Word Help Op") << QStringLiteral("Command4") << false;
+        QTest::newRow("idle, menu") << QStringLiteral("mOW") << false;
+        QTest::newRow("chooser, Word Help Opt") << QStringLiteral("Command10") << true;
+        QTest::newRow("chooser, menu") << QStringLiteral("mOW") << true;
+    }
+    void wordHelpPanelHoldsTheWindow()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, drawn);
+        F f;
+        auto w = f.open();
+        if (drawn)
+            f.start(*w, 2);
+        const QMap<QString, bool> before = commandStates(*w);
+        const CrosswordWindowState stateBefore = w->state();
+        if (opener.startsWith(QLatin1String("Command")))
+            F::button(*w, opener.toLatin1().constData())->click();
+        else
+            triggerMenuItem(*w, opener);
+        QVERIFY(!F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
+        QCOMPARE(QApplication::focusWidget(), F::button(*w, "Command7"));
+
+        // Only the panel's own buttons, the menu item that closes it, Exit and Help remain.
+        const QSet<QString> kept{QStringLiteral("Command7"), QStringLiteral("Command8"),
+                                 QStringLiteral("Command9"), QStringLiteral("mOW"),
+                                 QStringLiteral("mOExit"),   QStringLiteral("mOBP"),
+                                 QStringLiteral("side 4"),   QStringLiteral("side 5")};
+        const QMap<QString, bool> held = commandStates(*w);
+        for (auto it = held.cbegin(); it != held.cend(); ++it)
+            if (!kept.contains(it.key()))
+                QVERIFY2(!it.value(), qPrintable(it.key() + QStringLiteral(" works")));
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_N, Qt::Key_U, Qt::Key_C, Qt::Key_W, Qt::Key_X,
+                            Qt::Key_A, Qt::Key_L, Qt::Key_P})
+            QTest::keyClick(w.get(), key, Qt::AltModifier);
+        w->toolbar2()->clickButton(2);
+        QVERIFY(!F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
+        // An access key clicks a moment later: the keys above would have acted by the time OK's
+        // own click closes the panel.
+        QTest::keyClick(w.get(), Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
+        QCOMPARE(w->state().PuzzleNumber, stateBefore.PuzzleNumber);
+        QCOMPARE(w->state().UseButtonsGuard, stateBefore.UseButtonsGuard);
+        QCOMPARE(w->state().PuzzleSubject, stateBefore.PuzzleSubject);
+        QCOMPARE(w->state().PuzzleLevel, stateBefore.PuzzleLevel);
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+        QVERIFY(w->isVisible());
+        QCOMPARE(commandStates(*w), before);
+        QCOMPARE(QApplication::focusWidget(), F::button(*w, drawn ? "Command5" : "Command4"));
+        if (!drawn)
+            return;
+        // Taken into use after the panel closed, the puzzle can be neither swapped nor used again.
+        F::button(*w, "Command5")->click();
+        QVERIFY(!menuItem(*w, QStringLiteral("mOUse"))->isEnabled());
+        QVERIFY(!menuItem(*w, QStringLiteral("mONew"))->isEnabled());
+        QCOMPARE(w->state().UseButtonsGuard, PuzzleInUse);
+    }
+
+    void accessKeysAreUniqueInEveryState()
+    {
+        F f;
+        auto w = f.open();
+        const auto check = [&](const char* state) {
+            const QStringList shared = sharedAccessKeys(*w);
+            QVERIFY2(shared.isEmpty(),
+                     qPrintable(QString::fromLatin1(state) + QStringLiteral(": ") +
+                                shared.join(QStringLiteral("; "))));
+        };
+        check("idle");
+        F::button(*w, "Command4")->click();
+        check("panel over the idle window");
+        F::button(*w, "Command7")->click();
+        f.start(*w, 3);
+        check("chooser");
+        F::button(*w, "Command10")->click();
+        check("panel over the chooser");
+        F::button(*w, "Command7")->click();
+        F::button(*w, "Command5")->click();
+        check("play");
+        F::button(*w, "Command3")->click();
+        check("checked");
+    }
+
+    // Enter presses the button that has the focus, and nothing when none has it.
+    void enterPressesOnlyTheFocusedButton()
+    {
+        F f;
+        auto w = f.open();
+        auto* level2 = w->findChild<OptionButton*>(QStringLiteral("Option3D2_1"));
+        level2->setFocus();
+        pressKey(Qt::Key_Return);
+        QCOMPARE(w->state().PuzzleNumber, qint16(0));
+        QVERIFY(F::panel(*w, QStringLiteral("Panel3D16"))->isHidden());
+        F::button(*w, "Command4")->setFocus();
+        pressKey(Qt::Key_Return);
+        QVERIFY(!F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
+        pressKey(Qt::Key_Return);
+        QVERIFY(F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
+        QCOMPARE(w->state().PuzzleNumber, qint16(0));
+    }
+
+    // The side toolbar's Word Help uses a help, so it works only while a puzzle is in play.
+    void sideWordHelpWorksOnlyDuringPlay()
+    {
+        F f;
+        auto w = f.open();
+        const auto side = [&] { return w->toolbar2()->isButtonEnabled(2); };
+        QVERIFY(!side());
+        w->toolbar2()->clickButton(2);
+        QVERIFY(F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
+        f.start(*w, 1);
+        QVERIFY(!side());
+        w->toolbar2()->clickButton(2);
+        QVERIFY(F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+        F::button(*w, "Command5")->click();
+        QVERIFY(side());
+        f.tc.messageBox.answer(MessageAnswer::No);
+        w->toolbar2()->clickButton(2);
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Word Help")});
+        // Given up: idle again, and the side button with it.
+        f.tc.messageBox.answer(MessageAnswer::Yes);
+        triggerMenuItem(*w, QStringLiteral("mOEnd"));
+        QVERIFY(F::button(*w, "Command1")->isEnabled());
+        QVERIFY(!side());
+    }
+
+    void puzzleFileWithAClueTooLongIsNotUsed()
+    {
+        F f;
+        const QString longest(MaxClueLength, QLatin1Char('A'));
+        f.tc.writeFile(QStringLiteral("Cwpge1.Fil"), oneWordPuzzleFile(longest + QLatin1Char('A')));
+        auto w = f.open();
+        w->findChild<OptionButton*>(QStringLiteral("Option3D1_0"))->select();
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        f.start(*w, 1);
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Loading Error")});
+        QCOMPARE(F::list(*w, 1)->count(), 0);
+        QVERIFY(!F::button(*w, "Command5")->isEnabled());
+    }
+
+    // The longest clue a file may hold, beside the widest answer box, shows whole in the top
+    // strip and in the Across list.
+    void longestClueShowsWhole_data()
+    {
+        QTest::addColumn<int>("displayMode");
+        QTest::newRow("smaller display") << 9;
+        QTest::newRow("full screen") << 0;
+    }
+    void longestClueShowsWhole()
+    {
+        QFETCH(int, displayMode);
+        F f{qint16(displayMode)};
+        const QString clue = QStringLiteral("AND THE LORD SPAKE UNTO MOSES, SAYING, GO");
+        QCOMPARE(clue.size(), MaxClueLength + 1);
+        f.tc.writeFile(QStringLiteral("Cwpge1.Fil"), oneWordPuzzleFile(clue.left(MaxClueLength)));
+        auto w = f.open();
+        w->findChild<OptionButton*>(QStringLiteral("Option3D1_0"))->select();
+        f.play(*w, 1);
+        const auto* strip = w->findChild<QLabel*>(QStringLiteral("Label9"));
+        QCOMPARE(strip->text(), QStringLiteral(" ") + clue.left(MaxClueLength) + QLatin1Char(':'));
+        const int textEnd =
+            strip->x() + QFontMetrics(strip->font()).horizontalAdvance(strip->text());
+        QVERIFY2(textEnd <= F::button(*w, "Command3D1")->x(),
+                 qPrintable(
+                     QStringLiteral("%1 > %2").arg(textEnd).arg(F::button(*w, "Command3D1")->x())));
+        QListWidget* across = F::list(*w, 1);
+        auto* delegate = static_cast<ClueListDelegate*>(across->itemDelegate());
+        const ClueItemLines lines = wrapClueItem(QFontMetrics(across->font()),
+                                                 across->item(0)->text(), delegate->textWidth());
+        QCOMPARE(lines.lines.size(), 2);
+        QCOMPARE(lines.prefix, QStringLiteral("  1 - "));
+    }
+
+    // Every clue of the program and of its puzzle files fits its list's rows, broken at blanks,
+    // in at most two lines; lists never scroll sideways, and their last row scrolls in whole.
+    void clueListsShowEveryClueWhole()
+    {
+        F f;
+        auto w = f.open();
+        QListWidget* across = F::list(*w, 1);
+        QCOMPARE(across->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        auto* delegate = static_cast<ClueListDelegate*>(across->itemDelegate());
+        const int width = delegate->textWidth();
+        const QFontMetrics metrics(across->font());
+        QStringList items;
+        for (CrosswordLevel level : {CrosswordLevel::Level1, CrosswordLevel::Level2}) {
+            for (int n = 1; n <= PuzzlesPerLevel; ++n) {
+                const CrosswordPuzzle p = crossword::test::builtIn(level, n);
+                items << p.acrossListItems() << p.downListItems();
+                QFile file(QStringLiteral(KORVEL_SOURCE_DIR "/content/") +
+                           puzzleFileName(level, n));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const CrosswordPuzzleFileResult read =
+                    readCrosswordPuzzleFile(file.readAll(), level);
+                QVERIFY(read.ok());
+                items << read.puzzle.acrossListItems() << read.puzzle.downListItems();
+            }
+        }
+        int wrapped = 0;
+        for (const QString& item : items) {
+            const ClueItemLines lines = wrapClueItem(metrics, item, width);
+            QVERIFY2(lines.lines.size() <= 2, qPrintable(item));
+            wrapped += lines.lines.size() > 1;
+            for (const QString& line : lines.lines)
+                QVERIFY2(lines.indent + metrics.horizontalAdvance(line) <= width, qPrintable(item));
+            QCOMPARE(QString(lines.prefix + lines.lines.join(QString())).remove(QLatin1Char(' ')),
+                     QString(item).remove(QLatin1Char(' ')));
+            // Broken only at a blank or after a sign that parts words.
+            for (int k = 1; k < lines.lines.size(); ++k) {
+                const QString& before = lines.lines.at(k - 1);
+                QVERIFY2(item.contains(before + QLatin1Char(' ')) ||
+                             QStringLiteral(",./-").contains(before.back()),
+                         qPrintable(item));
+            }
+        }
+        QVERIFY(wrapped > 0);
+
+        // Scrolled to its end, a list shows its last row whole.
+        w->findChild<OptionButton*>(QStringLiteral("Option3D2_1"))->select();
+        f.start(*w, 16);
+        QListWidget* down = F::list(*w, 2);
+        QCOMPARE(down->count(), 22);
+        down->doItemsLayout(); // as the list does before it is next drawn
+        down->verticalScrollBar()->setValue(down->verticalScrollBar()->maximum());
+        const QRect last = down->visualItemRect(down->item(down->count() - 1));
+        QVERIFY(down->viewport()->rect().contains(last));
+        QVERIFY(!down->horizontalScrollBar()->isVisible());
     }
 };
 

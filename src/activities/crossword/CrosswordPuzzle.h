@@ -19,6 +19,10 @@ constexpr int MaxDownEntries = 29;
 constexpr int MaxAcrossEntries = 20;
 // Each subject offers twenty puzzles per level.
 constexpr int PuzzlesPerLevel = 20;
+// The longest clue the window shows whole: in the top strip beside the widest answer box, and in
+// two lines of a clue list, at the designed fonts (about 7.5 pixels a capital letter). The
+// content's clues keep to 36 characters.
+constexpr int MaxClueLength = 40;
 
 constexpr int gridColumns(CrosswordLevel level)
 {

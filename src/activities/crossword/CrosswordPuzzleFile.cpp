@@ -75,6 +75,18 @@ CrosswordPuzzleFileResult readCrosswordPuzzleFile(const QByteArray& bytes, Cross
     const QStringList problems = crosswordInvariantProblems(puzzle, level);
     if (!problems.isEmpty())
         return refuse(CrosswordFileError::Kind::BadEntry, problems.constFirst());
+    for (auto d : {CrosswordDirection::Down, CrosswordDirection::Across}) {
+        for (int i = 1; i <= puzzle.count(d); ++i) {
+            const CrosswordEntry& e = puzzle.entry(d, i);
+            if (e.clue.size() > MaxClueLength)
+                return refuse(CrosswordFileError::Kind::LongClue,
+                              QStringLiteral("%1 %2 has a clue of %3 characters (at most %4)")
+                                  .arg(directionName(d))
+                                  .arg(e.number())
+                                  .arg(e.clue.size())
+                                  .arg(MaxClueLength));
+        }
+    }
     return {puzzle, std::nullopt};
 }
 

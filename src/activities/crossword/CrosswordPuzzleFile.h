@@ -18,6 +18,7 @@ struct CrosswordFileError {
         PatternLength, // the pattern is not exactly the grid's size
         NoEnd,         // no "END" record within the 30 Down records
         TooManyAcross, // more than 20 Across records
+        LongClue,      // a clue longer than the window can show (MaxClueLength)
         NoWords,       // neither a Down nor an Across entry
         BadEntry,      // an answer that is empty or not capitals, a word outside the grid or its
                        // row, numbers or crossings that disagree

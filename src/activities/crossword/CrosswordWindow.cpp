@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "ClueListDelegate.h"
 #include "CrosswordPuzzleSources.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
@@ -101,7 +102,7 @@ void CrosswordWindow::buildControls()
         {{QStringLiteral("Check"), drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
           [this] { checkPuzzle(); }},
          {QStringLiteral("Word Help"), drawnToolbarIcon(QStringLiteral("W"), QColor(0x1f4e9e)),
-          [this] { wordHelpButtonClick(); }},
+          [this] { useWordHelp(); }},
          {QStringLiteral("View Puzzle Words"),
           drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x6a1b9a)),
           [this] { viewPuzzleWords(); }},
@@ -209,6 +210,7 @@ void CrosswordWindow::buildLists()
         auto* list = new QListWidget(p);
         list->setObjectName(l.panel == 2 ? QStringLiteral("List1") : QStringLiteral("List2"));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        ClueListDelegate::install(list);
         place(list, 45, 390, 3630, 1450);
         (l.panel == 2 ? List1 : List2) = list;
     }
@@ -320,16 +322,17 @@ void CrosswordWindow::buildChooser()
     } buttons[] = {{&Command5, "Command5", "&Use Puzzle", 1},
                    {&Command6, "Command6", "&Next Puzzle", 4},
                    {&Command10, "Command10", "&Word Help Opt", 5},
-                   {&Command11, "Command11", "E&xit Activity", 6}};
-    double top = 1880;
+                   {&Command11, "Command11", "Exit &Activity", 6}};
+    // The buttons stand below the caption's ten lines.
+    double top = 2000;
     for (const auto& b : buttons) {
         auto* holder = makePanel(Panel3D16, indexedName("Panel3D3", b.panel));
-        place(holder, 150, top, 2520, 350);
+        place(holder, 150, top, 2520, 330);
         Panel3D3[std::size_t(b.panel)] = holder;
         *b.button =
             makeCommand(holder, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        place(*b.button, 30, 30, 2460, 290);
-        top += 360;
+        place(*b.button, 30, 30, 2460, 270);
+        top += 335;
     }
     Panel3D16->hide();
 }
@@ -371,7 +374,7 @@ void CrosswordWindow::buildWordHelpPanel()
         double top;
     } buttons[] = {{&Command8, "Command8", "&Increase", 4600},
                    {&Command9, "Command9", "&Decrease", 5250},
-                   {&Command7, "Command7", "&OK", 5900}};
+                   {&Command7, "Command7", "O&K", 5900}};
     for (const auto& b : buttons) {
         *b.button =
             makeCommand(Panel3D23, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
@@ -537,8 +540,9 @@ void CrosswordWindow::load()
           Panel3D3[5], Panel3D3[6], SSPanel1,    Panel3D4,    Panel3D8,    Panel3D11,   Panel3D16,
           Panel3D23,   Panel3D12,   Panel3D19,   Panel3D20,   Panel3D21,   Panel3D24})
         p->setBackColor(plain);
-    toolbar2()->setButtonEnabled(1, false);
-    toolbar2()->setButtonEnabled(3, false);
+    // The side buttons stand for Check, Word Help and View Puzzle Words: they work during play.
+    for (int side : {1, 2, 3})
+        toolbar2()->setButtonEnabled(side, false);
     redockSideToolbars();
 }
 
@@ -776,6 +780,7 @@ void CrosswordWindow::usePuzzle()
         return;
     m_actions.viewWords->setEnabled(true);
     toolbar2()->setButtonEnabled(3, true);
+    toolbar2()->setButtonEnabled(2, true);
     m_actions.nextPuzzle->setEnabled(false);
     m_actions.usePuzzle->setEnabled(false);
     m_actions.next->setEnabled(false);
@@ -989,11 +994,10 @@ bool CrosswordWindow::windowKeyDown(QKeyEvent* event)
         return false;
     }
     if (enter) {
-        // Enter presses the focused button, else the default button Start.
+        // Enter presses the focused button only: with the focus elsewhere it would act on
+        // whatever lies under an open panel.
         auto* button = qobject_cast<QPushButton*>(focus);
-        if (!button || !button->isEnabled())
-            button = Command1;
-        if (button->isEnabled() && !button->isHidden())
+        if (button && button->isEnabled() && button->isVisible())
             button->click();
         return true;
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "CrosswordWindowState.h"
 #include "shell/ActivityFrame.h"
@@ -125,6 +126,10 @@ private:
     QString letterAt(int cell) const;
 
     // Word help
+    QList<QWidget*> heldControls() const;
+    QList<QAction*> heldActions() const;
+    void holdCommands(QWidget* focus);
+    void releaseCommands();
     void openWordHelpPanel(bool fromWordHelpButton);
     void wordHelpButtonClick();
     void changeWordHelpLimit(int step);
@@ -150,8 +155,17 @@ private:
         CrosswordWindow& window;
     };
 
+    // What the commands held by the open word-help option panel had, to give back on its OK.
+    struct HeldCommands {
+        QList<bool> controls;
+        QList<bool> actions;
+        QList<bool> sideButtons;
+    };
+    static constexpr std::array<int, 3> HeldSideButtons{1, 2, 3};
+
     CrosswordWindowState m_state;
     CrosswordActions m_actions;
+    std::optional<HeldCommands> m_held;
     QMenu* mO = nullptr;
     bool m_activated = false;
     int m_busy = 0;

@@ -16,6 +16,7 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
+#include "widgets/Frame3D.h"
 #include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 
@@ -380,26 +381,74 @@ void CrosswordWindow::writeAnswerToGrid()
 
 // Word help
 
+QList<QWidget*> CrosswordWindow::heldControls() const
+{
+    return {Command1,  Command2,  Command3,   Command4, Command5, Command6,
+            Command10, Command11, Command3D1, Frame1,   Frame3D1};
+}
+
+QList<QAction*> CrosswordWindow::heldActions() const
+{
+    const CrosswordActions& a = m_actions;
+    return {a.subjects,   a.level, a.check, a.wordHelp, a.usePuzzle,
+            a.nextPuzzle, a.start, a.next,  a.viewWords};
+}
+
+void CrosswordWindow::holdCommands(QWidget* focus)
+{
+    m_held.emplace();
+    for (QWidget* w : heldControls())
+        m_held->controls.append(w->isEnabled());
+    for (QAction* a : heldActions())
+        m_held->actions.append(a->isEnabled());
+    for (int side : HeldSideButtons)
+        m_held->sideButtons.append(toolbar2()->isButtonEnabled(side));
+    // The focus moves first: a disabled focus would pass itself on to a clue list.
+    focus->setFocus(Qt::OtherFocusReason);
+    for (QWidget* w : heldControls())
+        w->setEnabled(false);
+    for (QAction* a : heldActions())
+        a->setEnabled(false);
+    for (int side : HeldSideButtons)
+        toolbar2()->setButtonEnabled(side, false);
+}
+
+void CrosswordWindow::releaseCommands()
+{
+    if (!m_held)
+        return;
+    const QList<QWidget*> controls = heldControls();
+    for (int i = 0; i < controls.size(); ++i)
+        controls.at(i)->setEnabled(m_held->controls.at(i));
+    const QList<QAction*> actions = heldActions();
+    for (int i = 0; i < actions.size(); ++i)
+        actions.at(i)->setEnabled(m_held->actions.at(i));
+    for (int i = 0; i < int(HeldSideButtons.size()); ++i)
+        toolbar2()->setButtonEnabled(HeldSideButtons.at(std::size_t(i)), m_held->sideButtons.at(i));
+    m_held.reset();
+}
+
 void CrosswordWindow::openWordHelpPanel(bool fromWordHelpButton)
 {
-    if (!fromWordHelpButton && !Panel3D23->isHidden()) {
-        closeWordHelpPanel();
+    if (!Panel3D23->isHidden()) {
+        // A second Word Help Opt closes the panel as OK does.
+        if (!fromWordHelpButton)
+            closeWordHelpPanel();
+        else
+            m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
         return;
     }
     m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
-    disableTabStops();
-    if (!fromWordHelpButton)
-        m_actions.level->setEnabled(false);
-    for (QAction* a : {m_actions.next, m_actions.start, m_actions.nextPuzzle, m_actions.usePuzzle})
-        a->setEnabled(false);
-    setCheckEnabled(false);
     Panel3D23->show();
     Panel3D23->raise();
-    for (QWidget* w : {Command7, Command8, Command9})
-        setTabStop(w, true);
     if (fromWordHelpButton)
         m_state.ListFocusMark = 0;
-    Command7->setFocus(Qt::OtherFocusReason);
+    // While the panel is open nothing else can be done: a puzzle drawn or taken into use under
+    // it would change what its OK gives back.
+    holdCommands(Command7);
+    disableTabStops();
+    for (QWidget* w : {Command7, Command8, Command9})
+        setTabStop(w, true);
     if (fromWordHelpButton)
         statusBar1()->setPanelText(1, windowTitle());
 }
@@ -426,21 +475,16 @@ void CrosswordWindow::changeWordHelpLimit(int step)
 
 void CrosswordWindow::closeWordHelpPanel()
 {
+    if (Panel3D23->isHidden())
+        return;
     m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
     enableMainTabStops();
-    const bool drawn = !m_ctx.state.ScratchText.isEmpty();
-    if (drawn) {
-        m_actions.nextPuzzle->setEnabled(true);
-        m_actions.usePuzzle->setEnabled(Command5->isEnabled());
-    } else {
-        for (QAction* a : {m_actions.start, m_actions.next, m_actions.level})
-            a->setEnabled(true);
-    }
+    // Every command gets back the state it had when the panel opened: nothing could change the
+    // window meanwhile. So a drawn puzzle keeps its subject and level locked, and Use Puzzle
+    // stays disabled after a failed draw.
+    releaseCommands();
     setTabStop(Command5, true);
     setTabStop(Command6, true);
-    // A level change under a drawn puzzle would leave it unsolvable: the frames stay locked.
-    if (!drawn)
-        setFramesEnabled(true);
     Panel3D23->hide();
     if (!Panel3D16->isHidden())
         Command5->setFocus(Qt::OtherFocusReason);
@@ -690,6 +734,7 @@ void CrosswordWindow::returnToIdle()
     Command1->setEnabled(true);
     m_actions.viewWords->setEnabled(false);
     toolbar2()->setButtonEnabled(3, false);
+    toolbar2()->setButtonEnabled(2, false);
     m_actions.wordHelpOption->setVisible(true);
     m_actions.wordHelp->setVisible(false);
     m_actions.next->setEnabled(true);
