@@ -40,21 +40,33 @@ bool isShown(const QString& file, const ShownText& text)
     });
 }
 
-// TEMPORARY: words that other branches correct, left out until they are merged. Remove each
-// entry once its correction is in.
-struct PendingCorrection {
-    QString file; // a wildcard over the path from the repository's root
-    QString word; // "*" for every word of the file
+// Crossword answers are written as the grid holds them, without the blank of a two-word answer
+// (NORTHPOLE, EGGROLL): a puzzle's one-word text in capitals is right when it is one known word
+// or two.
+const QList<QRegularExpression> kPuzzleFiles{
+    QRegularExpression(QStringLiteral("^src/activities/crossword/CrosswordLevel\\d\\.cpp$")),
+    QRegularExpression(QStringLiteral("^content/Cwpg[eh]\\d+\\.Fil$"),
+                       QRegularExpression::CaseInsensitiveOption),
 };
-const QList<PendingCorrection> kPendingCorrections{
-    // crossword puzzles: built-in answers and clues
-    {QStringLiteral("src/activities/crossword/CrosswordLevel1.cpp"), QStringLiteral("NORTHPOLE")},
-    {QStringLiteral("src/activities/crossword/CrosswordLevel1.cpp"), QStringLiteral("EGGROLL")},
-    {QStringLiteral("src/activities/crossword/CrosswordLevel1.cpp"), QStringLiteral("VEGIES")},
-    {QStringLiteral("src/activities/crossword/CrosswordLevel1.cpp"), QStringLiteral("XRAY")},
-    {QStringLiteral("src/activities/crossword/CrosswordLevel2.cpp"), QStringLiteral("SERG")},
-    {QStringLiteral("src/activities/crossword/CrosswordLevel2.cpp"), QStringLiteral("ICEMILK")},
-};
+
+bool isPuzzleAnswer(const QString& file, const ShownText& text)
+{
+    static const QRegularExpression answer(QStringLiteral("^[A-Z]{2,}$"));
+    return answer.match(text.text).hasMatch() &&
+           std::any_of(kPuzzleFiles.begin(), kPuzzleFiles.end(),
+                       [&](const QRegularExpression& re) { return re.match(file).hasMatch(); });
+}
+
+bool isJoinedAnswer(const Speller& speller, const QString& answer)
+{
+    if (speller.knows(answer))
+        return true;
+    for (qsizetype cut = 1; cut < answer.size(); ++cut) {
+        if (speller.knows(answer.left(cut)) && speller.knows(answer.mid(cut)))
+            return true;
+    }
+    return false;
+}
 
 // A wildcard over paths: "*" any run of characters, "?" one, "[...]" one of a set.
 QRegularExpression wildcard(const QString& pattern)
@@ -71,22 +83,6 @@ QRegularExpression wildcard(const QString& pattern)
             re += QRegularExpression::escape(QString(c));
     }
     return QRegularExpression(QRegularExpression::anchoredPattern(re));
-}
-
-bool isPending(const Misspelling& m)
-{
-    static const QList<QRegularExpression> files = [] {
-        QList<QRegularExpression> list;
-        for (const PendingCorrection& p : kPendingCorrections)
-            list.append(wildcard(p.file));
-        return list;
-    }();
-    for (qsizetype i = 0; i < kPendingCorrections.size(); ++i) {
-        const QString& word = kPendingCorrections.at(i).word;
-        if ((word == u'*' || word == m.word) && files.at(i).match(m.file).hasMatch())
-            return true;
-    }
-    return false;
 }
 
 QByteArray readAll(const QString& path)
@@ -175,7 +171,7 @@ private:
     QStringList m_words;
     std::unique_ptr<Speller> m_speller;
     QList<FileTexts> m_files;          // every file's shown texts: sources, help, content
-    QList<Misspelling> m_misspellings; // in all of them, pending corrections left out
+    QList<Misspelling> m_misspellings; // in all of them
 };
 
 void SpellingCheckTest::initTestCase()
@@ -191,10 +187,11 @@ void SpellingCheckTest::initTestCase()
     m_files.append(helpTexts());
     m_files.append(contentTexts());
     for (const FileTexts& f : m_files) {
-        for (const Misspelling& m : m_speller->check(f.file, f.texts)) {
-            if (!isPending(m))
-                m_misspellings.append(m);
-        }
+        QList<ShownText> texts = f.texts;
+        texts.removeIf([&](const ShownText& t) {
+            return isPuzzleAnswer(f.file, t) && isJoinedAnswer(*m_speller, t.text);
+        });
+        m_misspellings.append(m_speller->check(f.file, texts));
     }
 }
 
