@@ -100,6 +100,8 @@ private slots:
         f.tc.writeFile(QStringLiteral("BMhof.Fil"), ten);
         {
             const WithoutReadPermission unreadable(f.tc.filePath(QStringLiteral("BMhof.Fil")));
+            if (!unreadable.active())
+                QSKIP("this user reads every file");
             auto w = f.open(OrderingList::BookOfMormon);
             f.tc.messageBox.answer(MessageAnswer::Ok);
             playHallRound(f, *w, QStringLiteral("dee"));

@@ -240,6 +240,8 @@ private slots:
             tc.writeFile(w.file, w.good);
             {
                 const WithoutReadPermission unreadable(tc.filePath(w.file));
+                if (!unreadable.active())
+                    QSKIP("this user reads every file");
                 QVERIFY(!w.save(tc));
             }
             QCOMPARE(tc.readFile(w.file), w.good);

@@ -83,18 +83,13 @@ FileSizeLimit::~FileSizeLimit()
 namespace {
 constexpr uid_t kNobody = 65534;
 
-void handOver(const QString& path, uid_t owner)
+bool handOverFolder(const QString& folder, uid_t owner)
 {
-    if (::lchown(QFile::encodeName(path).constData(), owner, owner) != 0)
-        qFatal("cannot hand %s over", qPrintable(path));
-}
-
-void handOverFolder(const QString& folder, uid_t owner)
-{
-    handOver(folder, owner);
+    bool all = ::lchown(QFile::encodeName(folder).constData(), owner, owner) == 0;
     const QDir dir(folder);
     for (const QString& name : entriesOf(folder))
-        handOver(dir.filePath(name), owner);
+        all = ::lchown(QFile::encodeName(dir.filePath(name)).constData(), owner, owner) == 0 && all;
+    return all;
 }
 } // namespace
 
@@ -102,17 +97,19 @@ WithoutReadPermission::WithoutReadPermission(const QString& path)
     : m_path(path), m_root(::geteuid() == 0)
 {
     if (::chmod(QFile::encodeName(path).constData(), 0200) != 0)
-        qFatal("cannot take the read permission of %s", qPrintable(path));
-    if (!m_root)
         return;
-    handOverFolder(QFileInfo(path).absolutePath(), kNobody);
-    if (::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0)
-        qFatal("cannot run as nobody");
+    m_active = !m_root || (handOverFolder(QFileInfo(path).absolutePath(), kNobody) &&
+                           ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0);
+    if (!m_active && m_root) {
+        ::setegid(0);
+        handOverFolder(QFileInfo(path).absolutePath(), 0);
+        m_root = false;
+    }
 }
 
 WithoutReadPermission::~WithoutReadPermission()
 {
-    if (m_root) {
+    if (m_root && m_active) {
         if (::seteuid(0) != 0 || ::setegid(0) != 0)
             qFatal("cannot come back from nobody");
         handOverFolder(QFileInfo(m_path).absolutePath(), 0);

@@ -39,7 +39,7 @@ private:
 
 // While it lives, the file at `path` may be written but not read by this process. Root reads
 // every file, so a test run as root runs as the user "nobody" meanwhile, the file's folder and
-// its entries handed over to it.
+// its entries handed over to it. Not active (and nothing changed) where root may not do that.
 class WithoutReadPermission {
 public:
     explicit WithoutReadPermission(const QString& path);
@@ -47,9 +47,12 @@ public:
     WithoutReadPermission(const WithoutReadPermission&) = delete;
     WithoutReadPermission& operator=(const WithoutReadPermission&) = delete;
 
+    bool active() const { return m_active; }
+
 private:
     QString m_path;
     bool m_root = false;
+    bool m_active = false;
 };
 
 // The entry names of a folder, sorted, hidden ones included.
