@@ -150,13 +150,31 @@ void OrderingHallOfFameTest::linesThatCannotHoldARoundAreEmptyPlaces()
                              "\"01-01-2027\",4,\"BAD\",\"100%\",\"9:99\"\r\n"
                              "\"01-01-2027\",5,\"BEN\",\"  95%\",\"1:00\"\r\n"
                              "\"01-01-2027\",6,\"NOP\",\"100\",\"1:00\"\r\n"
-                             "\"01-01-2027\",7,\"BIG\",\" 1e3%\",\"1:00\"\r\n";
+                             "\"01-01-2027\",7,\"BIG\",\" 1e3%\",\"1:00\"\r\n"
+                             "\"\",8,\"\",\"\",\"\"\r\n"
+                             "\"\",9,\"\",\"\",\"\"\r\n"
+                             "\"\",10,\"\",\"\",\"\"\r\n";
     HallEntries hall;
     readHallOfFameBytes(bytes, hall);
     QCOMPARE(names(hall), QString("ANNBEN........"));
     QVERIFY(!holdsHallOfFame(bytes));
     QCOMPARE(hallPosition(hall, 100, {0, 30}), 1);
     QCOMPARE(hallPosition(hall, 90, {9, 0}), 3);
+    // Read again, the hall stays as it is.
+    const HallEntries first = hall;
+    readHallOfFameBytes(bytes, hall);
+    QCOMPARE(hall, first);
+
+    // A file that does not read whole is not closed up: ANN stays in the second place, the cut
+    // fifth line keeps what its place held (nothing), and reading again finds every entry where
+    // it was.
+    const QByteArray cut = bytes.left(bytes.indexOf("\"BEN\"")) + "cut\r\n" +
+                           bytes.mid(bytes.indexOf("\"01-01-2027\",6"));
+    readHallOfFameBytes(cut, hall);
+    QCOMPARE(names(hall), QString(".ANN........"));
+    const HallEntries again = hall;
+    readHallOfFameBytes(cut, hall);
+    QCOMPARE(hall, again);
 
     // A hall written whole by the program is its own; one with more than ten lines is not.
     QVERIFY(holdsHallOfFame(hallOfFameBytes(hallOf(3))));

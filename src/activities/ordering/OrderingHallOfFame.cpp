@@ -121,12 +121,19 @@ HallLines hallLines(const QByteArray& bytes)
 void readHallOfFameBytes(const QByteArray& bytes, HallEntries& entries)
 {
     const HallLines read = hallLines(bytes);
+    bool whole = read.lines.size() >= HallPlaces;
     for (int i = 0; i < HallPlaces && i < read.lines.size(); ++i) {
         if (const std::optional<HallLine> line = parseLine(read.lines.at(i), read.encoding))
             entries[std::size_t(i)] = line->entry;
+        else
+            whole = false;
     }
-    std::stable_partition(entries.begin(), entries.end(),
-                          [](const HallEntry& e) { return !e.isEmpty(); });
+    // Entries after a place emptied by its values move up. Only a file read whole is closed up
+    // so: an entry kept from the last reading must stay where it was, or reading again would
+    // find it in another place.
+    if (whole)
+        std::stable_partition(entries.begin(), entries.end(),
+                              [](const HallEntry& e) { return !e.isEmpty(); });
 }
 
 bool holdsHallOfFame(const QByteArray& bytes)

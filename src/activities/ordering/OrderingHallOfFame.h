@@ -39,7 +39,8 @@ QString hallDateText(const QDate& date);
 // Reads the lines over `entries`: line i fills entry i. Each line is read alone, so a line that
 // does not hold the five fields keeps its entry and moves no other; lines the data does not hold
 // keep theirs too. A line whose accuracy is not 0 to 100 percent or whose time is not a time is an
-// empty place, and the entries after it move up: filled entries stay together from entry 1.
+// empty place; in a file of ten lines that all read, the entries after it move up, so that filled
+// entries stay together from entry 1.
 void readHallOfFameBytes(const QByteArray& bytes, HallEntries& entries);
 // Whether the bytes are a hall file: at most ten lines, each an entry or an empty place. A file
 // that is not keeps a copy when it is saved over.
