@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the ordering halls-of-fame reader: no byte sequence may crash it, the
 // ten entries it keeps write out and read back the same, and ranking a round against them works.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HallEntries expected = entries;
     for (HallEntry& e : expected)
         e = {clean(e.date), clean(e.name), clean(e.accuracy), clean(e.time)};
+    // The ten lines written read whole, so their entries close up behind empty places.
+    std::stable_partition(expected.begin(), expected.end(),
+                          [](const HallEntry& e) { return !e.isEmpty(); });
     // Single-byte text that happens to read as valid UTF-8 is taken for UTF-8 when read again;
     // the round trip holds for every other file.
     const QByteArray written = hallOfFameBytes(entries);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace korvel {
 
@@ -291,6 +293,219 @@ FileRead readRegularFile(const QString& path, qint64 maxBytes)
     result.bytes = std::move(bytes);
     result.status = FileRead::Status::Ok;
     return result;
+}
+
+namespace {
+// Temporary names end in six letters of both cases, as the platform's own save files do: a word
+// a person gives a copy ("old", "backup", "BACKUP") is never taken for one.
+constexpr int kTemporarySuffixLength = 6;
+
+bool isTemporarySuffix(QStringView suffix)
+{
+    if (suffix.size() != kTemporarySuffixLength)
+        return false;
+    bool lower = false;
+    bool upper = false;
+    for (QChar c : suffix) {
+        const char16_t u = c.unicode();
+        if (u >= 'a' && u <= 'z')
+            lower = true;
+        else if (u >= 'A' && u <= 'Z')
+            upper = true;
+        else
+            return false;
+    }
+    return lower && upper;
+}
+
+QString temporarySuffix()
+{
+    QString suffix;
+    QRandomGenerator* random = QRandomGenerator::global();
+    do {
+        suffix.clear();
+        for (int i = 0; i < kTemporarySuffixLength; ++i) {
+            const int n = int(random->bounded(52));
+            suffix.append(QChar(n < 26 ? 'a' + n : 'A' + n - 26));
+        }
+    } while (!isTemporarySuffix(suffix));
+    return suffix;
+}
+
+// The file a path names, a link in the folder followed.
+QString followLink(const QString& path)
+{
+    if (!isLink(QFile::encodeName(path)))
+        return path;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A file system that cannot sync a file (EINVAL, ENOTSUP) still keeps what was written to it.
+bool syncFile(int fd)
+{
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        return errno == EINVAL || errno == ENOTSUP;
+    }
+    return true;
+}
+
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+AtomicFileWrite::AtomicFileWrite(const QString& path) : m_path(followLink(path)) {}
+
+AtomicFileWrite::~AtomicFileWrite()
+{
+    discard();
+}
+
+bool AtomicFileWrite::open()
+{
+    if (m_path.isEmpty() || m_fd >= 0)
+        return false;
+    const QByteArray local = QFile::encodeName(m_path);
+    struct stat old {};
+    const bool existed = ::lstat(local.constData(), &old) == 0;
+    // A file made read-only is not replaced, nor a folder or a device in the file's place.
+    if (existed && (!S_ISREG(old.st_mode) || ::access(local.constData(), W_OK) != 0))
+        return false;
+    if (!existed && errno != ENOENT)
+        return false;
+    // A name already taken is drawn again; a few draws are plenty.
+    constexpr int kDraws = 16;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const QString temporary = m_path + QLatin1Char('.') + temporarySuffix();
+        const int fd = ::open(QFile::encodeName(temporary).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return false;
+        m_fd = fd;
+        m_temporary = temporary;
+        if (existed)
+            ::fchmod(fd, old.st_mode & 07777);
+        return true;
+    }
+    return false;
+}
+
+bool AtomicFileWrite::write(const QByteArray& bytes)
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    if (!writeAll(m_fd, bytes.constData(), bytes.size()))
+        m_failed = true;
+    return !m_failed;
+}
+
+bool AtomicFileWrite::commit()
+{
+    if (m_fd < 0 || m_failed || !syncFile(m_fd)) {
+        discard();
+        return false;
+    }
+    const int fd = std::exchange(m_fd, -1);
+    // Some file systems report a failed write only when the file is closed.
+    if (::close(fd) != 0 && errno != EINTR) {
+        discard();
+        return false;
+    }
+    if (::rename(QFile::encodeName(m_temporary).constData(),
+                 QFile::encodeName(m_path).constData()) != 0) {
+        discard();
+        return false;
+    }
+    m_temporary.clear();
+    syncFolderOf(m_path);
+    removeStaleReplacements(m_path);
+    return true;
+}
+
+void AtomicFileWrite::discard()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temporary).constData());
+        m_temporary.clear();
+    }
+}
+
+void removeStaleReplacements(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QString name = info.fileName();
+    const QString backup = QFileInfo(backupPathOf(path)).fileName();
+    const QDir dir(folder);
+    for (const QString& entry : folderEntryNames(folder)) {
+        bool stale = false;
+        for (const QString& saved : {name, backup}) {
+            const qsizetype prefix = saved.size() + 1;
+            stale = stale || (entry.size() == prefix + kTemporarySuffixLength &&
+                              entry.startsWith(saved + QLatin1Char('.'), Qt::CaseInsensitive) &&
+                              isTemporarySuffix(QStringView(entry).mid(prefix)));
+        }
+        const QByteArray local = QFile::encodeName(dir.filePath(entry));
+        if (stale && isRegular(local, false))
+            ::unlink(local.constData());
+    }
+}
+
+QString backupPathOf(const QString& path)
+{
+    return path + QStringLiteral(".bak");
+}
+
+bool keepBackup(const QString& path, const std::optional<QByteArray>& bytes)
+{
+    const QString file = followLink(path);
+    const QString backup = backupPathOf(file);
+    if (bytes) {
+        AtomicFileWrite copy(backup);
+        return copy.open() && copy.write(*bytes) && copy.commit();
+    }
+    // A second name made aside first, then put over the older copy at once.
+    const QByteArray source = QFile::encodeName(file);
+    if (!isRegular(source, false))
+        return false;
+    const QString temporary = backup + QLatin1Char('.') + temporarySuffix();
+    const QByteArray local = QFile::encodeName(temporary);
+    if (::link(source.constData(), local.constData()) != 0)
+        return false;
+    if (::rename(local.constData(), QFile::encodeName(backup).constData()) != 0) {
+        ::unlink(local.constData());
+        return false;
+    }
+    return true;
 }
 
 } // namespace korvel

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <mutex>
+#include <optional>
 
 namespace korvel {
 
@@ -82,5 +83,47 @@ struct FileRead {
 // Reads a whole regular file of at most `maxBytes`. It never blocks on a FIFO or reads on without
 // end from a device: anything but a regular file is Unreadable.
 FileRead readRegularFile(const QString& path, qint64 maxBytes = kMaxContentFileBytes);
+
+// A new version of a file, written beside it as "<name>.XXXXXX" and put in its place at once by
+// commit(). Writes go straight to the disk and each is checked; commit() syncs and closes the new
+// file and renames it over the old one only when every byte got there, so a full disk leaves the
+// old file whole. A link in the folder is followed: the file it leads to is the one replaced, with
+// its permissions. Dropped before commit(), the new file is removed. A good commit also removes
+// what earlier saves of the same file left when they were killed (see removeStaleReplacements).
+class AtomicFileWrite {
+public:
+    explicit AtomicFileWrite(const QString& path);
+    ~AtomicFileWrite();
+    AtomicFileWrite(const AtomicFileWrite&) = delete;
+    AtomicFileWrite& operator=(const AtomicFileWrite&) = delete;
+
+    // False when the new file cannot be made (a read-only folder, a folder in the file's place).
+    bool open();
+    // False, now and for every later write and the commit, once a write did not get all its bytes
+    // to the disk.
+    bool write(const QByteArray& bytes);
+    bool commit();
+
+private:
+    void discard();
+
+    QString m_path; // the file replaced, links followed
+    QString m_temporary;
+    int m_fd = -1;
+    bool m_failed = false;
+};
+
+// Removes the temporary files "<name>.XXXXXX" (six letters or digits, the name in any case) that
+// saves of `path` or of its backup left beside it when they were cut off before their rename.
+void removeStaleReplacements(const QString& path);
+
+// "<path>.bak": where a copy of a file the program could not read is kept before it is replaced.
+QString backupPathOf(const QString& path);
+
+// Keeps the regular file at `path` as backupPathOf(path); an older copy there is replaced only
+// once the new one is whole. The copy is written from `bytes` when the file was read, otherwise
+// it becomes a second name of the same file (too large to be read, it is never copied). False,
+// with the older copy left as it was, when neither can be made.
+bool keepBackup(const QString& path, const std::optional<QByteArray>& bytes);
 
 } // namespace korvel

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -21,11 +22,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QTime>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <cerrno>
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
 
 #include "platform/Colors.h"
@@ -391,10 +395,33 @@ bool QtWebPage::open(const QUrl& address)
     return QDesktopServices::openUrl(address);
 }
 
+namespace {
+// The user's settings file of key / subkey, where the platform's own user settings keep them.
+QString layoutFilePath(const QString& key, const QString& subkey)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + key + QLatin1Char('/') + subkey + QStringLiteral(".conf");
+}
+
+// A settings file is opened only when it is a regular file or not there: reading a FIFO put in
+// its place would hold the program in open() for ever. The lock file beside it, taken while the
+// file is written, is held to the same rule.
+bool isRegularOrMissing(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+} // namespace
+
 std::optional<QString> QtToolbarLayoutStore::load(const QString& key, const QString& subkey,
                                                   const QString& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, key, subkey);
+    const QString path = layoutFilePath(key, subkey);
+    if (!isRegularOrMissing(path))
+        return std::nullopt;
+    QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
     const QVariant stored = settings.value(value);
@@ -406,7 +433,10 @@ std::optional<QString> QtToolbarLayoutStore::load(const QString& key, const QStr
 bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
                                 const QString& layout)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, key, subkey);
+    const QString path = layoutFilePath(key, subkey);
+    if (!isRegularOrMissing(path) || !isRegularOrMissing(path + QStringLiteral(".lock")))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(value, layout);
     settings.sync();
     return settings.status() == QSettings::NoError;

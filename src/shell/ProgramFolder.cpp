@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "shell/RecordFile.h"
+
 namespace korvel {
 
 ProgramFolder::ProgramFolder(QString path) : m_path(QDir(path).absolutePath()) {}
@@ -59,6 +61,16 @@ QStringList ProgramFolder::list(const QString& pattern) const
 bool ProgramFolder::makeCurrent() const
 {
     return QDir::setCurrent(m_path);
+}
+
+const FileLayer& ProgramFolder::files() const
+{
+    return m_files ? *m_files : FileLayer::standard();
+}
+
+void ProgramFolder::setFileLayer(const FileLayer* layer)
+{
+    m_files = layer;
 }
 
 } // namespace korvel

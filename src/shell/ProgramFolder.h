@@ -7,6 +7,8 @@
 
 namespace korvel {
 
+class FileLayer;
+
 // The folder that holds the program's content and settings files. Every file name that comes from
 // data, settings or the user is a plain name looked up here without regard to case; a name with a
 // path separator or ".." is never found. Only regular files are served: a link counts when it
@@ -33,8 +35,13 @@ public:
     // Makes the folder the current directory.
     bool makeCurrent() const;
 
+    // How the folder's files are written: the standard layer unless a test put another in place.
+    const FileLayer& files() const;
+    void setFileLayer(const FileLayer* layer);
+
 private:
     QString m_path;
+    const FileLayer* m_files = nullptr;
 };
 
 } // namespace korvel

@@ -1,7 +1,6 @@
 #include "RecordFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <QtEndian>
 
@@ -15,24 +14,29 @@ namespace {
 // Record files are a few kilobytes; anything near this is not one of ours.
 constexpr qint64 kMaxRecordFileBytes = kMaxContentFileBytes;
 
-class SaveFileReplacement : public FileReplacement {
+class AtomicReplacement : public FileReplacement {
 public:
-    explicit SaveFileReplacement(const QString& path) : m_file(path) {}
-    bool open() { return m_file.open(QIODevice::WriteOnly); }
-    bool write(const QByteArray& bytes) override { return m_file.write(bytes) == bytes.size(); }
+    explicit AtomicReplacement(const QString& path) : m_file(path) {}
+    bool open() { return m_file.open(); }
+    bool write(const QByteArray& bytes) override { return m_file.write(bytes); }
     bool commit() override { return m_file.commit(); }
 
 private:
-    QSaveFile m_file;
+    AtomicFileWrite m_file;
 };
 } // namespace
 
 std::unique_ptr<FileReplacement> FileLayer::replace(const QString& path) const
 {
-    auto file = std::make_unique<SaveFileReplacement>(path);
+    auto file = std::make_unique<AtomicReplacement>(path);
     if (!file->open())
         return nullptr;
     return file;
+}
+
+bool FileLayer::keepCopy(const QString& path, const std::optional<QByteArray>& bytes) const
+{
+    return keepBackup(path, bytes);
 }
 
 const FileLayer& FileLayer::standard()
@@ -41,8 +45,34 @@ const FileLayer& FileLayer::standard()
     return layer;
 }
 
+bool replaceFile(const QString& path, const QByteArray& bytes, const FileKind& kind,
+                 const FileLayer& layer)
+{
+    if (path.isEmpty())
+        return false;
+    const FileRead old = readRegularFile(path, kind.maxBytes);
+    switch (old.status) {
+    case FileRead::Status::Missing:
+        break;
+    case FileRead::Status::Unreadable:
+        return false;
+    case FileRead::Status::TooLarge:
+        // Never read, so never understood: kept whole under the copy's name.
+        if (!layer.keepCopy(path, std::nullopt))
+            return false;
+        break;
+    case FileRead::Status::Ok:
+        if (!old.bytes.isEmpty() && kind.understood && !kind.understood(old.bytes) &&
+            !layer.keepCopy(path, old.bytes))
+            return false;
+        break;
+    }
+    const std::unique_ptr<FileReplacement> out = layer.replace(path);
+    return out && out->write(bytes) && out->commit();
+}
+
 bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
-                  const FileLayer& layer)
+                  const FileLayer& layer, const std::function<bool(const QByteArray&)>& understood)
 {
     if (path.isEmpty() || recordLength < 1)
         return false;
@@ -67,6 +97,9 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
     }
     if (existed && image == stored)
         return true;
+    if (existed && !stored.isEmpty() && understood && !understood(stored) &&
+        !layer.keepCopy(path, stored))
+        return false;
     const std::unique_ptr<FileReplacement> out = layer.replace(path);
     if (!out)
         return false;
@@ -183,7 +216,8 @@ ReadResult readRecords(const ProgramFolder& folder, const QString& name, int len
 }
 
 bool writeRecords(const ProgramFolder& folder, const QString& name, int length, int first,
-                  const QList<QByteArray>& records)
+                  const QList<QByteArray>& records,
+                  const std::function<bool(const QByteArray&)>& understood)
 {
     if (length <= 0 || first < 1)
         return false;
@@ -202,7 +236,7 @@ bool writeRecords(const ProgramFolder& folder, const QString& name, int length, 
         writes.append({first + i, block.mid(qsizetype(i) * length, length)});
     if (writes.isEmpty())
         writes.append({first, QByteArray()});
-    return korvel::writeRecords(path, length, writes);
+    return korvel::writeRecords(path, length, writes, folder.files(), understood);
 }
 
 } // namespace korvel::recordfile

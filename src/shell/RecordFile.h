@@ -3,13 +3,17 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include "platform/FolderFiles.h"
 
 namespace korvel {
 
 // A new version of a file on its way to the disk: nothing of it shows until commit() puts it in
-// the old file's place at once.
+// the old file's place at once. A write that does not get all its bytes to the disk fails, and so
+// does every later step: commit() then leaves the old file as it was.
 class FileReplacement {
 public:
     virtual ~FileReplacement() = default;
@@ -17,17 +21,34 @@ public:
     virtual bool commit() = 0;
 };
 
-// How record files are written: a whole new file beside the old one, renamed over it, so that a
-// save cut short by a crash or a kill leaves the old file or the new one, never a mix. Tests put a
-// layer in its place that fails part way through.
+// How the program's files are written: a whole new file beside the old one, renamed over it, so
+// that a save cut short by a crash, a kill or a full disk leaves the old file or the new one, never
+// a mix. Tests put a layer in its place that fails part way through.
 class FileLayer {
 public:
     virtual ~FileLayer() = default;
     // Nothing when the new file cannot be started (a read-only file or folder).
     virtual std::unique_ptr<FileReplacement> replace(const QString& path) const;
+    // Keeps the file at `path` as "<path>.bak" (see keepBackup); false when no copy was made.
+    virtual bool keepCopy(const QString& path, const std::optional<QByteArray>& bytes) const;
 
     static const FileLayer& standard();
 };
+
+// What a save must know of the file it replaces. A file that holds what the program could not
+// read as its records is never lost to a save: a copy of it is kept as "<name>.bak" first. A file
+// that cannot be read at all (no read permission, not a regular file) is not replaced.
+struct FileKind {
+    qint64 maxBytes = kMaxContentFileBytes; // an old file larger than this is not read
+    // Whether the old bytes are records of this kind; a file without a test is always understood.
+    std::function<bool(const QByteArray&)> understood;
+};
+
+// Writes `bytes` as the whole new file at `path` in one replacement, a copy of an old file that is
+// not understood kept first. False, with the old file (and an older copy) as they were, when the
+// old file cannot be read, the copy cannot be made or the new file does not reach the disk whole.
+bool replaceFile(const QString& path, const QByteArray& bytes, const FileKind& kind,
+                 const FileLayer& layer = FileLayer::standard());
 
 struct RecordWrite {
     int record; // 1-based
@@ -38,9 +59,11 @@ struct RecordWrite {
 // byte (r - 1) x L, zero bytes in a gap before a record written past the end, every other byte of
 // the old file kept (a file never gets shorter). A file that already holds those bytes is left
 // untouched (no replacement); a missing file is created. False, with the old file left as it was,
-// when the file cannot be read whole or written.
+// when the file cannot be read whole or written. An old file that `understood` refuses is kept as
+// "<name>.bak" before it is changed.
 bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
-                  const FileLayer& layer = FileLayer::standard());
+                  const FileLayer& layer = FileLayer::standard(),
+                  const std::function<bool(const QByteArray&)>& understood = {});
 
 // The bytes of a record file, creating it empty when missing. Nothing when it cannot be read.
 std::optional<QByteArray> readRecordFile(const QString& path);
@@ -82,8 +105,10 @@ ReadResult readRecords(const ProgramFolder& folder, const QString& name, int len
 // Writes the records from `first` on in place, each padded with zeros to `length`; the rest of the
 // file stays and a gap before `first` fills with zeros. False, with nothing written, when a record
 // is longer than `length` or the file cannot be opened; false also when the write fails midway.
+// Written through the folder's file layer; an old file that `understood` refuses keeps a copy.
 bool writeRecords(const ProgramFolder& folder, const QString& name, int length, int first,
-                  const QList<QByteArray>& records);
+                  const QList<QByteArray>& records,
+                  const std::function<bool(const QByteArray&)>& understood = {});
 
 } // namespace recordfile
 

@@ -125,14 +125,16 @@ TaggedValue decodeTagged(const QByteArray& bytes)
 
 } // namespace record
 
-SettingsStore::SettingsStore(const ProgramFolder& folder)
-    : m_folder(folder), m_files(&FileLayer::standard())
-{
-}
+SettingsStore::SettingsStore(const ProgramFolder& folder) : m_folder(folder) {}
 
 void SettingsStore::setFileLayer(const FileLayer* layer)
 {
-    m_files = layer ? layer : &FileLayer::standard();
+    m_files = layer;
+}
+
+const FileLayer& SettingsStore::files() const
+{
+    return m_files ? *m_files : m_folder.files();
 }
 
 std::optional<QByteArray> SettingsStore::readFile(SettingsFile which) const
@@ -191,7 +193,7 @@ bool SettingsStore::writeStrings(SettingsFile which,
     if (writes.isEmpty())
         return false;
     const bool written =
-        writeRecords(m_folder.pathForWrite(settingsFileName(which)), length, writes, *m_files);
+        writeRecords(m_folder.pathForWrite(settingsFileName(which)), length, writes, files());
     return written && allFit;
 }
 
@@ -210,7 +212,7 @@ bool SettingsStore::writeRecord(SettingSlot slot, const std::optional<QByteArray
     if (!bytes || slot.record < 1)
         return false;
     return writeRecords(m_folder.pathForWrite(settingsFileName(slot.file)),
-                        settingsRecordLength(slot.file), {{slot.record, *bytes}}, *m_files);
+                        settingsRecordLength(slot.file), {{slot.record, *bytes}}, files());
 }
 
 } // namespace korvel

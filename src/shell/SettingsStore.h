@@ -64,15 +64,16 @@ public:
     // The raw bytes of a record (L bytes, zeros past the end of the file).
     QByteArray readRecord(SettingSlot slot) const;
 
-    // Where writes go; the standard layer when null.
+    // Where writes go; the program folder's layer when null.
     void setFileLayer(const FileLayer* layer);
 
 private:
+    const FileLayer& files() const;
     bool writeRecord(SettingSlot slot, const std::optional<QByteArray>& bytes) const;
     std::optional<QByteArray> readFile(SettingsFile file) const;
 
     const ProgramFolder& m_folder;
-    const FileLayer* m_files;
+    const FileLayer* m_files = nullptr;
 };
 
 } // namespace korvel

@@ -4,6 +4,7 @@
 #include "activities/articles/ArticleHallOfFame.h"
 #include "shell/AppContext.h"
 #include "support/FakeServices.h"
+#include "support/FileFaults.h"
 #include "support/TestMain.h"
 
 using namespace korvel;
@@ -44,6 +45,15 @@ private slots:
             << QStringLiteral("BO#10012:35") << 100 << QStringLiteral("2:40") << true;
         QTest::newRow("long time not beaten")
             << QStringLiteral("BO#1002:35") << 100 << QStringLiteral("12:00") << false;
+        // A record that cannot hold a round is an empty place: it keeps no round out.
+        QTest::newRow("accuracy 999")
+            << QStringLiteral("ZZ#9990:01") << 100 << QStringLiteral("5:00") << true;
+        QTest::newRow("accuracy -99")
+            << QStringLiteral("ZZ#-990:01") << 0 << QStringLiteral("5:00") << true;
+        QTest::newRow("accuracy 9e9")
+            << QStringLiteral("ZZ#9e90:01") << 0 << QStringLiteral("5:00") << true;
+        QTest::newRow("seconds past 59")
+            << QStringLiteral("ZZ#1000:75") << 100 << QStringLiteral("9:00") << true;
     }
     void admission()
     {
@@ -74,10 +84,37 @@ private slots:
         QVERIFY(hallListing(tc.ctx().folder).isEmpty());
     }
 
+    // An entry the file cannot take is kept, listed and tried again with the next entry; Delete
+    // All that cannot be written changes nothing.
+    void entriesTheFileCouldNotTake()
+    {
+        test::TestContext tc;
+        const ProgramFolder& folder = tc.ctx().folder;
+        QVERIFY(writeHallRecord(folder, 1, QStringLiteral("ANN#1001:00")));
+        ArticleHall hall;
+        const test::FullDiskLayer full;
+        tc.ctx().folder.setFileLayer(&full);
+        QVERIFY(!hall.enter(folder, 6, QStringLiteral("BEN# 902:00")));
+        QVERIFY(hall.keepsEntries());
+        QCOMPARE(hall.record(folder, 6), QStringLiteral("BEN# 902:00"));
+        QCOMPARE(hall.listing(folder).size(), 2);
+        QCOMPARE(hall.listing(folder).at(1).value(2), QStringLiteral("BEN"));
+        QVERIFY(!hall.clear(folder));
+        QCOMPARE(hall.listing(folder).size(), 2);
+        QCOMPARE(readHallRecord(folder, 1), QStringLiteral("ANN#1001:00"));
+        QCOMPARE(readHallRecord(folder, 6), QString());
+
+        tc.ctx().folder.setFileLayer(nullptr);
+        QVERIFY(hall.enter(folder, 9, QStringLiteral("CY# 803:00")));
+        QVERIFY(!hall.keepsEntries());
+        QCOMPARE(readHallRecord(folder, 6), QStringLiteral("BEN# 902:00"));
+        QCOMPARE(readHallRecord(folder, 9), QStringLiteral("CY# 803:00"));
+        QVERIFY(hall.clear(folder));
+        QVERIFY(hall.listing(folder).isEmpty());
+    }
+
     void garbageRecordsNeverCrash()
     {
-        // An accuracy field that spells a huge number stays in range.
-        QCOMPARE(parseHallRecord(QStringLiteral("X#9e91:00"))->accuracy, 999);
         test::TestContext tc;
         QRandomGenerator random(2024);
         for (int run = 0; run < 200; ++run) {

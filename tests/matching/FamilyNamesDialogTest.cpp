@@ -4,10 +4,12 @@
 #include <QTest>
 
 #include "activities/matching/FamilyNamesDialog.h"
+#include "activities/matching/FamilyNamesFile.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"
+#include "support/FileFaults.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 #include "widgets/Command3D.h"
@@ -171,6 +173,37 @@ private slots:
         QCOMPARE(tc.messageBox.shown.size(), 1);
         QCOMPARE(tc.messageBox.shown[0].icon, MessageIcon::Critical);
         QVERIFY(form.isVisible());
+    }
+
+    // A disk that fills up while the names are saved: the old names stay, the dialog says so and
+    // stays open; with room again the same Save and Exit saves and closes.
+    void fullDiskKeepsTheOldNames()
+    {
+        test::TestContext tc;
+        QStringList old = eighteen();
+        for (QString& name : old)
+            name = name.left(3);
+        QVERIFY(writeFamilyNames(tc.ctx().folder, old));
+        const QByteArray before = tc.readFile(QStringLiteral("FNames.Fil"));
+        QCOMPARE(before.size(), 18 * 128);
+
+        const test::FullDiskLayer full(300);
+        tc.ctx().folder.setFileLayer(&full);
+        FamilyNamesDialog form(tc.ctx());
+        form.show();
+        fill(form, eighteen());
+        tc.messageBox.answer(MessageAnswer::Ok);
+        control<Command3D>(form, "Command1")->click();
+        QCOMPARE(tc.messageBox.shown.size(), 1);
+        QVERIFY(tc.messageBox.shown[0].text.contains(QStringLiteral("could not be saved")));
+        QVERIFY(tc.messageBox.shown[0].text.contains(QStringLiteral("was not changed")));
+        QVERIFY(form.isVisible());
+        QCOMPARE(tc.readFile(QStringLiteral("FNames.Fil")), before);
+
+        tc.ctx().folder.setFileLayer(nullptr);
+        control<Command3D>(form, "Command1")->click();
+        QVERIFY(!form.isVisible());
+        QVERIFY(tc.readFile(QStringLiteral("FNames.Fil")) != before);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "OrderingWindowFixture.h"
 #include "activities/ordering/NewPresidentDialog.h"
 #include "app/ActivityTable.h"
+#include "support/FileFaults.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -163,6 +164,34 @@ private slots:
         QCOMPARE(tc.messageBox.shown.first().icon, MessageIcon::Critical);
         QVERIFY(!d->isHidden());
         QCOMPARE(box(*d, 1)->text(), QStringLiteral("mar"));
+    }
+
+    // A disk that fills up: Save and Exit and Delete leave the old record, say so and keep the
+    // dialog open with the boxes as they were.
+    void fullDiskKeepsTheOldRecord()
+    {
+        TestContext tc;
+        tc.writeFile(QStringLiteral("Nametxt.Fil"), MonsonRecord);
+        auto d = openDialog(tc);
+        const FullDiskLayer full;
+        tc.ctx().folder.setFileLayer(&full);
+        box(*d, 0)->setText(QStringLiteral("someone else"));
+        tc.messageBox.answer(MessageAnswer::Ok);
+        button(*d, "Command1")->click();
+        QCOMPARE(tc.messageBox.shown.size(), 1);
+        QVERIFY(tc.messageBox.shown[0].text.contains(QStringLiteral("could not be saved")));
+        QVERIFY(!d->isHidden());
+        QCOMPARE(tc.readFile(QStringLiteral("Nametxt.Fil")), MonsonRecord);
+
+        tc.messageBox.answer(MessageAnswer::Yes);
+        tc.messageBox.answer(MessageAnswer::Ok);
+        button(*d, "Command3")->click();
+        QCOMPARE(tc.messageBox.shown.size(), 3);
+        QVERIFY(tc.messageBox.shown[2].text.contains(QStringLiteral("Nothing was deleted")));
+        QCOMPARE(box(*d, 0)->text(), QStringLiteral("someone else"));
+        QCOMPARE(tc.readFile(QStringLiteral("Nametxt.Fil")), MonsonRecord);
+        QCOMPARE(entriesOf(tc.folderPath()).filter(QStringLiteral("txt"), Qt::CaseInsensitive),
+                 QStringList{QStringLiteral("Nametxt.Fil")});
     }
 
     void helpAndHighlight()

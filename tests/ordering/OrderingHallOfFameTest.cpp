@@ -42,6 +42,7 @@ private slots:
     void insertions();
     void fileByteForByte();
     void eachLineReadAlone();
+    void linesThatCannotHoldARoundAreEmptyPlaces();
     void filesInTheProgramFolder();
     void accuracyTexts();
 };
@@ -123,7 +124,7 @@ void OrderingHallOfFameTest::eachLineReadAlone()
     readHallOfFameBytes(bytes, hall);
     QCOMPARE(hall[0].name, QString("NEW"));
     QCOMPARE(hall[1], before[1]); // a line without five fields keeps its entry
-    QCOMPARE(hall[2], before[2]); // so does one whose time is not a time
+    QVERIFY(hall[2].isEmpty());   // one whose time is not a time is an empty place
     QVERIFY(hall[3].isEmpty());   // an empty place read as such
     QCOMPARE(hall[4], before[4]); // lines the file does not hold keep theirs
     // An old m:ss line reads as before.
@@ -137,6 +138,48 @@ void OrderingHallOfFameTest::eachLineReadAlone()
                         hall);
     QCOMPARE(hall[0].name, QString::fromUtf8("\xC3\x89LISE"));
     QCOMPARE(hall[1].name, QString::fromUtf8("\xC3\x83\xC2\xA9"));
+}
+
+// An accuracy outside 0 to 100 percent or a time that is not a time makes an empty place, and the
+// entries after it close up: such a line keeps no real round out of the hall.
+void OrderingHallOfFameTest::linesThatCannotHoldARoundAreEmptyPlaces()
+{
+    const QByteArray bytes = "\"01-01-2027\",1,\"ZED\",\"999%\",\"0:01\"\r\n"
+                             "\"01-01-2027\",2,\"ANN\",\"100%\",\"1:00\"\r\n"
+                             "\"01-01-2027\",3,\"NEG\",\"-99%\",\"1:00\"\r\n"
+                             "\"01-01-2027\",4,\"BAD\",\"100%\",\"9:99\"\r\n"
+                             "\"01-01-2027\",5,\"BEN\",\"  95%\",\"1:00\"\r\n"
+                             "\"01-01-2027\",6,\"NOP\",\"100\",\"1:00\"\r\n"
+                             "\"01-01-2027\",7,\"BIG\",\" 1e3%\",\"1:00\"\r\n"
+                             "\"\",8,\"\",\"\",\"\"\r\n"
+                             "\"\",9,\"\",\"\",\"\"\r\n"
+                             "\"\",10,\"\",\"\",\"\"\r\n";
+    HallEntries hall;
+    readHallOfFameBytes(bytes, hall);
+    QCOMPARE(names(hall), QString("ANNBEN........"));
+    QVERIFY(!holdsHallOfFame(bytes));
+    QCOMPARE(hallPosition(hall, 100, {0, 30}), 1);
+    QCOMPARE(hallPosition(hall, 90, {9, 0}), 3);
+    // Read again, the hall stays as it is.
+    const HallEntries first = hall;
+    readHallOfFameBytes(bytes, hall);
+    QCOMPARE(hall, first);
+
+    // A file that does not read whole is not closed up: ANN stays in the second place, the cut
+    // fifth line keeps what its place held (nothing), and reading again finds every entry where
+    // it was.
+    const QByteArray cut = bytes.left(bytes.indexOf("\"BEN\"")) + "cut\r\n" +
+                           bytes.mid(bytes.indexOf("\"01-01-2027\",6"));
+    readHallOfFameBytes(cut, hall);
+    QCOMPARE(names(hall), QString(".ANN........"));
+    const HallEntries again = hall;
+    readHallOfFameBytes(cut, hall);
+    QCOMPARE(hall, again);
+
+    // A hall written whole by the program is its own; one with more than ten lines is not.
+    QVERIFY(holdsHallOfFame(hallOfFameBytes(hallOf(3))));
+    QVERIFY(holdsHallOfFame(QByteArray()));
+    QVERIFY(!holdsHallOfFame(hallOfFameBytes(hallOf(10)) + hallOfFameBytes(hallOf(1))));
 }
 
 void OrderingHallOfFameTest::filesInTheProgramFolder()

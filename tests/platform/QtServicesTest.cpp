@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -15,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include "platform/HelpViewer.h"
 #include "platform/QtServices.h"
@@ -332,6 +335,17 @@ void QtServicesTest::toolbarLayoutStore()
     }
     QCOMPARE(store.load(key, sub, QStringLiteral("Toolbar3")), std::nullopt);
     QFile::remove(file);
+
+    // Only a regular file is opened: a FIFO in its place (or in the place of the lock taken while
+    // it is written) would hold the program in open() for ever.
+    for (const QString& fifo : {file, file + QStringLiteral(".lock")}) {
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        if (fifo == file)
+            QCOMPARE(store.load(key, sub, value), std::nullopt);
+        QVERIFY(!store.save(key, sub, value, QStringLiteral("2,3")));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QFile::remove(fifo);
+    }
 }
 
 void QtServicesTest::pointerShapes()

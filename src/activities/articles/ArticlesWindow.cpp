@@ -899,7 +899,7 @@ void ArticlesWindow::enterHallOfFame()
     const auto time = quiz::ClockTime::parse(m_lastRow.at(4));
     if (!time)
         return;
-    const std::optional<QString> stored = readHallRecord(m_ctx.folder, slot);
+    const std::optional<QString> stored = m_hall.record(m_ctx.folder, slot);
     if (!admitsRound(parseHallRecord(stored.value_or(QString())), accuracy, *time))
         return;
     const auto name = quiz::askHallOfFameName(
@@ -912,10 +912,8 @@ void ArticlesWindow::enterHallOfFame()
     if (cleanName.trimmed().isEmpty())
         return;
     const QString text = hallRecordText(cleanName, accuracy, m_lastRow.at(4));
-    if (!writeHallRecord(m_ctx.folder, slot, text) && !m_hallWriteFailed) {
-        m_hallWriteFailed = true;
-        quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile);
-    }
+    if (!m_hall.enter(m_ctx.folder, slot, text))
+        quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::NewEntry);
 }
 
 // --- Timer ---
@@ -1024,7 +1022,7 @@ void ArticlesWindow::showHallOfFame()
     Panel3D12->setCaption(QStringLiteral("Hall of Fame"));
     Command9->setText(QStringLiteral("&View Perf. Report"));
     Command10->show();
-    const QList<QStringList> rows = hallListing(m_ctx.folder);
+    const QList<QStringList> rows = m_hall.listing(m_ctx.folder);
     for (int r = 1; r < Grid1->rowCount(); ++r)
         for (int c = 0; c < 5; ++c)
             setCell(Grid1, r, c, QString(), Qt::AlignCenter);
@@ -1039,11 +1037,13 @@ void ArticlesWindow::showHallOfFame()
 void ArticlesWindow::clearHallOfFame()
 {
     if (quiz::confirmClearHallOfFame(m_ctx)) {
-        if (!clearHallOfFameFile(m_ctx.folder))
-            quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile);
-        Grid1->setRowCount(1);
-        Grid1->setRowCount(14);
-        Grid1->setCurrentCell(1, 0);
+        if (m_hall.clear(m_ctx.folder)) {
+            Grid1->setRowCount(1);
+            Grid1->setRowCount(14);
+            Grid1->setCurrentCell(1, 0);
+        } else {
+            quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::DeleteAll);
+        }
     }
     Command4->setFocus();
 }
@@ -1305,6 +1305,7 @@ void ArticlesWindow::unload()
     }
     resetActivityState();
     m_report.clear();
+    m_hall.forget();
     m_twoPanelUpperHeight = 0;
     m_onePanelUpperHeight = 0;
     m_ctx.state.CorrectSoundForce = 0;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+#include "ArticleHallOfFame.h"
 #include "ArticleRound.h"
 #include "activities/quiz/RoundClock.h"
 #include "activities/quiz/RoundReport.h"
@@ -146,7 +147,7 @@ private:
     bool m_modeMenuLocked = false;
     bool m_showErrorsButtonEnabled = true;
     bool m_hallOfFameView = false;
-    bool m_hallWriteFailed = false;
+    ArticleHall m_hall; // the file, and the entries it could not take while the window is open
     int m_twoPanelUpperHeight = 0;
     int m_onePanelUpperHeight = 0;
     bool m_upperDefault = false;

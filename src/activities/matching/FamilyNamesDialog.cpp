@@ -175,7 +175,8 @@ void FamilyNamesDialog::saveAndClose()
     }
     if (!writeFamilyNames(m_ctx.folder, names)) {
         reportSaveFailed(m_ctx, QStringLiteral("The names could not be saved.") + CR +
-                                    QStringLiteral("The family names file cannot be written."));
+                                    QStringLiteral("The family names file cannot be written") + CR +
+                                    QStringLiteral("and was not changed."));
         return;
     }
     accept();

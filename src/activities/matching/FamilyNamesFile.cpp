@@ -26,6 +26,26 @@ bool readFamilyNames(const ProgramFolder& folder, int count, QStringList& names)
     return true;
 }
 
+bool holdsFamilyNames(const QByteArray& bytes)
+{
+    for (int n = 1; n <= FamilyNameCount; ++n) {
+        const qsizetype at = qsizetype(n - 1) * FamilyNameRecordLength;
+        if (at >= bytes.size())
+            break;
+        // A record cut short by the end of the file must still hold its name whole.
+        const QByteArray rec = bytes.mid(at, FamilyNameRecordLength);
+        const std::optional<QString> name = recordfile::decodeString(rec);
+        if (!name || name->size() > FamilyNameMaxLength)
+            return false;
+    }
+    return true;
+}
+
+bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names)
+{
+    return writeFamilyNames(folder, names, folder.files());
+}
+
 bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names, const FileLayer& layer)
 {
     QList<RecordWrite> writes;
@@ -39,7 +59,7 @@ bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names, con
     }
     // All names in one write: an interrupted save keeps the old list whole.
     return writeRecords(folder.pathForWrite(familyNamesFileName()), FamilyNameRecordLength, writes,
-                        layer);
+                        layer, holdsFamilyNames);
 }
 
 } // namespace korvel::matching

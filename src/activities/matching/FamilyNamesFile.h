@@ -20,9 +20,15 @@ QString familyNamesFileName();
 // Names 1..count; a missing file is created empty, records never written read empty. Returns
 // false (and empty names) when the file cannot be opened or read.
 bool readFamilyNames(const ProgramFolder& folder, int count, QStringList& names);
-// Writes records 1..names.size() in one replacement of the file (the rest of it stays). False, with
-// the file unchanged, when it cannot be written or a name does not fit its record.
+// Whether the bytes are a family names file: every name record they hold (1..18) states a length
+// of at most 8 characters that the record holds. A file that is not keeps a copy when it is saved
+// over.
+bool holdsFamilyNames(const QByteArray& bytes);
+// Writes records 1..names.size() in one replacement of the file (the rest of it stays), through the
+// folder's file layer or the one given. False, with the file unchanged, when it cannot be read or
+// written or a name does not fit its record.
+bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names);
 bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names,
-                      const FileLayer& layer = FileLayer::standard());
+                      const FileLayer& layer);
 
 } // namespace korvel::matching

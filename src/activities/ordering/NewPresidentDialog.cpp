@@ -203,7 +203,8 @@ void NewPresidentDialog::saveNewPresident()
         // The entry stays in the boxes: the user can try again or leave with Exit.
         reportSaveFailed(m_ctx, QStringLiteral("The new president could not be saved.") + CR +
                                     QStringLiteral("The file ") + newPresidentWriteName() +
-                                    QStringLiteral(" cannot be written."));
+                                    QStringLiteral(" cannot be written") + CR +
+                                    QStringLiteral("and was not changed."));
         return;
     }
     accept();
@@ -230,7 +231,8 @@ void NewPresidentDialog::deleteNewPresident()
         } else {
             shared::messageBox(m_ctx, QStringLiteral("Delete Command"),
                                QStringLiteral("The file ") + newPresidentWriteName() +
-                                   QStringLiteral(" cannot be written."),
+                                   QStringLiteral(" cannot be written.") + CR +
+                                   QStringLiteral("Nothing was deleted."),
                                MessageIcon::Critical);
         }
     }

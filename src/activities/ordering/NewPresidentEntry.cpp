@@ -1,9 +1,8 @@
 #include "activities/ordering/NewPresidentEntry.h"
 
-#include <QSaveFile>
-
 #include "activities/quiz/ClockTime.h"
 #include "shell/ProgramFolder.h"
+#include "shell/RecordFile.h"
 #include "shell/TextFieldFile.h"
 
 namespace korvel::ordering {
@@ -78,18 +77,15 @@ QByteArray newPresidentBytes(const NewPresidentRecord& record)
 
 bool writeNewPresidentFile(const ProgramFolder& folder, const NewPresidentRecord& record)
 {
-    const QString path = folder.pathForWrite(newPresidentWriteName());
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = newPresidentBytes(record);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    FileKind kind;
+    // The file as this dialog writes it; anything else (another editor's file, or bytes that only
+    // pass for a record) keeps a copy.
+    kind.understood = [](const QByteArray& bytes) {
+        const std::optional<NewPresidentRecord> old = readNewPresidentBytes(bytes);
+        return old && newPresidentBytes(*old) == bytes;
+    };
+    return replaceFile(folder.pathForWrite(newPresidentWriteName()), newPresidentBytes(record),
+                       kind, folder.files());
 }
 
 } // namespace korvel::ordering

@@ -34,8 +34,9 @@ NewPresidentFields newPresidentFieldsFromRecord(const NewPresidentRecord& record
 
 // The file's one line: two quoted texts, CRLF.
 QByteArray newPresidentBytes(const NewPresidentRecord& record);
-// Writes the record as "NameTxt.Fil" (the existing file under any case). False, with the old file
-// left whole, when it cannot be written.
+// Writes the record as "NameTxt.Fil" (the existing file under any case). An old file that is not
+// one record as this dialog writes it is kept as "<name>.bak" first. False, with the old file left
+// whole, when it cannot be read or written.
 bool writeNewPresidentFile(const ProgramFolder& folder, const NewPresidentRecord& record);
 
 } // namespace korvel::ordering

@@ -1,9 +1,11 @@
 #include "activities/ordering/OrderingHallOfFame.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <algorithm>
 
 #include "shell/ProgramFolder.h"
+#include "shell/RecordFile.h"
 #include "shell/TextFieldFile.h"
 
 namespace korvel::ordering {
@@ -66,31 +68,83 @@ int accuracyValue(const QString& text)
     return int(v);
 }
 
-std::optional<HallEntry> parseLine(const QByteArray& line, TextEncoding encoding)
+// "100%", "  95%", "    5%": blanks, at most three digits, a percent sign; 0 to 100.
+bool isAccuracyText(const QString& text)
+{
+    const QString t = text.trimmed();
+    constexpr qsizetype MostDigits = 3;
+    constexpr int MaxAccuracy = 100;
+    if (!t.endsWith(QLatin1Char('%')) || t.size() < 2 || t.size() > MostDigits + 1)
+        return false;
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t.at(i) < QLatin1Char('0') || t.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    return t.chopped(1).toInt() <= MaxAccuracy;
+}
+
+struct HallLine {
+    HallEntry entry;
+    bool valid = true; // an entry, or an empty place written as one
+};
+
+// nullopt for a line that does not hold the five fields.
+std::optional<HallLine> parseLine(const QByteArray& line, TextEncoding encoding)
 {
     TextFieldReader reader(line, encoding);
     const std::optional<QStringList> fields = reader.readRecord(5);
     if (!fields || !reader.atEnd())
         return std::nullopt;
-    HallEntry entry{fields->at(0), fields->at(2), fields->at(3), fields->at(4)};
-    if (!entry.time.isEmpty() && !quiz::ClockTime::parse(entry.time))
-        return std::nullopt;
-    return entry;
+    HallLine read{{fields->at(0), fields->at(2), fields->at(3), fields->at(4)}};
+    if (read.entry.isEmpty())
+        return read;
+    if (!quiz::ClockTime::parse(read.entry.time) || !isAccuracyText(read.entry.accuracy))
+        return HallLine{HallEntry{}, false};
+    return read;
 }
-} // namespace
 
-void readHallOfFameBytes(const QByteArray& bytes, HallEntries& entries)
+struct HallLines {
+    QList<QByteArray> lines;
+    TextEncoding encoding;
+};
+
+HallLines hallLines(const QByteArray& bytes)
 {
     QByteArray data = bytes;
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     // The whole file has one encoding, even where a line alone would read otherwise.
-    const TextEncoding encoding = detectTextEncoding(bytes);
-    const QList<QByteArray> lines = splitLines(data);
-    for (int i = 0; i < HallPlaces && i < lines.size(); ++i) {
-        if (const std::optional<HallEntry> entry = parseLine(lines.at(i), encoding))
-            entries[std::size_t(i)] = *entry;
+    return {splitLines(data), detectTextEncoding(bytes)};
+}
+} // namespace
+
+void readHallOfFameBytes(const QByteArray& bytes, HallEntries& entries)
+{
+    const HallLines read = hallLines(bytes);
+    bool whole = read.lines.size() >= HallPlaces;
+    for (int i = 0; i < HallPlaces && i < read.lines.size(); ++i) {
+        if (const std::optional<HallLine> line = parseLine(read.lines.at(i), read.encoding))
+            entries[std::size_t(i)] = line->entry;
+        else
+            whole = false;
     }
+    // Entries after a place emptied by its values move up. Only a file read whole is closed up
+    // so: an entry kept from the last reading must stay where it was, or reading again would
+    // find it in another place.
+    if (whole)
+        std::stable_partition(entries.begin(), entries.end(),
+                              [](const HallEntry& e) { return !e.isEmpty(); });
+}
+
+bool holdsHallOfFame(const QByteArray& bytes)
+{
+    const HallLines read = hallLines(bytes);
+    if (read.lines.size() > HallPlaces)
+        return false;
+    return std::all_of(read.lines.begin(), read.lines.end(), [&read](const QByteArray& line) {
+        const std::optional<HallLine> parsed = parseLine(line, read.encoding);
+        return parsed && parsed->valid;
+    });
 }
 
 namespace {
@@ -164,19 +218,10 @@ HallFileStatus readHallOfFameFile(const ProgramFolder& folder, OrderingList list
 
 bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list, const HallEntries& entries)
 {
-    const QString path = folder.pathForWrite(hallOfFameFileName(list));
-    if (path.isEmpty())
-        return false;
-    // Written aside and then put in place, so a failed write leaves the old hall whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = hallOfFameBytes(entries);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    FileKind kind;
+    kind.understood = holdsHallOfFame;
+    return replaceFile(folder.pathForWrite(hallOfFameFileName(list)), hallOfFameBytes(entries),
+                       kind, folder.files());
 }
 
 } // namespace korvel::ordering

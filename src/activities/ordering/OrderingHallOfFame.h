@@ -37,9 +37,14 @@ QString hallAccuracyText(int accuracy);
 QString hallDateText(const QDate& date);
 
 // Reads the lines over `entries`: line i fills entry i. Each line is read alone, so a line that
-// does not hold the five fields with a readable time keeps its entry and moves no other; lines
-// the data does not hold keep theirs too.
+// does not hold the five fields keeps its entry and moves no other; lines the data does not hold
+// keep theirs too. A line whose accuracy is not 0 to 100 percent or whose time is not a time is an
+// empty place; in a file of ten lines that all read, the entries after it move up, so that filled
+// entries stay together from entry 1.
 void readHallOfFameBytes(const QByteArray& bytes, HallEntries& entries);
+// Whether the bytes are a hall file: at most ten lines, each an entry or an empty place. A file
+// that is not keeps a copy when it is saved over.
+bool holdsHallOfFame(const QByteArray& bytes);
 // The ten lines of the file, ranks 1 to 10.
 QByteArray hallOfFameBytes(const HallEntries& entries);
 
@@ -53,7 +58,7 @@ enum class HallFileStatus { Ok, Missing, Unreadable };
 // Reads the list's hall from the program folder over `entries`.
 HallFileStatus readHallOfFameFile(const ProgramFolder& folder, OrderingList list,
                                   HallEntries& entries);
-// Writes all ten lines; false, with the old file left whole, when it cannot be written.
+// Writes all ten lines; false, with the old file left whole, when it cannot be read or written.
 bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list,
                          const HallEntries& entries);
 

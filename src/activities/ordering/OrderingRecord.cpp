@@ -18,15 +18,6 @@ void OrderingHall::reload(const ProgramFolder& folder)
         readHallOfFameFile(folder, list, entries);
 }
 
-namespace {
-void save(AppContext& ctx, OrderingHall& hall)
-{
-    hall.unsaved = !writeHallOfFameFile(ctx.folder, hall.list, hall.entries);
-    if (hall.unsaved)
-        quiz::showHallOfFameWriteError(ctx, hallOfFameFileName(hall.list));
-}
-} // namespace
-
 HallOfFameOffer enterHallOfFame(AppContext& ctx, const OrderingRound& round, OrderingHall& hall)
 {
     HallEntries& entries = hall.entries;
@@ -46,7 +37,10 @@ HallOfFameOffer enterHallOfFame(AppContext& ctx, const OrderingRound& round, Ord
                     {hallDateText(ctx.services.clock->today()), *name,
                      hallAccuracyText(round.accuracy()), time->text()});
     offer.position = position;
-    save(ctx, hall);
+    hall.unsaved = !writeHallOfFameFile(ctx.folder, hall.list, hall.entries);
+    if (hall.unsaved)
+        quiz::showHallOfFameWriteError(ctx, hallOfFameFileName(hall.list),
+                                       quiz::HallChange::NewEntry);
     offer.written = !hall.unsaved;
     return offer;
 }
@@ -64,8 +58,13 @@ bool clearHallOfFame(AppContext& ctx, OrderingHall& hall)
 {
     if (!quiz::confirmClearHallOfFame(ctx))
         return false;
+    if (!writeHallOfFameFile(ctx.folder, hall.list, HallEntries{})) {
+        quiz::showHallOfFameWriteError(ctx, hallOfFameFileName(hall.list),
+                                       quiz::HallChange::DeleteAll);
+        return false;
+    }
     hall.entries = HallEntries{};
-    save(ctx, hall);
+    hall.unsaved = false;
     return true;
 }
 

@@ -42,7 +42,7 @@ struct HallOfFameOffer {
 // Offers a round just ended to the list's hall of fame: only an all-correct round timed by the
 // count-up clock, and only when it beats an entry or finds an empty place, brings the name prompt.
 // A name enters `entries` and the whole hall is written; when the file cannot be written one box
-// says so and the entry stays for this opening of the window.
+// says so and the entry stays, shown, for this opening of the window (later writes take it along).
 HallOfFameOffer enterHallOfFame(AppContext& ctx, const OrderingRound& round, OrderingHall& hall);
 
 // Records a round that ended: its report row, then the hall-of-fame offer; the clock's text is
@@ -50,8 +50,8 @@ HallOfFameOffer enterHallOfFame(AppContext& ctx, const OrderingRound& round, Ord
 HallOfFameOffer recordRound(AppContext& ctx, OrderingRound& round, quiz::RoundReport& report,
                             OrderingHall& hall);
 
-// Asks first; on Yes empties the hall and writes the ten empty places (one box when the file
-// cannot be written). True when the hall was emptied.
+// Asks first; on Yes writes the ten empty places and then empties the hall. When the file cannot
+// be written one box says so and the hall stays as it was. True when the hall was emptied.
 bool clearHallOfFame(AppContext& ctx, OrderingHall& hall);
 
 // The game-option instructions of one name at a time: three lines.

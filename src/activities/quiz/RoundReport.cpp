@@ -77,13 +77,22 @@ bool confirmClearHallOfFame(AppContext& ctx)
     return ctx.services.messageBox->show(request) == MessageAnswer::Yes;
 }
 
-void showHallOfFameWriteError(AppContext& ctx, const QString& fileName)
+QString hallOfFameWriteErrorText(const QString& fileName, HallChange change)
+{
+    const QString outcome =
+        change == HallChange::NewEntry
+            ? QStringLiteral("Your entry is not saved: it is shown only while this activity is "
+                             "open.")
+            : QStringLiteral("No entries were deleted.");
+    return QStringLiteral("The Hall of Fame file ") + fileName +
+           QStringLiteral(" cannot be written.\r") + outcome;
+}
+
+void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change)
 {
     MessageBoxRequest request;
     request.title = QStringLiteral("Hall of Fame Entries");
-    request.text = QStringLiteral("The Hall of Fame file ") + fileName +
-                   QStringLiteral(" cannot be written.\rThe change is kept only while this "
-                                  "activity is open.");
+    request.text = hallOfFameWriteErrorText(fileName, change);
     request.icon = MessageIcon::Exclamation;
     ctx.services.messageBox->show(request);
 }

@@ -58,7 +58,11 @@ QString hallOfFamePromptText(const QString& sentence);
 // Beep, then the "Hall of Fame Entries" box (Yes / No, No the default); true for Yes.
 bool confirmClearHallOfFame(AppContext& ctx);
 
-// The box shown when a hall of fame could not be written: the entry stays for this opening only.
-void showHallOfFameWriteError(AppContext& ctx, const QString& fileName);
+// What a hall of fame could not write: a new entry (which the window then keeps and shows until
+// it closes) or the emptying of Delete All (after which nothing was deleted).
+enum class HallChange { NewEntry, DeleteAll };
+// The box that says the file could not be written and what became of the change.
+void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change);
+QString hallOfFameWriteErrorText(const QString& fileName, HallChange change);
 
 } // namespace korvel::quiz

@@ -1,0 +1,164 @@
+#include <QFile>
+#include <QTableWidget>
+#include <QTest>
+
+#include "OrderingWindowFixture.h"
+#include "activities/quiz/RoundReport.h"
+#include "support/FileFaults.h"
+#include "support/TestMain.h"
+
+using namespace korvel;
+using namespace korvel::test;
+using namespace korvel::ordering;
+
+namespace {
+// Plays a Book of Mormon round timed by the count-up clock to an all-correct end in 0:03, the
+// hall-of-fame prompt answered `name`.
+void playHallRound(OrderingWindowFixture& f, OrderingWindow& w, const QString& name)
+{
+    control<OptionButton>(w, QStringLiteral("Option3D1_1"))->click();
+    f.tc.inputBox.script.enqueue(QStringLiteral("0"));
+    f.scriptRotation(15);
+    button(w, "Command2")->click();
+    for (int i = 0; i < 3; ++i)
+        w.tickTimer();
+    while (!w.round().heldName().isEmpty())
+        placeHeldHome(w);
+    f.tc.inputBox.script.enqueue(name);
+    button(w, "Command4")->click();
+}
+
+HallEntries holders(int count)
+{
+    HallEntries hall;
+    for (int i = 0; i < count; ++i)
+        hall[std::size_t(i)] = {QStringLiteral("01-0%1-2025").arg(i + 1),
+                                QString(QChar('A' + i)).repeated(3), QStringLiteral("100%"),
+                                quiz::ClockTime{0, 10 + i}.text()};
+    return hall;
+}
+
+QStringList gridNames(const OrderingWindow& w)
+{
+    const auto* grid = control<QTableWidget>(w, QStringLiteral("Grid1"));
+    QStringList names;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->item(r, 2) && !grid->item(r, 2)->text().isEmpty())
+            names << grid->item(r, 2)->text();
+    }
+    return names;
+}
+
+void openHallView(OrderingWindow& w)
+{
+    button(w, "Command1")->click();
+    button(w, "Command8")->click();
+    QCOMPARE(panel(w, "Panel3D17")->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+}
+} // namespace
+
+// The hall of fame of the ordering window against files it cannot read and disks that refuse it.
+class OrderingHallFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unreadHallFilesSurviveTheNextEntry_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray utf16("\xff\xfe", 2);
+        for (char c : hallOfFameBytes(holders(3)))
+            utf16 += QByteArray(1, c) + '\0';
+        QByteArray garbage;
+        for (int i = 0; i < 700; ++i)
+            garbage += char((i * 37 + 11) % 256);
+        QTest::newRow("UTF-16") << utf16;
+        QTest::newRow("garbage") << garbage;
+    }
+    void unreadHallFilesSurviveTheNextEntry()
+    {
+        QFETCH(QByteArray, bytes);
+        OrderingWindowFixture f;
+        f.tc.writeFile(QStringLiteral("BMhof.Fil"), bytes);
+        auto w = f.open(OrderingList::BookOfMormon);
+        playHallRound(f, *w, QStringLiteral("dee"));
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+        // The file the window could not read is kept whole beside the new hall.
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil.bak")), bytes);
+        HallEntries now;
+        QCOMPARE(readHallOfFameFile(f.tc.ctx().folder, OrderingList::BookOfMormon, now),
+                 HallFileStatus::Ok);
+        QVERIFY(holdsHallOfFame(f.tc.readFile(QStringLiteral("BMhof.Fil"))));
+        QCOMPARE(now[0].name, QStringLiteral("DEE"));
+    }
+
+    // A hall the window may not read is not replaced by the next entry: the entry is shown for
+    // this opening and the box says that it was not saved.
+    void unreadableHallIsNotReplaced()
+    {
+        OrderingWindowFixture f;
+        const QByteArray ten = hallOfFameBytes(holders(10));
+        f.tc.writeFile(QStringLiteral("BMhof.Fil"), ten);
+        {
+            const WithoutReadPermission unreadable(f.tc.filePath(QStringLiteral("BMhof.Fil")));
+            if (!unreadable.active())
+                QSKIP("this user reads every file");
+            auto w = f.open(OrderingList::BookOfMormon);
+            f.tc.messageBox.answer(MessageAnswer::Ok);
+            playHallRound(f, *w, QStringLiteral("dee"));
+            QCOMPARE(f.tc.messageBox.shown.size(), 1);
+            QCOMPARE(f.tc.messageBox.shown[0].text,
+                     quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
+                                                    quiz::HallChange::NewEntry));
+            QVERIFY(f.tc.messageBox.shown[0].text.contains(QStringLiteral("not saved")));
+            openHallView(*w);
+            QCOMPARE(gridNames(*w).value(0), QStringLiteral("DEE"));
+            // Read again at the next activation, the entry stays for this opening.
+            w->activate();
+            QCOMPARE(w->hall().entries[0].name, QStringLiteral("DEE"));
+        }
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil")), ten);
+        QCOMPARE(entriesOf(f.tc.folderPath()).filter(QStringLiteral("hof")),
+                 QStringList{QStringLiteral("BMhof.Fil")});
+    }
+
+    // Delete All that cannot be written empties nothing and says so; the grid and the file keep
+    // the holders. With room again it empties both.
+    void deleteAllOnAFullDisk()
+    {
+        OrderingWindowFixture f;
+        const QByteArray three = hallOfFameBytes(holders(3));
+        f.tc.writeFile(QStringLiteral("BMhof.Fil"), three);
+        auto w = f.open(OrderingList::BookOfMormon);
+        f.scriptRotation(15);
+        button(*w, "Command2")->click();
+        while (!w->round().heldName().isEmpty())
+            placeHeldHome(*w);
+        button(*w, "Command4")->click();
+        openHallView(*w);
+        QCOMPARE(gridNames(*w), QStringList({"AAA", "BBB", "CCC"}));
+
+        const FullDiskLayer full;
+        f.tc.ctx().folder.setFileLayer(&full);
+        f.tc.messageBox.answer(MessageAnswer::Yes);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        button(*w, "Command9")->click();
+        QCOMPARE(f.tc.messageBox.shown.size(), 2);
+        QCOMPARE(f.tc.messageBox.shown[1].text,
+                 quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
+                                                quiz::HallChange::DeleteAll));
+        QCOMPARE(panel(*w, "Panel3D17")->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+        QCOMPARE(gridNames(*w), QStringList({"AAA", "BBB", "CCC"}));
+        QCOMPARE(w->hall().entries[2].name, QStringLiteral("CCC"));
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil")), three);
+
+        f.tc.ctx().folder.setFileLayer(nullptr);
+        f.tc.messageBox.answer(MessageAnswer::Yes);
+        button(*w, "Command9")->click();
+        QCOMPARE(panel(*w, "Panel3D17")->caption(), QStringLiteral("Performance Report"));
+        QVERIFY(w->hall().entries[0].isEmpty());
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil")), hallOfFameBytes(HallEntries{}));
+    }
+};
+
+KORVEL_TEST_CLASS(OrderingHallFilesTest)
+#include "OrderingHallFilesTest.moc"

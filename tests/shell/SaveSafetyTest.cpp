@@ -1,0 +1,291 @@
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "activities/articles/ArticleHallOfFame.h"
+#include "activities/matching/FamilyNamesFile.h"
+#include "activities/ordering/NewPresidentEntry.h"
+#include "activities/ordering/OrderingHallOfFame.h"
+#include "shell/RecordFile.h"
+#include "shell/SettingsRecords.h"
+#include "support/FakeServices.h"
+#include "support/FileFaults.h"
+#include "support/TestMain.h"
+
+using namespace korvel;
+using namespace korvel::test;
+
+namespace {
+QByteArray recordString(const QByteArray& text, int length)
+{
+    return (QByteArray(1, char(text.size())) + '\0' + text).leftJustified(length, '\0');
+}
+
+ordering::HallEntries hallOf(const QStringList& names)
+{
+    ordering::HallEntries hall;
+    for (int i = 0; i < names.size(); ++i)
+        hall[std::size_t(i)] = {QStringLiteral("03-04-2025"), names.at(i),
+                                ordering::hallAccuracyText(100 - i),
+                                quiz::ClockTime{1, 5 * i}.text()};
+    return hall;
+}
+
+QStringList familyNames(const QString& stem)
+{
+    QStringList names;
+    for (int i = 1; i <= matching::FamilyNameCount; ++i)
+        names << stem + QString::number(i);
+    return names;
+}
+
+// How a writer treats an old file it does not understand.
+enum class Form {
+    Settings, // records of any bytes: changed in place, every other byte kept
+    Records,  // fixed records of a form: a file not of that form keeps a copy
+    Whole,    // one text file, replaced whole: a file not of its form keeps a copy
+};
+
+// One writer of the program: the file it saves, an old file it reads as its own, and the save.
+struct Writer {
+    QString file;
+    Form form;
+    QByteArray good;
+    std::function<bool(TestContext&)> save;
+};
+
+QMap<QString, Writer> writers()
+{
+    QMap<QString, Writer> all;
+    QByteArray colors;
+    for (int r = 1; r <= 61; ++r)
+        colors += recordString(QByteArray::number(r * 1000), 20);
+    all.insert("panel colour",
+               {"GColor1.Fil", Form::Settings, colors, [](TestContext& tc) {
+                    return tc.ctx().settings.writeString(records::PresidentsColorSlot, "255");
+                }});
+    all.insert("background", {"HINV3.Fil", Form::Settings,
+                              QByteArray("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                         "\x03\0\xff\0\0\0\0\0\0\0",
+                                         30),
+                              [](TestContext& tc) {
+                                  return tc.ctx().settings.writeTagged(
+                                      records::BackgroundSlot, TaggedValue::fromText("Def"));
+                              }});
+    QByteArray sounds;
+    for (const char* text : {"", "", "Old.wav", "10", "", "No"})
+        sounds += recordString(text, 20);
+    all.insert("sound settings",
+               {"Quillon2.BMP", Form::Settings, sounds, [](TestContext& tc) {
+                    return tc.ctx().settings.writeStrings(SettingsFile::Quillon2,
+                                                          {{3, "New.wav"}, {4, "99"}, {6, "Yes"}});
+                }});
+    QByteArray names;
+    for (const QString& name : familyNames("Old"))
+        names += recordString(name.toLatin1(), matching::FamilyNameRecordLength);
+    all.insert("family names", {"FNames.Fil", Form::Records, names, [](TestContext& tc) {
+                                    return matching::writeFamilyNames(tc.ctx().folder,
+                                                                      familyNames("New"));
+                                }});
+    all.insert("new president",
+               {"Nametxt.Fil", Form::Whole, "\"ANN OLD\",\"OCT. 12 2030   AGE - 75\"\r\n",
+                [](TestContext& tc) {
+                    return ordering::writeNewPresidentFile(tc.ctx().folder,
+                                                           {"BEN NEW", "JAN. 2 2031   AGE - 80"});
+                }});
+    const struct {
+        const char* label;
+        ordering::OrderingList list;
+    } halls[] = {{"presidents hall", ordering::OrderingList::Presidents},
+                 {"Book of Mormon hall", ordering::OrderingList::BookOfMormon},
+                 {"New Testament hall", ordering::OrderingList::NewTestament}};
+    for (const auto& hall : halls) {
+        const ordering::OrderingList list = hall.list;
+        all.insert(hall.label, {ordering::hallOfFameFileName(list), Form::Whole,
+                                ordering::hallOfFameBytes(hallOf({"ANN", "BEN", "CY"})),
+                                [list](TestContext& tc) {
+                                    return ordering::writeHallOfFameFile(
+                                        tc.ctx().folder, list, hallOf({"DEE", "ANN", "BEN", "CY"}));
+                                }});
+    }
+    QByteArray quotes;
+    for (int r = 1; r <= 20; ++r)
+        quotes += recordString(r % 3 ? QByteArray(" #       ") : QByteArray("ANN# 901:30"),
+                               articles::HallRecordLength);
+    all.insert("articles hall entry",
+               {articles::HallOfFameFile, Form::Records, quotes, [](TestContext& tc) {
+                    return articles::writeHallRecord(tc.ctx().folder, 7, "ZED#1000:59");
+                }});
+    all.insert("articles hall emptied",
+               {articles::HallOfFameFile, Form::Records, quotes,
+                [](TestContext& tc) { return articles::clearHallOfFameFile(tc.ctx().folder); }});
+    return all;
+}
+
+void addWriterRows()
+{
+    QTest::addColumn<QString>("writer");
+    for (const QString& label : writers().keys())
+        QTest::newRow(qPrintable(label)) << label;
+}
+} // namespace
+
+// Every writer of the program on a full disk and over files it could not read: a save that does
+// not reach the disk whole leaves the old file as it was and says so; a file the program could not
+// read is never lost to a save.
+class SaveSafetyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullDiskKeepsTheOldFile_data() { addWriterRows(); }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writers().value(writer);
+        // A disk full from the first byte, one that fills part way, and the real thing: the
+        // system refusing every byte past the first (what a full disk does to the program).
+        for (int run = 0; run < 3; ++run) {
+            TestContext tc;
+            tc.writeFile(w.file, w.good);
+            const QStringList before = entriesOf(tc.folderPath());
+            bool saved = true;
+            if (run < 2) {
+                const FullDiskLayer layer(run == 0 ? 0 : 25);
+                tc.ctx().folder.setFileLayer(&layer);
+                saved = w.save(tc);
+                QCOMPARE(layer.replacements(), 1);
+                tc.ctx().folder.setFileLayer(nullptr);
+            } else {
+                const FileSizeLimit limit(1);
+                saved = w.save(tc);
+            }
+            QVERIFY2(!saved, qPrintable(QStringLiteral("run %1").arg(run)));
+            QCOMPARE(tc.readFile(w.file), w.good);
+            // Nothing is left beside it: no temporary file, no copy.
+            QCOMPARE(entriesOf(tc.folderPath()), before);
+            // Room again: the same save goes through.
+            QVERIFY(w.save(tc));
+            QVERIFY(tc.readFile(w.file) != w.good);
+            QCOMPARE(entriesOf(tc.folderPath()), before);
+        }
+    }
+
+    void unreadBytesAreKeptAsACopy_data() { addWriterRows(); }
+    void unreadBytesAreKeptAsACopy()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writers().value(writer);
+        QByteArray utf16("\xff\xfe", 2);
+        for (char c : QByteArray("\"Ann\",1,\"ANN\",\"100%\",\"1:00\"\r\n"))
+            utf16 += QByteArray(1, c) + '\0';
+        QByteArray garbage;
+        for (int i = 0; i < 3000; ++i)
+            garbage += char((i * 7919 + 13) % 251);
+        const QString backup = w.file + QStringLiteral(".bak");
+
+        TestContext tc;
+        tc.writeFile(w.file, utf16);
+        QVERIFY(w.save(tc));
+        const QByteArray saved = tc.readFile(w.file);
+        if (w.form == Form::Settings) {
+            // Settings are changed record by record: every byte no setting wrote is still there.
+            QVERIFY(!QFile::exists(tc.filePath(backup)));
+            QVERIFY(saved.size() >= utf16.size());
+            int kept = 0;
+            for (int i = 0; i < utf16.size(); ++i)
+                kept += saved.at(i) == utf16.at(i);
+            QVERIFY(kept >= utf16.size() - 60);
+            return;
+        }
+        QCOMPARE(tc.readFile(backup), utf16);
+        QVERIFY(saved != utf16);
+
+        // The next good save keeps that copy as it is.
+        QVERIFY(w.save(tc));
+        QCOMPARE(tc.readFile(backup), utf16);
+
+        // Only the next file that is not understood takes its place.
+        tc.writeFile(w.file, garbage);
+        QVERIFY(w.save(tc));
+        QCOMPARE(tc.readFile(backup), garbage);
+        // A whole file is the new one; records are written into the old bytes, which stay past
+        // them.
+        if (w.form == Form::Whole)
+            QCOMPARE(tc.readFile(w.file), saved);
+        else
+            QVERIFY(tc.readFile(w.file).size() >= garbage.size());
+        QVERIFY(tc.readFile(w.file) != garbage);
+
+        // A copy that cannot be made stops the save: the file and the older copy stay.
+        tc.writeFile(w.file, utf16);
+        {
+            const FileSizeLimit limit(1);
+            QVERIFY(!w.save(tc));
+        }
+        QCOMPARE(tc.readFile(w.file), utf16);
+        QCOMPARE(tc.readFile(backup), garbage);
+        QCOMPARE(entriesOf(tc.folderPath()), QStringList({w.file, backup}));
+    }
+
+    void unreadableFilesAreNotReplaced_data() { addWriterRows(); }
+    void unreadableFilesAreNotReplaced()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writers().value(writer);
+        {
+            TestContext tc;
+            tc.writeFile(w.file, w.good);
+            {
+                const WithoutReadPermission unreadable(tc.filePath(w.file));
+                if (!unreadable.active())
+                    QSKIP("this user reads every file");
+                QVERIFY(!w.save(tc));
+            }
+            QCOMPARE(tc.readFile(w.file), w.good);
+            QCOMPARE(entriesOf(tc.folderPath()), QStringList{w.file});
+        }
+        for (const bool folder : {true, false}) {
+            TestContext tc;
+            const QByteArray path = QFile::encodeName(tc.filePath(w.file));
+            QVERIFY(folder ? ::mkdir(path.constData(), 0700) == 0
+                           : ::mkfifo(path.constData(), 0600) == 0);
+            QVERIFY(!w.save(tc));
+            struct stat st {};
+            QVERIFY(::lstat(path.constData(), &st) == 0);
+            QVERIFY(folder ? S_ISDIR(st.st_mode) : S_ISFIFO(st.st_mode));
+            QCOMPARE(entriesOf(tc.folderPath()), QStringList{w.file});
+        }
+    }
+
+    // A file too large to be read is never read: a whole file is kept as its copy under a second
+    // name (nothing is copied), a record file that cannot be read whole is not changed.
+    void oversizedFiles_data() { addWriterRows(); }
+    void oversizedFiles()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writers().value(writer);
+        TestContext tc;
+        tc.writeFile(w.file, w.good);
+        QFile file(tc.filePath(w.file));
+        QVERIFY(file.resize(kMaxContentFileBytes + 1));
+        struct stat old {};
+        QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file)).constData(), &old) == 0);
+        if (w.form != Form::Whole) {
+            QVERIFY(!w.save(tc));
+            QCOMPARE(QFileInfo(tc.filePath(w.file)).size(), kMaxContentFileBytes + 1);
+            QCOMPARE(entriesOf(tc.folderPath()), QStringList{w.file});
+            return;
+        }
+        QVERIFY(w.save(tc));
+        struct stat copy {};
+        QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file + ".bak")).constData(), &copy) == 0);
+        QCOMPARE(copy.st_ino, old.st_ino);
+        QVERIFY(QFileInfo(tc.filePath(w.file)).size() < 1000);
+    }
+};
+
+KORVEL_TEST_CLASS(SaveSafetyTest)
+#include "SaveSafetyTest.moc"
