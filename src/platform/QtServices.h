@@ -71,6 +71,7 @@ private:
 class QtScreen : public ScreenService {
 public:
     QSize sizeTwips() override;
+    QRect availableTwips() override;
 };
 
 class QtWebPage : public WebPageService {
