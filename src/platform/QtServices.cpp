@@ -380,6 +380,15 @@ QSize QtScreen::sizeTwips()
     return px * kTwipsPerPixel;
 }
 
+QRect QtScreen::availableTwips()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return ScreenService::availableTwips();
+    const QRect px = screen->availableGeometry();
+    return {px.topLeft() * kTwipsPerPixel, px.size() * kTwipsPerPixel};
+}
+
 bool QtWebPage::isOpenableAddress(const QUrl& address)
 {
     if (!address.isValid() || address.host().isEmpty())

@@ -76,6 +76,7 @@ private:
 class QtScreen : public ScreenService {
 public:
     QSize sizeTwips() override;
+    QRect availableTwips() override;
 };
 
 class QtWebPage : public WebPageService {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -120,6 +121,8 @@ class ScreenService {
 public:
     virtual ~ScreenService() = default;
     virtual QSize sizeTwips() = 0;
+    // The part of the screen that windows may take (without panels and task bars), in twips.
+    virtual QRect availableTwips() { return {QPoint(0, 0), sizeTwips()}; }
 };
 
 class HelpService {

@@ -1,6 +1,11 @@
 #include "PicturePopup.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -19,7 +24,48 @@ namespace korvel {
 namespace {
 constexpr double kHintWidth = 4500;
 constexpr double kHintHeight = 1500;
+constexpr double kHintButtonWidth = 1200;
+constexpr double kHintButtonHeight = 405;
+constexpr double kHintButtonFromBottom = 600;
+constexpr double kHintTextTop = 120;
+constexpr double kHintTextSide = 90;
+constexpr double kHintSideRoom = 40; // between the hint and the window's sides
+// Room the screen keeps around a window at its largest: across, and down (the enlarged picture
+// stops 360 and 660 twips short of the screen; its window is 40 and 300 twips larger).
+constexpr double kScreenRoomWidth = 320;
+constexpr double kScreenRoomHeight = 360;
+// Window managers draw the title beside the window's icon and buttons, in a bold face of the
+// desktop's sans-serif family, often wider than the program's own.
+constexpr int kTitleBarAllowancePx = 120;
+constexpr qreal kTitlePoints = 9;
+
+// The wider of the desktop's and the program's bold faces at the title's size.
+QFontMetrics titleMetrics(const QString& title)
+{
+    QFont desktop(QStringLiteral("Sans"));
+    QFont own = QApplication::font();
+    for (QFont* f : {&desktop, &own}) {
+        f->setBold(true);
+        f->setPointSizeF(kTitlePoints);
+    }
+    const QFontMetrics a(desktop);
+    const QFontMetrics b(own);
+    return a.horizontalAdvance(title) >= b.horizontalAdvance(title) ? a : b;
+}
 } // namespace
+
+int PicturePopup::titleWidthNeededPx(const QString& title)
+{
+    return titleMetrics(title).horizontalAdvance(title) + kTitleBarAllowancePx;
+}
+
+QString PicturePopup::titleForWidthPx(const QString& title, int widthPx)
+{
+    if (titleWidthNeededPx(title) <= widthPx)
+        return title;
+    return titleMetrics(title).elidedText(title, Qt::ElideRight,
+                                          std::max(0, widthPx - kTitleBarAllowancePx));
+}
 
 PicturePopup::PicturePopup(AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx)
 {
@@ -52,13 +98,16 @@ void PicturePopup::buildControls()
     m_Panel3D2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_Panel3D2->setCaption(QStringLiteral("To Remove Photo, click anywhere on this photo or press "
                                           "the Esc, Enter or Space Bar Key."));
-    m_Panel3D2->setContentsMargins(twipsToPx(90), twipsToPx(120), twipsToPx(90), 0);
+    m_Panel3D2->setContentsMargins(twipsToPx(kHintTextSide), twipsToPx(kHintTextTop),
+                                   twipsToPx(kHintTextSide), 0);
     m_Panel3D2->resize(twipsSize(kHintWidth, kHintHeight));
     m_Panel3D2->hide();
 
     m_Command2 = new Command3D(QStringLiteral("&Close"), m_Panel3D2);
     m_Command2->setObjectName(QStringLiteral("Command2"));
-    m_Command2->setGeometry(twipsRect(kHintWidth / 2 - 600, kHintHeight - 600, 1200, 405));
+    m_Command2->setGeometry(twipsRect(kHintWidth / 2 - kHintButtonWidth / 2,
+                                      kHintHeight - kHintButtonFromBottom, kHintButtonWidth,
+                                      kHintButtonHeight));
 
     m_Command1 = new Command3D(QStringLiteral("E&xit"), this);
     m_Command1->setObjectName(QStringLiteral("Command1"));
@@ -93,19 +142,22 @@ void PicturePopup::loadPicture()
     m_imageWidth = pxToTwips(m_Image1->width());
     m_imageHeight = pxToTwips(m_Image1->height());
 
-    setWindowTitle(s.PictureCaption);
     m_width = m_imageWidth + 40;
     m_height = m_imageHeight + 300;
 
-    if ((s.ActivityMode == 1 || s.PictureStyle == 9) && s.PictureStyle > 0) {
-        double panelHeight = kCaptionPanelHeight;
+    const bool styled = (s.ActivityMode == 1 || s.PictureStyle == 9) && s.PictureStyle > 0;
+    if (styled) {
         if (s.PictureStyle != 9)
             m_height += 760;
         if (s.PictureStyle == 2 || s.PictureStyle == 9) {
             m_width += 1600;
             m_imageLeft += 800;
         }
-        m_Panel3D1->setGeometry(twipsRect(0, m_imageHeight, m_width, panelHeight));
+    }
+    fitIntoAvailableArea();
+    fitTitle(s.PictureCaption);
+    if (styled) {
+        m_Panel3D1->setGeometry(twipsRect(0, m_imageHeight, m_width, kCaptionPanelHeight));
         m_Panel3D1->setCaption(s.PictureSubtitle);
         m_Panel3D1->setBackColor(colorFromVb(vb::LightYellow));
         if (s.PictureStyle != 9)
@@ -122,9 +174,45 @@ void PicturePopup::loadPicture()
     applyGeometry();
 }
 
+// A picture too large for the screen is shown smaller, so that the whole window, its title bar
+// included, stays on the screen.
+void PicturePopup::fitIntoAvailableArea()
+{
+    const QRect area = m_ctx.services.screen->availableTwips();
+    const double maxWidth = area.width() - kScreenRoomWidth;
+    const double maxHeight = area.height() - kScreenRoomHeight;
+    if ((m_width <= maxWidth && m_height <= maxHeight) || m_imageWidth <= 0 || m_imageHeight <= 0)
+        return;
+    const double aroundWidth = m_width - m_imageWidth;
+    const double aroundHeight = m_height - m_imageHeight;
+    const double scale = std::max(0.0, std::min((maxWidth - aroundWidth) / m_imageWidth,
+                                                (maxHeight - aroundHeight) / m_imageHeight));
+    m_imageWidth = std::floor(m_imageWidth * scale);
+    m_imageHeight = std::floor(m_imageHeight * scale);
+    m_Image1->setStretch(true);
+    m_width = m_imageWidth + aroundWidth;
+    m_height = m_imageHeight + aroundHeight;
+}
+
+// The window is made wide enough for its title (the picture stays in the middle); a title too
+// long for the screen is shortened at its end.
+void PicturePopup::fitTitle(const QString& title)
+{
+    const double needed = pxToTwips(titleWidthNeededPx(title));
+    const double maxWidth = m_ctx.services.screen->availableTwips().width() - kScreenRoomWidth;
+    if (m_width < needed) {
+        const double wider = std::max(m_width, std::min(needed, maxWidth));
+        m_imageLeft += std::floor((wider - m_width) / 2);
+        m_width = wider;
+    }
+    setWindowTitle(titleForWidthPx(title, twipsToPx(m_width)));
+}
+
 void PicturePopup::applyGeometry()
 {
     m_Image1->setGeometry(twipsRect(m_imageLeft, m_imageTop, m_imageWidth, m_imageHeight));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setOuterSizeTwips(this, m_width, m_height);
     setFixedSize(size());
     moveTwips(this, m_left, m_top);
@@ -147,7 +235,9 @@ void PicturePopup::onPictureMouseDown(Qt::MouseButton button)
 
 void PicturePopup::enlargePicture()
 {
-    const QSize screen = m_ctx.services.screen->sizeTwips();
+    // The screen here is the part that windows may take.
+    const QRect area = m_ctx.services.screen->availableTwips();
+    const QSize screen = area.size();
     if (m_width + 360 >= screen.width() || m_height + 360 >= screen.height())
         return;
     // A picture without area cannot grow.
@@ -169,6 +259,12 @@ void PicturePopup::enlargePicture()
         height *= f;
         f += 0.001;
     }
+    // The last step may overshoot: the picture keeps to the bounds it grew towards.
+    const double over = std::max(width / (screen.width() - 360), height / (screen.height() - 660));
+    if (over > 1) {
+        width /= over;
+        height /= over;
+    }
     m_imageWidth = width;
     m_imageHeight = height;
     m_Image1->setStretch(true);
@@ -178,22 +274,49 @@ void PicturePopup::enlargePicture()
 
     const double mainLeft = m_ctx.mainWindow ? posTwips(m_ctx.mainWindow).x() : 0.0;
     m_left = m_ctx.state.MainWidth / 2.0 + mainLeft - m_width / 2 - 40;
-    if (m_left < 0 || m_left + m_width > screen.width())
-        m_left = screen.width() / 2.0 - m_width / 2 - 40;
-    m_top = screen.height() / 2.0 - m_height / 2 - 50;
+    if (m_left < area.left() || m_left + m_width > area.left() + screen.width())
+        m_left = area.left() + screen.width() / 2.0 - m_width / 2 - 40;
+    m_top = area.top() + screen.height() / 2.0 - m_height / 2 - 50;
 
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     applyGeometry();
     m_Panel3D1->hide();
     shared::pointerNormal(m_ctx);
 }
 
+// The hint is as wide as designed or as the window allows, and as tall as its wrapped text
+// needs; a window too small for it grows.
 void PicturePopup::showHint()
 {
-    const double left = int(m_width / 2 - kHintWidth / 2);
-    const double top = int(m_height / 2 - kHintHeight / 2) - 160;
-    m_Panel3D2->setGeometry(twipsRect(left, top, kHintWidth, kHintHeight));
+    constexpr double narrowest = kHintButtonWidth + 2 * kHintTextSide;
+    if (m_width - kFrameAllowanceWidthTwips - 2 * kHintSideRoom < narrowest) {
+        m_width = narrowest + 2 * kHintSideRoom + kFrameAllowanceWidthTwips;
+        applyGeometry();
+    }
+    const double clientWidth = m_width - kFrameAllowanceWidthTwips;
+    const double width = std::min(kHintWidth, clientWidth - 2 * kHintSideRoom);
+    m_Panel3D2->resize(twipsSize(width, kHintHeight));
+    const QRect inner = m_Panel3D2->innerRect();
+    const int textWidth = inner.width() - 2 * twipsToPx(kHintTextSide) - 4;
+    const int textHeight =
+        QFontMetrics(m_Panel3D2->font())
+            .boundingRect(QRect(0, 0, std::max(1, textWidth), 100000),
+                          int(Qt::AlignHCenter | Qt::TextWordWrap), m_Panel3D2->caption())
+            .height();
+    const double height =
+        std::max(kHintHeight, pxToTwips(m_Panel3D2->height() - inner.height()) + kHintTextTop +
+                                  pxToTwips(textHeight) + kHintButtonFromBottom + 60);
+    if (height > m_height - kFrameAllowanceHeightTwips) {
+        m_height = height + kFrameAllowanceHeightTwips;
+        applyGeometry();
+    }
+    const double clientHeight = m_height - kFrameAllowanceHeightTwips;
+    const double left = std::clamp<double>(int(m_width / 2 - width / 2), 0, clientWidth - width);
+    const double top =
+        std::clamp<double>(int(m_height / 2 - height / 2) - 160, 0, clientHeight - height);
+    m_Panel3D2->setGeometry(twipsRect(left, top, width, height));
+    m_Command2->setGeometry(twipsRect(width / 2 - kHintButtonWidth / 2,
+                                      height - kHintButtonFromBottom, kHintButtonWidth,
+                                      kHintButtonHeight));
     m_Panel3D2->show();
     m_Panel3D2->raise();
     m_Command2->setFocus();

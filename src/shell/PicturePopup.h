@@ -32,6 +32,11 @@ public:
     // The picture's place and size in the window, in twips.
     QRectF imageRect() const { return {m_imageLeft, m_imageTop, m_imageWidth, m_imageHeight}; }
 
+    // What the window's title bar needs for the title, in pixels; and the title as a window of
+    // that outer width shows it (shortened at its end when too long).
+    static int titleWidthNeededPx(const QString& title);
+    static QString titleForWidthPx(const QString& title, int widthPx);
+
     static constexpr double kCaptionPanelHeight = 730;
     static constexpr int kMaxEnlargeSteps = 100000;
 
@@ -46,6 +51,8 @@ private:
     void loadPicture();
     void enlargePicture();
     void unloadPicture();
+    void fitIntoAvailableArea();
+    void fitTitle(const QString& title);
     void applyGeometry();
     void showHint();
     void onPictureMouseDown(Qt::MouseButton button);

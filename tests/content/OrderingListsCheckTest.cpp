@@ -1,7 +1,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "activities/ordering/NewPresidentEntry.h"
 #include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/PresidentPictureTable.h"
 #include "content/OrderingListCheck.h"
 #include "shell/ProgramFolder.h"
 #include "shell/RecordFile.h"
@@ -65,6 +67,35 @@ private slots:
         const QStringList problems = CheckOrderingListFile(OrderingList(list), f.readAll());
         QVERIFY2(problems.isEmpty(), qPrintable(name + QStringLiteral(":\n  ") +
                                                 problems.join(QStringLiteral("\n  "))));
+    }
+
+    // The shipped Nametxt.Fil holds the sixteenth president as New President Entry shows and
+    // saves him: loading the record into the dialog's boxes and saving them again gives the same
+    // bytes, and the presidents list then ends with him, his predecessor's years complete.
+    void shippedNewPresident()
+    {
+        const ProgramFolder content(QStringLiteral(KORVEL_SOURCE_DIR "/content"));
+        const NewPresidentRead read = readNewPresidentFile(content);
+        QCOMPARE(read.status, NewPresidentRead::Status::Ok);
+        const NewPresidentFields boxes = newPresidentFieldsFromRecord(read.record);
+        QCOMPARE(boxes, (NewPresidentFields{QStringLiteral("THOMAS S. MONSON"),
+                                            QStringLiteral("FEB"), QStringLiteral("3"),
+                                            QStringLiteral("2008"), QStringLiteral("80")}));
+        for (const QString& box : {boxes.name, boxes.month, boxes.day, boxes.year, boxes.age})
+            QVERIFY(box.size() <= NewPresidentFieldLength);
+        QFile file(content.find(newPresidentReadName()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), newPresidentBytes(newPresidentRecordFromFields(boxes)));
+
+        const OrderingListData list = readOrderingList(content, OrderingList::Presidents);
+        QVERIFY(list.ok());
+        QCOMPARE(list.names.size(), 16);
+        QCOMPARE(list.names.last(), QStringLiteral("THOMAS S. MONSON"));
+        const PresidentFacts facts = PresidentFacts::fromNewPresident(read.record);
+        QVERIFY(facts.sixteenthInUse);
+        QCOMPARE(facts.yearsOfOffice(14), QStringLiteral("1995 - 2008"));
+        QCOMPARE(facts.yearsOfOffice(14), list.notes.at(14));
+        QCOMPARE(facts.subtitle(15), QStringLiteral("2008 -   Born:  1927"));
     }
 
     void brokenListsFail_data()

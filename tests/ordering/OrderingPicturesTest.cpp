@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <functional>
 
 #include "OrderingWindowFixture.h"
 #include "support/MenuItems.h"
@@ -22,6 +24,39 @@ void copyPictures(TestContext& tc)
     for (int i = 1; i <= 16; ++i)
         names << QStringLiteral("P%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
     tc.copyContent(names);
+}
+
+// A control's place in the window.
+QRect inWindow(const QWidget& window, const QWidget* control)
+{
+    return {control->mapTo(&window, QPoint(0, 0)), control->size()};
+}
+
+// The smaller display over an 800 x 600 main window, or the full-screen display, whose controls
+// scale with a larger window.
+void useDisplay(OrderingWindowFixture& f, bool fullScreen)
+{
+    if (!fullScreen)
+        return;
+    f.tc.state().DisplayMode = 0;
+    f.main.setGeometry(0, 0, 1280, 990);
+}
+
+// Plays the presidents list to an all-correct ending after one check that leaves marks and
+// results showing (`atMarks` sees the window then).
+void playToAllCorrect(OrderingWindowFixture& f, OrderingWindow& w, int names,
+                      const std::function<void()>& atMarks = {})
+{
+    f.scriptRotation(names);
+    button(w, "Command2")->click();
+    ordinalButton(w, 0)->click(); // the last president in the first place
+    button(w, "Command4")->click();
+    if (atMarks)
+        atMarks();
+    button(w, "Command4")->click();
+    while (!w.round().heldName().isEmpty())
+        placeHeldHome(w);
+    button(w, "Command4")->click();
 }
 
 ImageBox* picture(const QWidget& w, int i)
@@ -147,6 +182,149 @@ private slots:
         QCOMPARE(w->round().heldPosition(), 14);
         QTest::keyClick(w.get(), Qt::Key_F2);
         QCOMPARE(f.tc.state().PictureSubtitle, QStringLiteral("1995 - 2008   Born:  1910"));
+    }
+
+    // Esc, a click on the intro picture or opening the Options menu puts the intro panel away,
+    // but until a round starts F2 still enlarges the intro picture; from then on F2 enlarges
+    // the held president.
+    void f2EnlargesTheIntroPictureUntilARoundStarts_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("intro still shown") << QString();
+        QTest::newRow("Esc") << QStringLiteral("esc");
+        QTest::newRow("click on the picture") << QStringLiteral("click");
+        QTest::newRow("Options menu opened") << QStringLiteral("menu");
+    }
+    void f2EnlargesTheIntroPictureUntilARoundStarts()
+    {
+        QFETCH(QString, way);
+        OrderingWindowFixture f;
+        copyPictures(f.tc);
+        auto w = f.open(OrderingList::Presidents);
+        auto* intro = panel(*w, "Panel3D22");
+        if (way == QLatin1String("esc"))
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        else if (way == QLatin1String("click"))
+            QTest::mousePress(control<ImageBox>(*w, QStringLiteral("Image1")), Qt::LeftButton, {},
+                              QPoint(5, 5));
+        else if (way == QLatin1String("menu"))
+            emit w->optionsMenu()->aboutToShow();
+        QCOMPARE(intro->isHidden(), !way.isEmpty());
+        QVERIFY(!w->isHidden());
+        qint16 style = -1;
+        f.tc.modal.script.enqueue([&](QWidget*) { style = f.tc.state().PictureStyle; });
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        QCOMPARE(f.tc.modal.shownNames.size(), 1);
+        QCOMPARE(f.tc.state().PictureName, QStringLiteral("P15"));
+        QCOMPARE(f.tc.state().PictureCaption, w->introPicture().caption);
+        QCOMPARE(style, qint16(9)); // wide, without the caption panel
+        f.scriptRotation(15);
+        button(*w, "Command2")->click();
+        placeHeldHome(*w); // the 15th; Joseph Smith is held next
+        f.tc.modal.script.enqueue([&](QWidget*) { style = f.tc.state().PictureStyle; });
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        QCOMPARE(f.tc.modal.shownNames.size(), 2);
+        QCOMPARE(f.tc.state().PictureName, QStringLiteral("P01"));
+        QCOMPARE(style, qint16(2));
+    }
+
+    // In both displays, with the sixteen presidents shipped: the result lines stand inside the
+    // held-name panel's border, pictures on or off, and after an all-correct round View
+    // Presidents covers none of the marks.
+    void nothingCoversTheMarksOrTheBorder_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("smaller screen") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void nothingCoversTheMarksOrTheBorder()
+    {
+        QFETCH(bool, fullScreen);
+        OrderingWindowFixture f;
+        useDisplay(f, fullScreen);
+        copyPictures(f.tc);
+        f.tc.copyContent({QStringLiteral("Nametxt.Fil")});
+        auto w = f.open(OrderingList::Presidents);
+        auto* held = panel(*w, "Panel3D3");
+        auto* check = control<CheckBox3D>(*w, QStringLiteral("Check3D1"));
+        auto resultsInside = [&](const char* when) {
+            for (const char* name : {"Panel3D18", "Panel3D19", "Panel3D20"}) {
+                Panel3D* line = panel(*w, name);
+                QVERIFY2(!line->isHidden(), when);
+                QVERIFY2(held->innerRect().contains(line->geometry()),
+                         qPrintable(QStringLiteral("%1 %2: %3,%4 %5x%6 outside %7x%8")
+                                        .arg(when, name)
+                                        .arg(line->x())
+                                        .arg(line->y())
+                                        .arg(line->width())
+                                        .arg(line->height())
+                                        .arg(held->width())
+                                        .arg(held->height())));
+            }
+        };
+        playToAllCorrect(f, *w, 16, [&] {
+            resultsInside("pictures on");
+            check->setChecked(false);
+            resultsInside("pictures off");
+            check->setChecked(true);
+            resultsInside("pictures on again");
+        });
+        QCOMPARE(w->round().listSize(), 16);
+        auto* view = button(*w, "Command7");
+        QVERIFY(!view->isHidden());
+        const QRect viewRect = inWindow(*w, view);
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(ordinalButton(*w, i)->text(), QStringLiteral("CORRECT"));
+            QVERIFY2(!viewRect.intersects(inWindow(*w, ordinalButton(*w, i))),
+                     qPrintable(QString::number(i)));
+            QVERIFY(!viewRect.intersects(inWindow(*w, slotPanel(*w, i))));
+        }
+        QVERIFY(inWindow(*w, panel(*w, "Panel3D24")).contains(viewRect));
+        QVERIFY(!viewRect.intersects(inWindow(*w, held)));
+        // Clicked, it opens the gallery, which covers it; closed, it stands where it was.
+        view->click();
+        QVERIFY(w->galleryShown());
+        button(*w, "Command6")->click();
+        QVERIFY(!view->isHidden());
+        QCOMPARE(inWindow(*w, view), viewRect);
+    }
+
+    // A facts pop-up opened from the gallery has the page covered behind it, all three columns.
+    void galleryCoverHidesThePage_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("smaller screen") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void galleryCoverHidesThePage()
+    {
+        QFETCH(bool, fullScreen);
+        OrderingWindowFixture f;
+        useDisplay(f, fullScreen);
+        copyPictures(f.tc);
+        auto w = f.open(OrderingList::Presidents);
+        playToAllCorrect(f, *w, 15);
+        button(*w, "Command7")->click();
+        QCOMPARE(shownPictures(*w), (QList<int>{0, 1, 2, 3, 4, 5}));
+        bool checked = false;
+        f.tc.modal.script.enqueue([&](QWidget*) {
+            auto* cover = panel(*w, "Panel3D25");
+            QVERIFY(!cover->isHidden());
+            for (int i = 0; i < 6; ++i) {
+                QVERIFY2(cover->geometry().contains(picture(*w, i)->geometry()),
+                         qPrintable(QString::number(i)));
+                auto* caption = control<QLabel>(*w, QStringLiteral("Label2_%1").arg(i));
+                QVERIFY2(cover->geometry().contains(caption->geometry()),
+                         qPrintable(QString::number(i)));
+            }
+            QVERIFY(!cover->geometry().intersects(button(*w, "Command6")->geometry()));
+            checked = true;
+        });
+        emit picture(*w, 2)->clicked();
+        QVERIFY(checked);
+        QCOMPARE(f.tc.state().PictureName, QStringLiteral("P03"));
+        QVERIFY(panel(*w, "Panel3D25")->isHidden());
+        QVERIFY(w->galleryShown());
     }
 
     void galleryPages()

@@ -282,6 +282,35 @@ private slots:
         QCOMPARE(w->round().moveCount(), n + 1);
     }
 
+    void reportMenuItemOpensAndCloses()
+    {
+        OrderingWindowFixture f;
+        auto w = f.open(OrderingList::BookOfMormon);
+        f.scriptRotation(15);
+        button(*w, "Command2")->click();
+        while (!w->round().heldName().isEmpty())
+            placeHeldHome(*w);
+        button(*w, "Command4")->click();
+        auto* report = panel(*w, "Panel3D17");
+        QAction* item = menuItem(*w, QStringLiteral("mORep"));
+        for (bool fromButton : {false, true}) {
+            if (fromButton)
+                button(*w, "Command1")->click();
+            else
+                triggerMenuItem(*w, QStringLiteral("mORep"));
+            QVERIFY(!report->isHidden());
+            QVERIFY(item->isChecked());
+            QVERIFY(!button(*w, "Command4")->isEnabled());
+            triggerMenuItem(*w, QStringLiteral("mORep"));
+            QVERIFY(report->isHidden());
+            QVERIFY(!item->isChecked());
+            QVERIFY(button(*w, "Command2")->isEnabled());
+        }
+        // Exit is the cancel button again.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(w->isHidden());
+    }
+
     void roundByAccessKeysAlone()
     {
         // An access key clicks its button after the button's short pressed-in look.

@@ -27,7 +27,13 @@ private slots:
     void missingOrBrokenPictureClosesAtActivation();
     void enlargeGrowsTowardsTheScreen();
     void enlargeDoesNothingNearScreenSize();
+    void neverLargerThanTheAvailableArea_data();
+    void neverLargerThanTheAvailableArea();
+    void wideEnoughForItsTitle_data();
+    void wideEnoughForItsTitle();
     void hintOnF1();
+    void hintWholeInSmallWindows_data();
+    void hintWholeInSmallWindows();
     void closingWays_data();
     void closingWays();
 };
@@ -196,8 +202,12 @@ void PicturePopupTest::enlargeGrowsTowardsTheScreen()
     QVERIFY(form.isVisible());
     const QRectF img = form.imageRect();
     QCOMPARE(img.left(), 0.0);
-    QVERIFY(img.width() >= screen.width() - 360 || img.height() >= screen.height() - 660);
-    QVERIFY(img.width() < (screen.width() - 360) * 1.1); // the last step overshoots a little
+    // It grows until one side reaches its bound, and no further: the last step of the growth
+    // does not carry it past.
+    QVERIFY(qFuzzyCompare(img.width(), screen.width() - 360.0) ||
+            qFuzzyCompare(img.height(), screen.height() - 660.0));
+    QVERIFY(img.width() <= screen.width() - 360 + 1e-6);
+    QVERIFY(img.height() <= screen.height() - 660 + 1e-6);
     QVERIFY(qAbs(img.width() / img.height() - kImageW / kImageH) < 1e-9);
     QCOMPARE(form.windowWidth(), img.width() + 40);
     QCOMPARE(form.windowHeight(), img.height() + 300);
@@ -246,6 +256,111 @@ void PicturePopupTest::enlargeDoesNothingNearScreenSize()
     QVERIFY(form.windowWidth() > w);
 }
 
+// Whatever the picture and the screen, the window and its title bar stay within the part of the
+// screen that windows may take, at load and after every enlargement.
+void PicturePopupTest::neverLargerThanTheAvailableArea_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QRect>("available"); // twips; null for the whole 1280 x 1024 screen
+    const QRect underPanel(0, 30 * 15, 1280 * 15, 994 * 15);
+    QTest::newRow("portrait, facts layout") << QSize(135, 150) << 2 << QRect();
+    QTest::newRow("portrait under a panel") << QSize(135, 150) << 2 << underPanel;
+    QTest::newRow("landscape") << QSize(474, 414) << 0 << QRect();
+    QTest::newRow("wide and low") << QSize(600, 90) << 9 << underPanel;
+    QTest::newRow("larger than the screen") << QSize(3000, 2000) << 2 << QRect();
+    QTest::newRow("taller than the screen") << QSize(300, 1400) << 1 << underPanel;
+}
+
+void PicturePopupTest::neverLargerThanTheAvailableArea()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, style);
+    QFETCH(QRect, available);
+    TestContext tc;
+    writePicture(tc, "pic.bmp", picture);
+    request(tc, "pic", style, 1);
+    tc.state().MainWidth = 19200;
+    tc.state().MainHeight = 14000;
+    tc.screen.available = available;
+    const QRect area = tc.screen.availableTwips();
+    PicturePopup form(tc.ctx());
+    form.show();
+    auto within = [&](const char* when) {
+        const QString where = QString::fromLatin1(when);
+        QVERIFY2(form.windowWidth() + 320 <= area.width() + 1e-6, qPrintable(where));
+        QVERIFY2(form.windowHeight() + 360 <= area.height() + 1e-6, qPrintable(where));
+        const QRectF img = form.imageRect();
+        QVERIFY2(qAbs(img.width() / img.height() -
+                      double(picture.width() + 2) / (picture.height() + 2)) < 0.01,
+                 qPrintable(where));
+        QVERIFY2(img.right() <= form.windowWidth() - 40 + 1e-6, qPrintable(where));
+        QVERIFY2(img.bottom() <= form.windowHeight() - 300 + 1e-6, qPrintable(where));
+    };
+    within("at load");
+    const double loadWidth = form.windowWidth();
+    auto* exitButton = control<Command3D>(form, "Command1");
+    QTest::keyClick(exitButton, Qt::Key_F2);
+    within("enlarged");
+    if (form.windowWidth() != loadWidth) {
+        // The enlarged window is placed on the screen, its title bar too.
+        QVERIFY(form.windowTop() >= area.top());
+        QVERIFY(form.windowLeft() >= area.left());
+        QVERIFY(form.windowLeft() + form.windowWidth() <= area.right() + 1);
+    }
+    const QRectF enlarged(form.windowLeft(), form.windowTop(), form.windowWidth(),
+                          form.windowHeight());
+    QTest::keyClick(exitButton, Qt::Key_F2);
+    QCOMPARE(QRectF(form.windowLeft(), form.windowTop(), form.windowWidth(), form.windowHeight()),
+             enlarged);
+}
+
+// The window is wide enough for its title; only a title too long for the screen is shortened,
+// at its end.
+void PicturePopupTest::wideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("short") << QStringLiteral("President") << 2 << false;
+    QTest::newRow("a full name") << QStringLiteral("Gordon Bitner Hinckley") << 2 << false;
+    QTest::newRow("an intro caption")
+        << QStringLiteral("Gordon B. Hinckley, 15th President of the Church") << 9 << false;
+    QTest::newRow("a scripture reference")
+        << QStringLiteral("Lehi finds the Liahona (1 Nephi 16:10)") << 0 << false;
+    QTest::newRow("longer than the screen") << QString(400, QLatin1Char('W')) << 0 << true;
+}
+
+void PicturePopupTest::wideEnoughForItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(int, style);
+    QFETCH(bool, shortened);
+    TestContext tc;
+    writePicture(tc, "pic.bmp", QSize(135, 150));
+    request(tc, "pic", style, 1);
+    tc.state().PictureCaption = title;
+    PicturePopup form(tc.ctx());
+    const int widthPx = twipsToPx(form.windowWidth());
+    QVERIFY(PicturePopup::titleWidthNeededPx(form.windowTitle()) <= widthPx);
+    QVERIFY(form.windowWidth() + 320 <= tc.screen.availableTwips().width());
+    if (shortened) {
+        QVERIFY(form.windowTitle().endsWith(QChar(0x2026)));
+        QVERIFY(title.startsWith(form.windowTitle().chopped(1)));
+    } else {
+        QCOMPARE(form.windowTitle(), title);
+    }
+    // A window widened for its title keeps the picture in its middle, and the caption panel
+    // across it.
+    const double plain = 137 * 15 + 40 + (style == 2 || style == 9 ? 1600 : 0);
+    if (form.windowWidth() > plain) {
+        const QRectF img = form.imageRect();
+        QVERIFY(qAbs(img.center().x() - (form.windowWidth() - 40) / 2) <= 40);
+    }
+    if (style == 2)
+        QCOMPARE(panel(form, "Panel3D1")->width(), twipsToPx(form.windowWidth()));
+}
+
 void PicturePopupTest::hintOnF1()
 {
     TestContext tc;
@@ -258,8 +373,13 @@ void PicturePopupTest::hintOnF1()
                                       "Esc, Enter or Space Bar Key."));
     QTest::keyClick(control<Command3D>(form, "Command1"), Qt::Key_F1);
     QVERIFY(!hint->isHidden());
-    const double left = int(form.windowWidth() / 2 - pxToTwips(hint->width()) / 2);
-    const double top = int(form.windowHeight() / 2 - pxToTwips(hint->height()) / 2) - 160;
+    // Centred, a little above the middle, but never over the window's edge.
+    const double hintW = pxToTwips(hint->width());
+    const double hintH = pxToTwips(hint->height());
+    const double left = std::clamp<double>(int(form.windowWidth() / 2 - hintW / 2), 0,
+                                           form.windowWidth() - 40 - hintW);
+    const double top = std::clamp<double>(int(form.windowHeight() / 2 - hintH / 2) - 160, 0,
+                                          form.windowHeight() - 300 - hintH);
     QCOMPARE(hint->pos(), QPoint(twipsToPx(left), twipsToPx(top)));
     auto* close = control<Command3D>(form, "Command2");
     QCOMPARE(close->text(), QString("&Close"));
@@ -267,6 +387,51 @@ void PicturePopupTest::hintOnF1()
     close->click();
     QVERIFY(hint->isHidden());
     QVERIFY(form.isVisible());
+}
+
+// The hint shows whole, inside the window, however small the picture: the text wraps within
+// the hint and the hint within the window, which grows when it must.
+void PicturePopupTest::hintWholeInSmallWindows_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("style");
+    QTest::newRow("a president's picture") << QSize(135, 150) << 2;
+    QTest::newRow("narrow, plain") << QSize(135, 150) << 0;
+    QTest::newRow("tiny") << QSize(16, 12) << 0;
+    QTest::newRow("wide and low") << QSize(500, 40) << 0;
+}
+
+void PicturePopupTest::hintWholeInSmallWindows()
+{
+    QFETCH(QSize, picture);
+    QFETCH(int, style);
+    TestContext tc;
+    writePicture(tc, "pic.bmp", picture);
+    request(tc, "pic", style, 1);
+    PicturePopup form(tc.ctx());
+    form.show();
+    QTest::keyClick(control<Command3D>(form, "Command1"), Qt::Key_F1);
+    Panel3D* hint = panel(form, "Panel3D2");
+    QVERIFY(!hint->isHidden());
+    QVERIFY(form.rect().contains(hint->geometry()));
+    QCOMPARE(form.size(), twipsSize(form.windowWidth() - 40, form.windowHeight() - 300));
+    auto* close = control<Command3D>(form, "Command2");
+    QVERIFY(hint->rect().contains(close->geometry()));
+    // The caption's room: inside the bevels and margins, above the button.
+    const QRect text =
+        hint->innerRect().marginsRemoved(hint->contentsMargins()).adjusted(2, 0, -2, 0);
+    const QRect room(text.left(), text.top(), text.width(), close->y() - text.top());
+    const QFontMetrics fm(hint->font());
+    const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000),
+                                       int(Qt::AlignHCenter | Qt::TextWordWrap), hint->caption());
+    QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
+             qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                            .arg(need.width())
+                            .arg(need.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    for (const QString& word : hint->caption().split(QLatin1Char(' ')))
+        QVERIFY(fm.horizontalAdvance(word) <= room.width());
 }
 
 void PicturePopupTest::closingWays_data()

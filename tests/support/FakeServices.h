@@ -217,7 +217,9 @@ public:
 class FakeScreen : public ScreenService {
 public:
     QSize sizeTwips() override { return size; }
+    QRect availableTwips() override { return available.isNull() ? QRect({0, 0}, size) : available; }
     QSize size{1280 * 15, 1024 * 15};
+    QRect available; // null: the whole screen
 };
 
 class FakeHelp : public HelpService {

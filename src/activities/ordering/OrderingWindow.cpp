@@ -195,9 +195,10 @@ void OrderingWindow::buildColumns()
     }
     Panel3D21->lower();
 
+    // View Presidents stands in the picture area, which an all-correct round leaves empty: in
+    // the column of ordinal buttons it would cover their marks.
     Command7 =
-        makeCommand(Panel3D5, QStringLiteral("Command7"), QStringLiteral("&View Presidents"));
-    place(Command7, 60, 60 + 7 * SlotPitch, 1980, SlotHeight);
+        makeCommand(Panel3D12, QStringLiteral("Command7"), QStringLiteral("&View Presidents"));
     Command7->hide();
     connect(Command7, &QPushButton::clicked, this, &OrderingWindow::openGallery);
 }
@@ -390,8 +391,13 @@ void OrderingWindow::buildMenus()
     a.check->setEnabled(false);
     a.resume = b.add(mO, "mOCon", ContinueCaption, [this] { checkClick(); });
     a.resume->setVisible(false);
-    a.report = b.add(mO, "mORep", QStringLiteral("Performance &Report"),
-                     [this] { showPerformanceReport(); });
+    // The report's menu item opens the report, or closes it when it is open.
+    a.report = b.add(mO, "mORep", QStringLiteral("Performance &Report"), [this] {
+        if (Panel3D17->isHidden())
+            showPerformanceReport();
+        else
+            closePerformanceReport();
+    });
     a.report->setEnabled(false);
     a.viewPresidents = b.add(mO, "mOV", QStringLiteral("&View Presidents"), [this] {
         if (Check3D1->isEnabled())
@@ -606,6 +612,8 @@ bool OrderingWindow::windowKeyDown(QKeyEvent* event)
 void OrderingWindow::startRound()
 {
     hideIntroPicture();
+    // From the first round on, F2 in the presidents list enlarges the held president.
+    m_introMarked = false;
     buildReportGrid();
     m_actions.start->setEnabled(false);
     m_actions.gameOptions->setEnabled(false);
@@ -790,8 +798,7 @@ void OrderingWindow::showAllCorrect()
     if (m_list == OrderingList::Presidents) {
         hidePresidentPictures();
         if (Check3D1->isChecked()) {
-            Command7->show();
-            Command7->raise();
+            showViewPresidents();
             m_actions.viewPresidents->setEnabled(true);
         }
     }
@@ -1154,13 +1161,13 @@ void OrderingWindow::layoutIntroPicture()
     Image1->setGeometry((w - size.width()) / 2, twipsToPx(300), size.width(), size.height());
 }
 
+// Puts the intro panel away; until a round starts, F2 still enlarges the intro picture.
 void OrderingWindow::hideIntroPicture()
 {
     if (!Panel3D22 || Panel3D22->isHidden())
         return;
     Panel3D22->hide();
     Panel3D22->setCaption(QStringLiteral(" "));
-    m_introMarked = false;
     m_cancel = Command3;
 }
 
@@ -1171,8 +1178,7 @@ void OrderingWindow::pictureCheckClicked()
     Panel3D24->setCaption(QStringLiteral("Picture Area"));
     layoutPictureArea(m_pictureOption == 1);
     if (m_pictureOption == 1 && Panel3D3->caption().startsWith(QLatin1String("ALL CORRECT"))) {
-        Command7->show();
-        Command7->raise();
+        showViewPresidents();
         m_actions.viewPresidents->setEnabled(true);
     } else if (m_pictureOption == 2) {
         Command7->hide();
@@ -1209,19 +1215,51 @@ void OrderingWindow::layoutPictureArea(bool on)
         Command10->hide();
         Command6->hide();
     }
-    // Beside the picture the held-name panel is too narrow for three results on one line: each
+    // The three results share the held-name panel's width inside its border, each as much as
+    // its text needs. Beside the picture the panel is too narrow for them on one line: each
     // breaks after its "=" and grows upward to two lines.
-    const int lineWidth = Panel3D3->width() / 3;
+    const QRect inside = Panel3D3->innerRect();
     QRect line = m_resultLineDesign;
+    line.moveBottom(std::min(line.bottom(), inside.bottom()));
     if (on)
         line.setTop(line.bottom() + 1 - (2 * Panel3D18->fontMetrics().lineSpacing() + 2));
-    for (int c = 0; c < 3; ++c) {
-        Panel3D* result = std::array{Panel3D18, Panel3D19, Panel3D20}[std::size_t(c)];
-        result->setWordWrap(on);
-        result->setGeometry(c * lineWidth, line.y(), lineWidth, line.height());
+    const std::array results{Panel3D18, Panel3D19, Panel3D20};
+    const std::array<QString, 3> widest =
+        on ? std::array<QString, 3>{QStringLiteral("Correct ="), QStringLiteral("Wrong ="),
+                                    QStringLiteral("Blank =")}
+           : std::array<QString, 3>{QStringLiteral("Correct = 16"), QStringLiteral("Wrong = 16"),
+                                    QStringLiteral("Blank = 16")};
+    std::array<int, 3> needs{};
+    for (std::size_t c = 0; c < 3; ++c)
+        needs[c] = results[c]->fontMetrics().horizontalAdvance(widest[c]) + 1;
+    const int total = needs[0] + needs[1] + needs[2];
+    int left = inside.x();
+    for (std::size_t c = 0; c < 3; ++c) {
+        const int width = c == 2 ? inside.right() + 1 - left : inside.width() * needs[c] / total;
+        results[c]->setWordWrap(on);
+        results[c]->setGeometry(left, line.y(), width, line.height());
+        left += width;
     }
+    if (on && !Command7->isHidden())
+        showViewPresidents();
     if (on && m_round.heldIndex() > 0 && !m_round.notesShown())
         fitPresidentPicture();
+}
+
+void OrderingWindow::showViewPresidents()
+{
+    const QRect area = Panel3D24->geometry();
+    const QFontMetrics fm = Command7->fontMetrics();
+    const int room = twipsToPx(120);
+    const int width =
+        std::min(area.width() - room,
+                 std::max(fm.horizontalAdvance(Command7->text()) + 3 * room, area.width() * 4 / 5));
+    const int height =
+        std::min(area.height() - room, std::max(fm.height() + room, area.height() / 4));
+    Command7->setGeometry(area.x() + (area.width() - width) / 2,
+                          area.y() + (area.height() - height) / 2, width, height);
+    Command7->show();
+    Command7->raise();
 }
 
 void OrderingWindow::hidePresidentPictures()
@@ -1255,6 +1293,10 @@ void OrderingWindow::showPresidentFacts(int index)
         return;
     shared::pointerBusy(m_ctx);
     if (m_pictureState == GalleryShown) {
+        // The cover hides the whole page, down to the gallery's buttons.
+        const QRect inside = Panel3D24->innerRect();
+        Panel3D25->setGeometry(inside.x(), inside.y(), inside.width(),
+                               Command10->y() - twipsToPx(60) - inside.y());
         Panel3D25->setCaption(QString());
         Panel3D25->show();
         Panel3D25->raise();

@@ -140,6 +140,7 @@ private:
     void loadPresidentPictures();
     void layoutPictureArea(bool on);
     void pictureCheckClicked();
+    void showViewPresidents();
     void fitPresidentPicture();
     void showPresidentFacts(int index);
     void showEnlargedPicture();
@@ -158,7 +159,7 @@ private:
     QString m_timerAnswer;
     QString m_iconFile;
     bool m_loadFailed = false;
-    bool m_introMarked = false; // the intro picture has not been put away yet
+    bool m_introMarked = false; // F2 enlarges the intro picture (until a round starts)
     IntroPicture m_intro;
     PresidentFacts m_facts;
     int m_pictureOption = 0;
