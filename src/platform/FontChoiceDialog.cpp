@@ -192,6 +192,8 @@ void FontChoiceDialog::layOut()
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
     column->addWidget(buttons);
+    // A fixed border, as the program's other dialogs have.
+    column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(m_family, m_families);
     setTabOrder(m_families, m_styles);
     setTabOrder(m_styles, m_size);
