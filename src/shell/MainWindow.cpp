@@ -5,10 +5,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 

@@ -462,7 +462,8 @@ private slots:
         f.tc.colorDialog.fontChoices.enqueue(ColorDialogService::FontChoice{font, Qt::black});
         f.tc.messageBox.answer(MessageAnswer::Ok);
         w->handleSideButton(1);
-        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Font Size Reduction Routine")});
+        QCOMPARE(f.tc.messageBox.titles(),
+                 QStringList{QStringLiteral("Font Size Reduction Routine")});
         QVERIFY(control<QLabel>(*w, "Label1")->font().pointSizeF() < size);
 
         QStringList cut;
@@ -520,10 +521,10 @@ private slots:
         auto* rest = control<Command3D>(*w, "Command4");
         const QFontMetrics metrics(rest->font());
         const int caption = metrics.horizontalAdvance(QStringLiteral("The Rest of the Story"));
-        QVERIFY2(rest->width() >= caption + 2 * metrics.horizontalAdvance(QLatin1Char('M')),
-                 qPrintable(QStringLiteral("%1 px for a caption of %2 px")
-                                .arg(rest->width())
-                                .arg(caption)));
+        QVERIFY2(
+            rest->width() >= caption + 2 * metrics.horizontalAdvance(QLatin1Char('M')),
+            qPrintable(
+                QStringLiteral("%1 px for a caption of %2 px").arg(rest->width()).arg(caption)));
         QVERIFY(rest->geometry().right() < control<Command3D>(*w, "Command3")->x());
     }
 
