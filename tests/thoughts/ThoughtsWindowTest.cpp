@@ -476,7 +476,8 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
-    // The stories of the humorous thoughts show whole in the upper panel as the window opens.
+    // The stories of the humorous thoughts show whole in the upper panel, and their rests in the
+    // lower one, in either display.
     void everyStoryShowsWhole_data()
     {
         QTest::addColumn<bool>("fullScreen");
@@ -499,6 +500,19 @@ private slots:
             if (const QString why = labelCut(*w); !why.isEmpty())
                 cut << QStringLiteral("story %1: %2").arg(slot).arg(why);
             control<Command3D>(*w, "Command4")->click();
+            // The rest, wrapped in the lower panel, as the panel paints it.
+            const auto* lower = control<Panel3D>(*w, "Panel3D4");
+            const QRect box = lower->innerRect().marginsRemoved(lower->contentsMargins());
+            const QRect needed = QFontMetrics(lower->font())
+                                     .boundingRect(QRect(0, 0, box.width() - 4, 100000),
+                                                   Qt::TextWordWrap, lower->displayedCaption());
+            if (needed.height() > box.height() || needed.width() > box.width() - 4)
+                cut << QStringLiteral("rest %1: %2x%3 in %4x%5")
+                           .arg(slot)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(box.width() - 4)
+                           .arg(box.height());
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }

@@ -22,6 +22,7 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
+#include "widgets/FittedCaption.h"
 #include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/PagePreview.h"
@@ -34,6 +35,8 @@ namespace korvel::thoughts {
 namespace {
 
 constexpr double kPanelOffset = -30;
+// The least size the rest of a story is made smaller to, so that a long one fits its panel.
+constexpr double kRestFloorPoints = 6;
 const QString kFitText(27, QLatin1Char('N'));
 
 Panel3D* panel(QWidget* parent, const QString& name, double l, double t, double w, double h)
@@ -245,6 +248,7 @@ void ThoughtsWindow::load()
 {
     ProgramState& s = m_ctx.state;
     fitToMainWindow();
+    m_restPoints = Panel3D4->font().pointSizeF();
     applyBackground();
     SSPanel1->setBackColor(defaultColor());
     applyToolbarStates();
@@ -484,7 +488,9 @@ void ThoughtsWindow::showRestOfStory()
         return;
     m_actions.next->setEnabled(true);
     m_actions.restOfStory->setEnabled(false);
-    Panel3D4->setCaption(m_thoughts.rest(m_thoughts.CurrentThought));
+    // Wrapped in the lower panel, and smaller where a long rest would not fit.
+    showFittedCaption(Panel3D4, m_thoughts.rest(m_thoughts.CurrentThought), m_restPoints,
+                      kRestFloorPoints);
     Command4->setEnabled(false);
     Command1->setEnabled(true);
     Command1->setFocus();

@@ -172,6 +172,7 @@ private:
     QColor printTextColor() const;
 
     bool m_humorous = false;
+    double m_restPoints = 8; // the lower panel's size in this display
     ThoughtsWindowState m_thoughts;
     // Which panel the display colour option colours.
     enum class ColorTarget { UpperPanel, LowerPanel };

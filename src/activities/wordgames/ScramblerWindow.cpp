@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -22,13 +21,13 @@
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/Command3D.h"
+#include "widgets/FittedCaption.h"
 #include "widgets/Frame3D.h"
 #include "widgets/Gauge.h"
 #include "widgets/ImageBox.h"
 #include "widgets/NamedControls.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
-#include "widgets/ScreenText.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
 
@@ -70,8 +69,6 @@ constexpr double kLineWidthTwips = 8010;
 constexpr double kLineHeightTwips = 935;
 constexpr double kLinePoints = 18;
 constexpr double kLineFloorPoints = 10;
-// The caption keeps these pixels from the panel's sides, as the panel paints it.
-constexpr int kCaptionMargin = 2;
 
 // The number at the start of an answer, rounded half to even; 0 when there is none.
 int leadingNumber(const QString& answer)
@@ -663,33 +660,12 @@ void ScramblerWindow::showHelpLine(const QString& text)
 
 void ScramblerWindow::showFittedLine(Panel3D* panel, const QString& text)
 {
-    // The line's own size as the display scales it, as the window's elastic scaling would give
-    // it; from there a text that does not fit its panel in lines wrapped between words takes
-    // half a point less at a time, down to the floor.
+    // The line's own size as the window's elastic scaling gives it in this display; from there a
+    // text too long for its panel takes a smaller size, down to the floor.
     const QSize design = twipsSize(kLineWidthTwips, kLineHeightTwips);
     const double scale = std::min(std::max(1.0, double(panel->width()) / design.width()),
                                   std::max(1.0, double(panel->height()) / design.height()));
-    const QRect box = panel->innerRect()
-                          .marginsRemoved(panel->contentsMargins())
-                          .adjusted(kCaptionMargin, 0, -kCaptionMargin, 0);
-    const QString shown = screenText(text);
-    QFont font = panel->font();
-    font.setPointSizeF(kLinePoints * scale);
-    auto fits = [&](const QFont& f) {
-        const QFontMetrics metrics(f);
-        for (const QString& word :
-             shown.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            if (metrics.horizontalAdvance(word) > box.width())
-                return false;
-        }
-        return metrics.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, shown)
-                   .height() <= box.height();
-    };
-    while (!fits(font) && font.pointSizeF() - 0.5 >= kLineFloorPoints * scale)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    panel->setWordWrap(true);
-    panel->setFont(font);
-    panel->setCaption(text);
+    showFittedCaption(panel, text, kLinePoints * scale, kLineFloorPoints * scale);
 }
 
 void ScramblerWindow::resetAttemptButtons()
