@@ -1,6 +1,8 @@
 #include "DesignFonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QStringList>
@@ -27,6 +29,25 @@ void useDesignFonts()
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleStrategy(QFont::PreferNoShaping);
     QGuiApplication::setFont(font);
+}
+
+QString installedFamily(const QString& family)
+{
+    const QStringList installed = QFontDatabase::families();
+    auto find = [&installed](const QString& name) -> QString {
+        for (const QString& f : installed) {
+            if (f.compare(name, Qt::CaseInsensitive) == 0)
+                return f;
+        }
+        return {};
+    };
+    if (QString found = find(family); !found.isEmpty())
+        return found;
+    for (const QString& substitute : QFont::substitutes(family)) {
+        if (QString found = find(substitute); !found.isEmpty())
+            return found;
+    }
+    return QFontInfo(QFont(family)).family();
 }
 
 void readFontConfigurationAhead()

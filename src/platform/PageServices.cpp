@@ -33,11 +33,7 @@ public:
                const std::function<bool(QPagedPaintDevice&)>& render) override
     {
         const PrintModule* module = printModule();
-        if (!module || module->printPage(layout, render) != PagePrintResult::Printed) {
-            tellNothingPrinted();
-            return false;
-        }
-        return true;
+        return module && module->printPage(layout, render) == PagePrintResult::Printed;
     }
 };
 

@@ -16,8 +16,8 @@ public:
 };
 
 // Printing of a built page on the system's default printer. `render` draws onto the printer it
-// is given (already set to the layout, full page). Without a printer (or without the print
-// module) nothing is printed and the user is told so.
+// is given (already set to the layout, full page). False when nothing was printed (no printer,
+// no print module, or the page could not be drawn): the caller tells the user.
 class PagePrintService {
 public:
     virtual ~PagePrintService() = default;

@@ -21,4 +21,10 @@ const PrintModule* printModule()
     return module;
 }
 
+QPageSize printPageSize()
+{
+    const PrintModule* module = printModule();
+    return module && module->defaultPageSize ? module->defaultPageSize() : localePageSize();
+}
+
 } // namespace korvel

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLocale>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -41,7 +43,20 @@ struct PrintModule {
                                  const std::function<bool(QPagedPaintDevice&)>& render);
     std::unique_ptr<PagePreviewView> (*pagePreview)(QWidget* parent, const QPageLayout& layout,
                                                     PagePainter paint);
+    // The paper every printout is laid out on: the default printer's, else the locale's.
+    QPageSize (*defaultPageSize)();
 };
+
+// The locale's paper: Letter where US measures are used, else A4.
+inline QPageSize localePageSize()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
+// The paper of every printout: the default printer's, else the locale's (also without the
+// print module).
+QPageSize printPageSize();
 
 // The print module, loaded from the program folder at the first call; null when it cannot be
 // loaded, which callers treat as having no printer.

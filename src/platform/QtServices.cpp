@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,8 +13,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,7 +21,6 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTime>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <cerrno>
@@ -32,7 +28,7 @@
 #include <sys/stat.h>
 #include <thread>
 
-#include "platform/Colors.h"
+#include "platform/FontChoiceDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/PendingPaints.h"
 #include "platform/PulseSound.h"
@@ -270,48 +266,11 @@ std::optional<QFont> QtColorDialog::chooseFont(const QFont& start)
 std::optional<ColorDialogService::FontChoice>
 QtColorDialog::chooseFontAndColor(const FontChoice& start, FontOffer offer)
 {
-    constexpr double kMinSize = 8;
-    constexpr double kMaxSize = 72;
-    QDialog dialog(programParentWindow());
-    dialog.setWindowTitle(QStringLiteral("Font"));
-    auto* fonts = new QFontDialog(start.font, &dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOption(QFontDialog::NoButtons);
-    if (offer == FontOffer::ScalableOnly)
-        fonts->setOption(QFontDialog::ScalableFonts);
-    auto* colors = new QListWidget(&dialog);
-    colors->setObjectName(QStringLiteral("fontColors"));
-    static const char* const kNames[16] = {"Black", "Navy",    "Green",  "Teal", "Maroon", "Purple",
-                                           "Olive", "Silver",  "Gray",   "Blue", "Lime",   "Aqua",
-                                           "Red",   "Fuchsia", "Yellow", "White"};
-    for (int i = 0; i < 16; ++i) {
-        QPixmap swatch(16, 16);
-        swatch.fill(paletteColor(i));
-        auto* item = new QListWidgetItem(QIcon(swatch), QString::fromLatin1(kNames[i]), colors);
-        item->setData(Qt::UserRole, paletteColor(i));
-        if (paletteColor(i) == start.color)
-            colors->setCurrentItem(item);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* row = new QHBoxLayout;
-    row->addWidget(fonts, 1);
-    auto* colorColumn = new QVBoxLayout;
-    colorColumn->addWidget(new QLabel(QStringLiteral("Color:"), &dialog));
-    colorColumn->addWidget(colors);
-    row->addLayout(colorColumn);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
+    FontChoiceDialog dialog(start, offer, programParentWindow());
     makeWindowModal(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    FontChoice chosen{fonts->currentFont(), start.color};
-    chosen.font.setPointSizeF(qBound(kMinSize, chosen.font.pointSizeF(), kMaxSize));
-    if (const QListWidgetItem* item = colors->currentItem())
-        chosen.color = item->data(Qt::UserRole).value<QColor>();
-    return chosen;
+    return dialog.choice();
 }
 
 void Clock::beginWait()

@@ -79,7 +79,8 @@ std::unique_ptr<PagePreviewView> pagePreview(QWidget* parent, const QPageLayout&
     return std::make_unique<QtPagePreviewView>(parent, layout, std::move(paint));
 }
 
-const PrintModule kModule{makePrinterSurface, setupPage, printPage, pagePreview};
+const PrintModule kModule{makePrinterSurface, setupPage, printPage, pagePreview,
+                          defaultPrinterPageSize};
 
 } // namespace
 

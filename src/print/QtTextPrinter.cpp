@@ -1,5 +1,7 @@
 #include "QtTextPrinter.h"
 
+#include "platform/PrintModule.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -98,6 +100,8 @@ private:
             m_printer->setOutputFormat(QPrinter::PdfFormat);
             m_printer->setOutputFileName(m_pdfPath);
         }
+        // The paper every printout of the program is laid out on.
+        m_printer->setPageSize(defaultPrinterPageSize());
         return true;
     }
 
@@ -123,6 +127,14 @@ private:
 };
 
 } // namespace
+
+QPageSize defaultPrinterPageSize()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid())
+        return printer.defaultPageSize();
+    return localePageSize();
+}
 
 std::unique_ptr<TextPrinter> makePrinterSurface(const QString& pdfPath)
 {

@@ -22,6 +22,7 @@ namespace korvel {
 namespace {
 const QChar CR(13);
 const QString kIconName = QStringLiteral("KorvelAct.ico");
+const int kProgramOverviewTopic = 1000; // the help topic of the program overview
 
 QString lines(const QStringList& items)
 {
@@ -162,6 +163,11 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         m_Command1->click();
+        return;
+    }
+    // The box has no topic of its own: F1 opens the program overview, as the Help menu's does.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        m_ctx.services.help->showTopic(kProgramOverviewTopic);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -28,6 +29,34 @@ namespace {
 const QChar CR(13);
 // From each load until a return to the main menu has played the welcome sound.
 constexpr qint16 kWelcomePending = -556;
+// The help topic of the program overview.
+constexpr int kProgramOverviewTopic = 1000;
+
+// Opens help when F1 reaches a window that does not handle it itself, wherever its focus is.
+class HelpKey : public QObject {
+public:
+    // Goes with the window.
+    HelpKey(QWidget* window, std::function<void()> help) : QObject(window), m_help(std::move(help))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+                m_help();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_help;
+};
 const QString kMainCaption = QStringLiteral("Korvel Activities For Windows");
 const QStringList kLaunchMenus{QStringLiteral("mA"), QStringLiteral("mCH"), QStringLiteral("mT"),
                                QStringLiteral("mS"), QStringLiteral("mU"),  QStringLiteral("mH")};
@@ -238,6 +267,9 @@ void MainWindow::load()
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     } else {
         m_ctx.state.DisplayMode = 0;
+        // The smaller display's fixed size gives way to the screen's.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // Without a window manager a maximized state alone leaves the size as it was.
         if (QScreen* s = screen())
             setGeometry(s->availableGeometry());
@@ -285,7 +317,8 @@ void MainWindow::checkDisplaySize()
         fullScreenDisplay();
         return;
     }
-    resize(twipsToPx(12000), twipsToPx(9000));
+    // A fixed border: the smaller window cannot be sized by dragging.
+    setFixedSize(twipsToPx(12000), twipsToPx(9000));
     const double top = screen.height() / 2.0 - heightTwips() / 2;
     const double left = screen.width() / 2.0 - widthTwips() / 2;
     move(twipsToPx(left), twipsToPx(top));
@@ -714,6 +747,8 @@ void MainWindow::customizeTopToolbar()
 {
     statusBar1()->setPanelText(1, QStringLiteral("Customize Toolbar"));
     auto* dialog = new CustomizeToolbarDialog(toolbar1(), this);
+    // F1 there opens the overview, whose page tells how the top toolbar is customized.
+    new HelpKey(dialog, [this] { programOverview(); });
     showModal(m_ctx, dialog);
     delete dialog;
     statusBar1()->setPanelText(1, QStringLiteral("Main Menu"));
@@ -732,7 +767,7 @@ void MainWindow::programContents()
 
 void MainWindow::programOverview()
 {
-    m_ctx.services.help->showTopic(1000);
+    m_ctx.services.help->showTopic(kProgramOverviewTopic);
 }
 
 void MainWindow::showAboutBox()

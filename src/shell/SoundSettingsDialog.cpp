@@ -259,6 +259,8 @@ void SoundSettingsDialog::loadSettings()
 
     setOuterSizeTwips(this, kDesignWidth, kLoadHeight);
     layout()->activate();
+    // A fixed border: the user cannot size the dialog by dragging.
+    setFixedSize(size());
     centerOverMainWindow(m_ctx, this, kDesignWidth, kLoadHeight, 400);
 
     s.CorrectSoundChoice = s.CorrectSound;
@@ -501,6 +503,10 @@ void SoundSettingsDialog::keyPressEvent(QKeyEvent* event)
     // Esc is the "E&xit Without Saving" button's, not the dialog's plain reject.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         m_Command2->click();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        onHelpChosen();
         return;
     }
     QDialog::keyPressEvent(event);

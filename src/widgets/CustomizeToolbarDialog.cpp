@@ -46,7 +46,7 @@ CustomizeToolbarDialog::CustomizeToolbarDialog(ButtonToolbar* toolbar, QWidget* 
     // With its list as buddy, a label's "&" marks the access key instead of showing.
     auto* availableLabel = new QLabel(QStringLiteral("A&vailable toolbar buttons:"), this);
     availableLabel->setBuddy(m_available);
-    auto* currentLabel = new QLabel(QStringLiteral("Toolbar b&uttons:"), this);
+    auto* currentLabel = new QLabel(QStringLiteral("&Toolbar buttons:"), this);
     currentLabel->setBuddy(m_current);
     grid->addWidget(availableLabel, 0, 0);
     grid->addWidget(currentLabel, 0, 2);

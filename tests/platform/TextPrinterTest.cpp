@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/PrintModule.h"
 #include "platform/TextPrinter.h"
 #include "support/TestMain.h"
 
@@ -34,8 +35,20 @@ private slots:
         QVERIFY(printer->endDocument());
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5).startsWith("%PDF"));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(printer->currentY(), 0.0);
+        // The paper of every printout of the program.
+        const QSize paper = printPageSize().sizePoints();
+        const qsizetype box = bytes.indexOf("/MediaBox");
+        QVERIFY(box >= 0);
+        const QByteArray mediaBox = bytes.mid(box, bytes.indexOf(']', box) - box + 1);
+        const QList<QByteArray> corners =
+            mediaBox.mid(mediaBox.indexOf('[') + 1).chopped(1).simplified().split(' ');
+        QCOMPARE(corners.size(), 4);
+        QVERIFY2(qRound(corners.at(2).toDouble()) == paper.width() &&
+                     qRound(corners.at(3).toDouble()) == paper.height(),
+                 mediaBox.constData());
     }
 };
 

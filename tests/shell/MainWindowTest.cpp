@@ -148,6 +148,16 @@ void MainWindowTest::smallerDisplayOnExactlyLargeEnoughScreen()
     QVERIFY(!(w->windowState() & Qt::WindowMaximized));
     QCOMPARE(w->size(), QSize(800, 600));
     QCOMPARE(tc.state().MainWidth, float(w->widthTwips()));
+    // A fixed border: the smaller window cannot be sized by dragging...
+    QCOMPARE(w->minimumSize(), QSize(800, 600));
+    QCOMPARE(w->maximumSize(), QSize(800, 600));
+    // ...and the full-screen display takes the screen's size again.
+    w->fullScreenDisplay();
+    QCOMPARE(tc.state().DisplayMode, qint16(0));
+    QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(w->minimumSize().width() < 800 && w->minimumSize().height() < 600);
+    w->smallerScreenDisplay();
+    QCOMPARE(w->maximumSize(), QSize(800, 600));
 }
 
 void MainWindowTest::displayModeComparesFirstThreeCharactersWithCase_data()

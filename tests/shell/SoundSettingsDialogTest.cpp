@@ -200,6 +200,9 @@ void SoundSettingsDialogTest::placedAndScaledAtLoad()
     // Left = 9000 - 7650 / 2, Top = 6750 - 7500 / 2 + 400, in twips.
     QCOMPARE(form.pos(), QPoint(twipsToPx(5175), twipsToPx(3400)));
     QCOMPARE(form.height(), twipsToPx(7500 - 300));
+    // A fixed border: the dialog cannot be sized by dragging.
+    QCOMPARE(form.minimumSize(), form.size());
+    QCOMPARE(form.maximumSize(), form.size());
     form.show();
     auto* save = control<Command3D>(form, "Command1");
     const int designedTop = twipsToPx(5250);
@@ -431,6 +434,12 @@ void SoundSettingsDialogTest::helpPopupAndActivate()
 
     control<QAction>(*f.form, "mH")->trigger();
     QCOMPARE(f.tc.help.calls, (QList<FakeHelp::Call>{{1, 1010}}));
+    // F1 as well, wherever the focus is.
+    for (const char* name : {"File1", "Command1", "Option3D2_0"}) {
+        f.tc.help.calls.clear();
+        QTest::keyClick(control<QWidget>(*f.form, name), Qt::Key_F1);
+        QCOMPARE(f.tc.help.calls, (QList<FakeHelp::Call>{{1, 1010}}));
+    }
 
     for (const char* name : {"Command3", "Label1", "Panel3D2", "Option3D1_1"}) {
         auto* w = control<QWidget>(*f.form, name);

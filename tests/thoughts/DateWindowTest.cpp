@@ -168,15 +168,27 @@ private slots:
         QCOMPARE(f.tc.pointer.shape(), PointerShape::Arrow);
         QCOMPARE(w->statusBar1()->panelText(1), QStringLiteral("Date Function"));
 
-        // The font falls back to Courier; without a printer nothing is printed.
+        // The font falls back to Courier.
         f.tc.printer.refusedFonts = {QStringLiteral("Times New Roman")};
         w->handleSideButton(2);
         QCOMPARE(f.tc.printer.pages.size(), 2);
         QCOMPARE(f.tc.printer.pages.at(1).lines.at(2).font, QStringLiteral("Courier"));
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+
+        // Without a printer nothing is printed, and the user is told so once the pointer and
+        // the status line are back.
         f.tc.printer.missing = true;
+        PointerShape pointerDuringBox = PointerShape::Hourglass;
+        f.tc.messageBox.onShow = [&](const MessageBoxRequest&) {
+            pointerDuringBox = f.tc.pointer.shape();
+        };
+        f.tc.messageBox.answer(MessageAnswer::Ok);
         menuItem(*w, QStringLiteral("mOPrint"))->trigger();
         QCOMPARE(f.tc.printer.pages.size(), 2);
-        QCOMPARE(f.tc.pointer.shape(), PointerShape::Arrow);
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Print")});
+        QCOMPARE(f.tc.messageBox.shown.at(0).text,
+                 QStringLiteral("No printer could be reached, so nothing was printed."));
+        QCOMPARE(pointerDuringBox, PointerShape::Arrow);
         QCOMPARE(w->statusBar1()->panelText(1), QStringLiteral("Date Function"));
     }
 

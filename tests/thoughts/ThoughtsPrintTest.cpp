@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "activities/thoughts/ThoughtsWindow.h"
+#include "platform/PrintModule.h"
 #include "platform/Twips.h"
 #include "shell/SettingsRecords.h"
 #include "support/ActivityWindowFixture.h"
@@ -75,9 +76,13 @@ private slots:
         QCOMPARE(page[0].font.family(), QStringLiteral("Times New Roman"));
         QCOMPARE(page[0].font.pointSizeF(), 24.0);
 
-        control<Command3D>(*w, "SSCommand80_4")
-            ->click(); // no printer reachable: nothing printed, the panel stays
+        // No printer reachable: nothing printed, the user told so, the panel stays.
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        control<Command3D>(*w, "SSCommand80_4")->click();
         QCOMPARE(f.tc.pagePrinter.refused, 1);
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Print")});
+        QCOMPARE(f.tc.messageBox.shown.at(0).text,
+                 QStringLiteral("No printer could be reached, so nothing was printed."));
         QVERIFY(!control<Panel3D>(*w, "SSPanel80")->isHidden());
     }
 
@@ -174,6 +179,37 @@ private slots:
         const double top = p[0].rect.top();
         const double bottom = p[1].rect.bottom();
         QVERIFY(qAbs((top + bottom) / 2 - page.pageHeight() / 2) < 2);
+    }
+
+    // A line wider than the space between the margins is broken between words into lines that
+    // are each centred, as the screen centres the lines of a thought; the page is on the paper
+    // of every printout.
+    void aLongLineBreaksIntoCentredLines()
+    {
+        PrintFixture f;
+        const QString words = QStringLiteral(
+            "Kindness is the language which the deaf can hear and the blind can see and the "
+            "young can learn");
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"Short*" + words.toLatin1() + "\"\r\n");
+        auto w = f.open();
+        control<Command3D>(*w, "Command1")->click();
+        control<Command3D>(*w, "Command2")->click();
+        const PagePreview& page = *control<PagePreview>(*w, "VSPrinter1");
+        QCOMPARE(page.pageLayout().pageSize().id(), printPageSize().id());
+        const auto& p = page.paragraphs();
+        QVERIFY(p.size() >= 3);
+        QCOMPARE(p[0].text, QStringLiteral("Short"));
+        QStringList pieces;
+        const double middle = (page.pageWidth() + page.marginLeft() - page.marginRight()) / 2;
+        for (qsizetype i = 1; i < p.size(); ++i) {
+            pieces << p[i].text;
+            const double width = page.textWidth(p[i].text);
+            QVERIFY(width <= page.pageWidth() - page.marginLeft() - page.marginRight());
+            QVERIFY2(qAbs(p[i].rect.x() + width / 2 - middle) < 2, qPrintable(p[i].text));
+            // One line each: nothing wraps inside a piece.
+            QVERIFY(p[i].rect.height() < 2 * p[0].rect.height());
+        }
+        QCOMPARE(pieces.join(QLatin1Char(' ')), words);
     }
 
     void autoSizeFitsThePageAndReopeningKeepsWhatLasts()
@@ -337,8 +373,10 @@ private slots:
         QVERIFY(!control<Panel3D>(*w, "SSPanel80")->isHidden());
         QCOMPARE(control<Panel3D>(*w, "Panel3D80_0")->caption(), QStringLiteral(" Courier"));
         f.tc.pagePrinter.missing = true;
+        f.tc.messageBox.answer(MessageAnswer::Ok);
         control<Command3D>(*w, "SSCommand80_4")->click();
         QCOMPARE(f.tc.pagePrinter.printed, 0);
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Print")});
     }
 
     void guideLineChoiceIsStored_data()

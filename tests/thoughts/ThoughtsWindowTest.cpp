@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -25,6 +26,15 @@ struct ThoughtsFixture : ActivityWindowFixture {
 
     ThoughtsFixture() {}
 
+    // The full-screen display: the window, and so the display area, as large as the screen.
+    void fullScreen()
+    {
+        main.setGeometry(0, 0, 1280, 1000);
+        tc.state().MainWidth = 1280 * 15;
+        tc.state().MainHeight = 1000 * 15;
+        tc.state().DisplayMode = 0;
+    }
+
     std::unique_ptr<ThoughtsWindow> open(int kind)
     {
         tc.state().ThoughtKind = qint16(kind);
@@ -32,6 +42,35 @@ struct ThoughtsFixture : ActivityWindowFixture {
         return showAndActivate(std::move(w));
     }
 };
+
+// Shows the thought in `slot` of `count` as Start/Next draws it.
+void drawThought(ThoughtsWindow& w, FakeRandom& random, int slot, int count)
+{
+    random.setScript({(slot - 0.5) / count});
+    control<Command3D>(w, "Command1")->click();
+}
+
+// The thought label lies inside the display area and is as wide and high as its text.
+QString labelCut(ThoughtsWindow& w)
+{
+    const auto* label = control<QLabel>(w, "Label1");
+    const auto* area = control<Panel3D>(w, "Panel3D2");
+    if (!area->rect().contains(label->geometry()))
+        return QStringLiteral("label %1,%2 %3x%4 outside %5x%6")
+            .arg(label->x())
+            .arg(label->y())
+            .arg(label->width())
+            .arg(label->height())
+            .arg(area->width())
+            .arg(area->height());
+    if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height())
+        return QStringLiteral("text %1x%2 in a label of %3x%4")
+            .arg(label->sizeHint().width())
+            .arg(label->sizeHint().height())
+            .arg(label->width())
+            .arg(label->height());
+    return {};
+}
 
 } // namespace
 
@@ -368,6 +407,139 @@ private slots:
         QVERIFY(f.tc.sound.events.isEmpty());
         QVERIFY(!w->isVisible());
         QCOMPARE(f.tc.state().ActivityMode, qint16(0));
+    }
+
+    // The display font dialog starts from the font on screen; OK with nothing changed changes
+    // nothing: no other face, no fit, no save question.
+    void displayFontDialogStartsFromTheThoughtsFont()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"A\"\r\n");
+        auto w = f.open(0);
+        const QFont shown = control<QLabel>(*w, "Label1")->font();
+        f.tc.colorDialog.fontChoices.enqueue(std::nullopt);
+        w->handleSideButton(1);
+        const ColorDialogService::FontChoice start = f.tc.colorDialog.fontChoiceStarts.last();
+        QCOMPARE(start.font.family(), shown.family());
+        QCOMPARE(start.font.pointSizeF(), shown.pointSizeF());
+        QCOMPARE(start.font.bold(), shown.bold());
+        QCOMPARE(start.color, QColor(Qt::black));
+
+        f.tc.colorDialog.fontChoices.enqueue(start);
+        w->handleSideButton(1);
+        QCOMPARE(control<QLabel>(*w, "Label1")->font(), shown);
+        QCOMPARE(w->thoughts().DisplaySettingsChanged, qint16(0));
+        control<Command3D>(*w, "Command3")->click();
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+    }
+
+    // However large the font chosen in the dialog, every line of every thought shows whole: a
+    // size that would cut one is reduced with the "Font Size Reduction Routine" box, in either
+    // display. The face and sizes are those at which the longest thoughts were once cut.
+    void everyThoughtShowsWholeAtTheLargestSize_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<double>("size");
+        QTest::newRow("smaller display, 30 points") << false << 30.0;
+        QTest::newRow("smaller display, 72 points") << false << 72.0;
+        QTest::newRow("full screen, 30 points") << true << 30.0;
+        QTest::newRow("full screen, 72 points") << true << 72.0;
+    }
+    void everyThoughtShowsWholeAtTheLargestSize()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(double, size);
+        ThoughtsFixture f;
+        if (fullScreen)
+            f.fullScreen();
+        f.tc.copyContent({QStringLiteral("Thought1.Fil")});
+        auto w = f.open(0);
+        const int count = w->thoughts().ThoughtCount;
+        QVERIFY(count >= 40);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(size);
+        font.setBold(true);
+        f.tc.colorDialog.fontChoices.enqueue(ColorDialogService::FontChoice{font, Qt::black});
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        w->handleSideButton(1);
+        QCOMPARE(f.tc.messageBox.titles(),
+                 QStringList{QStringLiteral("Font Size Reduction Routine")});
+        QVERIFY(control<QLabel>(*w, "Label1")->font().pointSizeF() < size);
+
+        QStringList cut;
+        for (int slot = 1; slot <= count; ++slot) {
+            drawThought(*w, f.tc.random, slot, count);
+            QCOMPARE(w->thoughts().CurrentThought, qint16(slot));
+            if (const QString why = labelCut(*w); !why.isEmpty())
+                cut << QStringLiteral("thought %1: %2").arg(slot).arg(why);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The stories of the humorous thoughts show whole in the upper panel, and their rests in the
+    // lower one, in either display.
+    void everyStoryShowsWhole_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("smaller display") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void everyStoryShowsWhole()
+    {
+        QFETCH(bool, fullScreen);
+        ThoughtsFixture f;
+        if (fullScreen)
+            f.fullScreen();
+        f.tc.copyContent({QStringLiteral("Thought2.Fil")});
+        auto w = f.open(1);
+        const int count = w->thoughts().ThoughtCount;
+        QVERIFY(count > 10);
+        QStringList cut;
+        for (int slot = 1; slot <= count; ++slot) {
+            drawThought(*w, f.tc.random, slot, count);
+            if (const QString why = labelCut(*w); !why.isEmpty())
+                cut << QStringLiteral("story %1: %2").arg(slot).arg(why);
+            control<Command3D>(*w, "Command4")->click();
+            // The rest, wrapped in the lower panel, as the panel paints it.
+            const auto* lower = control<Panel3D>(*w, "Panel3D4");
+            const QRect box = lower->innerRect().marginsRemoved(lower->contentsMargins());
+            const QRect needed = QFontMetrics(lower->font())
+                                     .boundingRect(QRect(0, 0, box.width() - 4, 100000),
+                                                   Qt::TextWordWrap, lower->displayedCaption());
+            if (needed.height() > box.height() || needed.width() > box.width() - 4)
+                cut << QStringLiteral("rest %1: %2x%3 in %4x%5")
+                           .arg(slot)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(box.width() - 4)
+                           .arg(box.height());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // "The Rest of the Story" keeps room around its caption in either display, short of Exit.
+    void restOfTheStoryCaptionHasRoom_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("smaller display") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void restOfTheStoryCaptionHasRoom()
+    {
+        QFETCH(bool, fullScreen);
+        ThoughtsFixture f;
+        if (fullScreen)
+            f.fullScreen();
+        f.tc.copyContent({QStringLiteral("Thought2.Fil")});
+        auto w = f.open(1);
+        auto* rest = control<Command3D>(*w, "Command4");
+        const QFontMetrics metrics(rest->font());
+        const int caption = metrics.horizontalAdvance(QStringLiteral("The Rest of the Story"));
+        QVERIFY2(
+            rest->width() >= caption + 2 * metrics.horizontalAdvance(QLatin1Char('M')),
+            qPrintable(
+                QStringLiteral("%1 px for a caption of %2 px").arg(rest->width()).arg(caption)));
+        QVERIFY(rest->geometry().right() < control<Command3D>(*w, "Command3")->x());
     }
 
     void largeFontIsFittedToTheDisplayArea()

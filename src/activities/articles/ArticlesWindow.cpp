@@ -500,7 +500,7 @@ void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
     mORep = mb.add(
         menu, "mORep", QStringLiteral("Performance &Report"), [this] { checkOrContinue(); }, true);
     mOEr = mb.add(
-        menu, "mOEr", QStringLiteral("Show &Errors"),
+        menu, "mOEr", QStringLiteral("S&how Errors"),
         [this] {
             m_round.toggleShowErrors();
             render();

@@ -1,6 +1,7 @@
 #include "FamilyNamesDialog.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -206,6 +207,15 @@ bool FamilyNamesDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_Command1 && popupOnRightRelease(m_mO, event))
         return true;
     return QDialog::eventFilter(watched, event);
+}
+
+void FamilyNamesDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FamilyNamesDialog::mouseReleaseEvent(QMouseEvent* event)

@@ -387,7 +387,9 @@ void PairquestWindow::buildMenus()
 {
     const MenuBuilder b(this);
     PairquestActions& a = m_actions;
-    mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
+    // Every letter and digit is a tile's access key, so the menu titles mark none: the menu bar
+    // is reached with Alt or F10.
+    mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("Options"));
     a.panelColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"),
                          [this] { changePanelColor(); });
     mO->addSeparator();
@@ -440,7 +442,7 @@ void PairquestWindow::buildMenus()
                     [this] { showSoundSettings(); });
     mO->addSeparator();
     b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
+    b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("Help"),
               [this] { showActivityHelp(); });
 }
 

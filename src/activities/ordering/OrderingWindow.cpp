@@ -219,7 +219,7 @@ void OrderingWindow::buildTimerGroup()
 {
     Panel3D9 = makePanel(Panel3D2, QStringLiteral("Panel3D9"));
     place(Panel3D9, 60, 60, 1950, GroupHeight);
-    Frame1 = makeFrame(Panel3D9, QStringLiteral("Frame1"), QStringLiteral("&Timer"));
+    Frame1 = makeFrame(Panel3D9, QStringLiteral("Frame1"), QStringLiteral("T&imer"));
     place(Frame1, 60, 45, 1830, GroupHeight - 120);
     Option3D1[0] = makeOption(Frame1, "Option3D1", 0, QStringLiteral("Off"));
     place(Option3D1[0], 150, 330, 750, 300);

@@ -204,7 +204,7 @@ void ScriptureWindow::buildPlayerAndDifficultyOptions()
         Option3D2[std::size_t(k)] = option(Frame3D2, "Option3D2", k, QString::number(k + 1));
         placeDesign(Option3D2[std::size_t(k)], 120 + k * 465, 330, 450, 300);
     }
-    Frame3D6 = frame(Panel3D11, QStringLiteral("Frame3D6"), QStringLiteral("P&layer Option"));
+    Frame3D6 = frame(Panel3D11, QStringLiteral("Frame3D6"), QStringLiteral("Pla&yer Option"));
     placeDesign(Frame3D6, 60, 810, 1980, 1230);
     Option3D6[0] = option(Frame3D6, "Option3D6", 0, QStringLiteral("Until Wrong Ans."));
     Option3D6[1] = option(Frame3D6, "Option3D6", 1, QStringLiteral("Next Player"));
@@ -377,7 +377,7 @@ void ScriptureWindow::buildMenus()
         a.playerCounts[std::size_t(k)] = b.add(
             players, playerItems[k], QStringLiteral("&") + QString::number(k + 1),
             [this, k] { Option3D2[std::size_t(k)]->select(); }, true);
-    QMenu* playerOption = b.sub(mO, "mOPlO", QStringLiteral("P&layer Option"));
+    QMenu* playerOption = b.sub(mO, "mOPlO", QStringLiteral("Pla&yer Option"));
     a.playerOption = playerOption->menuAction();
     a.untilWrong = b.add(
         playerOption, "mOPlOU", QStringLiteral("&Until Wrong Ans."),

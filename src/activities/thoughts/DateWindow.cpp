@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
+#include "NoPrinterMessage.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
@@ -394,6 +395,7 @@ void DateWindow::printDate()
 {
     statusBar1()->setPanelText(1, QStringLiteral("Printing Date"));
     shared::pointerBusy(m_ctx);
+    bool printed = false;
     if (TextPrinter* printer = m_ctx.services.printer.get()) {
         const QString boxFont = Text1->font().family();
         const bool standard =
@@ -424,10 +426,12 @@ void DateWindow::printDate()
         printer->printLine(QStringLiteral("Printed on ") +
                            shortNumericDate(fromQDate(m_ctx.services.clock->today())));
         printer->setFontSize(12);
-        printer->endDocument();
+        printed = printer->endDocument();
     }
     shared::pointerNormal(m_ctx);
     statusBar1()->setPanelText(1, kCaption);
+    if (!printed)
+        showNoPrinterMessage(m_ctx);
 }
 
 } // namespace korvel::thoughts

@@ -28,6 +28,27 @@ QStringList thoughtPageLines(const QString& text)
     return lines;
 }
 
+QStringList pageLinePieces(const QString& line, double width,
+                           const std::function<double(const QString&)>& textWidth)
+{
+    if (textWidth(line) <= width)
+        return {line};
+    QStringList pieces;
+    QString piece;
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = piece.isEmpty() ? word : piece + QLatin1Char(' ') + word;
+        if (piece.isEmpty() || textWidth(longer) <= width) {
+            piece = longer;
+            continue;
+        }
+        pieces << piece;
+        piece = word;
+    }
+    if (!piece.isEmpty() || pieces.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
 QString choosePrintFont(TextPrinter* printer, const QString& displayFont)
 {
     if (!printer)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace korvel {
 class TextPrinter;
@@ -15,6 +16,12 @@ QString printFontRequest(const QString& displayFont);
 // The lines of a thought as a CR separates them; a CR at the end adds no line, two CRs in a row
 // give an empty line, an empty text gives none.
 QStringList thoughtPageLines(const QString& text);
+
+// A line of a thought as the page holds it: whole when it is no wider than `width`, else broken
+// between words into pieces that are (a single word wider than that stands alone), each to be
+// centred as the screen centres its lines. Blanks at a break are dropped.
+QStringList pageLinePieces(const QString& line, double width,
+                           const std::function<double(const QString&)>& textWidth);
 
 // Asks the printer for the font (then Times New Roman, then Courier) and returns the name it
 // reports, or "Courier" when no printer answers.

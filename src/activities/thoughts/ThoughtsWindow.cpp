@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPagedPaintDevice>
 
+#include "NoPrinterMessage.h"
 #include "ThoughtPrint.h"
 #include "platform/Colors.h"
+#include "platform/PrintModule.h"
 #include "platform/TextPrinter.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
@@ -19,6 +22,7 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
+#include "widgets/FittedCaption.h"
 #include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/PagePreview.h"
@@ -31,6 +35,8 @@ namespace korvel::thoughts {
 namespace {
 
 constexpr double kPanelOffset = -30;
+// The least size the rest of a story is made smaller to, so that a long one fits its panel.
+constexpr double kRestFloorPoints = 6;
 const QString kFitText(27, QLatin1Char('N'));
 
 Panel3D* panel(QWidget* parent, const QString& name, double l, double t, double w, double h)
@@ -93,7 +99,7 @@ void ThoughtsWindow::buildDisplayAndButtons()
     Panel3D4->setWordWrap(true);
 
     Command1 = command(SSPanel1, QStringLiteral("Command1"), QStringLiteral("&Start"), 1698);
-    Command4 = command(SSPanel1, QStringLiteral("Command4"), QStringLiteral("S&earch"), 1698);
+    Command4 = command(SSPanel1, QStringLiteral("Command4"), QStringLiteral("Se&arch"), 1698);
     Command2 = command(SSPanel1, QStringLiteral("Command2"), QStringLiteral("&Print"), 1648);
     Command2->setEnabled(false);
     Command3 = command(SSPanel1, QStringLiteral("Command3"), QStringLiteral("E&xit"), 1598);
@@ -242,6 +248,7 @@ void ThoughtsWindow::load()
 {
     ProgramState& s = m_ctx.state;
     fitToMainWindow();
+    m_restPoints = Panel3D4->font().pointSizeF();
     applyBackground();
     SSPanel1->setBackColor(defaultColor());
     applyToolbarStates();
@@ -312,7 +319,6 @@ void ThoughtsWindow::loadHumorousThoughts()
 
     Command2->hide();
     Command4->setText(QStringLiteral("&The Rest of the Story"));
-    Command4->resize(twipsToPx(2400), Command4->height());
     Command4->setEnabled(false);
     for (QAction* a :
          {m_actions.displayFont, m_actions.print, m_actions.search, m_actions.areaColor})
@@ -345,18 +351,52 @@ void ThoughtsWindow::activate()
     shared::pointerNormal(m_ctx);
 }
 
+QString ThoughtsWindow::fitSample() const
+{
+    // The label never wraps, so what it must show whole at its font is the widest line of any
+    // thought, as often as the longest thought has lines. A line of 27 capital N is the least it
+    // holds, for a file of short thoughts.
+    const QFontMetrics metrics(Label1->font());
+    auto width = [&metrics](const QString& line) {
+        return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, line).width();
+    };
+    QString widest = kFitText;
+    int widestWidth = width(widest);
+    qsizetype lines = 1;
+    for (int slot = 1; slot <= m_thoughts.ThoughtCount; ++slot) {
+        const QStringList thoughtLines = m_thoughts.thought(slot).split(QChar(13));
+        lines = std::max(lines, thoughtLines.size());
+        for (const QString& line : thoughtLines) {
+            if (const int w = width(line); w > widestWidth) {
+                widest = line;
+                widestWidth = w;
+            }
+        }
+    }
+    QStringList sample;
+    for (qsizetype i = 0; i < lines; ++i)
+        sample << widest;
+    return sample.join(QChar(10));
+}
+
+bool ThoughtsWindow::sampleFits(int widthAllowance) const
+{
+    return Label1->width() <= Panel3D2->width() - widthAllowance &&
+           Label1->height() <= Panel3D2->height();
+}
+
 void ThoughtsWindow::fitDisplayFont()
 {
     const QString caption = Label1->text();
-    Label1->setText(kFitText);
+    Label1->setText(fitSample());
     Label1->adjustSize();
-    const int maxWidth = Panel3D2->width() - twipsToPx(100);
-    // Bounded: a font never shrinks below half a point.
-    while ((Label1->width() > maxWidth || Label1->height() > Panel3D2->height()) &&
-           Label1->font().pointSizeF() > 1) {
+    // Bounded: a font never shrinks below a point.
+    while (!sampleFits(twipsToPx(100)) && Label1->font().pointSizeF() - 0.5 >= 1) {
         QFont f = Label1->font();
         f.setPointSizeF(f.pointSizeF() - 0.5);
         Label1->setFont(f);
+        // The widest line may be another one at the new size.
+        Label1->setText(fitSample());
         Label1->adjustSize();
         shared::runEvents();
         m_thoughts.FittedFontSize = float(f.pointSizeF());
@@ -366,6 +406,11 @@ void ThoughtsWindow::fitDisplayFont()
     centerThought();
 }
 
+std::array<QWidget*, 4> ThoughtsWindow::buttonRow() const
+{
+    return {Command1, Command4, Command2, Command3};
+}
+
 void ThoughtsWindow::placeButtonRow()
 {
     const double W = pxToTwips(SSPanel1->width());
@@ -373,6 +418,13 @@ void ThoughtsWindow::placeButtonRow()
     auto left = [](QWidget* w, double twips) { w->move(twipsToPx(twips), w->y()); };
     left(Command1, 0.124 * W);
     left(Command4, m_humorous ? 0.4 * W : 0.33 * W);
+    if (m_humorous) {
+        // The longer caption with room to spare at both ends, at whatever size the display gives
+        // its font, and short of the Exit button at 0.73 W.
+        const int room = 2 * Command4->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+        const int widest = twipsToPx((0.73 - 0.4) * W - 100);
+        Command4->resize(std::min(Command4->sizeHint().width() + room, widest), Command4->height());
+    }
     left(Command2, 0.53 * W);
     left(Command3, 0.73 * W);
     Panel3D5->move(Panel3D1->x(), Panel3D5->y());
@@ -385,8 +437,7 @@ void ThoughtsWindow::placeButtonRow()
         Panel3D1->move(Panel3D1->x(), twipsToPx(H / 2 * 0.2));
         buttonsTop = H / 2 * 0.2 + pxToTwips(Panel3D1->height()) + 500;
     }
-    for (QWidget* b : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4),
-                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
+    for (QWidget* b : buttonRow())
         b->move(b->x(), twipsToPx(buttonsTop));
     Panel3D3_4->move(Command1->x(), twipsToPx(buttonsTop - 190));
 }
@@ -437,7 +488,9 @@ void ThoughtsWindow::showRestOfStory()
         return;
     m_actions.next->setEnabled(true);
     m_actions.restOfStory->setEnabled(false);
-    Panel3D4->setCaption(m_thoughts.rest(m_thoughts.CurrentThought));
+    // Wrapped in the lower panel, and smaller where a long rest would not fit.
+    showFittedCaption(Panel3D4, m_thoughts.rest(m_thoughts.CurrentThought), m_restPoints,
+                      kRestFloorPoints);
     Command4->setEnabled(false);
     Command1->setEnabled(true);
     Command1->setFocus();
@@ -669,6 +722,15 @@ std::optional<bool> truthValue(const QString& text)
 
 constexpr VbColor kHumorousFallback = 0x80FFFF;
 
+bool sameFontChoice(const ColorDialogService::FontChoice& a,
+                    const ColorDialogService::FontChoice& b)
+{
+    return a.color == b.color && a.font.family() == b.font.family() &&
+           a.font.pointSizeF() == b.font.pointSizeF() && a.font.bold() == b.font.bold() &&
+           a.font.italic() == b.font.italic() && a.font.underline() == b.font.underline() &&
+           a.font.strikeOut() == b.font.strikeOut();
+}
+
 } // namespace
 
 void ThoughtsWindow::showFontColorConflict()
@@ -684,64 +746,72 @@ void ThoughtsWindow::showFontColorConflict()
 void ThoughtsWindow::chooseDisplayFont()
 {
     statusBar1()->setPanelText(1, QStringLiteral("Display Font"));
+    const ColorDialogService::FontChoice current{Label1->font(), labelColor(Label1)};
     const auto chosen = m_ctx.services.colorDialog->chooseFontAndColor(
-        {Label1->font(), labelColor(Label1)}, ColorDialogService::FontOffer::ScreenAndPrinter);
-    if (chosen && chosen->color == Panel3D2->backColor()) {
-        showFontColorConflict();
-    } else if (chosen) {
-        m_thoughts.DisplaySettingsChanged = 1;
-        Label1->hide();
-        const QString caption = Label1->text();
-        Label1->clear();
-        Label1->setFont(chosen->font);
-        setLabelColor(Label1, chosen->color);
-        Label1->setText(kFitText);
-        Label1->adjustSize();
-        if (Label1->width() > Panel3D2->width() || Label1->height() > Panel3D2->height()) {
-            shared::pointerBusy(m_ctx);
-            m_thoughts.FittedFontSize = 0;
-            const int maxWidth = Panel3D2->width() - twipsToPx(100);
-            bool fitted = false;
-            for (;;) {
-                if (Label1->width() <= maxWidth && Label1->height() <= Panel3D2->height()) {
-                    fitted = true;
-                    break;
-                }
-                QFont f = Label1->font();
-                const double before = f.pointSizeF();
-                if (before - 0.5 >= 1)
-                    f.setPointSizeF(before - 0.5);
-                Label1->setFont(f);
-                Label1->adjustSize();
-                if (Label1->font().pointSizeF() == double(m_thoughts.FittedFontSize) ||
-                    Label1->font().pointSizeF() == before)
-                    break;
-                m_thoughts.FittedFontSize = float(Label1->font().pointSizeF());
-            }
-            shared::pointerNormal(m_ctx);
-            if (fitted) {
-                shared::messageBox(m_ctx, QStringLiteral("Font Size Reduction Routine"),
-                                   QStringLiteral("Selected font size is too large for thoughts to "
-                                                  "display properly.\rFont size will be reduced."),
-                                   MessageIcon::Information);
-            } else {
-                m_ctx.services.sound->beep();
-                shared::messageBox(m_ctx, QStringLiteral("Font Display"),
-                                   QStringLiteral("Too large a font size selected for a "
-                                                  "non-scalable font.\rProgram will reduce font "
-                                                  "size."),
-                                   MessageIcon::Information);
-                QFont f = Label1->font();
-                f.setPointSizeF(14);
-                Label1->setFont(f);
-            }
-        }
-        Label1->setText(caption);
-        Label1->adjustSize();
-        centerThought();
-        m_ctx.state.ScratchText = QString::number(vbFromColor(labelColor(Label1)));
+        current, ColorDialogService::FontOffer::ScreenAndPrinter);
+    // OK on the font as it was is no change: nothing to fit, nothing to save.
+    if (chosen && !sameFontChoice(*chosen, current)) {
+        if (chosen->color == Panel3D2->backColor())
+            showFontColorConflict();
+        else
+            applyDisplayFont(*chosen);
     }
     applyStatusCaption();
+}
+
+void ThoughtsWindow::applyDisplayFont(const ColorDialogService::FontChoice& chosen)
+{
+    m_thoughts.DisplaySettingsChanged = 1;
+    Label1->hide();
+    const QString caption = Label1->text();
+    Label1->clear();
+    Label1->setFont(chosen.font);
+    setLabelColor(Label1, chosen.color);
+    Label1->setText(fitSample());
+    Label1->adjustSize();
+    if (!sampleFits(0)) {
+        shared::pointerBusy(m_ctx);
+        m_thoughts.FittedFontSize = 0;
+        bool fitted = false;
+        for (;;) {
+            if (sampleFits(twipsToPx(100))) {
+                fitted = true;
+                break;
+            }
+            QFont f = Label1->font();
+            const double before = f.pointSizeF();
+            if (before - 0.5 >= 1)
+                f.setPointSizeF(before - 0.5);
+            Label1->setFont(f);
+            Label1->setText(fitSample());
+            Label1->adjustSize();
+            if (Label1->font().pointSizeF() == double(m_thoughts.FittedFontSize) ||
+                Label1->font().pointSizeF() == before)
+                break;
+            m_thoughts.FittedFontSize = float(Label1->font().pointSizeF());
+        }
+        shared::pointerNormal(m_ctx);
+        if (fitted) {
+            shared::messageBox(m_ctx, QStringLiteral("Font Size Reduction Routine"),
+                               QStringLiteral("Selected font size is too large for thoughts to "
+                                              "display properly.\rFont size will be reduced."),
+                               MessageIcon::Information);
+        } else {
+            m_ctx.services.sound->beep();
+            shared::messageBox(m_ctx, QStringLiteral("Font Display"),
+                               QStringLiteral("Too large a font size selected for a "
+                                              "non-scalable font.\rProgram will reduce font "
+                                              "size."),
+                               MessageIcon::Information);
+            QFont f = Label1->font();
+            f.setPointSizeF(14);
+            Label1->setFont(f);
+        }
+    }
+    Label1->setText(caption);
+    Label1->adjustSize();
+    centerThought();
+    m_ctx.state.ScratchText = QString::number(vbFromColor(labelColor(Label1)));
 }
 
 void ThoughtsWindow::chooseDisplayColor()
@@ -894,8 +964,8 @@ void ThoughtsWindow::buildPrintPanel()
     SSCommand80_0 =
         command(QStringLiteral("SSCommand80_0"), QStringLiteral("Printer &Font"), 150, 5050, 1570);
     SSCommand80_1 =
-        command(QStringLiteral("SSCommand80_1"), QStringLiteral("&Page Setup"), 1780, 5050, 1570);
-    SSCommand80_3 = command(QStringLiteral("SSCommand80_3"), QStringLiteral("C&opy Current Page"),
+        command(QStringLiteral("SSCommand80_1"), QStringLiteral("Pa&ge Setup"), 1780, 5050, 1570);
+    SSCommand80_3 = command(QStringLiteral("SSCommand80_3"), QStringLiteral("Cop&y Current Page"),
                             150, 5500, 3200);
     SSCommand80_4 =
         command(QStringLiteral("SSCommand80_4"), QStringLiteral("&Print"), 150, 5950, 1570);
@@ -977,6 +1047,13 @@ void ThoughtsWindow::openPrintPreview()
         return;
     mO->menuAction()->setEnabled(false);
     mEdit->menuAction()->setEnabled(false);
+    if (!m_paperChosen) {
+        // The paper of every printout, until page setup chooses another.
+        QPageLayout layout = VSPrinter1->pageLayout();
+        layout.setPageSize(printPageSize());
+        VSPrinter1->setPageLayout(layout);
+        m_paperChosen = true;
+    }
     m_printFont.size = QStringLiteral("24");
     m_printFont.name = choosePrintFont(m_ctx.services.printer.get(), Label1->font().family());
     const QFont display = Label1->font();
@@ -991,6 +1068,9 @@ void ThoughtsWindow::openPrintPreview()
                     SSPanel1->height() / 2 - SSPanel80->height() / 2);
     SSPanel80->show();
     SSPanel80->raise();
+    // The button row lies under the panel: out of reach of Tab and Alt while the panel is open.
+    for (QWidget* b : buttonRow())
+        b->hide();
     SSCommand1->raise();
     SSCommand2->raise();
     SSCommand80_2->setFocus();
@@ -1002,11 +1082,17 @@ void ThoughtsWindow::renderThoughtPage()
 {
     PagePreview& page = *VSPrinter1;
     m_ctx.state.ScratchText2 = m_thoughts.thought(m_thoughts.CurrentThought);
-    const QStringList lines = thoughtPageLines(m_ctx.state.ScratchText2);
     page.setTextFont(printFont());
     page.setTextColor(printTextColor());
     page.setCurrentX(0);
     page.startDoc();
+    // Each line centred as on screen; a line wider than the space between the margins is broken
+    // between words into centred lines of its own rather than wrapped from the left margin.
+    const double space = page.pageWidth() - page.marginLeft() - page.marginRight();
+    QStringList lines;
+    for (const QString& line : thoughtPageLines(m_ctx.state.ScratchText2))
+        lines << pageLinePieces(line, space,
+                                [&page](const QString& t) { return page.textWidth(t); });
     // The block is measured as it is printed, so a trailing CR does not move it off centre.
     const double h = lines.isEmpty() ? 0 : page.paragraphHeight(lines.join(QChar(13))) / 2;
     page.setCurrentY((page.pageHeight() + page.marginTop() - page.marginBottom()) / 2 - h);
@@ -1038,6 +1124,8 @@ void ThoughtsWindow::printPanelCommand(int index)
         break;
     case 2:
         SSPanel80->hide();
+        for (QWidget* b : buttonRow())
+            b->show();
         shared::runEvents();
         applyStatusCaption();
         mO->menuAction()->setEnabled(true);
@@ -1054,10 +1142,13 @@ void ThoughtsWindow::printPanelCommand(int index)
         SSCommand80_2->setFocus();
         break;
     case 4:
-        if (m_ctx.services.pagePrinter && VSPrinter1->hasPage())
-            m_ctx.services.pagePrinter->print(
+        if (!VSPrinter1->hasPage())
+            break;
+        if (!m_ctx.services.pagePrinter ||
+            !m_ctx.services.pagePrinter->print(
                 VSPrinter1->pageLayout(),
-                [this](QPagedPaintDevice& printer) { return VSPrinter1->printTo(printer); });
+                [this](QPagedPaintDevice& printer) { return VSPrinter1->printTo(printer); }))
+            showNoPrinterMessage(m_ctx);
         break;
     default:
         break;

@@ -4,9 +4,11 @@
 #include <QMenu>
 
 #include "ThoughtsWindowState.h"
+#include "platform/Services.h"
 #include "shell/ActivityFrame.h"
 
 #include <QLineEdit>
+#include <array>
 #include <functional>
 
 class QAction;
@@ -68,7 +70,8 @@ public:
     void showRestOfStory();
     void showAllDisplayedNotice();
     void showLoadingErrorQuiet();
-    // Reduces the thought label's font in half points until 27 capital N fit the display area.
+    // Reduces the thought label's font in half points until every line of every thought fits the
+    // display area.
     void fitDisplayFont();
     void handleSideButton(int index) override;
 
@@ -151,7 +154,15 @@ private:
     void buildMenus();
     void load();
     void loadHumorousThoughts();
+    // What the thought label must show whole: the widest line of the thoughts at its font, as
+    // many times over as the longest thought has lines (at least 27 capital N).
+    QString fitSample() const;
+    // The label, holding the sample, lies within the display area less `widthAllowance` pixels.
+    bool sampleFits(int widthAllowance) const;
+    void applyDisplayFont(const ColorDialogService::FontChoice& chosen);
     void placeButtonRow();
+    // Start/Next, Search, Print and Exit, as they stand in a row (general mode).
+    std::array<QWidget*, 4> buttonRow() const;
     void buildPrintPanel();
     void showPrintSample();
     void choosePrinterFont();
@@ -161,6 +172,7 @@ private:
     QColor printTextColor() const;
 
     bool m_humorous = false;
+    double m_restPoints = 8; // the lower panel's size in this display
     ThoughtsWindowState m_thoughts;
     // Which panel the display colour option colours.
     enum class ColorTarget { UpperPanel, LowerPanel };
@@ -178,6 +190,7 @@ private:
     qint16 m_previewNormalWidth = 0; // twips
     qint16 m_previewNormalLeft = 0;
     bool m_previewEnlarged = false;
+    bool m_paperChosen = false; // the preview is on the paper of every printout
     QMenu* mO;
     QMenu* mEdit;
     ThoughtsActions m_actions;

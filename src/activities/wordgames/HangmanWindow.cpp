@@ -147,7 +147,7 @@ void HangmanWindow::buildLevelAndOrderOptions()
     // Figure order
     SSPanel11 = panel(Panel3D1, QStringLiteral("SSPanel11"));
     placeDesign(SSPanel11, 2670, 311, 2175, 1167);
-    Frame1 = new Frame3D(QStringLiteral(" &Hangman Display"), SSPanel11);
+    Frame1 = new Frame3D(QStringLiteral(" Hangman &Display"), SSPanel11);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     placeDesign(Frame1, 90, 105, 1995, 906);
     SSOption1[0] = option(Frame1, "SSOption1", 0, QStringLiteral("In Order"));

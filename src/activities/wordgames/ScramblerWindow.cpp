@@ -21,6 +21,7 @@
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/Command3D.h"
+#include "widgets/FittedCaption.h"
 #include "widgets/Frame3D.h"
 #include "widgets/Gauge.h"
 #include "widgets/ImageBox.h"
@@ -62,6 +63,12 @@ const QString kGospelCaption = QStringLiteral("Vivadu Vuru Zuvadodav");
 const QString kOtherCaption = QStringLiteral("Word Scrambler");
 
 constexpr auto placeDesign = &setTwipsGeometry;
+
+// The help and information lines as designed, and the least size a long line shrinks to.
+constexpr double kLineWidthTwips = 8010;
+constexpr double kLineHeightTwips = 935;
+constexpr double kLinePoints = 18;
+constexpr double kLineFloorPoints = 10;
 
 // The number at the start of an answer, rounded half to even; 0 when there is none.
 int leadingNumber(const QString& answer)
@@ -284,10 +291,10 @@ void ScramblerWindow::wireControls()
         const bool on = Check3D1->isChecked();
         m_actions.helpDisplay->setChecked(on);
         m_helpDisplayOn = on;
-        Panel3D2->setCaption(!on ? QStringLiteral("Help Not Selected")
-                             : m_game.attemptState() == 2
-                                 ? m_game.hint()
-                                 : QStringLiteral("Help Information will be Displayed Here."));
+        showHelpLine(!on ? QStringLiteral("Help Not Selected")
+                     : m_game.attemptState() == 2
+                         ? m_game.hint()
+                         : QStringLiteral("Help Information will be Displayed Here."));
         focusAfterCheckBox();
     });
     connect(Check3D2, &QCheckBox::clicked, this, [this] {
@@ -643,7 +650,22 @@ void ScramblerWindow::updateWordsUsedGauge()
 void ScramblerWindow::setInfo(const QString& text, int paletteIndex)
 {
     Panel3D3->setForeColor(paletteColor(paletteIndex));
-    Panel3D3->setCaption(text);
+    showFittedLine(Panel3D3, text);
+}
+
+void ScramblerWindow::showHelpLine(const QString& text)
+{
+    showFittedLine(Panel3D2, text);
+}
+
+void ScramblerWindow::showFittedLine(Panel3D* panel, const QString& text)
+{
+    // The line's own size as the window's elastic scaling gives it in this display; from there a
+    // text too long for its panel takes a smaller size, down to the floor.
+    const QSize design = twipsSize(kLineWidthTwips, kLineHeightTwips);
+    const double scale = std::min(std::max(1.0, double(panel->width()) / design.width()),
+                                  std::max(1.0, double(panel->height()) / design.height()));
+    showFittedCaption(panel, text, kLinePoints * scale, kLineFloorPoints * scale);
 }
 
 void ScramblerWindow::resetAttemptButtons()
@@ -852,7 +874,7 @@ void ScramblerWindow::checkAttempt()
         Panel3D16->setBackColor(colorFromVb(0xFFFFFF));
         shared::playIncorrectSound(m_ctx);
         if (m_helpDisplayOn)
-            Panel3D2->setCaption(m_game.hint());
+            showHelpLine(m_game.hint());
         if (m_countdown.state > 0) {
             m_countdown.remaining = qint16(m_countdown.seconds + 1);
             Panel3D13->setFloodPercent(100);
@@ -867,7 +889,7 @@ void ScramblerWindow::checkAttempt()
     Command3D2->setForeColor(paletteColor(4));
     Panel3D16->setBackColor(colorFromVb(0xC0C0C0));
     setInfo(QStringLiteral("SORRY - Both Attempts Incorrect"), 12);
-    Panel3D2->setCaption(QStringLiteral("Correct word is: ") + m_game.word());
+    showHelpLine(QStringLiteral("Correct word is: ") + m_game.word());
     shared::playIncorrectSound(m_ctx);
     endOfWordControls();
     turnStep();

@@ -71,6 +71,8 @@ public:
     void timerTick();
     void switchWordFile(int choice);
     void updateWordsUsedGauge();
+    // The help line: wrapped within its panel, smaller where it must be, so it shows whole.
+    void showHelpLine(const QString& text);
 
     const ScramblerCountdown& countdown() const { return m_countdown; }
 
@@ -130,6 +132,8 @@ private:
     void buildCommandItems();
     void load();
     void setInfo(const QString& text, int paletteIndex);
+    // A help or information line, wrapped and if need be reduced to fit its panel.
+    void showFittedLine(Panel3D* panel, const QString& text);
     void resetAttemptButtons();
     void placePlayerPanels();
     void showScore(int player);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel {
+
+class Panel3D;
+
+// Shows `text` in `panel` wrapped between words, at `points` or, where it would not fit, at the
+// largest size down to `floorPoints` (in half points) at which it does.
+void showFittedCaption(Panel3D* panel, const QString& text, double points, double floorPoints);
+
+// Whether `panel`, wrapping between words, shows `text` whole in its own font.
+bool captionFits(const Panel3D& panel, const QString& text);
+
+} // namespace korvel
