@@ -149,23 +149,6 @@ QList<Step> statesOf(int entry)
     }
 }
 
-// Letters still shared in a window ("Form25 Alt+O": its "&OK" and "&Options"), mended in other
-// work: reported, not failed. Take an entry off once it is mended.
-const QSet<QString> StillToFix{QStringLiteral("Form25 Alt+O"), QStringLiteral("Form25 Alt+X"),
-                               QStringLiteral("Form25 Alt+N")};
-
-bool stillToFix(const QString& line)
-{
-    for (const QString& entry : StillToFix) {
-        const QString window = entry.section(QLatin1Char(' '), 0, 0);
-        const QString key = entry.section(QLatin1Char(' '), 1);
-        if (line.startsWith(window + QLatin1Char(' ')) &&
-            line.contains(QLatin1Char(' ') + key + QLatin1Char(':')))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // One access key per letter: in every window and dialog, no two of the controls and menu titles
@@ -184,7 +167,6 @@ private slots:
         registerActivityWindows(tc.ctx().activities);
         auto main = startMainWindow(tc);
         QStringList found = sharedKeys(main.get(), QStringLiteral("main menu"));
-        QStringList known;
         QStringList covered{main->objectName()};
 
         for (void (MainWindow::*open)() :
@@ -224,17 +206,9 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        for (const QString& line : std::as_const(found)) {
-            if (stillToFix(line))
-                known << line;
-        }
-        found.removeIf([](const QString& line) { return stillToFix(line); });
         found.removeDuplicates();
-        known.removeDuplicates();
         covered.removeDuplicates();
         qInfo().noquote() << "looked at:" << covered.join(QStringLiteral(", "));
-        for (const QString& line : known)
-            qInfo().noquote() << "still to fix:" << line;
         for (const QString& line : found)
             qWarning().noquote() << "shared:" << line;
         QVERIFY2(found.isEmpty(),

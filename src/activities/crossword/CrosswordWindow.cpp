@@ -455,7 +455,7 @@ void CrosswordWindow::buildMenus()
         m_actions.usePuzzle->setEnabled(false);
         usePuzzle();
     });
-    a.nextPuzzle = b.add(mO, "mONew", QStringLiteral("&Next Puzzle"), [this] { nextPuzzle(); });
+    a.nextPuzzle = b.add(mO, "mONew", QStringLiteral("Next Pu&zzle"), [this] { nextPuzzle(); });
     a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { startPuzzle(); });
     a.next = b.add(mO, "mON", QStringLiteral("&Next"), [this] { startPuzzle(); });
     a.viewWords =
