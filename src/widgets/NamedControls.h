@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 #include <tuple>
 #include <utility>
 
@@ -12,6 +14,16 @@
 
 // Controls made under their designer names, as every activity window builds them.
 namespace korvel {
+
+// A text that must stay readable inside a frame that is disabled while it changes (a running
+// clock in a Timer frame): it keeps its enabled colour when its parent is disabled.
+inline void keepEnabledTextColor(QWidget* w)
+{
+    QPalette colors = w->palette();
+    colors.setColor(QPalette::Disabled, QPalette::WindowText,
+                    colors.color(QPalette::Active, QPalette::WindowText));
+    w->setPalette(colors);
+}
 
 // The object name of one element of a control array: "Option3D1_2".
 inline QString indexedName(const char* stem, int index)

@@ -94,6 +94,24 @@ private slots:
         QCOMPARE(f.tc.inputBox.asked.last().defaultText, nextDefault);
     }
 
+    // The Timer frame is disabled while the round runs; the clock inside it must not be greyed.
+    void runningClockIsDrawnInBlack()
+    {
+        OrderingWindowFixture f;
+        auto w = f.open(OrderingList::BookOfMormon);
+        startTimed(f, *w, QStringLiteral("75"));
+        for (int i = 0; i < 10; ++i)
+            w->tickTimer();
+        QVERIFY(!control<Frame3D>(*w, QStringLiteral("Frame1"))->isEnabled());
+        QCOMPARE(clockText(*w), QStringLiteral("1:06"));
+        const QImage shown = control<QLabel>(*w, QStringLiteral("Label8"))->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darkest = qMin(darkest, qGray(shown.pixel(x, y)));
+        QVERIFY2(darkest < 48, qPrintable(QStringLiteral("darkest grey %1").arg(darkest)));
+    }
+
     void emptyAnswerTurnsTheTimerOff()
     {
         OrderingWindowFixture f;

@@ -313,10 +313,7 @@ void ArticlesWindow::buildOptionFrames(Panel3D* bar)
     Label7->setFont(clockFont);
     // The Timer frame is disabled while a round runs, which is when the clock counts: it keeps
     // its enabled colour so that it stays readable over the filling bar.
-    QPalette clockColors = Label7->palette();
-    clockColors.setColor(QPalette::Disabled, QPalette::WindowText,
-                         clockColors.color(QPalette::Active, QPalette::WindowText));
-    Label7->setPalette(clockColors);
+    keepEnabledTextColor(Label7);
     placeDesign(Label7, 45, 45, 1530, 510);
     addPopupControl(Label7);
 

@@ -243,6 +243,8 @@ void OrderingWindow::buildTimerGroup()
         Label8->setFont(f);
     }
     place(Label8, 30, 30, 1530, 500);
+    // The Timer frame is disabled while the clock runs; the clock stays readable.
+    keepEnabledTextColor(Label8);
     Panel3D4->hide();
 }
 
