@@ -105,7 +105,7 @@ bool PulseSound::playSamples(const WavSound& sound)
 
 bool PulseSound::playFile(const QString& path)
 {
-    const FileRead file = readRegularFile(path);
+    const FileRead file = readRegularFile(path, readBound(FileKind::SoundFile));
     if (!file.ok())
         return playDefault();
     const QByteArray& bytes = file.bytes;

@@ -77,11 +77,11 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
     return out->commit();
 }
 
-std::optional<QByteArray> readRecordFile(const QString& path)
+std::optional<QByteArray> readRecordFile(const QString& path, FileKind kind)
 {
     if (path.isEmpty())
         return std::nullopt;
-    FileRead read = readRegularFile(path, kMaxRecordFileBytes);
+    FileRead read = readRegularFile(path, readBound(kind));
     if (read.status == FileRead::Status::Missing) {
         // The first access creates the file.
         QFile file(path);

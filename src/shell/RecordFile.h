@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/FileBounds.h"
+
 namespace korvel {
 
 // A new version of a file on its way to the disk: nothing of it shows until commit() puts it in
@@ -42,8 +44,9 @@ struct RecordWrite {
 bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
                   const FileLayer& layer = FileLayer::standard());
 
-// The bytes of a record file, creating it empty when missing. Nothing when it cannot be read.
-std::optional<QByteArray> readRecordFile(const QString& path);
+// The bytes of a record file within the bound of its kind (the records a reader uses, see
+// readBound), creating it empty when missing. Nothing when it cannot be read.
+std::optional<QByteArray> readRecordFile(const QString& path, FileKind kind);
 
 // Record r of the file's bytes, `recordLength` long, zeros past the end.
 QByteArray recordAt(const QByteArray& file, int record, int recordLength);

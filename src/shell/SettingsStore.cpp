@@ -137,7 +137,7 @@ void SettingsStore::setFileLayer(const FileLayer* layer)
 
 std::optional<QByteArray> SettingsStore::readFile(SettingsFile which) const
 {
-    return readRecordFile(m_folder.pathForWrite(settingsFileName(which)));
+    return readRecordFile(m_folder.pathForWrite(settingsFileName(which)), FileKind::Settings);
 }
 
 QByteArray SettingsStore::readRecord(SettingSlot slot) const

@@ -4,6 +4,9 @@
 
 namespace korvel::articles {
 
+static_assert(bounds::ArticlesHallBytes >= HallClearedRecords * HallRecordLength,
+              "the hall's byte bound holds every record");
+
 std::optional<HallHolder> parseHallRecord(const QString& text)
 {
     const qsizetype hash = text.indexOf(QLatin1Char('#'));

@@ -1,7 +1,5 @@
 #include "CrosswordPuzzleSources.h"
 
-#include <QFile>
-
 #include "CrosswordBuiltIns.h"
 #include "CrosswordPuzzleFile.h"
 #include "platform/Services.h"
@@ -25,12 +23,11 @@ int drawFromPool(quiz::DrawWithoutRepeat& pool, RandomSource& random,
 CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QString& name,
                                          CrosswordLevel level)
 {
-    const QString path = folder.find(name);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const FileRead file = folder.read(name, FileKind::CrosswordPuzzle);
+    if (!file.ok())
         return {CrosswordPuzzle(), CrosswordFileError{CrosswordFileError::Kind::Missing,
                                                       name + QStringLiteral(" cannot be opened")}};
-    return readCrosswordPuzzleFile(file.readAll(), level);
+    return readCrosswordPuzzleFile(file.bytes, level);
 }
 
 PuzzleDrawResult loadGospelPuzzleFile(CrosswordWindowState& state, RandomSource& random,

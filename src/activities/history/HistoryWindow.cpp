@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QImageReader>
@@ -475,16 +474,19 @@ void HistoryWindow::load()
 
 bool HistoryWindow::loadHistoryEvents()
 {
-    const QString path = m_ctx.folder.find(kTimelineFile);
-    QFile file(path);
-    std::optional<QList<HistoryEvent>> events;
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-        events = readHistoryEventsKept(file.readAll());
-    if (!events) {
-        shared::loadErrorProtocol(m_ctx);
+    const FileRead file = m_ctx.folder.read(kTimelineFile, FileKind::Timeline);
+    if (!file.ok()) {
+        shared::loadErrorProtocol(m_ctx, kTimelineFile);
         return false;
     }
-    m_activity.load(*events, *m_ctx.services.random);
+    // The whole timeline is checked: a record that does not read stops the load, so no part of a
+    // damaged file is ever played.
+    const HistoryEventsRead read = readHistoryEventsKept(file.bytes);
+    if (!read.ok()) {
+        shared::loadErrorProtocol(m_ctx, read.problem->place(kTimelineFile));
+        return false;
+    }
+    m_activity.load(read.events, *m_ctx.services.random);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include <QAction>
-#include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -374,13 +373,20 @@ void MapWindow::load()
     applyToolbarStates();
     resetActivityState();
 
-    const QString path = m_ctx.folder.find(QStringLiteral("Map1.Fil"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        shared::loadErrorProtocol(m_ctx);
+    const QString fileName = QStringLiteral("Map1.Fil");
+    const FileRead file = m_ctx.folder.read(fileName, FileKind::MapQuestions);
+    if (!file.ok()) {
+        shared::loadErrorProtocol(m_ctx, fileName);
         return;
     }
-    m_quiz.load(readMapQuestionsKept(file.readAll()), *m_ctx.services.random);
+    // The whole file is checked: a record that does not read stops the load, so no part of a
+    // damaged file is ever asked.
+    const MapQuestionsRead read = readMapQuestionsKept(file.bytes);
+    if (!read.ok()) {
+        shared::loadErrorProtocol(m_ctx, read.problem->place(fileName));
+        return;
+    }
+    m_quiz.load(read.questions, *m_ctx.services.random);
 
     Panel3D23->setCaption(QStringLiteral("No Picture") + CR + QStringLiteral("Currently") + CR +
                           QStringLiteral("Available"));

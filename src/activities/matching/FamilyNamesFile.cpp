@@ -6,6 +6,9 @@
 
 namespace korvel::matching {
 
+static_assert(bounds::FamilyNamesBytes >= FamilyNameCount * FamilyNameRecordLength,
+              "the family names' byte bound holds every name");
+
 QString familyNamesFileName()
 {
     return QStringLiteral("FNames.Fil");
@@ -18,7 +21,7 @@ bool readFamilyNames(const ProgramFolder& folder, int count, QStringList& names)
         names.append(QString());
     // The random-access open creates a missing file.
     const std::optional<QByteArray> file =
-        readRecordFile(folder.pathForWrite(familyNamesFileName()));
+        readRecordFile(folder.pathForWrite(familyNamesFileName()), FileKind::FamilyNames);
     if (!file)
         return false;
     for (int i = 0; i < count; ++i)

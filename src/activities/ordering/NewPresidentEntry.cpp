@@ -8,6 +8,9 @@
 
 namespace korvel::ordering {
 
+static_assert(NewPresidentFieldLength == NewPresidentNameLength,
+              "the reader takes what the name box holds");
+
 namespace {
 QString withoutLeadingBlanks(const QString& text)
 {

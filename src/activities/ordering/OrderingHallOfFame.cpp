@@ -1,12 +1,13 @@
 #include "activities/ordering/OrderingHallOfFame.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include "shell/ProgramFolder.h"
 #include "shell/TextFieldFile.h"
 
 namespace korvel::ordering {
+
+static_assert(bounds::HallLines >= HallPlaces, "the halls' byte bound holds every place");
 
 QString hallOfFameFileName(OrderingList list)
 {
@@ -152,13 +153,13 @@ void insertHallEntry(HallEntries& entries, int position, const HallEntry& entry)
 HallFileStatus readHallOfFameFile(const ProgramFolder& folder, OrderingList list,
                                   HallEntries& entries)
 {
-    const QString path = folder.find(hallOfFameFileName(list));
-    if (path.isEmpty())
+    // Only the first lines are ever used: a file grown past them is read no further.
+    const FileRead file = folder.read(hallOfFameFileName(list), FileKind::OrderingHallOfFame);
+    if (file.status == FileRead::Status::Missing)
         return HallFileStatus::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.ok())
         return HallFileStatus::Unreadable;
-    readHallOfFameBytes(file.readAll(), entries);
+    readHallOfFameBytes(file.bytes, entries);
     return HallFileStatus::Ok;
 }
 

@@ -67,7 +67,8 @@ public:
     void centerThought();
     void showRestOfStory();
     void showAllDisplayedNotice();
-    void showLoadingErrorQuiet();
+    bool loadThoughtFile(const QString& name, bool humorous);
+    void showLoadingErrorQuiet(const QString& place);
     // Reduces the thought label's font in half points until 27 capital N fit the display area.
     void fitDisplayFont();
     void handleSideButton(int index) override;
