@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "shell/SettingsRecords.h"
 #include "support/MainWindowFixture.h"
+#include "support/DamagedFiles.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
@@ -28,6 +29,29 @@ QStringList sounds(const TestContext& tc)
 class OrderingWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // Only the hall's ten places are ever used: a file grown to 400 MB (ten good lines, copies of
+    // them, then zeros) is read no further than they go, at the window's opening and at every
+    // activation after it.
+    void hugeHallFileReadsOnlyItsPlaces()
+    {
+        OrderingWindowFixture f;
+        HallEntries hall;
+        for (int i = 0; i < HallPlaces; ++i)
+            hall[std::size_t(i)] = {QStringLiteral("01-02-2026"), QString(QChar('A' + i)),
+                                    QStringLiteral("100%"), QStringLiteral("1:%1").arg(10 + i)};
+        const QByteArray lines = hallOfFameBytes(hall);
+        f.tc.writeFile(QStringLiteral("BMhof.Fil"), lines.repeated(100));
+        QFile file(f.tc.filePath(QStringLiteral("BMhof.Fil")));
+        QVERIFY(file.resize(qint64(400) * 1024 * 1024));
+
+        const qint64 before = bytesReadByProcess();
+        auto w = f.open(OrderingList::BookOfMormon);
+        w->activate();
+        QVERIFY(bytesReadByProcess() - before < 4 * 1024 * 1024);
+        QCOMPARE(w->hall().entries, hall);
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+    }
+
     void opensEachList_data()
     {
         QTest::addColumn<int>("list");
