@@ -6,8 +6,8 @@
 #include "OrderingWindowFixture.h"
 #include "activities/ordering/NewPresidentDialog.h"
 #include "app/ActivityTable.h"
-#include "support/MainWindowFixture.h"
 #include "support/DamagedFiles.h"
+#include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
@@ -151,14 +151,15 @@ private slots:
     void damagedFileGivesNoSixteenthName_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray huge = "\"" + QByteArray(4900 * 1000, 'A') + "\",\"FEB. 3 2008   AGE - 80\"\r\n";
+        const QByteArray huge =
+            "\"" + QByteArray(4900 * 1000, 'A') + "\",\"FEB. 3 2008   AGE - 80\"\r\n";
         QTest::newRow("garbage") << garbageBytes(400);
         QTest::newRow("huge name") << huge;
         QTest::newRow("control characters") << QByteArray("\"THOMAS\x01\x02\",\"FEB. 3 2008\"\r\n");
         QTest::newRow("name past the box")
             << QByteArray("\"" + QByteArray(NewPresidentNameLength + 1, 'N') + "\",\"\"\r\n");
-        QTest::newRow("details past the boxes")
-            << QByteArray("\"NAME\",\"" + QByteArray(NewPresidentDetailsLength + 1, 'D') + "\"\r\n");
+        QTest::newRow("details past the boxes") << QByteArray(
+            "\"NAME\",\"" + QByteArray(NewPresidentDetailsLength + 1, 'D') + "\"\r\n");
         QTest::newRow("UTF-16") << asUtf16(MonsonRecord);
     }
 

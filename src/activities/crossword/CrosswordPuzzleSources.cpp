@@ -7,6 +7,19 @@
 
 namespace korvel::crossword {
 
+static_assert(bounds::PuzzleRecords >= 1 + MaxDownEntries + 1 + MaxAcrossEntries,
+              "a puzzle's byte bound holds every record the window reads");
+
+CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QString& name,
+                                         CrosswordLevel level)
+{
+    const FileRead file = folder.read(name, FileKind::CrosswordPuzzle);
+    if (!file.ok())
+        return {CrosswordPuzzle(), CrosswordFileError{CrosswordFileError::Kind::Missing,
+                                                      name + QStringLiteral(" cannot be opened")}};
+    return readCrosswordPuzzleFile(file.bytes, level);
+}
+
 namespace {
 
 int drawFromPool(quiz::DrawWithoutRepeat& pool, RandomSource& random,
@@ -18,16 +31,6 @@ int drawFromPool(quiz::DrawWithoutRepeat& pool, RandomSource& random,
             allDisplayed(PuzzlePoolWords);
     }
     return pool.draw(random);
-}
-
-CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QString& name,
-                                         CrosswordLevel level)
-{
-    const FileRead file = folder.read(name, FileKind::CrosswordPuzzle);
-    if (!file.ok())
-        return {CrosswordPuzzle(), CrosswordFileError{CrosswordFileError::Kind::Missing,
-                                                      name + QStringLiteral(" cannot be opened")}};
-    return readCrosswordPuzzleFile(file.bytes, level);
 }
 
 PuzzleDrawResult loadGospelPuzzleFile(CrosswordWindowState& state, RandomSource& random,

@@ -5,6 +5,7 @@
 #include "FieldQuoting.h"
 #include "platform/FileBounds.h"
 #include "shell/KeptReadings.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::history {
 
@@ -152,6 +153,14 @@ HistoryEventsRead readHistoryEventsKept(const QByteArray& bytes)
 {
     static KeptReadings<HistoryEventsRead> kept;
     return kept.read(bytes, readHistoryEvents);
+}
+
+HistoryEventsRead readTimelineFile(const ProgramFolder& folder)
+{
+    const FileRead file = folder.read(QLatin1String(TimelineFileName), FileKind::Timeline);
+    if (!file.ok())
+        return failed(0, QStringLiteral("missing or cannot be read"));
+    return readHistoryEventsKept(file.bytes);
 }
 
 } // namespace korvel::history

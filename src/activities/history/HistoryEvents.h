@@ -8,6 +8,10 @@
 
 #include "shell/TextFieldFile.h"
 
+namespace korvel {
+class ProgramFolder;
+}
+
 namespace korvel::history {
 
 // The timeline's room: records past it are not read.
@@ -45,6 +49,11 @@ HistoryEventsRead readHistoryEvents(const QByteArray& bytes);
 // reading is kept with its bytes and given again for the very same bytes, so an edited file is
 // always read afresh.
 HistoryEventsRead readHistoryEventsKept(const QByteArray& bytes);
+
+inline constexpr const char* TimelineFileName = "Tln10.Fil";
+// The program folder's timeline, read within its byte bound and then as readHistoryEventsKept
+// reads it. A file missing, too large or unreadable is a problem of the file as a whole.
+HistoryEventsRead readTimelineFile(const ProgramFolder& folder);
 
 // What keeps a timeline from playing as written: every record readHistoryEvents refuses, and
 // further other than 105 records, a Year before the one above it, an Event that names a year or

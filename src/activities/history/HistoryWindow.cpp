@@ -40,7 +40,6 @@ const QChar CR(13);
 const QString kStart = QStringLiteral("&Start");
 const QString kNext = QStringLiteral("&Next");
 const QString kCheck = QStringLiteral("&Check");
-const QString kTimelineFile = QStringLiteral("Tln10.Fil");
 const QString kReviewIcon = QStringLiteral("12.Ico");
 constexpr VbColor kFallbackColor = 0x008000; // green
 const QColor kGaugeFace(0xFA, 0xF6, 0xE8);
@@ -474,16 +473,11 @@ void HistoryWindow::load()
 
 bool HistoryWindow::loadHistoryEvents()
 {
-    const FileRead file = m_ctx.folder.read(kTimelineFile, FileKind::Timeline);
-    if (!file.ok()) {
-        shared::loadErrorProtocol(m_ctx, kTimelineFile);
-        return false;
-    }
     // The whole timeline is checked: a record that does not read stops the load, so no part of a
     // damaged file is ever played.
-    const HistoryEventsRead read = readHistoryEventsKept(file.bytes);
+    const HistoryEventsRead read = readTimelineFile(m_ctx.folder);
     if (!read.ok()) {
-        shared::loadErrorProtocol(m_ctx, read.problem->place(kTimelineFile));
+        shared::loadErrorProtocol(m_ctx, read.problem->place(QLatin1String(TimelineFileName)));
         return false;
     }
     m_activity.load(read.events, *m_ctx.services.random);

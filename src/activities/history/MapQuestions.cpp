@@ -6,6 +6,7 @@
 #include "FieldQuoting.h"
 #include "platform/FileBounds.h"
 #include "shell/KeptReadings.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::history {
 
@@ -180,6 +181,14 @@ MapQuestionsRead readMapQuestionsKept(const QByteArray& bytes)
 {
     static KeptReadings<MapQuestionsRead> kept;
     return kept.read(bytes, readMapQuestions);
+}
+
+MapQuestionsRead readMapQuestionsFile(const ProgramFolder& folder)
+{
+    const FileRead file = folder.read(QLatin1String(MapQuestionsFileName), FileKind::MapQuestions);
+    if (!file.ok())
+        return failed(0, QStringLiteral("missing or cannot be read"));
+    return readMapQuestionsKept(file.bytes);
 }
 
 } // namespace korvel::history

@@ -8,6 +8,10 @@
 
 #include "shell/TextFieldFile.h"
 
+namespace korvel {
+class ProgramFolder;
+}
+
 namespace korvel::history {
 
 // The question table's room: records past it are not read.
@@ -45,6 +49,11 @@ MapQuestionsRead readMapQuestions(const QByteArray& bytes);
 // is kept with its bytes and given again for the very same bytes, so an edited file is always
 // read afresh.
 MapQuestionsRead readMapQuestionsKept(const QByteArray& bytes);
+
+inline constexpr const char* MapQuestionsFileName = "Map1.Fil";
+// The program folder's question file, read within its byte bound and then as readMapQuestionsKept
+// reads it. A file missing, too large or unreadable is a problem of the file as a whole.
+MapQuestionsRead readMapQuestionsFile(const ProgramFolder& folder);
 
 // The words by which a question would name its own place (location 1..11).
 QStringList mapPlaceNames(int location);

@@ -373,17 +373,11 @@ void MapWindow::load()
     applyToolbarStates();
     resetActivityState();
 
-    const QString fileName = QStringLiteral("Map1.Fil");
-    const FileRead file = m_ctx.folder.read(fileName, FileKind::MapQuestions);
-    if (!file.ok()) {
-        shared::loadErrorProtocol(m_ctx, fileName);
-        return;
-    }
     // The whole file is checked: a record that does not read stops the load, so no part of a
     // damaged file is ever asked.
-    const MapQuestionsRead read = readMapQuestionsKept(file.bytes);
+    const MapQuestionsRead read = readMapQuestionsFile(m_ctx.folder);
     if (!read.ok()) {
-        shared::loadErrorProtocol(m_ctx, read.problem->place(fileName));
+        shared::loadErrorProtocol(m_ctx, read.problem->place(QLatin1String(MapQuestionsFileName)));
         return;
     }
     m_quiz.load(read.questions, *m_ctx.services.random);

@@ -3,6 +3,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/RecordFile.h"
 #include "shell/SettingsStore.h"
+#include "shell/TextFieldFile.h"
 
 namespace korvel::matching {
 
@@ -24,8 +25,12 @@ bool readFamilyNames(const ProgramFolder& folder, int count, QStringList& names)
         readRecordFile(folder.pathForWrite(familyNamesFileName()), FileKind::FamilyNames);
     if (!file)
         return false;
-    for (int i = 0; i < count; ++i)
-        names[i] = record::decodeString(recordAt(*file, i + 1, FamilyNameRecordLength));
+    for (int i = 0; i < count; ++i) {
+        const QString name = record::decodeString(recordAt(*file, i + 1, FamilyNameRecordLength));
+        // A record longer than a name may be, or holding control characters, holds no name.
+        if (name.size() <= FamilyNameMaxLength && isPlainText(name))
+            names[i] = name;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ThoughtFile.h"
 
 #include "platform/FileBounds.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::thoughts {
 
@@ -45,6 +46,16 @@ ThoughtFile readThoughtFile(const QByteArray& bytes, bool humorous)
             file.rests.append(withLineBreaks(*rest));
     }
     return file;
+}
+
+ThoughtFile readThoughtFile(const ProgramFolder& folder, const QString& name, bool humorous)
+{
+    const FileRead file = folder.read(name, FileKind::Thoughts);
+    if (file.ok())
+        return readThoughtFile(file.bytes, humorous);
+    ThoughtFile thoughts;
+    thoughts.problem = RecordProblem{0, QStringLiteral("missing or cannot be read")};
+    return thoughts;
 }
 
 QStringList checkThoughtFile(const QByteArray& bytes, bool humorous)

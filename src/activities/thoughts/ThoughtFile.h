@@ -6,6 +6,10 @@
 
 #include "shell/TextFieldFile.h"
 
+namespace korvel {
+class ProgramFolder;
+}
+
 namespace korvel::thoughts {
 
 // The capacities of the thoughts window: general thoughts and humorous records read at most.
@@ -25,6 +29,9 @@ struct ThoughtFile {
 // by an unclosed quote, a story without its rest, control characters) is the file's problem, and
 // no thought is given.
 ThoughtFile readThoughtFile(const QByteArray& bytes, bool humorous);
+// The thought file `name` of the program folder, read within its byte bound and then as the
+// bytes are. A file missing, too large or unreadable is a problem of the file as a whole.
+ThoughtFile readThoughtFile(const ProgramFolder& folder, const QString& name, bool humorous);
 
 // What would keep a thought file from showing as written: an unclosed quote, a story without its
 // rest, more records than the window reads, empty texts, lines too long for the display, texts

@@ -289,11 +289,10 @@ void ThoughtsWindow::load()
 // file is shown.
 bool ThoughtsWindow::loadThoughtFile(const QString& name, bool humorous)
 {
-    const FileRead file = m_ctx.folder.read(name, FileKind::Thoughts);
-    const ThoughtFile thoughts = file.ok() ? readThoughtFile(file.bytes, humorous) : ThoughtFile();
-    if (!file.ok() || thoughts.problem) {
+    const ThoughtFile thoughts = readThoughtFile(m_ctx.folder, name, humorous);
+    if (thoughts.problem) {
         m_ctx.state.ActivityMode = ProgramState::LoadError;
-        showLoadingErrorQuiet(thoughts.problem ? thoughts.problem->place(name) : name);
+        showLoadingErrorQuiet(thoughts.problem->place(name));
         return false;
     }
     m_thoughts.load(thoughts);

@@ -6,6 +6,7 @@
 
 #include "platform/FileBounds.h"
 #include "platform/Services.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::wordgames {
 
@@ -90,6 +91,16 @@ ScrambleLevels readScrambleWords(const QByteArray& bytes)
         levels.words = {};
         levels.hints = {};
     }
+    return levels;
+}
+
+ScrambleLevels readScrambleWordFile(const ProgramFolder& folder, const QString& name)
+{
+    const FileRead file = folder.read(name, FileKind::WordFile);
+    if (file.ok())
+        return readScrambleWords(file.bytes);
+    ScrambleLevels levels;
+    levels.problem = RecordProblem{0, QStringLiteral("missing or cannot be read")};
     return levels;
 }
 

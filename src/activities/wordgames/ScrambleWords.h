@@ -9,8 +9,9 @@
 #include "shell/TextFieldFile.h"
 
 namespace korvel {
+class ProgramFolder;
 class RandomSource;
-}
+} // namespace korvel
 
 namespace korvel::wordgames {
 
@@ -46,6 +47,10 @@ struct ScrambleLevels {
 // end of the data, holding control characters, or a word longer than the scramble handles) is
 // the file's problem, and no level holds a word.
 ScrambleLevels readScrambleWords(const QByteArray& bytes);
+// The word file `name` of the program folder, read within its byte bound and then as
+// readScrambleWords reads it. A file missing, too large or unreadable is a problem of the file as
+// a whole.
+ScrambleLevels readScrambleWordFile(const ProgramFolder& folder, const QString& name);
 
 // The content rules of a word file: five "END" records, every section within its level's room,
 // words of 1..30 characters with no lower-case letter, complete records. Empty when it is sound.

@@ -599,10 +599,9 @@ void ScramblerWindow::loadScrambleWords()
 
     const QString name =
         m_wordFileChoice != 0 ? QStringLiteral("WscOtxt.Fil") : QStringLiteral("Wsctxt.Fil");
-    const FileRead file = m_ctx.folder.read(name, FileKind::WordFile);
     // A file without a single word is as good as a missing one; a record that does not read
     // stops the load, so no part of a damaged file is played.
-    const ScrambleLevels levels = file.ok() ? readScrambleWords(file.bytes) : ScrambleLevels{};
+    const ScrambleLevels levels = readScrambleWordFile(m_ctx.folder, name);
     if (levels.isEmpty()) {
         m_loadFailed = true;
         m_loadErrorPlace = levels.problem ? levels.problem->place(name) : name;
