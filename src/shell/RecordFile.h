@@ -36,6 +36,12 @@ struct RecordWrite {
     QByteArray bytes;
 };
 
+// The bytes of a record file once `writes` are made in `image`: record r at byte (r - 1) x L, zero
+// bytes in a gap before a record written past the end, every other byte kept. Nothing when a
+// write does not fit its record or the file would pass its largest size.
+std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
+                                      const QList<RecordWrite>& writes);
+
 // Writes records of `recordLength` bytes into the file at `path` in one replacement: record r at
 // byte (r - 1) x L, zero bytes in a gap before a record written past the end, every other byte of
 // the old file kept (a file never gets shorter). A file that already holds those bytes is left

@@ -55,12 +55,6 @@ struct Reader {
     int readings = 1; // how many times one read may read the file (a bank is read up to three)
 };
 
-const QHash<int, Outcome>& noExceptions()
-{
-    static const QHash<int, Outcome> none;
-    return none;
-}
-
 // A reader of record files uses the file's first records: a huge file gives them all the same.
 bool readsFirstBytes(FileKind kind)
 {
@@ -129,17 +123,21 @@ QList<Reader> readers()
             return outcomeOf(data.ok(), data.names.size() >= 15);
         };
     };
-    list.append({QStringLiteral("BMTXT.Fil"), FileKind::QuestionBank,
+    list.append({QStringLiteral("BMTXT.Fil"),
+                 FileKind::QuestionBank,
                  shippedContent(QStringLiteral("BMTXT.Fil")),
                  [](TestContext& tc) {
                      return outcomeOf(
                          readQuestionBankFile(tc.ctx().folder, quiz::scriptureBankLayout(3)).ok(),
                          true);
                  },
-                 noExceptions(), 3});
-    list.append({QStringLiteral("Prestxt.Fil"), FileKind::PresidentsList,
+                 {},
+                 3});
+    list.append({QStringLiteral("Prestxt.Fil"),
+                 FileKind::PresidentsList,
                  shippedContent(QStringLiteral("Prestxt.Fil")),
-                 orderingList(OrderingList::Presidents)});
+                 orderingList(OrderingList::Presidents),
+                 {}});
     list.append({QStringLiteral("BofMrnd.Fil"),
                  FileKind::BookOfMormonList,
                  shippedContent(QStringLiteral("BofMrnd.Fil")),
@@ -216,33 +214,44 @@ QList<Reader> readers()
                  },
                  // Cut in the second half: the names before it stay.
                  {{int(Damage::Cut), Outcome::Content}}});
-    list.append({QStringLiteral("GColor3.Fil"), FileKind::Settings,
+    list.append({QStringLiteral("GColor3.Fil"),
+                 FileKind::Settings,
                  QByteArray(680, '\0') + *recordfile::encodeString(QStringLiteral("Yes"), 20),
                  [](TestContext& tc) {
                      // As the main window takes the record: "Yes" first, or the full screen.
                      const QString text = tc.ctx().settings.readString(records::DisplayModeSlot);
                      return text.startsWith(QStringLiteral("Yes")) ? Outcome::Content
                                                                    : Outcome::Fallback;
-                 }});
-    list.append({QStringLiteral("Wsctxt.Fil"), FileKind::WordFile,
-                 shippedContent(QStringLiteral("Wsctxt.Fil")), [](TestContext& tc) {
+                 },
+                 {}});
+    list.append({QStringLiteral("Wsctxt.Fil"),
+                 FileKind::WordFile,
+                 shippedContent(QStringLiteral("Wsctxt.Fil")),
+                 [](TestContext& tc) {
                      const wordgames::ScrambleLevels levels =
                          wordgames::readScrambleWordFile(tc.ctx().folder, "Wsctxt.Fil");
                      return outcomeOf(!levels.problem && !levels.isEmpty(), true);
-                 }});
-    list.append({QStringLiteral("Cwpge1.Fil"), FileKind::CrosswordPuzzle,
-                 shippedContent(QStringLiteral("Cwpge1.Fil")), [](TestContext& tc) {
+                 },
+                 {}});
+    list.append({QStringLiteral("Cwpge1.Fil"),
+                 FileKind::CrosswordPuzzle,
+                 shippedContent(QStringLiteral("Cwpge1.Fil")),
+                 [](TestContext& tc) {
                      return outcomeOf(crossword::readPuzzleFile(tc.ctx().folder, "Cwpge1.Fil",
                                                                 crossword::CrosswordLevel::Level1)
                                           .ok(),
                                       true);
-                 }});
-    list.append({QStringLiteral("Tln10.Fil"), FileKind::Timeline,
-                 shippedContent(QStringLiteral("Tln10.Fil")), [](TestContext& tc) {
+                 },
+                 {}});
+    list.append({QStringLiteral("Tln10.Fil"),
+                 FileKind::Timeline,
+                 shippedContent(QStringLiteral("Tln10.Fil")),
+                 [](TestContext& tc) {
                      const history::HistoryEventsRead read =
                          history::readTimelineFile(tc.ctx().folder);
                      return outcomeOf(read.ok(), read.events.size() == 105);
-                 }});
+                 },
+                 {}});
     list.append({QStringLiteral("Map1.Fil"),
                  FileKind::MapQuestions,
                  shippedContent(QStringLiteral("Map1.Fil")),
