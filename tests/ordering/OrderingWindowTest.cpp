@@ -5,6 +5,7 @@
 #include "app/ActivityTable.h"
 #include "platform/Colors.h"
 #include "shell/SettingsRecords.h"
+#include "shell/SharedProcedures.h"
 #include "support/DamagedFiles.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
@@ -333,14 +334,20 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("present");
-        QTest::newRow("missing") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << false;
-        QTest::newRow("empty") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << true;
+        QTest::addColumn<QString>("place"); // as the "Loading Error" box names it
+        QTest::newRow("missing") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << false
+                                 << "BofMrnd.Fil";
+        QTest::newRow("empty") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << true
+                               << "BofMrnd.Fil, record 1";
         QTest::newRow("14 names") << 2 << QStringLiteral("BofMrnd.Fil")
-                                  << recordListBytes(numberedNames(14), 20) << true;
+                                  << recordListBytes(numberedNames(14), 20) << true
+                                  << "BofMrnd.Fil, record 15";
         QTest::newRow("15 testament records")
-            << 3 << QStringLiteral("NTrnd.Fil") << recordListBytes(numberedNames(15), 40) << true;
+            << 3 << QStringLiteral("NTrnd.Fil") << recordListBytes(numberedNames(15), 40) << true
+            << "NTrnd.Fil, record 16";
         QTest::newRow("garbage") << 1 << QStringLiteral("Prestxt.Fil")
-                                 << QByteArray("\x01\xff\"\"\0\0,,\r\n\"", 11) << true;
+                                 << QByteArray("\x01\xff\"\"\0\0,,\r\n\"", 11) << true
+                                 << "Prestxt.Fil, record 1";
     }
     void badListsGiveOneLoadingError()
     {
@@ -348,6 +355,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, present);
+        QFETCH(QString, place);
         OrderingWindowFixture f;
         QFile::remove(f.tc.filePath(file));
         if (present)
@@ -360,6 +368,7 @@ private slots:
         button(*w, "Command2")->click();
         QCOMPARE(f.tc.messageBox.titles(),
                  (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Loading Error")}));
+        QCOMPARE(f.tc.messageBox.shown.last().text, shared::loadingErrorText(place));
         QCOMPARE(f.tc.state().ActivityMode, qint16(19));
         QVERIFY(w->loadFailed());
         QVERIFY(!button(*w, "Command4")->isEnabled());
