@@ -88,12 +88,11 @@ int main(int argc, char** argv)
     });
 
     timeLoad(QStringLiteral("Tln10.Fil"), [&] {
-        return history::readHistoryEvents(readAll(folder.find(QStringLiteral("Tln10.Fil"))))
-            .has_value();
+        return history::readHistoryEvents(readAll(folder.find(QStringLiteral("Tln10.Fil")))).ok();
     });
     timeLoad(QStringLiteral("Map1.Fil"), [&] {
         return !history::readMapQuestions(readAll(folder.find(QStringLiteral("Map1.Fil"))))
-                    .isEmpty();
+                    .questions.isEmpty();
     });
 
     QStringList puzzles;

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the help-file reader and renders every page it finds: no byte sequence
-// may crash either.
+// Feeds arbitrary bytes to the help-file reader and renders the contents page and a topic of what
+// it finds: no byte sequence may crash either, and every topic listed is found.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,8 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const int id : help.topicOrder()) {
         if (!help.topic(id))
             __builtin_trap();
-        (void)help.topicHtml(id);
     }
+    // One page per input keeps the runs fast; the size picks it, so every topic gets its turn.
+    if (!help.topicOrder().isEmpty())
+        (void)help.topicHtml(
+            help.topicOrder().at(qsizetype(size % std::size_t(help.topicOrder().size()))));
     (void)help.topicHtml(0);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the church history timeline's reader and content check, then plays a
-// few events of what was read: nothing may crash, loop or read past the timeline.
+// few events of what was read: nothing may crash, loop or read past the timeline, and what the
+// reader takes is every record up to the timeline's room, each a playable event, or nothing.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,20 +12,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace korvel::history;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    (void)checkHistoryEvents(bytes);
-    const auto events = readHistoryEvents(bytes);
-    if (!events)
-        return 0;
-    if (events->isEmpty() || events->size() > MaxHistoryEvents)
+    const HistoryEventsRead read = readHistoryEvents(bytes);
+    // The content check refuses all the reader refuses.
+    if (!read.ok() && read.problem->record > 0 && checkHistoryEvents(bytes).isEmpty())
         __builtin_trap();
-    for (const HistoryEvent& e : *events) {
-        if (e.info.contains(QLatin1Char('*')))
+    if (!read.ok()) {
+        if (!read.events.isEmpty())
+            __builtin_trap();
+        return 0;
+    }
+    if (read.events.isEmpty() || read.events.size() > MaxHistoryEvents)
+        __builtin_trap();
+    for (const HistoryEvent& e : read.events) {
+        if (e.info.contains(QLatin1Char('*')) || e.year < FirstHistoryYear ||
+            e.year > LastHistoryYear || e.event.trimmed().isEmpty())
             __builtin_trap();
     }
 
     korvel::fuzz::BytesRandom random(bytes);
     HistoryActivity activity;
-    activity.load(*events, random);
+    activity.load(read.events, random);
     for (int i = 0; i < 2 * activity.eventCount() + 1 && i < 64; ++i) {
         const int record = activity.nextEvent(random, {});
         if (record < 1 || record > activity.eventCount())

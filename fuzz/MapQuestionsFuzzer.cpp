@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the map questions' reader and content check, then answers a pass of
-// what was read at every marker: nothing may crash, loop or read past the question table.
+// what was read at every marker: nothing may crash, loop or read past the question table, and
+// every question taken is answered by a place on the map.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,10 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace korvel::history;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    (void)checkMapQuestions(bytes);
-    const QList<MapQuestion> questions = readMapQuestions(bytes);
-    if (questions.size() > MaxMapQuestions)
+    const MapQuestionsRead read = readMapQuestions(bytes);
+    // The content check refuses all the reader refuses.
+    if (!read.ok() && checkMapQuestions(bytes).isEmpty())
         __builtin_trap();
+    const QList<MapQuestion>& questions = read.questions;
+    if (questions.size() > MaxMapQuestions || (!read.ok() && !questions.isEmpty()))
+        __builtin_trap();
+    for (const MapQuestion& q : questions) {
+        if (q.location < 1 || q.location > MapLocationCount)
+            __builtin_trap();
+    }
 
     korvel::fuzz::BytesRandom random(bytes);
     MapQuiz quiz;

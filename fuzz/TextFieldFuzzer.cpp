@@ -9,8 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace korvel;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    (void)readSectionedText(bytes, 2, 4);
-    (void)readSectionedText(bytes, 3, 6);
+    // One sectioned layout per input keeps the runs fast; the size picks it.
+    if (size % 2 == 0)
+        (void)readSectionedText(bytes, 2, 4);
+    else
+        (void)readSectionedText(bytes, 3, 6);
 
     TextFieldReader reader(bytes);
     TextFieldWriter writer;

@@ -244,11 +244,12 @@ bool hasEntryNamed(const QStringList& entries, const QString& name)
     return false;
 }
 
-FileRead readRegularFile(const QString& path, qint64 maxBytes)
+FileRead readRegularFile(const QString& path, ReadBound bound)
 {
     FileRead result;
     if (path.isEmpty())
         return result;
+    const qint64 maxBytes = qMax<qint64>(bound.bytes, 0);
     // Non-blocking, so that a FIFO put in a file's place cannot hold the program on open.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -261,17 +262,21 @@ FileRead readRegularFile(const QString& path, qint64 maxBytes)
         result.status = FileRead::Status::Unreadable;
         return result;
     }
-    if (st.st_size > maxBytes) {
+    const bool firstBytes = bound.past == PastBound::FirstBytes;
+    if (st.st_size > maxBytes && !firstBytes) {
         ::close(fd);
         result.status = FileRead::Status::TooLarge;
         return result;
     }
-    // The file may grow while it is read: read one byte past the bound to notice.
-    QByteArray bytes(qsizetype(qMin<qint64>(st.st_size, maxBytes) + 1), Qt::Uninitialized);
+    // A whole file may grow while it is read: one byte past the bound is read to notice. Only
+    // the first bytes of a file are read to the bound and no further.
+    const qint64 limit = firstBytes ? maxBytes : maxBytes + 1;
+    QByteArray bytes(qsizetype(qMin<qint64>(qMin<qint64>(st.st_size, maxBytes) + 1, limit)),
+                     Qt::Uninitialized);
     qint64 total = 0;
-    while (total <= maxBytes) {
+    while (total < limit) {
         if (total == bytes.size())
-            bytes.resize(qsizetype(qMin<qint64>(total * 2 + 1, maxBytes + 1)));
+            bytes.resize(qsizetype(qMin<qint64>(total * 2 + 1, limit)));
         const ssize_t n = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
         if (n < 0 && errno == EINTR)
             continue;
@@ -291,6 +296,7 @@ FileRead readRegularFile(const QString& path, qint64 maxBytes)
     }
     bytes.truncate(qsizetype(total));
     result.bytes = std::move(bytes);
+    result.cut = firstBytes && st.st_size > maxBytes;
     result.status = FileRead::Status::Ok;
     return result;
 }
@@ -506,6 +512,11 @@ bool keepBackup(const QString& path, const std::optional<QByteArray>& bytes)
         return false;
     }
     return true;
+}
+
+FileRead readRegularFile(const QString& path, qint64 maxBytes)
+{
+    return readRegularFile(path, ReadBound{maxBytes, PastBound::Refuse});
 }
 
 } // namespace korvel

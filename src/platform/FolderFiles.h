@@ -7,10 +7,12 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/FileBounds.h"
+
 namespace korvel {
 
 // Well above the largest file the program ships (the biggest bank is some 60 KB): a file past it
-// is not one of ours and is not read.
+// is not one of ours and is not read. Readers take their own bound from readBound().
 inline constexpr qint64 kMaxContentFileBytes = 4 * 1024 * 1024;
 
 // Whether the entry `path` of `folder` may be read or written: a regular file, or a symbolic link
@@ -77,12 +79,18 @@ struct FileRead {
     enum class Status { Ok, Missing, TooLarge, Unreadable };
     Status status = Status::Missing;
     QByteArray bytes;
+    // Ok with only the first bytes of a larger file (PastBound::FirstBytes).
+    bool cut = false;
     bool ok() const { return status == Status::Ok; }
 };
 
-// Reads a whole regular file of at most `maxBytes`. It never blocks on a FIFO or reads on without
-// end from a device: anything but a regular file is Unreadable.
-FileRead readRegularFile(const QString& path, qint64 maxBytes = kMaxContentFileBytes);
+// Reads a regular file within `bound`: the whole file when it holds at most `bound.bytes`; a
+// larger one is TooLarge without a byte read (PastBound::Refuse), or gives its first `bound.bytes`
+// (PastBound::FirstBytes). It never blocks on a FIFO or reads on without end from a device:
+// anything but a regular file is Unreadable.
+FileRead readRegularFile(const QString& path, ReadBound bound);
+// The whole file, or TooLarge past `maxBytes`.
+FileRead readRegularFile(const QString& path, qint64 maxBytes);
 
 // A new version of a file, written beside it as "<name>.XXXXXX" and put in its place at once by
 // commit(). Writes go straight to the disk and each is checked; commit() syncs and closes the new

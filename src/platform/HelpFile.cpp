@@ -41,10 +41,13 @@ public:
             line.chop(1);
         if (line.startsWith(QLatin1Char(';')))
             return;
-        const QRegularExpressionMatch header = headerPattern().match(line);
-        if (header.hasMatch() && !line.startsWith(QLatin1String("[["))) {
-            readHeader(lineNo, header.captured(1).trimmed(), header.captured(2).trimmed());
-            return;
+        // The patterns are only tried on lines that can match them: most lines are plain text.
+        if (line.startsWith(QLatin1Char('[')) && !line.startsWith(QLatin1String("[["))) {
+            const QRegularExpressionMatch header = headerPattern().match(line);
+            if (header.hasMatch()) {
+                readHeader(lineNo, header.captured(1).trimmed(), header.captured(2).trimmed());
+                return;
+            }
         }
         if (!m_inSection) {
             if (!line.trimmed().isEmpty())
@@ -54,6 +57,8 @@ public:
         if (!m_body)
             return;
         m_body->append(line);
+        if (!line.contains(QLatin1String("[[")))
+            return;
         for (auto it = linkPattern().globalMatch(line); it.hasNext();)
             m_links.append({lineNo, it.next().captured(1)});
     }

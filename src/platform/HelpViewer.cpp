@@ -159,7 +159,7 @@ QString HelpViewer::currentText() const
 
 void HelpViewer::display(int page, bool remember)
 {
-    const FileRead file = readRegularFile(m_path);
+    const FileRead file = readRegularFile(m_path, readBound(FileKind::HelpFile));
     if (!file.ok()) {
         m_browser->setHtml(QStringLiteral(
             "<h2>Help is not available</h2><p>The help file KorvelAct.hlp was not found in the "

@@ -105,15 +105,10 @@ bool PulseSound::playSamples(const WavSound& sound)
 
 bool PulseSound::playFile(const QString& path)
 {
-    const FileRead file = readRegularFile(path);
-    if (!file.ok())
+    const WavFileRead wav = readWavFile(path);
+    if (!wav.parsed.ok())
         return playDefault();
-    const QByteArray& bytes = file.bytes;
-    const WavParseResult parsed = parseWav(std::span(
-        reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
-    if (!parsed.ok())
-        return playDefault();
-    return playSamples(parsed.sound);
+    return playSamples(wav.parsed.sound);
 }
 
 bool PulseSound::playDefault()

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/FolderFiles.h"
+
 namespace korvel {
 
 namespace {
@@ -161,6 +163,20 @@ std::vector<std::uint8_t> makeWavFile(int sampleRate, int channels, int bitsPerS
     if (dataSize & 1u)
         out.push_back(0);
     return out;
+}
+
+WavFileRead readWavFile(const QString& path)
+{
+    WavFileRead wav;
+    FileRead file = readRegularFile(path, readBound(FileKind::SoundFile));
+    if (!file.ok()) {
+        wav.parsed.error = WavError::NoFile;
+        return wav;
+    }
+    wav.bytes = std::move(file.bytes);
+    wav.parsed = parseWav(std::span(reinterpret_cast<const std::uint8_t*>(wav.bytes.constData()),
+                                    std::size_t(wav.bytes.size())));
+    return wav;
 }
 
 } // namespace korvel

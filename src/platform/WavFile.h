@@ -4,6 +4,8 @@
 // sound in it or says why not; it only ever reads inside the buffer it was given. Kept free of Qt
 // so the fuzzer can build it alone.
 
+#include <QByteArray>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -17,6 +19,7 @@ enum class WavError {
     NoFormat,          // no complete "fmt " chunk before the end
     UnsupportedFormat, // not PCM, or not 8/16-bit mono/stereo at a usable rate
     NoData,            // no "data" chunk
+    NoFile,            // the file is missing, too large or not a regular file
 };
 
 struct WavSound {
@@ -41,6 +44,14 @@ struct WavParseResult {
 constexpr int kMaxWavSampleRate = 192000;
 
 WavParseResult parseWav(std::span<const std::uint8_t> bytes);
+// A sound file as read: its bytes and what they hold; the samples lie in the bytes.
+struct WavFileRead {
+    QByteArray bytes;
+    WavParseResult parsed;
+};
+// The sound file at `path`, read within its byte bound and parsed; a file missing, too large or
+// not a regular file is an error of the file as a whole.
+WavFileRead readWavFile(const QString& path);
 
 // A short sine tone as 16-bit mono PCM samples with soft edges, for the beep and the default sound.
 std::vector<std::uint8_t> makeTone(int sampleRate, double frequency, double seconds,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace korvel {
@@ -13,7 +14,18 @@ struct ProgramConfig {
     QString webAddress = QStringLiteral("https://brannock-software.example.com/");
     QString accessCode = QStringLiteral("QUIL");
 
+    // The file within its bound; a file missing, too large or unreadable leaves the defaults.
     static ProgramConfig load(const ProgramFolder& folder);
+    // The file's bytes, as an INI file (UTF-8):
+    //   [WebSite]
+    //   Name=...
+    //   Address=...
+    //   [About]
+    //   AccessCode=...
+    // Section and key names match in any case; blanks around names and values are dropped; a value
+    // in double quotes keeps its blanks (\" and \\ stand for a quote and a backslash); lines
+    // starting with ";" or "#" are comments. What the file does not give keeps its default.
+    static ProgramConfig parse(const QByteArray& bytes);
 };
 
 } // namespace korvel

@@ -39,12 +39,17 @@ QString ProgramFolder::pathForWrite(const QString& name) const
     return QDir(m_path).filePath(name);
 }
 
-FileRead ProgramFolder::read(const QString& name, qint64 maxBytes) const
+FileRead ProgramFolder::read(const QString& name, FileKind kind) const
+{
+    return read(name, readBound(kind));
+}
+
+FileRead ProgramFolder::read(const QString& name, ReadBound bound) const
 {
     const QString path = find(name);
     if (path.isEmpty())
         return {};
-    return readRegularFile(path, maxBytes);
+    return readRegularFile(path, bound);
 }
 
 QStringList ProgramFolder::list(const QString& pattern) const

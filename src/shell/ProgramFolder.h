@@ -27,8 +27,10 @@ public:
     // Where to write `name`: the existing file under any case, else the name as given in the
     // folder; empty for a name that is not plain or taken by an entry that is not served.
     QString pathForWrite(const QString& name) const;
-    // The whole of a content file, at most `maxBytes`; anything else is an error to report.
-    FileRead read(const QString& name, qint64 maxBytes = kMaxContentFileBytes) const;
+    // A file of the folder within the bound of its kind (see readBound); anything else is an error
+    // to report.
+    FileRead read(const QString& name, FileKind kind) const;
+    FileRead read(const QString& name, ReadBound bound) const;
     // Plain file names matching a wildcard pattern ("*.wav") without regard to case, sorted.
     QStringList list(const QString& pattern) const;
 

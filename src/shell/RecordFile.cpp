@@ -45,7 +45,7 @@ const FileLayer& FileLayer::standard()
     return layer;
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes, const FileKind& kind,
+bool replaceFile(const QString& path, const QByteArray& bytes, const ReplacedFile& kind,
                  const FileLayer& layer)
 {
     if (path.isEmpty())
@@ -71,6 +71,23 @@ bool replaceFile(const QString& path, const QByteArray& bytes, const FileKind& k
     return out && out->write(bytes) && out->commit();
 }
 
+std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
+                                      const QList<RecordWrite>& writes)
+{
+    for (const RecordWrite& w : writes) {
+        if (w.record < 1 || w.bytes.size() > recordLength)
+            return std::nullopt;
+        const qint64 offset = qint64(w.record - 1) * recordLength;
+        const qint64 end = offset + w.bytes.size();
+        if (end > kMaxRecordFileBytes)
+            return std::nullopt;
+        if (image.size() < end)
+            image.append(QByteArray(qsizetype(end - image.size()), '\0'));
+        image.replace(qsizetype(offset), w.bytes.size(), w.bytes);
+    }
+    return image;
+}
+
 bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
                   const FileLayer& layer, const std::function<bool(const QByteArray&)>& understood)
 {
@@ -82,23 +99,14 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
     // An unchanged file is left alone: settings are stored on every window opening, mostly as
     // they already are, and a replacement costs a sync and a rename.
     const bool existed = old.ok();
-    const QByteArray stored = old.bytes;
-    QByteArray image = std::move(old.bytes);
-    for (const RecordWrite& w : writes) {
-        if (w.record < 1 || w.bytes.size() > recordLength)
-            return false;
-        const qint64 offset = qint64(w.record - 1) * recordLength;
-        const qint64 end = offset + w.bytes.size();
-        if (end > kMaxRecordFileBytes)
-            return false;
-        if (image.size() < end)
-            image.append(QByteArray(qsizetype(end - image.size()), '\0'));
-        image.replace(qsizetype(offset), w.bytes.size(), w.bytes);
-    }
-    if (existed && image == stored)
+    const std::optional<QByteArray> written = withRecords(old.bytes, recordLength, writes);
+    if (!written)
+        return false;
+    const QByteArray& image = *written;
+    if (existed && image == old.bytes)
         return true;
-    if (existed && !stored.isEmpty() && understood && !understood(stored) &&
-        !layer.keepCopy(path, stored))
+    if (existed && !old.bytes.isEmpty() && understood && !understood(old.bytes) &&
+        !layer.keepCopy(path, old.bytes))
         return false;
     const std::unique_ptr<FileReplacement> out = layer.replace(path);
     if (!out)
@@ -110,11 +118,11 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
     return out->commit();
 }
 
-std::optional<QByteArray> readRecordFile(const QString& path)
+std::optional<QByteArray> readRecordFile(const QString& path, FileKind kind)
 {
     if (path.isEmpty())
         return std::nullopt;
-    FileRead read = readRegularFile(path, kMaxRecordFileBytes);
+    FileRead read = readRegularFile(path, readBound(kind));
     if (read.status == FileRead::Status::Missing) {
         // The first access creates the file.
         QFile file(path);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/FileBounds.h"
 #include "platform/FolderFiles.h"
 
 namespace korvel {
@@ -38,7 +39,7 @@ public:
 // What a save must know of the file it replaces. A file that holds what the program could not
 // read as its records is never lost to a save: a copy of it is kept as "<name>.bak" first. A file
 // that cannot be read at all (no read permission, not a regular file) is not replaced.
-struct FileKind {
+struct ReplacedFile {
     qint64 maxBytes = kMaxContentFileBytes; // an old file larger than this is not read
     // Whether the old bytes are records of this kind; a file without a test is always understood.
     std::function<bool(const QByteArray&)> understood;
@@ -47,13 +48,19 @@ struct FileKind {
 // Writes `bytes` as the whole new file at `path` in one replacement, a copy of an old file that is
 // not understood kept first. False, with the old file (and an older copy) as they were, when the
 // old file cannot be read, the copy cannot be made or the new file does not reach the disk whole.
-bool replaceFile(const QString& path, const QByteArray& bytes, const FileKind& kind,
+bool replaceFile(const QString& path, const QByteArray& bytes, const ReplacedFile& kind,
                  const FileLayer& layer = FileLayer::standard());
 
 struct RecordWrite {
     int record; // 1-based
     QByteArray bytes;
 };
+
+// The bytes of a record file once `writes` are made in `image`: record r at byte (r - 1) x L, zero
+// bytes in a gap before a record written past the end, every other byte kept. Nothing when a
+// write does not fit its record or the file would pass its largest size.
+std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
+                                      const QList<RecordWrite>& writes);
 
 // Writes records of `recordLength` bytes into the file at `path` in one replacement: record r at
 // byte (r - 1) x L, zero bytes in a gap before a record written past the end, every other byte of
@@ -65,8 +72,9 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
                   const FileLayer& layer = FileLayer::standard(),
                   const std::function<bool(const QByteArray&)>& understood = {});
 
-// The bytes of a record file, creating it empty when missing. Nothing when it cannot be read.
-std::optional<QByteArray> readRecordFile(const QString& path);
+// The bytes of a record file within the bound of its kind (the records a reader uses, see
+// readBound), creating it empty when missing. Nothing when it cannot be read.
+std::optional<QByteArray> readRecordFile(const QString& path, FileKind kind);
 
 // Record r of the file's bytes, `recordLength` long, zeros past the end.
 QByteArray recordAt(const QByteArray& file, int record, int recordLength);

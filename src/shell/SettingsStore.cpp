@@ -139,7 +139,7 @@ const FileLayer& SettingsStore::files() const
 
 std::optional<QByteArray> SettingsStore::readFile(SettingsFile which) const
 {
-    return readRecordFile(m_folder.pathForWrite(settingsFileName(which)));
+    return readRecordFile(m_folder.pathForWrite(settingsFileName(which)), FileKind::Settings);
 }
 
 QByteArray SettingsStore::readRecord(SettingSlot slot) const

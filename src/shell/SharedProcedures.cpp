@@ -59,21 +59,29 @@ MessageAnswer messageBox(AppContext& ctx, const QString& title, const QString& t
     return ctx.services.messageBox->show({title, text, icon, buttons, defaultButton});
 }
 
-void showLoadingError(AppContext& ctx)
+QString loadingErrorText(const QString& place)
+{
+    QString text =
+        QStringLiteral("The files used by this activity cannot be loaded.  Either the files are "
+                       "missing or corrupted.  Please re-install the program, if error continues, "
+                       "you may have a bad install disk(s), please write us and tell us what has "
+                       "occurred and we will send you a new disk(s).");
+    if (!place.isEmpty())
+        text += QString(CR) + CR + place;
+    return text;
+}
+
+void showLoadingError(AppContext& ctx, const QString& place)
 {
     pointerNormal(ctx);
     ctx.services.sound->beep();
-    messageBox(ctx, QStringLiteral("Loading Error"),
-               QStringLiteral("The files used by this activity cannot be loaded.  Either the files "
-                              "are missing or corrupted.  Please re-install the program, if error "
-                              "continues, you may have a bad install disk(s), please write us and "
-                              "tell us what has occurred and we will send you a new disk(s)."),
+    messageBox(ctx, QStringLiteral("Loading Error"), loadingErrorText(place),
                MessageIcon::Critical);
 }
 
-void loadErrorProtocol(AppContext& ctx)
+void loadErrorProtocol(AppContext& ctx, const QString& place)
 {
-    showLoadingError(ctx);
+    showLoadingError(ctx, place);
     ctx.state.ActivityMode = ProgramState::LoadError;
 }
 

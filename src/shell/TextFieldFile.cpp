@@ -15,6 +15,21 @@ bool isLineEnd(char c)
 }
 } // namespace
 
+bool isPlainText(QStringView text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            return false;
+    }
+    return true;
+}
+
+QString RecordProblem::place(const QString& fileName) const
+{
+    return record > 0 ? QStringLiteral("%1, record %2").arg(fileName).arg(record) : fileName;
+}
+
 namespace {
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 

@@ -8,6 +8,19 @@
 
 namespace korvel {
 
+// Text without a control character (C0, DEL or C1): what every field of a content file holds.
+// Random bytes and text of another encoding (UTF-16 holds zero bytes) do not.
+bool isPlainText(QStringView text);
+
+// Why a content file does not load: the record (from 1) that does not read, 0 for the file as a
+// whole, and what is wrong with it.
+struct RecordProblem {
+    int record = 0;
+    QString what;
+    // Where it lies, as the "Loading Error" box names it: "Tln10.Fil, record 46", or the file.
+    QString place(const QString& fileName) const;
+};
+
 // How the texts of a data file are stored. Files a family edits today are often saved as UTF-8;
 // the program writes Windows-1252.
 enum class TextEncoding { Windows1252, Utf8 };

@@ -26,7 +26,8 @@ private slots:
     {
         QFETCH(QString, file);
         const ProgramFolder content(QStringLiteral(KORVEL_SOURCE_DIR "/content"));
-        const FileRead read = content.read(file);
+        const FileRead read =
+            content.read(file, ReadBound{kMaxContentFileBytes, PastBound::Refuse});
         QVERIFY2(read.ok(), qPrintable(file + QStringLiteral(": cannot be read")));
         const TextEncoding encoding = detectTextEncoding(read.bytes);
         qInfo("%s: %s", qPrintable(file), qPrintable(textEncodingName(encoding)));

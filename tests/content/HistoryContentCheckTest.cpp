@@ -94,9 +94,9 @@ private slots:
         const QByteArray& bytes = *file;
         const QStringList problems = checkHistoryEvents(bytes);
         QVERIFY2(problems.isEmpty(), qPrintable(problemsText("Tln10.Fil", problems)));
-        const auto events = readHistoryEvents(bytes);
-        QVERIFY(events);
-        QCOMPARE(events->size(), PicturedHistoryEvents);
+        const HistoryEventsRead read = readHistoryEvents(bytes);
+        QVERIFY(read.ok());
+        QCOMPARE(read.events.size(), PicturedHistoryEvents);
     }
 
     void mapQuestions()
@@ -107,7 +107,7 @@ private slots:
         const QByteArray& bytes = *file;
         const QStringList problems = checkMapQuestions(bytes);
         QVERIFY2(problems.isEmpty(), qPrintable(problemsText("Map1.Fil", problems)));
-        QVERIFY(readMapQuestions(bytes).size() >= PicturedMapQuestions);
+        QVERIFY(readMapQuestions(bytes).questions.size() >= PicturedMapQuestions);
     }
 
     void eventPictures()

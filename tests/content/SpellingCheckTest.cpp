@@ -137,7 +137,8 @@ QList<FileTexts> contentTexts()
     QList<FileTexts> files;
     const ProgramFolder content(kSourceDir + QStringLiteral("/content"));
     for (const QString& name : content.list(QStringLiteral("*.fil"))) {
-        const FileRead read = content.read(name);
+        const FileRead read =
+            content.read(name, ReadBound{kMaxContentFileBytes, PastBound::Refuse});
         files.append({QStringLiteral("content/") + name, ShownContentTexts(name, read.bytes)});
     }
     return files;

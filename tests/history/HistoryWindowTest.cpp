@@ -11,6 +11,8 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/SettingsRecords.h"
+#include "shell/SharedProcedures.h"
+#include "support/DamagedFiles.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -483,34 +485,48 @@ private slots:
     void badTimelines_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("loads");
+        QTest::addColumn<QString>("place"); // what the load error names; empty: the window plays
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("firstYear");
-        QTest::newRow("empty") << QByteArray() << false << 0 << 0;
-        QTest::newRow("garbage") << QByteArray("\"\x01\xff\x00,,\r\n\x7f", 9) << false << 0 << 0;
-        QTest::newRow("111 records") << timelineBytes(goodTimeline(111)) << true << 110 << 1800;
-        QTest::newRow("bad year") << timelineBytes({{"18x5", "An event.", "Info"},
-                                                    {"1850", "Another.", "Info"}})
-                                  << true << 2 << 0;
-        QTest::newRow("open quote")
-            << QByteArray("1830,\"Event.\",\"Info\"\r\n1840,\"Open,\"x") << true << 1 << 1830;
+        const QByteArray shipped = shippedContent(QStringLiteral("Tln10.Fil"));
+        QVERIFY(shipped.size() > 7000 && shipped.at(6999) != '\n'); // the cut is inside a record
+        const QByteArray firstLine = shipped.left(shipped.indexOf('\n') + 1);
+        const QString place = QStringLiteral("Tln10.Fil, record %1");
+
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("Tln10.Fil") << 0 << 0;
+        QTest::newRow("garbage") << garbageBytes(4000) << place.arg(1) << 0 << 0;
+        QTest::newRow("cut at 7000 bytes")
+            << shipped.left(7000) << place.arg(recordAt(shipped, 7000)) << 0 << 0;
+        QTest::newRow("one good record, then garbage")
+            << firstLine + garbageBytes(4000) << place.arg(2) << 0 << 0;
+        QTest::newRow("UTF-16") << asUtf16(shipped) << place.arg(1) << 0 << 0;
+        QTest::newRow("year no number")
+            << timelineBytes({{"1830", "An event.", "Info"}, {"18x5", "Another.", "Info"}})
+            << place.arg(2) << 0 << 0;
+        QTest::newRow("one good record") << firstLine << QString() << 1 << 1800;
+        QTest::newRow("111 records: 110 played")
+            << timelineBytes(goodTimeline(111)) << QString() << 110 << 1800;
     }
 
+    // A timeline that does not read whole is never played in part: the load error names the
+    // record, and the window closes.
     void badTimelines()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, loads);
+        QFETCH(QString, place);
         QFETCH(int, count);
         QFETCH(int, firstYear);
         HistoryWindowFixture f;
         f.tc.writeFile(QStringLiteral("Tln10.Fil"), bytes);
-        if (!loads)
+        if (!place.isEmpty())
             f.tc.messageBox.answer(MessageAnswer::Ok);
         auto w = f.open();
-        if (!loads) {
+        if (!place.isEmpty()) {
             QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Loading Error")});
+            QCOMPARE(f.tc.messageBox.shown.first().text, shared::loadingErrorText(place));
             QVERIFY(!w->isVisible());
             QCOMPARE(f.tc.state().ActivityMode, qint16(0));
+            QCOMPARE(w->activity().eventCount(), 0);
             return;
         }
         QVERIFY(w->isVisible());
@@ -530,7 +546,7 @@ private slots:
                                 "files are missing or corrupted.  Please re-install the program, "
                                 "if error continues, you may have a bad install disk(s), please "
                                 "write us and tell us what has occurred and we will send you a "
-                                "new disk(s)."));
+                                "new disk(s).\r\rTln10.Fil"));
         QVERIFY(!w->isVisible());
     }
 

@@ -4,6 +4,7 @@
 #include "HistoryFixtures.h"
 #include "activities/history/MapLocations.h"
 #include "activities/history/MapQuiz.h"
+#include "support/DamagedFiles.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 
@@ -40,32 +41,54 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("lastLocation");
+        QTest::addColumn<int>("badRecord"); // the record that does not read; 0: none
 
-        QTest::newRow("empty") << QByteArray() << 0 << 0;
-        QTest::newRow("one record") << QByteArray("4,\"Where?\",\"Here\",\"A fact\"\r\n") << 1 << 4;
-        QTest::newRow("75 records") << mapBytes(goodMapQuestions(75)) << 75 << 9;
-        QTest::newRow("76 records: the last is ignored")
-            << mapBytes(goodMapQuestions(75) + QList<MapRecord>{{"3", "Q", "A", "B"}}) << 75 << 9;
-        QTest::newRow("bad location reads 0")
-            << mapBytes({{"3", "Q", "A", "B"}, {"three", "Q", "A", "B"}}) << 2 << 0;
-        QTest::newRow("location past 16 bits reads 0")
-            << mapBytes({{"3", "Q", "A", "B"}, {"99999", "Q", "A", "B"}}) << 2 << 0;
-        QTest::newRow("incomplete last record dropped")
-            << QByteArray(mapBytes({{"3", "Q", "A", "B"}}) + "4,\"Q\",\"A\"\r\n") << 1 << 3;
-        QTest::newRow("open quote: what came before")
-            << QByteArray(mapBytes({{"3", "Q", "A", "B"}}) + "4,\"Q,A,B\r\n5,Q,A,B\r\n") << 1 << 3;
+        QTest::newRow("empty") << QByteArray() << 0 << 0 << 0;
+        QTest::newRow("one record")
+            << QByteArray("4,\"Where?\",\"Here\",\"A fact\"\r\n") << 1 << 4 << 0;
+        QTest::newRow("empty Answer2")
+            << QByteArray("4,\"Where?\",\"Here\",\"\"\r\n") << 1 << 4 << 0;
+        QTest::newRow("75 records") << mapBytes(goodMapQuestions(75)) << 75 << 9 << 0;
+        QTest::newRow("76 records: the last is not read")
+            << mapBytes(goodMapQuestions(75) + QList<MapRecord>{{"three", "Q", "A", "B"}}) << 75
+            << 9 << 0;
+        QTest::newRow("location no number")
+            << mapBytes({{"3", "Q", "A", "B"}, {"three", "Q", "A", "B"}}) << 0 << 0 << 2;
+        QTest::newRow("location 0") << mapBytes({{"0", "Q", "A", "B"}}) << 0 << 0 << 1;
+        QTest::newRow("location 12")
+            << mapBytes({{"3", "Q", "A", "B"}, {"12", "Q", "A", "B"}}) << 0 << 0 << 2;
+        QTest::newRow("location past 16 bits")
+            << mapBytes({{"3", "Q", "A", "B"}, {"99999", "Q", "A", "B"}}) << 0 << 0 << 2;
+        QTest::newRow("empty question") << mapBytes({{"3", " ", "A", "B"}}) << 0 << 0 << 1;
+        QTest::newRow("empty Answer1") << mapBytes({{"3", "Q", "", "B"}}) << 0 << 0 << 1;
+        QTest::newRow("question too long")
+            << mapBytes({{"3", QString(MaxMapQuestionLength + 1, QLatin1Char('q')), "A", "B"}}) << 0
+            << 0 << 1;
+        QTest::newRow("Answer2 too long")
+            << mapBytes({{"3", "Q", "A", QString(MaxMapAnswerLength + 1, QLatin1Char('b'))}}) << 0
+            << 0 << 1;
+        QTest::newRow("control character")
+            << mapBytes({{"3", "Q", "A", "B"}, {"4", "Q\x01", "A", "B"}}) << 0 << 0 << 2;
+        QTest::newRow("cut inside the last record")
+            << QByteArray(mapBytes({{"3", "Q", "A", "B"}}) + "4,\"Q\",\"A\"\r\n") << 0 << 0 << 2;
+        QTest::newRow("open quote")
+            << QByteArray(mapBytes({{"3", "Q", "A", "B"}}) + "4,\"Q,A,B\r\n5,Q,A,B\r\n") << 0 << 0
+            << 2;
         static const char garbage[] = "\xff\x00\"\x01,\r\n\x80";
-        QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << 0 << 0;
+        QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << 0 << 0 << 1;
+        QTest::newRow("UTF-16") << asUtf16("3,\"Q\",\"A\",\"B\"\r\n") << 0 << 0 << 1;
     }
     void reading()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, count);
         QFETCH(int, lastLocation);
-        const QList<MapQuestion> read = readMapQuestions(bytes);
-        QCOMPARE(read.size(), count);
+        QFETCH(int, badRecord);
+        const MapQuestionsRead read = readMapQuestions(bytes);
+        QCOMPARE(read.problem ? read.problem->record : 0, badRecord);
+        QCOMPARE(read.questions.size(), count);
         if (count > 0)
-            QCOMPARE(int(read.last().location), lastLocation);
+            QCOMPARE(int(read.questions.last().location), lastLocation);
     }
 
     void eachPassIsAPermutationThenTheNotice()

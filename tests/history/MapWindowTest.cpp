@@ -11,6 +11,8 @@
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsRecords.h"
+#include "shell/SharedProcedures.h"
+#include "support/DamagedFiles.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
@@ -539,35 +541,59 @@ private slots:
     void badQuestionFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("place"); // what the load error names; empty: the window plays
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("firstLocation");
+        const QByteArray shipped = shippedContent(QStringLiteral("Map1.Fil"));
+        QVERIFY(shipped.size() > 3000 && shipped.at(2999) != '\n'); // the cut is inside a record
+        const QByteArray firstLine = shipped.left(shipped.indexOf('\n') + 1);
+        const QString place = QStringLiteral("Map1.Fil, record %1");
+
+        QTest::newRow("garbage") << garbageBytes(4000) << place.arg(1) << 0 << 0;
+        QTest::newRow("cut at 3000 bytes")
+            << shipped.left(3000) << place.arg(recordAt(shipped, 3000)) << 0 << 0;
+        QTest::newRow("one good record, then garbage")
+            << firstLine + garbageBytes(4000) << place.arg(2) << 0 << 0;
+        QTest::newRow("UTF-16") << asUtf16(shipped) << place.arg(1) << 0 << 0;
+        QTest::newRow("location no number")
+            << QByteArray("2,\"Q\",\"A\",\"B\"\r\nx,\"Q2\",\"A2\",\"B2\"\r\n") << place.arg(2) << 0
+            << 0;
+        QTest::newRow("open quote") << QByteArray("2,\"Q\",\"A\",\"B\"\r\n3,\"Q2,\"A2\",\"B2\r\n")
+                                    << place.arg(2) << 0 << 0;
+        QTest::newRow("one good record") << firstLine << QString() << 1 << 1;
         QList<MapRecord> many = goodMapQuestions(75);
-        many.append({QStringLiteral("3"), QStringLiteral("One more"), QStringLiteral("a"),
+        many.append({QStringLiteral("x"), QStringLiteral("One more"), QStringLiteral("a"),
                      QStringLiteral("b")});
-        QTest::newRow("76 records") << mapBytes(many) << 75 << 1;
-        QTest::newRow("bad location")
-            << QByteArray("x,\"Q\",\"A\",\"B\"\r\n2,\"Q2\",\"A2\",\"B2\"\r\n") << 2 << 0;
-        QTest::newRow("open quote")
-            << QByteArray("2,\"Q\",\"A\",\"B\"\r\n3,\"Q2,\"A2\",\"B2\r\n") << 1 << 2;
-        QTest::newRow("garbage") << QByteArray("\xff\x00\x01\"\"\",,,\r\n\x80", 12) << -1 << -1;
+        QTest::newRow("76 records: 75 played") << mapBytes(many) << QString() << 75 << 1;
     }
+
+    // A question file that does not read whole is never asked in part: the load error names the
+    // record, and the window closes.
     void badQuestionFiles()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, place);
         QFETCH(int, count);
         QFETCH(int, firstLocation);
         MapFixture f;
         f.tc.writeFile(QStringLiteral("Map1.Fil"), bytes);
-        f.tc.messageBox.defaultAnswer = MessageAnswer::Ok;
+        if (!place.isEmpty())
+            f.tc.messageBox.answer(MessageAnswer::Ok);
         auto w = f.open(1, qMax(1, count));
-        if (count >= 0)
-            QCOMPARE(w->quiz().questionCount(), count);
-        if (firstLocation >= 0)
-            QCOMPARE(int(w->quiz().question(1).location), firstLocation);
-        // Whatever it read, the window plays.
+        if (!place.isEmpty()) {
+            QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Loading Error")});
+            QCOMPARE(f.tc.messageBox.shown.first().text, shared::loadingErrorText(place));
+            QVERIFY(!w->isVisible());
+            QCOMPARE(f.tc.state().ActivityMode, 0);
+            QCOMPARE(w->quiz().questionCount(), 0);
+            return;
+        }
+        QCOMPARE(w->quiz().questionCount(), count);
+        QCOMPARE(int(w->quiz().question(1).location), firstLocation);
         start(*w);
         marker(*w, 0)->click();
         QCOMPARE(w->quiz().attempts(), 1);
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
     }
 };
 

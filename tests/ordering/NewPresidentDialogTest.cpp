@@ -6,6 +6,7 @@
 #include "OrderingWindowFixture.h"
 #include "activities/ordering/NewPresidentDialog.h"
 #include "app/ActivityTable.h"
+#include "support/DamagedFiles.h"
 #include "support/FileFaults.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
@@ -147,6 +148,41 @@ private slots:
         // With the name box empty Delete asks nothing.
         button(*d, "Command3")->click();
         QCOMPARE(tc.messageBox.shown.size(), 2);
+    }
+    void damagedFileGivesNoSixteenthName_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray huge =
+            "\"" + QByteArray(4900 * 1000, 'A') + "\",\"FEB. 3 2008   AGE - 80\"\r\n";
+        QTest::newRow("garbage") << garbageBytes(400);
+        QTest::newRow("huge name") << huge;
+        QTest::newRow("control characters") << QByteArray("\"THOMAS\x01\x02\",\"FEB. 3 2008\"\r\n");
+        QTest::newRow("name past the box")
+            << QByteArray("\"" + QByteArray(NewPresidentNameLength + 1, 'N') + "\",\"\"\r\n");
+        QTest::newRow("details past the boxes") << QByteArray(
+            "\"NAME\",\"" + QByteArray(NewPresidentDetailsLength + 1, 'D') + "\"\r\n");
+        QTest::newRow("UTF-16") << asUtf16(MonsonRecord);
+    }
+
+    // A record the dialog could not have saved is no record: the list keeps its fifteen names and
+    // the dialog opens empty, without a message, as for a file that cannot be read. Only the one
+    // record's bytes are read, however large the file.
+    void damagedFileGivesNoSixteenthName()
+    {
+        QFETCH(QByteArray, bytes);
+        OrderingWindowFixture f;
+        f.tc.writeFile(QStringLiteral("Nametxt.Fil"), bytes);
+        auto w = f.open(OrderingList::Presidents);
+        f.scriptRotation(15);
+        button(*w, "Command2")->click();
+        QCOMPARE(w->round().listSize(), 15);
+        QVERIFY(ordinalButton(*w, 15)->isHidden());
+
+        const qint64 before = bytesReadByProcess();
+        auto d = openDialog(f.tc);
+        QVERIFY(bytesReadByProcess() - before < 64 * 1024);
+        QCOMPARE(boxes(*d), QStringList(5, QString()));
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
     }
 
     void unwritableFileKeepsTheDialogOpen()

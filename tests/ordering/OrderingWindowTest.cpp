@@ -5,6 +5,8 @@
 #include "app/ActivityTable.h"
 #include "platform/Colors.h"
 #include "shell/SettingsRecords.h"
+#include "shell/SharedProcedures.h"
+#include "support/DamagedFiles.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -28,6 +30,29 @@ QStringList sounds(const TestContext& tc)
 class OrderingWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // Only the hall's ten places are ever used: a file grown to 400 MB (ten good lines, copies of
+    // them, then zeros) is read no further than they go, at the window's opening and at every
+    // activation after it.
+    void hugeHallFileReadsOnlyItsPlaces()
+    {
+        OrderingWindowFixture f;
+        HallEntries hall;
+        for (int i = 0; i < HallPlaces; ++i)
+            hall[std::size_t(i)] = {QStringLiteral("01-02-2026"), QString(QChar('A' + i)),
+                                    QStringLiteral("100%"), QStringLiteral("1:%1").arg(10 + i)};
+        const QByteArray lines = hallOfFameBytes(hall);
+        f.tc.writeFile(QStringLiteral("BMhof.Fil"), lines.repeated(100));
+        QFile file(f.tc.filePath(QStringLiteral("BMhof.Fil")));
+        QVERIFY(file.resize(qint64(400) * 1024 * 1024));
+
+        const qint64 before = bytesReadByProcess();
+        auto w = f.open(OrderingList::BookOfMormon);
+        w->activate();
+        QVERIFY(bytesReadByProcess() - before < 4 * 1024 * 1024);
+        QCOMPARE(w->hall().entries, hall);
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+    }
+
     void opensEachList_data()
     {
         QTest::addColumn<int>("list");
@@ -338,14 +363,20 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("present");
-        QTest::newRow("missing") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << false;
-        QTest::newRow("empty") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << true;
+        QTest::addColumn<QString>("place"); // as the "Loading Error" box names it
+        QTest::newRow("missing") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << false
+                                 << "BofMrnd.Fil";
+        QTest::newRow("empty") << 2 << QStringLiteral("BofMrnd.Fil") << QByteArray() << true
+                               << "BofMrnd.Fil, record 1";
         QTest::newRow("14 names") << 2 << QStringLiteral("BofMrnd.Fil")
-                                  << recordListBytes(numberedNames(14), 20) << true;
+                                  << recordListBytes(numberedNames(14), 20) << true
+                                  << "BofMrnd.Fil, record 15";
         QTest::newRow("15 testament records")
-            << 3 << QStringLiteral("NTrnd.Fil") << recordListBytes(numberedNames(15), 40) << true;
+            << 3 << QStringLiteral("NTrnd.Fil") << recordListBytes(numberedNames(15), 40) << true
+            << "NTrnd.Fil, record 16";
         QTest::newRow("garbage") << 1 << QStringLiteral("Prestxt.Fil")
-                                 << QByteArray("\x01\xff\"\"\0\0,,\r\n\"", 11) << true;
+                                 << QByteArray("\x01\xff\"\"\0\0,,\r\n\"", 11) << true
+                                 << "Prestxt.Fil, record 1";
     }
     void badListsGiveOneLoadingError()
     {
@@ -353,6 +384,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, present);
+        QFETCH(QString, place);
         OrderingWindowFixture f;
         QFile::remove(f.tc.filePath(file));
         if (present)
@@ -365,6 +397,7 @@ private slots:
         button(*w, "Command2")->click();
         QCOMPARE(f.tc.messageBox.titles(),
                  (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Loading Error")}));
+        QCOMPARE(f.tc.messageBox.shown.last().text, shared::loadingErrorText(place));
         QCOMPARE(f.tc.state().ActivityMode, qint16(19));
         QVERIFY(w->loadFailed());
         QVERIFY(!button(*w, "Command4")->isEnabled());

@@ -219,15 +219,32 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong_data()
     QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("place"); // as the "Loading Error" box names it
 
-    QTest::newRow("missing file") << QByteArray() << int(BankReadError::Kind::MissingFile) << 0;
-    QTest::newRow("truncated record") << QByteArray("\"A\",\"*1*2*3*4*\"\r\n\"B\"\r\n")
-                                      << int(BankReadError::Kind::TruncatedRecord) << 1;
+    const auto bad = BankReadError::Kind::BadRecord;
+    QTest::newRow("missing file") << QByteArray() << int(BankReadError::Kind::MissingFile) << 0
+                                  << "DCTXT.Fil";
+    QTest::newRow("truncated record")
+        << QByteArray("\"A\",\"*1*2*3*4*\"\r\n\"B\"\r\n")
+        << int(BankReadError::Kind::TruncatedRecord) << 1 << "DCTXT.Fil, section 1";
     QTest::newRow("unclosed quote")
-        << QByteArray("\"A\",\"*1*2*3*4*\r\n") << int(BankReadError::Kind::TruncatedRecord) << 1;
+        << QByteArray("\"A\",\"*1*2*3*4*\r\n") << int(BankReadError::Kind::TruncatedRecord) << 1
+        << "DCTXT.Fil, section 1";
     QTest::newRow("missing END") << records({entry("A"), End, entry("B"), End, entry("C")})
-                                 << int(BankReadError::Kind::MissingEnd) << 3;
-    QTest::newRow("empty file") << QByteArray("\r\n") << int(BankReadError::Kind::MissingEnd) << 1;
+                                 << int(BankReadError::Kind::MissingEnd) << 3
+                                 << "DCTXT.Fil, section 3";
+    QTest::newRow("empty file") << QByteArray("\r\n") << int(BankReadError::Kind::MissingEnd) << 1
+                                << "DCTXT.Fil, section 1";
+    QTest::newRow("control characters in a question")
+        << records({entry("A"), entry("B\x01"), End, entry("C"), End, entry("D"), End, entry("E")})
+        << int(bad) << 1 << "DCTXT.Fil, record 2";
+    QTest::newRow("control characters in an END record")
+        << records({entry("A"), End, entry("B"), {"END", "\x7f"}, entry("D"), End, entry("E")})
+        << int(bad) << 2 << "DCTXT.Fil, record 4";
+    QTest::newRow("control characters in a choice of the last section")
+        << records(
+               {entry("A"), End, entry("B"), End, entry("D"), End, entry("E"), {"F", "*1*2*\t*4*"}})
+        << int(bad) << 4 << "DCTXT.Fil, record 8";
 }
 
 void QuestionBankTest::failedLoadReportsWhatWentWrong()
@@ -235,6 +252,7 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong()
     QFETCH(QByteArray, bytes);
     QFETCH(int, kind);
     QFETCH(int, section);
+    QFETCH(QString, place);
 
     TestContext t;
     if (!bytes.isEmpty())
@@ -243,6 +261,7 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong()
     QVERIFY(!read.ok());
     QCOMPARE(int(read.error->kind), kind);
     QCOMPARE(read.error->section, section);
+    QCOMPARE(read.error->place(QStringLiteral("DCTXT.Fil")), place);
     QVERIFY(!read.error->describe().isEmpty());
 
     // The loader reports what went wrong and leaves the load-error path to the window.

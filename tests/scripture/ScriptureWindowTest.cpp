@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
 #include "shell/SettingsRecords.h"
+#include "shell/SharedProcedures.h"
 #include "support/Controls.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -187,6 +188,7 @@ void ScriptureWindowTest::missingBankClosesWindow()
     f.tc.messageBox.answer(MessageAnswer::Ok);
     auto w = f.open(18);
     QCOMPARE(f.tc.messageBox.titles(), QStringList{"Loading Error"});
+    QCOMPARE(f.tc.messageBox.shown.first().text, shared::loadingErrorText("OTTXT.Fil"));
     QVERIFY(!w->isVisible());
     QCOMPARE(f.tc.state().ActivityMode, qint16(0));
     QCOMPARE(w->bank(1).pool(1).n(), 3);

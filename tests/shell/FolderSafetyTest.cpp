@@ -96,7 +96,8 @@ private slots:
         make(tc, QStringLiteral("Evil.wav"), Entry(entry), outside);
         const ProgramFolder& folder = tc.ctx().folder;
         QCOMPARE(!folder.find(QStringLiteral("bmtxt.fil")).isEmpty(), found);
-        QCOMPARE(int(folder.read(QStringLiteral("BMTXT.Fil")).status), readStatus);
+        QCOMPARE(int(folder.read(QStringLiteral("BMTXT.Fil"), FileKind::QuestionBank).status),
+                 readStatus);
         QCOMPARE(folder.list(QStringLiteral("*.wav")).contains(QStringLiteral("Evil.wav")), found);
 
         const BankReadResult bank = readQuestionBankFile(folder, scriptureBankLayout(3));
@@ -161,17 +162,27 @@ private slots:
         QVERIFY(link.isSymLink());
     }
 
-    // A content file that grows past the bound while it is read, or is exactly at it.
+    // A file exactly at its bound reads whole; one byte past it, a file read whole is refused and
+    // a file read by its first records gives those bytes alone.
     void boundIsExact()
     {
         TestContext tc;
         QFile file(tc.filePath(QStringLiteral("Thought1.Fil")));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(1000));
         file.close();
-        QCOMPARE(tc.ctx().folder.read(QStringLiteral("Thought1.Fil"), 1000).bytes.size(), 1000);
-        QCOMPARE(tc.ctx().folder.read(QStringLiteral("Thought1.Fil"), 999).status,
+        const ProgramFolder& folder = tc.ctx().folder;
+        const QString name = QStringLiteral("Thought1.Fil");
+        for (const PastBound past : {PastBound::Refuse, PastBound::FirstBytes}) {
+            const FileRead atBound = folder.read(name, ReadBound{1000, past});
+            QVERIFY(atBound.ok() && !atBound.cut);
+            QCOMPARE(atBound.bytes.size(), 1000);
+        }
+        QCOMPARE(folder.read(name, ReadBound{999, PastBound::Refuse}).status,
                  FileRead::Status::TooLarge);
-        QCOMPARE(readRegularFile(QString()).status, FileRead::Status::Missing);
+        const FileRead first = folder.read(name, ReadBound{999, PastBound::FirstBytes});
+        QVERIFY(first.ok() && first.cut);
+        QCOMPARE(first.bytes.size(), 999);
+        QCOMPARE(readRegularFile(QString(), 10).status, FileRead::Status::Missing);
     }
 };
 

@@ -15,24 +15,29 @@ private slots:
         QTest::addColumn<bool>("humorous");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("rests");
+        QTest::addColumn<int>("badRecord"); // the record that does not read; 0: none
         const QString cr(QChar(13));
         QTest::newRow("stars become line breaks")
             << QByteArray("\"One*two*three\"\r\n\"*Edge*\"\r\n") << false
-            << QStringList{"One" + cr + "two" + cr + "three", cr + "Edge" + cr} << QStringList{};
+            << QStringList{"One" + cr + "two" + cr + "three", cr + "Edge" + cr} << QStringList{}
+            << 0;
         QTest::newRow("an unquoted comma makes two thoughts")
             << QByteArray("Be kind, be brave\n\"Be kind, be brave\"\n") << false
-            << QStringList{"Be kind", "be brave", "Be kind, be brave"} << QStringList{};
+            << QStringList{"Be kind", "be brave", "Be kind, be brave"} << QStringList{} << 0;
         QTest::newRow("stories with their rests")
             << QByteArray("\"A*story\",\"its rest\"\r\n\"B\",\"b\"\r\n") << true
-            << QStringList{"A" + cr + "story", "B"} << QStringList{"its rest", "b"};
-        QTest::newRow("a story without its rest is dropped")
-            << QByteArray("\"A\",\"a\"\r\n\"B\"\r\n") << true << QStringList{"A"}
-            << QStringList{"a"};
-        QTest::newRow("an unclosed quote ends the reading")
-            << QByteArray("\"A\"\r\n\"B\r\n") << false << QStringList{"A"} << QStringList{};
-        QTest::newRow("empty file") << QByteArray() << false << QStringList{} << QStringList{};
+            << QStringList{"A" + cr + "story", "B"} << QStringList{"its rest", "b"} << 0;
+        QTest::newRow("a story without its rest") << QByteArray("\"A\",\"a\"\r\n\"B\"\r\n") << true
+                                                  << QStringList{} << QStringList{} << 2;
+        QTest::newRow("an unclosed quote")
+            << QByteArray("\"A\"\r\n\"B\r\n") << false << QStringList{} << QStringList{} << 2;
+        QTest::newRow("control characters") << QByteArray("\"A\"\r\n\"B\x01\"\r\n", 11) << false
+                                            << QStringList{} << QStringList{} << 2;
+        QTest::newRow("control characters in a rest")
+            << QByteArray("\"A\",\"a\x00\"\r\n", 10) << true << QStringList{} << QStringList{} << 1;
+        QTest::newRow("empty file") << QByteArray() << false << QStringList{} << QStringList{} << 0;
         QTest::newRow("byte-order mark")
-            << QByteArray("\xEF\xBB\xBF\"A\"\n") << false << QStringList{"A"} << QStringList{};
+            << QByteArray("\xEF\xBB\xBF\"A\"\n") << false << QStringList{"A"} << QStringList{} << 0;
     }
     void reading()
     {
@@ -40,7 +45,9 @@ private slots:
         QFETCH(bool, humorous);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, rests);
+        QFETCH(int, badRecord);
         const ThoughtFile file = readThoughtFile(bytes, humorous);
+        QCOMPARE(file.problem ? file.problem->record : 0, badRecord);
         QCOMPARE(file.texts, texts);
         QCOMPARE(file.rests, rests);
     }

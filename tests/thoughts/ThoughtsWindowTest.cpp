@@ -6,8 +6,10 @@
 #include "app/ActivityTable.h"
 #include "platform/Colors.h"
 #include "shell/MainWindow.h"
+#include "shell/SharedProcedures.h"
 #include "support/ActivityWindowFixture.h"
 #include "support/Controls.h"
+#include "support/DamagedFiles.h"
 #include "support/FakeServices.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -393,16 +395,32 @@ private slots:
     void missingFileClosesTheWindow_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("general") << 0;
-        QTest::newRow("humorous") << 1;
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file
+        QTest::addColumn<QString>("place");
+        QTest::newRow("general") << 0 << QByteArray() << "Thought1.Fil";
+        QTest::newRow("humorous") << 1 << QByteArray() << "Thought2.Fil";
+        QTest::newRow("general, cut inside a thought")
+            << 0 << QByteArray("\"One\"\r\n\"Two\"\r\n\"Thr") << "Thought1.Fil, record 3";
+        QTest::newRow("humorous, a story without its rest")
+            << 1 << QByteArray("\"A\",\"a\"\r\n\"B\"\r\n") << "Thought2.Fil, record 2";
+        QTest::newRow("general, one good thought, then garbage")
+            << 0 << QByteArray("\"One\"\r\n") + garbageBytes(300) << "Thought1.Fil, record 2";
     }
+    // A thought file that is missing, or does not read whole, shows the quiet load error naming the
+    // place, and the window closes: no part of a damaged file is shown.
     void missingFileClosesTheWindow()
     {
         QFETCH(int, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, place);
         ThoughtsFixture f;
+        if (!bytes.isEmpty())
+            f.tc.writeFile(
+                kind == 0 ? QStringLiteral("Thought1.Fil") : QStringLiteral("Thought2.Fil"), bytes);
         f.tc.messageBox.answer(MessageAnswer::Ok);
         auto w = f.open(kind);
         QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Loading Error")});
+        QCOMPARE(f.tc.messageBox.shown.at(0).text, shared::loadingErrorText(place));
         QCOMPARE(f.tc.messageBox.shown.at(0).icon, MessageIcon::Critical);
         QVERIFY(f.tc.sound.events.isEmpty());
         QVERIFY(!w->isVisible());

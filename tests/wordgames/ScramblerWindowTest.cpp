@@ -11,8 +11,10 @@
 #include "activities/wordgames/ScramblerWindow.h"
 #include "platform/Colors.h"
 #include "shell/SettingsRecords.h"
+#include "shell/SharedProcedures.h"
 #include "support/ActivityWindowFixture.h"
 #include "support/Controls.h"
+#include "support/DamagedFiles.h"
 #include "support/FakeServices.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -129,19 +131,31 @@ private slots:
         QCOMPARE(f.tc.state().ActivityMode, 0);
     }
 
-    // A word file with no word in it (empty, garbage, only END records) is a load error too.
+    // A word file with no word in it (empty, only END records), or with a record that does not
+    // read, is a load error too: no part of a damaged file is played, and the box names the place.
     void unusableFileReportsAndCloses_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("blank lines") << QByteArray("\r\n\r\n   \r\n");
-        QTest::newRow("unclosed quote") << QByteArray("\"WORD,\"hint");
-        QTest::newRow("binary") << QByteArray("\x00\xFF\x01\x02", 4).repeated(3);
-        QTest::newRow("ends only") << QByteArray("\"END\",\"\"\r\n").repeated(5);
+        QTest::addColumn<QString>("place");
+        const QByteArray good = "\"LIGHT\",\"It shines\"\r\n";
+        QTest::newRow("empty") << QByteArray() << "Wsctxt.Fil";
+        QTest::newRow("blank lines") << QByteArray("\r\n\r\n   \r\n") << "Wsctxt.Fil";
+        QTest::newRow("ends only") << QByteArray("\"END\",\"\"\r\n").repeated(5) << "Wsctxt.Fil";
+        QTest::newRow("unclosed quote") << QByteArray("\"WORD,\"hint") << "Wsctxt.Fil, record 1";
+        QTest::newRow("binary") << QByteArray("\x00\xFF\x01\x02", 4).repeated(3)
+                                << "Wsctxt.Fil, record 1";
+        QTest::newRow("one good record, then garbage")
+            << good + garbageBytes(400) << "Wsctxt.Fil, record 2";
+        QTest::newRow("a word longer than the scramble takes")
+            << good + "\"" + QByteArray(ScrambleMaxWordLength + 1, 'W') + "\",\"hint\"\r\n"
+            << "Wsctxt.Fil, record 2";
+        QTest::newRow("cut inside the last record") << good + "\"DARK\",\"It hi"
+                                                    << "Wsctxt.Fil, record 2";
     }
     void unusableFileReportsAndCloses()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, place);
         Fixture f(false);
         f.tc.writeFile(QStringLiteral("Wsctxt.Fil"), bytes);
         f.tc.messageBox.answer(MessageAnswer::Ok);
@@ -149,6 +163,8 @@ private slots:
         auto w = f.open();
         QCOMPARE(f.tc.messageBox.titles(),
                  (QStringList{QStringLiteral("Loading Error"), QStringLiteral("Loading Error")}));
+        for (const MessageBoxRequest& box : f.tc.messageBox.shown)
+            QCOMPARE(box.text, shared::loadingErrorText(place));
         QVERIFY(!w->isVisible());
     }
 

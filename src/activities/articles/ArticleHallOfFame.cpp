@@ -5,6 +5,9 @@
 
 namespace korvel::articles {
 
+static_assert(bounds::ArticlesHallBytes >= HallClearedRecords * HallRecordLength,
+              "the hall's byte bound holds every record");
+
 namespace {
 constexpr int MaxAccuracy = 100;
 constexpr int AccuracyWidth = 3;

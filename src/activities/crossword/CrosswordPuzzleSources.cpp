@@ -1,13 +1,24 @@
 #include "CrosswordPuzzleSources.h"
 
-#include <QFile>
-
 #include "CrosswordBuiltIns.h"
 #include "CrosswordPuzzleFile.h"
 #include "platform/Services.h"
 #include "shell/ProgramFolder.h"
 
 namespace korvel::crossword {
+
+static_assert(bounds::PuzzleRecords >= 1 + MaxDownEntries + 1 + MaxAcrossEntries,
+              "a puzzle's byte bound holds every record the window reads");
+
+CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QString& name,
+                                         CrosswordLevel level)
+{
+    const FileRead file = folder.read(name, FileKind::CrosswordPuzzle);
+    if (!file.ok())
+        return {CrosswordPuzzle(), CrosswordFileError{CrosswordFileError::Kind::Missing,
+                                                      name + QStringLiteral(" cannot be opened")}};
+    return readCrosswordPuzzleFile(file.bytes, level);
+}
 
 namespace {
 
@@ -20,17 +31,6 @@ int drawFromPool(quiz::DrawWithoutRepeat& pool, RandomSource& random,
             allDisplayed(PuzzlePoolWords);
     }
     return pool.draw(random);
-}
-
-CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QString& name,
-                                         CrosswordLevel level)
-{
-    const QString path = folder.find(name);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {CrosswordPuzzle(), CrosswordFileError{CrosswordFileError::Kind::Missing,
-                                                      name + QStringLiteral(" cannot be opened")}};
-    return readCrosswordPuzzleFile(file.readAll(), level);
 }
 
 PuzzleDrawResult loadGospelPuzzleFile(CrosswordWindowState& state, RandomSource& random,

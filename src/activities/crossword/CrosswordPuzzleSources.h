@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "CrosswordPuzzleFile.h"
 #include "CrosswordWindowState.h"
 
 namespace korvel {
@@ -17,6 +18,11 @@ inline const QString PuzzlePoolWords = QStringLiteral("Puzzles for this Subject 
 
 // "Cwpge" + n + ".Fil" at Level 1, "Cwpgh" + n + ".Fil" at Level 2.
 QString puzzleFileName(CrosswordLevel level, int number);
+
+// The puzzle file `name` of the program folder, read within its byte bound and checked; a file
+// missing, too large or unreadable is refused as Missing.
+CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QString& name,
+                                         CrosswordLevel level);
 
 enum class PuzzleDrawResult { Loaded, LoadError };
 

@@ -3,25 +3,59 @@
 #include <QRegularExpression>
 
 #include "FieldQuoting.h"
+#include "platform/FileBounds.h"
 #include "shell/KeptReadings.h"
-#include "shell/TextFieldFile.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::history {
+
+static_assert(bounds::TimelineRecords >= MaxHistoryEvents &&
+                  bounds::TimelineRecordChars >=
+                      6 + MaxEventLength + MaxInfoLines * (MaxInfoLineLength + 1),
+              "the timeline's byte bound holds every record the window reads");
 
 namespace {
 
 constexpr int FieldsPerRecord = 3;
 
-qint16 yearOf(const QString& field)
-{
-    bool ok = false;
-    const qint16 year = field.trimmed().toShort(&ok);
-    return ok ? year : 0;
-}
-
 QString problemText(int record, const QString& what)
 {
     return QStringLiteral("record %1: %2").arg(record).arg(what);
+}
+
+const QString& unreadableRecord()
+{
+    static const QString text =
+        QStringLiteral("cannot be read (an unclosed quote or missing fields)");
+    return text;
+}
+
+// Why a record is no event the activity can play, or nothing.
+std::optional<QString> whyNotPlayable(const QStringList& fields)
+{
+    for (const QString& field : fields) {
+        if (!isPlainText(field))
+            return QStringLiteral("a field holds control characters");
+    }
+    bool isNumber = false;
+    const int year = fields.at(0).trimmed().toInt(&isNumber);
+    if (!isNumber || year < FirstHistoryYear || year > LastHistoryYear)
+        return QStringLiteral("year \"%1\" is not 1800 to 1900").arg(fields.at(0).left(30));
+    const QString& event = fields.at(1);
+    if (event.trimmed().isEmpty())
+        return QStringLiteral("empty Event");
+    if (event.size() > MaxEventLength)
+        return QStringLiteral("Event longer than %1: %2").arg(MaxEventLength).arg(event.left(30));
+    const QStringList lines = fields.at(2).split(QLatin1Char('*'));
+    if (lines.size() > MaxInfoLines)
+        return QStringLiteral("Info has %1 lines, at most %2").arg(lines.size()).arg(MaxInfoLines);
+    for (const QString& line : lines) {
+        if (line.size() > MaxInfoLineLength)
+            return QStringLiteral("Info line longer than %1: %2")
+                .arg(MaxInfoLineLength)
+                .arg(line.left(30));
+    }
+    return std::nullopt;
 }
 
 void checkField(QStringList& problems, int record, const QString& name, const QString& text)
@@ -32,14 +66,12 @@ void checkField(QStringList& problems, int record, const QString& name, const QS
         problems.append(problemText(record, name + QStringLiteral(" runs over lines")));
 }
 
-void checkRecord(QStringList& problems, int record, const QStringList& fields, int& lastYear)
+// The rules of a timeline as written beyond what makes it playable.
+void checkContent(QStringList& problems, int record, const QStringList& fields, int& lastYear)
 {
     bool isNumber = false;
     const int year = fields.at(0).trimmed().toInt(&isNumber);
-    if (!isNumber || year < FirstHistoryYear || year > LastHistoryYear)
-        problems.append(problemText(
-            record, QStringLiteral("year \"%1\" is not 1800 to 1900").arg(fields.at(0))));
-    else if (year < lastYear)
+    if (isNumber && year < lastYear)
         problems.append(
             problemText(record, QStringLiteral("year %1 comes after %2").arg(year).arg(lastYear)));
     if (isNumber)
@@ -47,12 +79,6 @@ void checkRecord(QStringList& problems, int record, const QStringList& fields, i
 
     const QString& event = fields.at(1);
     checkField(problems, record, QStringLiteral("Event"), event);
-    if (event.trimmed().isEmpty())
-        problems.append(problemText(record, QStringLiteral("empty Event")));
-    if (event.size() > MaxEventLength)
-        problems.append(problemText(
-            record,
-            QStringLiteral("Event longer than %1: %2").arg(MaxEventLength).arg(event.left(30))));
     if (event.contains(QLatin1Char('*')))
         problems.append(problemText(record, QStringLiteral("Event holds a line break")));
     // The year is what the user is asked for.
@@ -64,38 +90,39 @@ void checkRecord(QStringList& problems, int record, const QStringList& fields, i
 
     const QString& info = fields.at(2);
     checkField(problems, record, QStringLiteral("Info"), info);
-    const QStringList lines = info.split(QLatin1Char('*'));
-    if (lines.size() > MaxInfoLines)
-        problems.append(problemText(
-            record,
-            QStringLiteral("Info has %1 lines, at most %2").arg(lines.size()).arg(MaxInfoLines)));
-    for (const QString& line : lines) {
+    for (const QString& line : info.split(QLatin1Char('*'))) {
         if (line.trimmed().isEmpty())
             problems.append(problemText(record, QStringLiteral("empty Info line")));
-        if (line.size() > MaxInfoLineLength)
-            problems.append(problemText(record, QStringLiteral("Info line longer than %1: %2")
-                                                    .arg(MaxInfoLineLength)
-                                                    .arg(line.left(30))));
     }
+}
+
+HistoryEventsRead failed(int record, const QString& what)
+{
+    HistoryEventsRead result;
+    result.problem = RecordProblem{record, what};
+    return result;
 }
 
 } // namespace
 
-std::optional<QList<HistoryEvent>> readHistoryEvents(const QByteArray& bytes)
+HistoryEventsRead readHistoryEvents(const QByteArray& bytes)
 {
-    QList<HistoryEvent> events;
+    HistoryEventsRead result;
     TextFieldReader reader(bytes);
-    while (!reader.atEnd() && events.size() < MaxHistoryEvents) {
+    while (!reader.atEnd() && result.events.size() < MaxHistoryEvents) {
+        const int record = int(result.events.size()) + 1;
         const std::optional<QStringList> fields = reader.readRecord(FieldsPerRecord);
         if (!fields)
-            break;
+            return failed(record, unreadableRecord());
+        if (const std::optional<QString> why = whyNotPlayable(*fields))
+            return failed(record, *why);
         QString info = fields->at(2);
         info.replace(QLatin1Char('*'), QChar(13));
-        events.append({yearOf(fields->at(0)), fields->at(1), info});
+        result.events.append({qint16(fields->at(0).trimmed().toInt()), fields->at(1), info});
     }
-    if (events.isEmpty())
-        return std::nullopt;
-    return events;
+    if (result.events.isEmpty())
+        return failed(0, QStringLiteral("no events"));
+    return result;
 }
 
 QStringList checkHistoryEvents(const QByteArray& bytes)
@@ -107,12 +134,13 @@ QStringList checkHistoryEvents(const QByteArray& bytes)
     while (!reader.atEnd()) {
         const std::optional<QStringList> fields = reader.readRecord(FieldsPerRecord);
         if (!fields) {
-            problems.append(problemText(records + 1, QStringLiteral("cannot be read (an unclosed "
-                                                                    "quote or missing fields)")));
+            problems.append(problemText(records + 1, unreadableRecord()));
             break;
         }
         ++records;
-        checkRecord(problems, records, *fields, lastYear);
+        if (const std::optional<QString> why = whyNotPlayable(*fields))
+            problems.append(problemText(records, *why));
+        checkContent(problems, records, *fields, lastYear);
     }
     if (records != PicturedHistoryEvents)
         problems.append(QStringLiteral("%1 records, the event pictures cover %2")
@@ -121,10 +149,18 @@ QStringList checkHistoryEvents(const QByteArray& bytes)
     return problems;
 }
 
-std::optional<QList<HistoryEvent>> readHistoryEventsKept(const QByteArray& bytes)
+HistoryEventsRead readHistoryEventsKept(const QByteArray& bytes)
 {
-    static KeptReadings<std::optional<QList<HistoryEvent>>> kept;
+    static KeptReadings<HistoryEventsRead> kept;
     return kept.read(bytes, readHistoryEvents);
+}
+
+HistoryEventsRead readTimelineFile(const ProgramFolder& folder)
+{
+    const FileRead file = folder.read(QLatin1String(TimelineFileName), FileKind::Timeline);
+    if (!file.ok())
+        return failed(0, QStringLiteral("missing or cannot be read"));
+    return readHistoryEventsKept(file.bytes);
 }
 
 } // namespace korvel::history

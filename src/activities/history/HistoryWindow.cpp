@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QImageReader>
@@ -42,7 +41,6 @@ const QChar CR(13);
 const QString kStart = QStringLiteral("&Start");
 const QString kNext = QStringLiteral("&Next");
 const QString kCheck = QStringLiteral("&Check");
-const QString kTimelineFile = QStringLiteral("Tln10.Fil");
 const QString kReviewIcon = QStringLiteral("12.Ico");
 constexpr VbColor kFallbackColor = 0x008000; // green
 const QColor kGaugeFace(0xFA, 0xF6, 0xE8);
@@ -486,16 +484,14 @@ void HistoryWindow::load()
 
 bool HistoryWindow::loadHistoryEvents()
 {
-    const QString path = m_ctx.folder.find(kTimelineFile);
-    QFile file(path);
-    std::optional<QList<HistoryEvent>> events;
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-        events = readHistoryEventsKept(file.readAll());
-    if (!events) {
-        shared::loadErrorProtocol(m_ctx);
+    // The whole timeline is checked: a record that does not read stops the load, so no part of a
+    // damaged file is ever played.
+    const HistoryEventsRead read = readTimelineFile(m_ctx.folder);
+    if (!read.ok()) {
+        shared::loadErrorProtocol(m_ctx, read.problem->place(QLatin1String(TimelineFileName)));
         return false;
     }
-    m_activity.load(*events, *m_ctx.services.random);
+    m_activity.load(read.events, *m_ctx.services.random);
     return true;
 }
 

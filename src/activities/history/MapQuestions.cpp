@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "FieldQuoting.h"
+#include "platform/FileBounds.h"
 #include "shell/KeptReadings.h"
-#include "shell/TextFieldFile.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::history {
+
+static_assert(bounds::MapRecords >= MaxMapQuestions &&
+                  bounds::MapRecordChars >= 6 + MaxMapQuestionLength + 2 * MaxMapAnswerLength,
+              "the map questions' byte bound holds every record the window reads");
 
 namespace {
 
@@ -18,36 +23,74 @@ QString problemText(int record, const QString& what)
     return QStringLiteral("record %1: %2").arg(record).arg(what);
 }
 
-void checkText(QStringList& problems, int record, const QString& name, const QString& text,
-               int maxLength)
+const QString& unreadableRecord()
 {
-    if (text.trimmed().isEmpty())
-        problems.append(problemText(record, QStringLiteral("empty ") + name));
+    static const QString text =
+        QStringLiteral("cannot be read (an unclosed quote or missing fields)");
+    return text;
+}
+
+std::optional<QString> whyNotText(const QString& name, const QString& text, int maxLength,
+                                  bool mayBeEmpty)
+{
+    if (!mayBeEmpty && text.trimmed().isEmpty())
+        return QStringLiteral("empty ") + name;
     if (text.size() > maxLength)
-        problems.append(problemText(
-            record,
-            QStringLiteral("%1 longer than %2: %3").arg(name).arg(maxLength).arg(text.left(30))));
+        return QStringLiteral("%1 longer than %2: %3").arg(name).arg(maxLength).arg(text.left(30));
+    return std::nullopt;
+}
+
+// Why a record is no question the quiz can ask, or nothing.
+std::optional<QString> whyNotPlayable(const QStringList& fields)
+{
+    for (const QString& field : fields) {
+        if (!isPlainText(field))
+            return QStringLiteral("a field holds control characters");
+    }
+    bool isNumber = false;
+    const int location = fields.at(0).trimmed().toInt(&isNumber);
+    if (!isNumber || location < 1 || location > MapLocationCount)
+        return QStringLiteral("location \"%1\" is not 1 to 11").arg(fields.at(0).left(30));
+    if (auto why =
+            whyNotText(QStringLiteral("question"), fields.at(1), MaxMapQuestionLength, false))
+        return why;
+    if (auto why = whyNotText(QStringLiteral("Answer1"), fields.at(2), MaxMapAnswerLength, false))
+        return why;
+    return whyNotText(QStringLiteral("Answer2"), fields.at(3), MaxMapAnswerLength, true);
+}
+
+void checkText(QStringList& problems, int record, const QString& name, const QString& text)
+{
     if (text.contains(QLatin1Char('"')))
         problems.append(problemText(record, name + QStringLiteral(" holds a double quote")));
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         problems.append(problemText(record, name + QStringLiteral(" runs over lines")));
 }
 
+MapQuestionsRead failed(int record, const QString& what)
+{
+    MapQuestionsRead result;
+    result.problem = RecordProblem{record, what};
+    return result;
+}
+
 } // namespace
 
-QList<MapQuestion> readMapQuestions(const QByteArray& bytes)
+MapQuestionsRead readMapQuestions(const QByteArray& bytes)
 {
-    QList<MapQuestion> questions;
+    MapQuestionsRead result;
     TextFieldReader reader(bytes);
-    while (!reader.atEnd() && questions.size() < MaxMapQuestions) {
+    while (!reader.atEnd() && result.questions.size() < MaxMapQuestions) {
+        const int record = int(result.questions.size()) + 1;
         const std::optional<QStringList> fields = reader.readRecord(FieldsPerRecord);
         if (!fields)
-            break;
-        bool ok = false;
-        const qint16 location = fields->at(0).trimmed().toShort(&ok);
-        questions.append({ok ? location : qint16(0), fields->at(1), fields->at(2), fields->at(3)});
+            return failed(record, unreadableRecord());
+        if (const std::optional<QString> why = whyNotPlayable(*fields))
+            return failed(record, *why);
+        result.questions.append(
+            {qint16(fields->at(0).trimmed().toInt()), fields->at(1), fields->at(2), fields->at(3)});
     }
-    return questions;
+    return result;
 }
 
 QStringList mapPlaceNames(int location)
@@ -89,17 +132,15 @@ QStringList checkMapQuestions(const QByteArray& bytes)
     while (!reader.atEnd()) {
         const std::optional<QStringList> fields = reader.readRecord(FieldsPerRecord);
         if (!fields) {
-            problems.append(problemText(records + 1, QStringLiteral("cannot be read (an unclosed "
-                                                                    "quote or missing fields)")));
+            problems.append(problemText(records + 1, unreadableRecord()));
             break;
         }
         ++records;
+        if (const std::optional<QString> why = whyNotPlayable(*fields))
+            problems.append(problemText(records, *why));
         bool isNumber = false;
         const int location = fields->at(0).trimmed().toInt(&isNumber);
-        if (!isNumber || location < 1 || location > MapLocationCount) {
-            problems.append(problemText(
-                records, QStringLiteral("location \"%1\" is not 1 to 11").arg(fields->at(0))));
-        } else {
+        if (isNumber && location >= 1 && location <= MapLocationCount) {
             ++perPlace[location];
             placeOf.insert(records, location);
             for (const QString& name : mapPlaceNames(location)) {
@@ -109,10 +150,11 @@ QStringList checkMapQuestions(const QByteArray& bytes)
                                                              name));
             }
         }
-        checkText(problems, records, QStringLiteral("question"), fields->at(1),
-                  MaxMapQuestionLength);
-        checkText(problems, records, QStringLiteral("Answer1"), fields->at(2), MaxMapAnswerLength);
-        checkText(problems, records, QStringLiteral("Answer2"), fields->at(3), MaxMapAnswerLength);
+        checkText(problems, records, QStringLiteral("question"), fields->at(1));
+        checkText(problems, records, QStringLiteral("Answer1"), fields->at(2));
+        checkText(problems, records, QStringLiteral("Answer2"), fields->at(3));
+        if (fields->at(3).trimmed().isEmpty())
+            problems.append(problemText(records, QStringLiteral("empty Answer2")));
     }
     // Their place pictures are fixed: the Sacred Grove near Palmyra, and Nauvoo.
     for (const auto& [record, place] : {std::pair{16, 2}, std::pair{25, 4}, std::pair{27, 4}}) {
@@ -135,10 +177,18 @@ QStringList checkMapQuestions(const QByteArray& bytes)
     return problems;
 }
 
-QList<MapQuestion> readMapQuestionsKept(const QByteArray& bytes)
+MapQuestionsRead readMapQuestionsKept(const QByteArray& bytes)
 {
-    static KeptReadings<QList<MapQuestion>> kept;
+    static KeptReadings<MapQuestionsRead> kept;
     return kept.read(bytes, readMapQuestions);
+}
+
+MapQuestionsRead readMapQuestionsFile(const ProgramFolder& folder)
+{
+    const FileRead file = folder.read(QLatin1String(MapQuestionsFileName), FileKind::MapQuestions);
+    if (!file.ok())
+        return failed(0, QStringLiteral("missing or cannot be read"));
+    return readMapQuestionsKept(file.bytes);
 }
 
 } // namespace korvel::history

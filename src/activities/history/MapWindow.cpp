@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include <QAction>
-#include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -374,13 +373,14 @@ void MapWindow::load()
     applyToolbarStates();
     resetActivityState();
 
-    const QString path = m_ctx.folder.find(QStringLiteral("Map1.Fil"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        shared::loadErrorProtocol(m_ctx);
+    // The whole file is checked: a record that does not read stops the load, so no part of a
+    // damaged file is ever asked.
+    const MapQuestionsRead read = readMapQuestionsFile(m_ctx.folder);
+    if (!read.ok()) {
+        shared::loadErrorProtocol(m_ctx, read.problem->place(QLatin1String(MapQuestionsFileName)));
         return;
     }
-    m_quiz.load(readMapQuestionsKept(file.readAll()), *m_ctx.services.random);
+    m_quiz.load(read.questions, *m_ctx.services.random);
 
     Panel3D23->setCaption(QStringLiteral("No Picture") + CR + QStringLiteral("Currently") + CR +
                           QStringLiteral("Available"));

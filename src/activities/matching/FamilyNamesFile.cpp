@@ -3,8 +3,12 @@
 #include "shell/ProgramFolder.h"
 #include "shell/RecordFile.h"
 #include "shell/SettingsStore.h"
+#include "shell/TextFieldFile.h"
 
 namespace korvel::matching {
+
+static_assert(bounds::FamilyNamesBytes >= FamilyNameCount * FamilyNameRecordLength,
+              "the family names' byte bound holds every name");
 
 QString familyNamesFileName()
 {
@@ -18,11 +22,15 @@ bool readFamilyNames(const ProgramFolder& folder, int count, QStringList& names)
         names.append(QString());
     // The random-access open creates a missing file.
     const std::optional<QByteArray> file =
-        readRecordFile(folder.pathForWrite(familyNamesFileName()));
+        readRecordFile(folder.pathForWrite(familyNamesFileName()), FileKind::FamilyNames);
     if (!file)
         return false;
-    for (int i = 0; i < count; ++i)
-        names[i] = record::decodeString(recordAt(*file, i + 1, FamilyNameRecordLength));
+    for (int i = 0; i < count; ++i) {
+        const QString name = record::decodeString(recordAt(*file, i + 1, FamilyNameRecordLength));
+        // A record longer than a name may be, or holding control characters, holds no name.
+        if (name.size() <= FamilyNameMaxLength && isPlainText(name))
+            names[i] = name;
+    }
     return true;
 }
 

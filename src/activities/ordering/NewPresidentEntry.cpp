@@ -7,6 +7,9 @@
 
 namespace korvel::ordering {
 
+static_assert(NewPresidentFieldLength == NewPresidentNameLength,
+              "the reader takes what the name box holds");
+
 namespace {
 QString withoutLeadingBlanks(const QString& text)
 {
@@ -77,7 +80,7 @@ QByteArray newPresidentBytes(const NewPresidentRecord& record)
 
 bool writeNewPresidentFile(const ProgramFolder& folder, const NewPresidentRecord& record)
 {
-    FileKind kind;
+    ReplacedFile kind;
     // The file as this dialog writes it; anything else (another editor's file, or bytes that only
     // pass for a record) keeps a copy.
     kind.understood = [](const QByteArray& bytes) {

@@ -10,6 +10,8 @@
 
 namespace korvel::ordering {
 
+static_assert(bounds::HallLines >= HallPlaces, "the halls' byte bound holds every place");
+
 QString hallOfFameFileName(OrderingList list)
 {
     switch (list) {
@@ -95,6 +97,12 @@ std::optional<HallLine> parseLine(const QByteArray& line, TextEncoding encoding)
     const std::optional<QStringList> fields = reader.readRecord(5);
     if (!fields || !reader.atEnd())
         return std::nullopt;
+    // Control characters (a file saved as UTF-16 reads with a NUL in every other place) are no
+    // text the entry dialog could have written.
+    for (const QString& field : *fields) {
+        if (std::any_of(field.begin(), field.end(), [](QChar c) { return c.unicode() < 0x20; }))
+            return std::nullopt;
+    }
     HallLine read{{fields->at(0), fields->at(2), fields->at(3), fields->at(4)}};
     if (read.entry.isEmpty())
         return read;
@@ -206,19 +214,19 @@ void insertHallEntry(HallEntries& entries, int position, const HallEntry& entry)
 HallFileStatus readHallOfFameFile(const ProgramFolder& folder, OrderingList list,
                                   HallEntries& entries)
 {
-    const QString path = folder.find(hallOfFameFileName(list));
-    if (path.isEmpty())
+    // Only the first lines are ever used: a file grown past them is read no further.
+    const FileRead file = folder.read(hallOfFameFileName(list), FileKind::OrderingHallOfFame);
+    if (file.status == FileRead::Status::Missing)
         return HallFileStatus::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.ok())
         return HallFileStatus::Unreadable;
-    readHallOfFameBytes(file.readAll(), entries);
+    readHallOfFameBytes(file.bytes, entries);
     return HallFileStatus::Ok;
 }
 
 bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list, const HallEntries& entries)
 {
-    FileKind kind;
+    ReplacedFile kind;
     kind.understood = holdsHallOfFame;
     return replaceFile(folder.pathForWrite(hallOfFameFileName(list)), hallOfFameBytes(entries),
                        kind, folder.files());

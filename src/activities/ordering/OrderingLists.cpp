@@ -1,12 +1,18 @@
 #include "activities/ordering/OrderingLists.h"
 
-#include <QFile>
-
 #include "shell/ProgramFolder.h"
 #include "shell/RecordFile.h"
 #include "shell/TextFieldFile.h"
 
 namespace korvel::ordering {
+
+static_assert(bounds::BookOfMormonListBytes >=
+                      ListSizeWithoutSixteenth * BookOfMormonRecordLength &&
+                  bounds::NewTestamentListBytes >= NewTestamentListSize * NewTestamentRecordLength,
+              "the record lists' byte bounds hold every name");
+static_assert(bounds::PresidentRecords >= ListSizeWithoutSixteenth &&
+                  bounds::NewPresidentChars >= NewPresidentNameLength + NewPresidentDetailsLength,
+              "the presidents' byte bounds hold every record the window reads");
 
 QString listFileName(OrderingList list)
 {
@@ -44,16 +50,6 @@ OrderingListData failed(ListReadError::Kind kind, int entry)
     OrderingListData data;
     data.error = ListReadError{kind, entry};
     return data;
-}
-
-// Names and notes are plain text: a control character means the bytes are no list.
-bool isPlainText(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
-    return true;
 }
 
 OrderingListData readRecordList(const QByteArray& bytes, int length, int count, bool lineBreaks)
@@ -121,7 +117,9 @@ std::optional<NewPresidentRecord> readNewPresidentBytes(const QByteArray& bytes)
 {
     TextFieldReader reader(bytes);
     const std::optional<QStringList> rec = reader.readRecord(2);
-    if (!rec)
+    if (!rec || rec->at(0).size() > NewPresidentNameLength ||
+        rec->at(1).size() > NewPresidentDetailsLength || !isPlainText(rec->at(0)) ||
+        !isPlainText(rec->at(1)))
         return std::nullopt;
     return NewPresidentRecord{rec->at(0), rec->at(1)};
 }
@@ -134,15 +132,15 @@ bool isSixteenthName(const QString& newPresidentName)
 NewPresidentRead readNewPresidentFile(const ProgramFolder& folder)
 {
     NewPresidentRead result;
-    const QString path = folder.find(newPresidentReadName());
-    if (path.isEmpty())
+    // The one record is all that is read: a file grown past it is read no further.
+    const FileRead file = folder.read(newPresidentReadName(), FileKind::NewPresident);
+    if (file.status == FileRead::Status::Missing)
         return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.ok()) {
         result.status = NewPresidentRead::Status::Unreadable;
         return result;
     }
-    const std::optional<NewPresidentRecord> record = readNewPresidentBytes(file.readAll());
+    const std::optional<NewPresidentRecord> record = readNewPresidentBytes(file.bytes);
     if (!record) {
         result.status = NewPresidentRead::Status::Unreadable;
         return result;
@@ -156,34 +154,29 @@ namespace {
 std::optional<QByteArray> readWholeFile(const ProgramFolder& folder, const QString& name,
                                         ListReadError::Kind& error)
 {
-    const QString path = folder.find(name);
-    if (path.isEmpty()) {
+    FileRead file = folder.read(name, FileKind::PresidentsList);
+    if (file.status == FileRead::Status::Missing) {
         error = ListReadError::Kind::MissingFile;
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.ok()) {
         error = ListReadError::Kind::Unreadable;
         return std::nullopt;
     }
-    return file.readAll();
+    return std::move(file.bytes);
 }
 
 OrderingListData readRandomAccessList(const ProgramFolder& folder, OrderingList list)
 {
     const bool nt = list == OrderingList::NewTestament;
-    const int length = nt ? NewTestamentRecordLength : BookOfMormonRecordLength;
-    const int count = nt ? NewTestamentListSize : ListSizeWithoutSixteenth;
-    const recordfile::ReadResult read =
-        recordfile::readRecords(folder, listFileName(list), length, 1, count);
-    if (read.status == recordfile::ReadStatus::Missing)
+    // The list's records are all that is read: a file grown past them is read no further.
+    const FileRead file = folder.read(listFileName(list),
+                                      nt ? FileKind::NewTestamentList : FileKind::BookOfMormonList);
+    if (file.status == FileRead::Status::Missing)
         return failed(ListReadError::Kind::MissingFile, 0);
-    if (read.status == recordfile::ReadStatus::Unreadable)
+    if (!file.ok())
         return failed(ListReadError::Kind::Unreadable, 0);
-    QByteArray bytes;
-    for (const QByteArray& r : read.records)
-        bytes.append(r);
-    return nt ? readNewTestamentBytes(bytes) : readBookOfMormonBytes(bytes);
+    return nt ? readNewTestamentBytes(file.bytes) : readBookOfMormonBytes(file.bytes);
 }
 } // namespace
 

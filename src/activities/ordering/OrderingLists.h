@@ -60,7 +60,13 @@ struct NewPresidentRecord {
 QString newPresidentReadName();  // "Nametxt.Fil"
 QString newPresidentWriteName(); // "NameTxt.Fil": the same file, names match in any case
 
-// nullopt when the bytes do not hold the record's two fields.
+// The longest texts the entry dialog saves: its name box's 21 characters, and the details its
+// four other boxes of 21 build with their separators (". ", " " and "   AGE - ").
+constexpr int NewPresidentNameLength = 21;
+constexpr int NewPresidentDetailsLength = 4 * 21 + 12;
+
+// nullopt when the bytes do not hold the record's two fields, or a field that the entry dialog
+// could not have saved: longer than the dialog's limits, or holding control characters.
 std::optional<NewPresidentRecord> readNewPresidentBytes(const QByteArray& bytes);
 // A name of blanks only is no name: the list then has no sixteenth president.
 bool isSixteenthName(const QString& newPresidentName);

@@ -18,6 +18,7 @@
 #include "shell/MenuBuilder.h"
 #include "shell/PicturePopup.h"
 #include "shell/SharedProcedures.h"
+#include "shell/TextFieldFile.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/ImageBox.h"
@@ -637,7 +638,9 @@ void OrderingWindow::startRound()
 
     const OrderingListData list = readOrderingList(m_ctx.folder, m_list, &m_newPresident);
     if (!list.ok()) {
-        shared::showLoadingError(m_ctx);
+        shared::showLoadingError(
+            m_ctx,
+            RecordProblem{list.error->entry, list.error->describe()}.place(listFileName(m_list)));
         m_ctx.state.ActivityMode = 19;
         m_loadFailed = true;
         m_actions.start->setEnabled(false);

@@ -7,8 +7,8 @@ namespace korvel::quiz {
 
 bool loadBankOrReport(AppContext& ctx, QuestionBank& bank)
 {
-    if (loadQuestionBank(ctx.folder, bank)) {
-        shared::loadErrorProtocol(ctx);
+    if (const std::optional<BankReadError> error = loadQuestionBank(ctx.folder, bank)) {
+        shared::loadErrorProtocol(ctx, error->place(bank.layout().fileName));
         return false;
     }
     return true;

@@ -115,8 +115,19 @@ QString BankReadError::describe() const
         return QStringLiteral("%1 holds more entries than the window takes").arg(where);
     case Kind::EmptyFirstRecord:
         return QStringLiteral("the first record of %1 has an empty field").arg(where);
+    case Kind::BadRecord:
+        return QStringLiteral("record %1 (%2) holds control characters").arg(record).arg(where);
     }
     return {};
+}
+
+QString BankReadError::place(const QString& fileName) const
+{
+    if (record > 0)
+        return QStringLiteral("%1, record %2").arg(fileName).arg(record);
+    if (section > 0)
+        return QStringLiteral("%1, section %2").arg(fileName).arg(section);
+    return fileName;
 }
 
 BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& layout)
@@ -126,6 +137,7 @@ BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& 
     const int sectionCount = layout.sectionCount();
     const SectionedReadResult read = readSectionedText(bytes, 2, sectionCount);
 
+    int recordsBefore = 0; // of the sections before this one, END records counted
     for (int s = 0; s < read.sections.size(); ++s) {
         const TextSection& section = read.sections.at(s);
         QList<QuestionEntry> entries;
@@ -144,6 +156,17 @@ BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& 
             result.error = BankReadError{BankReadError::Kind::OverCapacity, s + 1};
             return result;
         }
+        for (qsizetype i = 0; i <= entries.size(); ++i) {
+            const QStringList* r = i < entries.size()  ? &section.records.at(i)
+                                   : section.endRecord ? &*section.endRecord
+                                                       : nullptr;
+            if (r && (!isPlainText(r->at(0)) || !isPlainText(r->at(1)))) {
+                result.error = BankReadError{BankReadError::Kind::BadRecord, s + 1,
+                                             recordsBefore + int(i) + 1};
+                return result;
+            }
+        }
+        recordsBefore += int(entries.size()) + (section.endRecord ? 1 : 0);
     }
     if (read.error) {
         const auto kind = read.error->kind == SectionedReadError::Kind::TruncatedRecord
@@ -179,7 +202,9 @@ BankReadResult readBankFile(const ProgramFolder& folder, const BankLayout& layou
 {
     BankReadResult result;
     for (int reading = 1; reading <= MaxReadings; ++reading) {
-        const FileRead file = layout.fileName.isEmpty() ? FileRead{} : folder.read(layout.fileName);
+        const FileRead file = layout.fileName.isEmpty()
+                                  ? FileRead{}
+                                  : folder.read(layout.fileName, FileKind::QuestionBank);
         if (!file.ok()) {
             result = {};
             result.error = BankReadError{BankReadError::Kind::MissingFile, 0};

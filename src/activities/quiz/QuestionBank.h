@@ -73,11 +73,15 @@ struct BankReadError {
         MissingEnd,       // the file ends before the END record of a section that needs one
         OverCapacity,     // a section holds more entries than the window takes
         EmptyFirstRecord, // a checked field of a section's first record is still empty
+        BadRecord,        // record `record` holds control characters: the bytes are no bank
     };
     Kind kind = Kind::MissingFile;
     int section = 0; // 1-based; 0 for the file as a whole
+    int record = 0;  // 1-based in file order (END records counted); 0 when no one record is meant
 
     QString describe() const;
+    // Where the bank failed, as the "Loading Error" box names it: "BMTXT.Fil, record 12".
+    QString place(const QString& fileName) const;
 };
 
 struct BankReadResult {
@@ -90,10 +94,11 @@ struct BankReadResult {
     bool ok() const { return !error.has_value(); }
 };
 
-// One reading of a bank's bytes: the sections with their END records, the capacities, and the
-// check of the first record of each section (question text and choice list of the first and the
-// fourth section, and of the fifth and sixth in the discussions; the choice list of the second
-// and third). An empty section passes that check through its END record.
+// One reading of a bank's bytes: the sections with their END records, the capacities, every
+// record's fields free of control characters, and the check of the first record of each section
+// (question text and choice list of the first and the fourth section, and of the fifth and sixth
+// in the discussions; the choice list of the second and third). An empty section passes that check
+// through its END record.
 BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& layout);
 
 // Reads the bank's file from the program folder, up to three times while only the first-record

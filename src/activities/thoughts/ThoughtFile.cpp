@@ -1,8 +1,13 @@
 #include "ThoughtFile.h"
 
-#include "shell/TextFieldFile.h"
+#include "platform/FileBounds.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::thoughts {
+
+static_assert(bounds::ThoughtRecords >= MaxGeneralThoughts &&
+                  bounds::ThoughtRecords >= 2 * MaxHumorousStories,
+              "the thoughts' byte bound holds every record the window reads");
 
 namespace {
 
@@ -18,21 +23,39 @@ ThoughtFile readThoughtFile(const QByteArray& bytes, bool humorous)
     ThoughtFile file;
     TextFieldReader reader(bytes);
     const int capacity = humorous ? MaxHumorousStories : MaxGeneralThoughts;
+    const auto failed = [&file](const QString& what) {
+        const int record = int(file.texts.size()) + 1;
+        file = ThoughtFile();
+        file.problem = RecordProblem{record, what};
+        return file;
+    };
     while (!reader.atEnd() && file.texts.size() < capacity) {
         const auto text = reader.readText();
         if (!text)
-            break;
-        if (!humorous) {
-            file.texts.append(withLineBreaks(*text));
-            continue;
+            return failed(QStringLiteral("cannot be read (an unclosed quote)"));
+        std::optional<QString> rest;
+        if (humorous) {
+            rest = reader.readText();
+            if (!rest)
+                return failed(QStringLiteral("a story without its rest"));
         }
-        const auto rest = reader.readText();
-        if (!rest)
-            break;
+        if (!isPlainText(*text) || (rest && !isPlainText(*rest)))
+            return failed(QStringLiteral("a text holds control characters"));
         file.texts.append(withLineBreaks(*text));
-        file.rests.append(withLineBreaks(*rest));
+        if (rest)
+            file.rests.append(withLineBreaks(*rest));
     }
     return file;
+}
+
+ThoughtFile readThoughtFile(const ProgramFolder& folder, const QString& name, bool humorous)
+{
+    const FileRead file = folder.read(name, FileKind::Thoughts);
+    if (file.ok())
+        return readThoughtFile(file.bytes, humorous);
+    ThoughtFile thoughts;
+    thoughts.problem = RecordProblem{0, QStringLiteral("missing or cannot be read")};
+    return thoughts;
 }
 
 QStringList checkThoughtFile(const QByteArray& bytes, bool humorous)
@@ -64,6 +87,8 @@ QStringList checkThoughtFile(const QByteArray& bytes, bool humorous)
         const QString& text = fields.at(i);
         if (text.trimmed().isEmpty())
             problems.append(where + QStringLiteral("empty text"));
+        if (!isPlainText(text))
+            problems.append(where + QStringLiteral("holds control characters"));
         if (text.contains(QLatin1Char('"')))
             problems.append(where + QStringLiteral("holds a double quote"));
         for (const QString& line : text.split(QLatin1Char('*'))) {

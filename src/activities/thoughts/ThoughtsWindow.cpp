@@ -268,13 +268,8 @@ void ThoughtsWindow::load()
         for (int b = 1; b <= 5; ++b)
             toolbar2()->setButtonVisible(b, false);
     } else {
-        const FileRead file = m_ctx.folder.read(QStringLiteral("Thought1.Fil"));
-        if (!file.ok()) {
-            s.ActivityMode = ProgramState::LoadError;
-            showLoadingErrorQuiet();
+        if (!loadThoughtFile(QStringLiteral("Thought1.Fil"), false))
             return;
-        }
-        m_thoughts.load(readThoughtFile(file.bytes, false));
     }
 
     m_ctx.services.random->reseed();
@@ -297,15 +292,24 @@ void ThoughtsWindow::load()
     redockSideToolbars();
 }
 
+// The whole file is checked: a record that does not read stops the load, so no part of a damaged
+// file is shown.
+bool ThoughtsWindow::loadThoughtFile(const QString& name, bool humorous)
+{
+    const ThoughtFile thoughts = readThoughtFile(m_ctx.folder, name, humorous);
+    if (thoughts.problem) {
+        m_ctx.state.ActivityMode = ProgramState::LoadError;
+        showLoadingErrorQuiet(thoughts.problem->place(name));
+        return false;
+    }
+    m_thoughts.load(thoughts);
+    return true;
+}
+
 void ThoughtsWindow::loadHumorousThoughts()
 {
-    const FileRead file = m_ctx.folder.read(QStringLiteral("Thought2.Fil"));
-    if (!file.ok()) {
-        m_ctx.state.ActivityMode = ProgramState::LoadError;
-        showLoadingErrorQuiet();
+    if (!loadThoughtFile(QStringLiteral("Thought2.Fil"), true))
         return;
-    }
-    m_thoughts.load(readThoughtFile(file.bytes, true));
 
     const double W = pxToTwips(SSPanel1->width());
     const double H = pxToTwips(SSPanel1->height());
@@ -507,17 +511,11 @@ void ThoughtsWindow::showAllDisplayedNotice()
                        MessageIcon::Information);
 }
 
-void ThoughtsWindow::showLoadingErrorQuiet()
+void ThoughtsWindow::showLoadingErrorQuiet(const QString& place)
 {
     shared::pointerNormal(m_ctx);
-    shared::messageBox(
-        m_ctx, QStringLiteral("Loading Error"),
-        QStringLiteral("The files used by this activity cannot be loaded.  Either the "
-                       "files are missing or corrupted.  Please re-install the "
-                       "program, if error continues, you may have a bad install "
-                       "disk(s), please write us and tell us what has occurred and "
-                       "we will send you a new disk(s)."),
-        MessageIcon::Critical);
+    shared::messageBox(m_ctx, QStringLiteral("Loading Error"), shared::loadingErrorText(place),
+                       MessageIcon::Critical);
 }
 
 SettingSlot ThoughtsWindow::colorSlot() const

@@ -69,7 +69,8 @@ public:
     void centerThought();
     void showRestOfStory();
     void showAllDisplayedNotice();
-    void showLoadingErrorQuiet();
+    bool loadThoughtFile(const QString& name, bool humorous);
+    void showLoadingErrorQuiet(const QString& place);
     // Reduces the thought label's font in half points until every line of every thought fits the
     // display area.
     void fitDisplayFont();

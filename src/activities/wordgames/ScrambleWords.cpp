@@ -4,10 +4,16 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/FileBounds.h"
 #include "platform/Services.h"
-#include "shell/TextFieldFile.h"
+#include "shell/ProgramFolder.h"
 
 namespace korvel::wordgames {
+
+static_assert(bounds::WordRecords >=
+                      4 * scrambleCapacity(1) + scrambleCapacity(3) + scrambleCapacity(6) &&
+                  bounds::WordRecordChars > ScrambleMaxWordLength,
+              "a word file's byte bound holds every record the window reads");
 
 namespace {
 const QString kEnd = QStringLiteral("END");
@@ -22,14 +28,37 @@ int randomPosition(RandomSource& random, int n)
 }
 } // namespace
 
+namespace {
+// Why a record of a word file does not read, or nothing.
+std::optional<QString> whyNotWord(const std::optional<QStringList>& record)
+{
+    if (!record)
+        return QStringLiteral("cannot be read (an unclosed quote or missing fields)");
+    if (!isPlainText(record->at(0)) || !isPlainText(record->at(1)))
+        return QStringLiteral("a field holds control characters");
+    if (record->at(0).size() > ScrambleMaxWordLength)
+        return QStringLiteral("word of %1 characters").arg(record->at(0).size());
+    return std::nullopt;
+}
+} // namespace
+
 ScrambleLevels readScrambleWords(const QByteArray& bytes)
 {
     ScrambleLevels levels;
     TextFieldReader reader(bytes);
-    auto next = [&reader]() -> std::optional<QStringList> {
-        if (reader.atEnd())
+    int recordNumber = 0;
+    bool damaged = false;
+    auto next = [&]() -> std::optional<QStringList> {
+        if (damaged || reader.atEnd())
             return std::nullopt;
-        return reader.readRecord(2);
+        std::optional<QStringList> record = reader.readRecord(2);
+        ++recordNumber;
+        if (const std::optional<QString> why = whyNotWord(record)) {
+            levels.problem = RecordProblem{recordNumber, *why};
+            damaged = true;
+            return std::nullopt;
+        }
+        return record;
     };
     bool ended = false;
     for (int level = 1; level <= 5 && !ended; ++level) {
@@ -58,6 +87,20 @@ ScrambleLevels readScrambleWords(const QByteArray& bytes)
             hints.append(record->at(1));
         }
     }
+    if (levels.problem) {
+        levels.words = {};
+        levels.hints = {};
+    }
+    return levels;
+}
+
+ScrambleLevels readScrambleWordFile(const ProgramFolder& folder, const QString& name)
+{
+    const FileRead file = folder.read(name, FileKind::WordFile);
+    if (file.ok())
+        return readScrambleWords(file.bytes);
+    ScrambleLevels levels;
+    levels.problem = RecordProblem{0, QStringLiteral("missing or cannot be read")};
     return levels;
 }
 
@@ -75,6 +118,9 @@ QStringList checkScrambleWordFile(const QByteArray& bytes)
             problems.append(QStringLiteral("record %1: incomplete").arg(recordNumber));
             break;
         }
+        if (!isPlainText(record->at(0)) || !isPlainText(record->at(1)))
+            problems.append(
+                QStringLiteral("record %1: a field holds control characters").arg(recordNumber));
         const QString& word = record->at(0);
         if (section <= 5 && word == kEnd) {
             ++section;

@@ -606,12 +606,13 @@ void ScramblerWindow::loadScrambleWords()
 
     const QString name =
         m_wordFileChoice != 0 ? QStringLiteral("WscOtxt.Fil") : QStringLiteral("Wsctxt.Fil");
-    const FileRead file = m_ctx.folder.read(name);
-    // A file without a single word is as good as a missing one.
-    const ScrambleLevels levels = file.ok() ? readScrambleWords(file.bytes) : ScrambleLevels{};
+    // A file without a single word is as good as a missing one; a record that does not read
+    // stops the load, so no part of a damaged file is played.
+    const ScrambleLevels levels = readScrambleWordFile(m_ctx.folder, name);
     if (levels.isEmpty()) {
         m_loadFailed = true;
-        shared::loadErrorProtocol(m_ctx);
+        m_loadErrorPlace = levels.problem ? levels.problem->place(name) : name;
+        shared::loadErrorProtocol(m_ctx, m_loadErrorPlace);
         return;
     }
     m_loadFailed = false;
@@ -701,7 +702,7 @@ void ScramblerWindow::startNext()
 {
     applyStatusCaption();
     if (m_loadFailed) {
-        shared::loadErrorProtocol(m_ctx);
+        shared::loadErrorProtocol(m_ctx, m_loadErrorPlace);
         return;
     }
     if (m_game.wordInPlay())

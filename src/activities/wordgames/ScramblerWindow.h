@@ -150,6 +150,7 @@ private:
     bool m_helpDisplayOn = false;
     bool m_panelsHidden = false;
     bool m_loadFailed = false;
+    QString m_loadErrorPlace; // where the word file failed to load, as the error box names it
     QMenu* mO = nullptr;
     ScramblerActions m_actions;
 };
