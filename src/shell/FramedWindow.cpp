@@ -65,16 +65,6 @@ double FramedWindow::heightTwips() const
     return pxToTwips(frameGeometry().height());
 }
 
-double FramedWindow::leftTwips() const
-{
-    return pxToTwips(frameGeometry().x());
-}
-
-double FramedWindow::topTwips() const
-{
-    return pxToTwips(frameGeometry().y());
-}
-
 void FramedWindow::placeTwips(QWidget* child, double left, double top, double width,
                               double height) const
 {
@@ -87,14 +77,6 @@ double FramedWindow::childTopTwips(const QWidget* child) const
 {
     const int menuHeight = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
     return pxToTwips(child->mapTo(this, QPoint(0, 0)).y() - menuHeight);
-}
-
-double FramedWindow::childHeightTwips(const QWidget* child) const
-{
-    QSize size = child->size();
-    if (!child->testAttribute(Qt::WA_WState_Created) || size.height() <= 0)
-        size = child->sizeHint();
-    return pxToTwips(size.height());
 }
 
 void FramedWindow::holdFrameAt(const QRect& frame)

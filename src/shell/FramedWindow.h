@@ -43,13 +43,10 @@ public:
     // Outer geometry in twips.
     double widthTwips() const;
     double heightTwips() const;
-    double leftTwips() const;
-    double topTwips() const;
     // Places a child of this window in the window's client coordinates (below the menu bar), in
     // twips.
     void placeTwips(QWidget* child, double left, double top, double width, double height) const;
     double childTopTwips(const QWidget* child) const;
-    double childHeightTwips(const QWidget* child) const;
     // Keeps the window's outer frame, title bar and borders included, on `frame` (screen pixels):
     // a fixed window. The window manager's frame is only known once the window is on screen, so
     // the client area is fitted again then, and a move by the user is undone.

@@ -27,8 +27,6 @@ namespace korvel {
 
 namespace {
 const QChar CR(13);
-// From each load until a return to the main menu has played the welcome sound.
-constexpr qint16 kWelcomePending = -556;
 // The help topic of the program overview.
 constexpr int kProgramOverviewTopic = 1000;
 
@@ -125,26 +123,26 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildOptionsMenu()
 {
-    m_mO = newMenu(QStringLiteral("mO"), QStringLiteral("&Options"));
-    addItem(m_mO, QStringLiteral("mOC"), QStringLiteral("&Background Color"),
+    QMenu* mO = newMenu(QStringLiteral("mO"), QStringLiteral("&Options"));
+    m_mO = mO;
+    addItem(mO, QStringLiteral("mOC"), QStringLiteral("&Background Color"),
             [this] { backgroundColorCommand(); });
-    buildDisplayMenu(m_mO);
-    m_mO->addSeparator();
+    buildDisplayMenu(mO);
+    mO->addSeparator();
     MainWindowActions& a = m_actions;
-    a.customizeTop = addItem(m_mO, QStringLiteral("mORC"), QStringLiteral("&Customize Top Toolbar"),
+    a.customizeTop = addItem(mO, QStringLiteral("mORC"), QStringLiteral("&Customize Top Toolbar"),
                              [this] { customizeTopToolbar(); });
-    a.removeTop = addItem(m_mO, QStringLiteral("mORB"), QStringLiteral("&Remove Top Toolbar"),
+    a.removeTop = addItem(mO, QStringLiteral("mORB"), QStringLiteral("&Remove Top Toolbar"),
                           [this] { removeTopToolbar(); });
-    a.restoreTop = addItem(m_mO, QStringLiteral("mORD"), QStringLiteral("&Restore Top Toolbar"),
+    a.restoreTop = addItem(mO, QStringLiteral("mORD"), QStringLiteral("&Restore Top Toolbar"),
                            [this] { restoreTopToolbar(); });
     a.restoreTop->setVisible(false);
-    a.restoreSide =
-        addItem(m_mO, QStringLiteral("mORside"), QStringLiteral("Restore &Side Toolbars"),
-                [this] { restoreSideToolbars(); });
+    a.restoreSide = addItem(mO, QStringLiteral("mORside"), QStringLiteral("Restore &Side Toolbars"),
+                            [this] { restoreSideToolbars(); });
     a.restoreSide->setVisible(false);
-    m_mO->addSeparator();
-    addItem(m_mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitCommand(); });
-    connect(m_mO, &QMenu::aboutToShow, this, &MainWindow::updateDisplayChecks);
+    mO->addSeparator();
+    addItem(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitCommand(); });
+    connect(mO, &QMenu::aboutToShow, this, &MainWindow::updateDisplayChecks);
 }
 
 void MainWindow::buildDisplayMenu(QMenu* options)
@@ -296,7 +294,7 @@ void MainWindow::load()
         m_ctx.state.SplashShown = ProgramState::SplashDone;
     }
 
-    m_firstActivation = kWelcomePending;
+    m_welcomePending = true;
     redockSideToolbars();
     m_ctx.state.PictureSwitch = ProgramState::NoPictureActivity;
     shared::runEvents();
@@ -431,9 +429,9 @@ void MainWindow::mainMenuState()
     }
     s.ActivityMode = 0;
     s.IntroPictureShrink = 0;
-    if (s.WelcomeExitSounds == QLatin1String("Yes") && m_firstActivation == kWelcomePending) {
+    if (s.WelcomeExitSounds == QLatin1String("Yes") && m_welcomePending) {
         shared::playWelcomeSound(m_ctx);
-        m_firstActivation = 0;
+        m_welcomePending = false;
     }
     shared::runEvents();
     m_ctx.folder.makeCurrent();

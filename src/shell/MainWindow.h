@@ -58,8 +58,8 @@ public:
     QMenu* menu(const QString& name) const;
     bool isMenuVisible(const QString& name) const;
 
-    // -556 from each load until a return to the main menu has played the welcome sound, then 0.
-    qint16 firstActivation() const { return m_firstActivation; }
+    // True from each load until a return to the main menu has played the welcome sound.
+    bool firstActivation() const { return m_welcomePending; }
     // What ends the program (the real program quits the application).
     std::function<void()> endProgram;
 
@@ -95,7 +95,7 @@ private:
     void saveToolbarLayout();
     void refreshMainSize();
 
-    qint16 m_firstActivation = 0;
+    bool m_welcomePending = false;
     QMenu* m_mO = nullptr;
     QHash<QString, QMenu*> m_menus;
     MainWindowActions m_actions;

@@ -30,10 +30,10 @@ MessageAnswer messageBox(AppContext& ctx, const QString& title, const QString& t
                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
                          int defaultButton = 0);
 
-// Default pointer, beep, the "Loading Error" box. The caller then sets ActivityMode to 19. With a
-// place ("Tln10.Fil, record 46") the box also names where the content failed to load.
+// Default pointer, beep, the "Loading Error" box. The caller then sets ActivityMode to LoadError.
+// With a place ("Tln10.Fil, record 46") the box also names where the content failed to load.
 void showLoadingError(AppContext& ctx, const QString& place = QString());
-// The load-error protocol in one call: showLoadingError, then ActivityMode := 19.
+// The load-error protocol in one call: showLoadingError, then ActivityMode := LoadError.
 void loadErrorProtocol(AppContext& ctx, const QString& place = QString());
 // The text of the "Loading Error" box, with the place after a blank line when there is one.
 QString loadingErrorText(const QString& place = QString());

@@ -84,12 +84,6 @@ void ButtonToolbar::setButtonVisible(int index, bool visible)
         a->setVisible(visible);
 }
 
-bool ButtonToolbar::isButtonVisible(int index) const
-{
-    const QAction* a = action(index);
-    return a && a->isVisible();
-}
-
 bool ButtonToolbar::applyLayout(const QList<int>& indexes)
 {
     QList<int> valid;

@@ -32,7 +32,6 @@ public:
     void setButtonEnabled(int index, bool enabled);
     bool isButtonEnabled(int index) const;
     void setButtonVisible(int index, bool visible);
-    bool isButtonVisible(int index) const;
     QToolButton* button(int index) const;
     QAction* action(int index) const;
 

@@ -11,6 +11,7 @@ namespace korvel {
 namespace {
 constexpr int Margin = 3;
 constexpr int MajorTicks = 10;
+constexpr QRgb NeedleColor = 0x800000; // maroon
 
 // The dial's angle of a scale value, in radians: 180 degrees at 0, 0 degrees at 100.
 double angleOf(int value)
@@ -38,12 +39,6 @@ void Gauge::setValue(int value)
 int Gauge::needleValue() const
 {
     return qBound(ScaleMin, m_value, ScaleMax);
-}
-
-void Gauge::setNeedleColor(const QColor& color)
-{
-    m_needleColor = color;
-    update();
 }
 
 double Gauge::radius() const
@@ -99,10 +94,11 @@ void Gauge::paintEvent(QPaintEvent*)
 
     const double a = angleOf(needleValue());
     const QPointF tip = c + QPointF(std::cos(a), -std::sin(a)) * (r - band * 0.5);
-    p.setPen(QPen(m_needleColor, qMax(1.5, r * 0.07), Qt::SolidLine, Qt::RoundCap));
+    const QColor needle(NeedleColor);
+    p.setPen(QPen(needle, qMax(1.5, r * 0.07), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, tip);
     p.setPen(Qt::NoPen);
-    p.setBrush(m_needleColor);
+    p.setBrush(needle);
     const double hub = qMax(2.0, r * 0.1);
     p.drawEllipse(c, hub, hub);
     p.end();

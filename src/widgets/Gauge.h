@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 
 namespace korvel {
@@ -22,9 +21,6 @@ public:
     // Where the needle stands: the value within the scale.
     int needleValue() const;
 
-    void setNeedleColor(const QColor& color);
-    QColor needleColor() const { return m_needleColor; }
-
     // The centre of the dial, where the needle turns; a window places its labels below it.
     QPointF pivot() const;
 
@@ -41,7 +37,6 @@ private:
     double radius() const;
 
     int m_value = 0;
-    QColor m_needleColor = QColor(0x80, 0, 0);
 };
 
 } // namespace korvel

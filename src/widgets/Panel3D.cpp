@@ -302,9 +302,8 @@ void Panel3D::mouseReleaseEvent(QMouseEvent* event)
 
 void Panel3D::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-    else
+    // A double click clicks the panel once: its second left press starts no click.
+    if (event->button() != Qt::LeftButton)
         mousePressEvent(event);
 }
 

@@ -69,7 +69,6 @@ public:
 
 signals:
     void clicked();
-    void doubleClicked();
     void mouseDown(Qt::MouseButton button, const QPoint& pos);
     void mouseUp(Qt::MouseButton button, const QPoint& pos);
 

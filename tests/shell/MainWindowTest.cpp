@@ -456,7 +456,7 @@ void MainWindowTest::pendingValuesThatReturnToMainMenu()
     TestContext tc;
     auto w = start(tc);
     tc.state().PendingActivity = qint16(pending);
-    tc.state().ActivityMode = 19;
+    tc.state().ActivityMode = ProgramState::LoadError;
     w->setWindowTitle("Loading");
     w->activate();
     QCOMPARE(tc.state().PendingActivity, qint16(0));

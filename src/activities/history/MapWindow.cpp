@@ -494,7 +494,7 @@ void MapWindow::resetDisplays()
 
 void MapWindow::nextMapQuestion()
 {
-    if (m_closing || m_ctx.state.ActivityMode == 19)
+    if (m_closing || m_ctx.state.ActivityMode == ProgramState::LoadError)
         return;
     resetDisplays();
     for (Command3D* c : Command2)

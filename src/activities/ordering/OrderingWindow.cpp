@@ -641,7 +641,7 @@ void OrderingWindow::startRound()
         shared::showLoadingError(
             m_ctx,
             RecordProblem{list.error->entry, list.error->describe()}.place(listFileName(m_list)));
-        m_ctx.state.ActivityMode = 19;
+        m_ctx.state.ActivityMode = ProgramState::LoadError;
         m_loadFailed = true;
         m_actions.start->setEnabled(false);
         m_actions.gameOptions->setEnabled(false);

@@ -44,17 +44,14 @@ bool ThoughtsWindowState::searchThoughts(const QString& text)
     NoMatchMessage = SearchStart > 1 ? QStringLiteral("No Additional Matches were Found!")
                                      : QStringLiteral("No Matches were Found!");
     for (int i = SearchStart; i <= ThoughtCount; ++i) {
-        MatchPosition = qint16(thought(i).toUpper().indexOf(text.toUpper()) + 1);
-        if (MatchPosition > 0) {
+        if (thought(i).toUpper().contains(text.toUpper())) {
             CurrentThought = qint16(i);
             SearchStart = qint16(i + 1);
             markShown(i);
-            MatchPosition = 0;
             return true;
         }
     }
     SearchStart = 1;
-    MatchPosition = 0;
     return false;
 }
 

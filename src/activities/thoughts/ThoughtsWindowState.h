@@ -25,7 +25,6 @@ struct ThoughtsWindowState {
     QString LastSearchText;
     QString NoMatchMessage;
     qint16 SearchOpen = 0;
-    qint16 MatchPosition = 0;
     qint16 WindowClosed = 0;
     qint16 DisplaySettingsChanged = 0;
 

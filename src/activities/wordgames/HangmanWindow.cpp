@@ -710,8 +710,6 @@ void HangmanWindow::guessLetter(int index)
     setBigLetterColor(0);
     SSPanel16->setCaption(QString(letter));
     SSPanel16->show();
-    SSPanel16->hide();
-    SSPanel16->show();
     SSPanel16->raise();
     shared::runEvents();
     button->setEnabled(false);
@@ -781,8 +779,6 @@ void HangmanWindow::showWonRound()
     shared::playCorrectSound(m_ctx);
     shared::waitOneSecond(m_ctx);
     SSPanel18->hide();
-    SSPanel18->show();
-    SSPanel18->hide();
     shared::runEvents();
     shared::runEvents();
     showTallies();
@@ -835,8 +831,6 @@ void HangmanWindow::showLostRound()
             SSCommand1[std::size_t(b)]->setForeColor(paletteColor(4));
     }
     SSPanel1->setFocus();
-    SSPanel18->show();
-    SSPanel18->hide();
     SSPanel18->show();
     shared::runEvents();
     for (double y = kFigureTop; y < kDropEnd && !closing(); y += 2) {
