@@ -1,9 +1,9 @@
 #include "activities/ordering/NewPresidentEntry.h"
 
-#include "activities/quiz/ClockTime.h"
-#include "shell/ProgramFolder.h"
-#include "shell/RecordFile.h"
-#include "shell/TextFieldFile.h"
+#include "activities/quiz/engine/ClockTime.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::ordering {
 
