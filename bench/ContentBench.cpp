@@ -13,10 +13,10 @@
 #include "activities/crossword/CrosswordPuzzleFile.h"
 #include "activities/history/HistoryEvents.h"
 #include "activities/history/MapQuestions.h"
-#include "activities/quiz/QuestionBank.h"
+#include "activities/quiz/engine/QuestionBank.h"
 #include "activities/thoughts/ThoughtFile.h"
 #include "activities/wordgames/ScrambleWords.h"
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 using namespace korvel;
 

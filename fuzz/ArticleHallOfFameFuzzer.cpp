@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/articles/ArticleHallOfFame.h"
-#include "shell/RecordFile.h"
+#include "activities/articles/engine/ArticleHallOfFame.h"
+#include "files/RecordFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <cstdint>
 
-#include "platform/Services.h"
+#include "files/RandomSource.h"
 
 namespace korvel::fuzz {
 

@@ -6,8 +6,8 @@
 
 #include "activities/ordering/NewPresidentEntry.h"
 #include "activities/ordering/OrderingLists.h"
-#include "platform/Cp1252.h"
-#include "shell/TextFieldFile.h"
+#include "files/Cp1252.h"
+#include "files/TextFieldFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

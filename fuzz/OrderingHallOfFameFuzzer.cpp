@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "activities/ordering/OrderingHallOfFame.h"
-#include "platform/Cp1252.h"
-#include "shell/TextFieldFile.h"
+#include "files/Cp1252.h"
+#include "files/TextFieldFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

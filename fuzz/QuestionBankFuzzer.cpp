@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/quiz/QuestionBank.h"
+#include "activities/quiz/engine/QuestionBank.h"
 
 using namespace korvel::quiz;
 

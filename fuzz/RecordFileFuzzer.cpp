@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "activities/matching/FamilyNamesFile.h"
-#include "shell/RecordFile.h"
-#include "shell/SettingsStore.h"
+#include "files/RecordFile.h"
+#include "files/SettingsStore.h"
 
 using namespace korvel;
 

@@ -27,16 +27,4 @@ QColor paletteColor(int index)
     return QColor(palette[std::size_t(index)]);
 }
 
-std::optional<VbColor> parseVbColor(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok, 10);
-    if (!ok || value < 0 || value > 0xFFFFFF)
-        return std::nullopt;
-    return VbColor(value);
-}
-
 } // namespace korvel

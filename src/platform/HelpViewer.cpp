@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 #include "platform/QtServices.h"
 
 namespace korvel {

@@ -5,7 +5,7 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 #include "platform/PendingPaints.h"
 
 namespace korvel {

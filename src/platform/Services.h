@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/RandomSource.h"
 #include "platform/Clipboard.h"
 #include "platform/PageServices.h"
 #include "platform/TextPrinter.h"
@@ -99,13 +100,6 @@ public:
     // Called as a wait begins: what the windows show now is what the user sees while it lasts.
     virtual void beginWait();
     virtual QDate today() { return QDate::currentDate(); } // the system date
-};
-
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual double next() = 0; // 0 <= r < 1, never 1.0
-    virtual void reseed() = 0; // from the clock
 };
 
 enum class PointerShape { Arrow, Hourglass, NoDrop, IBeam };

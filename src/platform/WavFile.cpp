@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 
 namespace korvel {
 

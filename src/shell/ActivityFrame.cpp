@@ -7,11 +7,11 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "files/SettingsRecords.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/LaunchTable.h"
 #include "shell/PanelColorSetting.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/ElasticScaler.h"

@@ -7,10 +7,10 @@
 #include <QString>
 #include <functional>
 
+#include "files/ProgramState.h"
+#include "files/SettingsStore.h"
 #include "platform/Colors.h"
 #include "shell/FramedWindow.h"
-#include "shell/ProgramState.h"
-#include "shell/SettingsStore.h"
 
 class QCloseEvent;
 class QLabel;

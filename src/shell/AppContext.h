@@ -2,12 +2,12 @@
 
 #include <QPointer>
 
+#include "files/ProgramFolder.h"
+#include "files/ProgramState.h"
+#include "files/SettingsStore.h"
 #include "platform/Services.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/ProgramConfig.h"
-#include "shell/ProgramFolder.h"
-#include "shell/ProgramState.h"
-#include "shell/SettingsStore.h"
 
 class QWidget;
 

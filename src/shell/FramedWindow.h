@@ -36,6 +36,8 @@ public:
     ButtonToolbar* toolbar3() const { return m_toolbar3; }
     StatusBar3* statusBar1() const { return m_statusBar; }
     QColor defaultColor() const;
+    // The program's services and state, for what carries out this window's effects.
+    AppContext& context() const { return m_ctx; }
 
     // The Options menu, popped up by a right click on the window or a popup control.
     virtual QMenu* optionsMenu() const = 0;

@@ -1,6 +1,6 @@
 #include "LaunchTable.h"
 
-#include "shell/ProgramState.h"
+#include "files/ProgramState.h"
 #include "widgets/ToolbarIcons.h"
 
 namespace korvel {

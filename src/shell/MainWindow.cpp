@@ -12,11 +12,11 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/LaunchTable.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CustomizeToolbarDialog.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 namespace korvel {
 

@@ -8,10 +8,10 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "files/SettingsRecords.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/CenterOverMainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/Command3D.h"
 #include "widgets/ElasticScaler.h"

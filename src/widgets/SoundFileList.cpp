@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 #include "widgets/TextPicture.h"
 
 namespace korvel {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <random>
 
-#include "activities/articles/ArticleRound.h"
+#include "activities/articles/engine/ArticleRound.h"
 #include "support/FakeServices.h"
 
 namespace korvel::articles::test {

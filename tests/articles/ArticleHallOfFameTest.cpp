@@ -1,7 +1,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "activities/articles/ArticleHallOfFame.h"
+#include "activities/articles/engine/ArticleHallOfFame.h"
 #include "shell/AppContext.h"
 #include "support/FakeServices.h"
 #include "support/FileFaults.h"

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "ArticlesWindowFixture.h"
-#include "activities/articles/ArticleHallOfFame.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/articles/engine/ArticleHallOfFame.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "support/FileFaults.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"

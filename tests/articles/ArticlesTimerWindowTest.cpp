@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "ArticlesWindowFixture.h"
-#include "activities/articles/ArticleHallOfFame.h"
+#include "activities/articles/engine/ArticleHallOfFame.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 

@@ -4,11 +4,11 @@
 
 #include "ArticlesWindowFixture.h"
 #include "app/ActivityTable.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"

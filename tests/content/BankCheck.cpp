@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "activities/quiz/QuestionBank.h"
+#include "activities/quiz/engine/QuestionBank.h"
 #include "activities/scripture/DiscussionPrincipleTable.h"
 
 namespace korvel::test {

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "content/BankCheck.h"
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

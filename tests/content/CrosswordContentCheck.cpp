@@ -9,8 +9,8 @@
 #include "activities/crossword/CheckCrossword.h"
 #include "activities/crossword/CrosswordPuzzleFile.h"
 #include "activities/crossword/CrosswordPuzzleSources.h"
-#include "shell/ProgramFolder.h"
-#include "shell/TextFieldFile.h"
+#include "files/ProgramFolder.h"
+#include "files/TextFieldFile.h"
 
 using namespace korvel::crossword;
 

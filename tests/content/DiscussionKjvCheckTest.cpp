@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "shell/ProgramFolder.h"
-#include "shell/TextFieldFile.h"
+#include "files/ProgramFolder.h"
+#include "files/TextFieldFile.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

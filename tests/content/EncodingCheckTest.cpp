@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QTest>
 
-#include "shell/ProgramFolder.h"
-#include "shell/TextFieldFile.h"
+#include "files/ProgramFolder.h"
+#include "files/TextFieldFile.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

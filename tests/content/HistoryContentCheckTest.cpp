@@ -7,8 +7,8 @@
 #include "activities/history/HistoryEvents.h"
 #include "activities/history/MapPictureTables.h"
 #include "activities/history/MapQuestions.h"
+#include "files/ProgramFolder.h"
 #include "history/HistoryFixtures.h"
-#include "shell/ProgramFolder.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "content/BankCheck.h"
-#include "shell/TextFieldFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::test {
 

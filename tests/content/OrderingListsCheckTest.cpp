@@ -5,8 +5,8 @@
 #include "activities/ordering/OrderingLists.h"
 #include "activities/ordering/PresidentPictureTable.h"
 #include "content/OrderingListCheck.h"
-#include "shell/ProgramFolder.h"
-#include "shell/RecordFile.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

@@ -5,8 +5,8 @@
 #include <hunspell.hxx>
 
 #include "activities/ordering/OrderingLists.h"
-#include "platform/Cp1252.h"
-#include "shell/TextFieldFile.h"
+#include "files/Cp1252.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::test {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "content/SpellCheck.h"
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

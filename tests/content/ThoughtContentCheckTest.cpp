@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "activities/thoughts/ThoughtFile.h"
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "activities/crossword/CrosswordBuiltIns.h"
-#include "shell/TextFieldFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::crossword::test {
 

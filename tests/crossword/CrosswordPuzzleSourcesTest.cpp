@@ -5,8 +5,8 @@
 
 #include "CrosswordFixtures.h"
 #include "activities/crossword/CrosswordPuzzleSources.h"
-#include "platform/Services.h"
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
+#include "files/RandomSource.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

@@ -6,7 +6,7 @@
 
 #include "activities/history/HistoryEvents.h"
 #include "activities/history/MapQuestions.h"
-#include "shell/TextFieldFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::test {
 

@@ -19,9 +19,9 @@
 
 #include "LookSupport.h"
 #include "app/ActivityTable.h"
+#include "files/SettingsRecords.h"
 #include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SplashWindow.h"
 #include "support/FakeServices.h"
 #include "support/MainWindowFixture.h"

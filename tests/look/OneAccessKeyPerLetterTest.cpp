@@ -7,9 +7,9 @@
 
 #include "LookSupport.h"
 #include "app/ActivityTable.h"
+#include "files/SettingsRecords.h"
 #include "platform/FontChoiceDialog.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestMain.h"

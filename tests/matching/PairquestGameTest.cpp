@@ -5,7 +5,7 @@
 
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/matching/PairquestGame.h"
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

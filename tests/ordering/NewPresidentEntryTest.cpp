@@ -59,6 +59,10 @@ void NewPresidentEntryTest::savedAndLoaded_data()
     QTest::newRow("quotes dropped")
         << fields("Jo \"Al\"", "Oct", "1\"2", "2030", "75") << "JO AL"
         << "OCT. 12 2030   AGE - 75" << fields("JO AL", "OCT", "12", "2030", "75");
+    QTest::newRow("capitals longer than the box")
+        << fields(QString(21, QChar(0xDF)), QString(21, QChar(0xDF)), "12", "2030", "75")
+        << QString(21, u'S') << QString(42, u'S') + QStringLiteral(". 12 2030   AGE - 75")
+        << fields(QString(21, u'S'), QString(42, u'S'), "12", "2030", "75");
     QTest::newRow("no blank after the day") << fields("Ann", "Sept", "", "", "") << "ANN"
                                             << "SEPT.     AGE - " << fields("ANN", "", "", "", "");
 }

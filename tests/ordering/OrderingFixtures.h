@@ -6,8 +6,8 @@
 
 #include "activities/ordering/OrderingLists.h"
 #include "activities/ordering/OrderingRound.h"
-#include "platform/Services.h"
-#include "shell/RecordFile.h"
+#include "files/RandomSource.h"
+#include "files/RecordFile.h"
 
 namespace korvel::test {
 

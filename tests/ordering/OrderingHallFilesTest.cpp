@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "OrderingWindowFixture.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "support/FileFaults.h"
 #include "support/TestMain.h"
 

@@ -2,7 +2,7 @@
 
 #include "OrderingFixtures.h"
 #include "activities/ordering/OrderingRecord.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -3,7 +3,7 @@
 
 #include "OrderingFixtures.h"
 #include "activities/ordering/OrderingRound.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -3,8 +3,8 @@
 
 #include "OrderingWindowFixture.h"
 #include "app/ActivityTable.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "support/DamagedFiles.h"
 #include "support/MainWindowFixture.h"

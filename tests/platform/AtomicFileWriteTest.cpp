@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 #include "support/FileFaults.h"
 #include "support/TestMain.h"
 

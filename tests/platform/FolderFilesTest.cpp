@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

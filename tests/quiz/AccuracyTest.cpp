@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/quiz/Accuracy.h"
+#include "activities/quiz/engine/Accuracy.h"
 #include "support/TestMain.h"
 
 using korvel::quiz::accuracyPercent;

@@ -7,8 +7,8 @@
 #include <QList>
 #include <QString>
 
-#include "activities/quiz/QuestionBank.h"
-#include "shell/TextFieldFile.h"
+#include "activities/quiz/engine/QuestionBank.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::test {
 

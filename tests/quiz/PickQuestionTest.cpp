@@ -1,8 +1,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "activities/quiz/QuestionBank.h"
 #include "activities/quiz/QuizNotices.h"
+#include "activities/quiz/engine/QuestionBank.h"
 #include "quiz/BankFixtures.h"
 #include "shell/SharedProcedures.h"
 #include "support/FakeServices.h"
@@ -77,7 +77,7 @@ void PickQuestionTest::drawsEveryEntryOnceThenTheNotice()
     for (int round = 0; round < 3; ++round) {
         QSet<int> seen;
         for (int k = 0; k < 6; ++k) {
-            QCOMPARE(pickQuestion(t.ctx(), bank, 2, q, drawn, scriptureNotice(t)),
+            QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 2, q, drawn, scriptureNotice(t)),
                      PickResult::Drawn);
             seen.insert(drawn);
             QCOMPARE(q.questionText, generatedEntry(2, drawn).questionText);
@@ -114,7 +114,8 @@ void PickQuestionTest::ticTacToeNoticeIsQuiet()
         showTopicLevelAllDisplayed(t.ctx(), 10 * level);
     };
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(pickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 3, q, drawn, notice),
+                 PickResult::Drawn);
     QCOMPARE(t.messageBox.shown.size(), 1);
     QCOMPARE(t.messageBox.shown.first().text,
              shared::allDisplayedText(QStringLiteral("Level 3 questions for this Topic")));
@@ -137,11 +138,12 @@ void PickQuestionTest::standardWorksPoolsAreIndependent()
     CurrentQuestion q;
     qint16 drawn = 0;
     auto draw = [&](int set, int level) {
-        return pickQuestion(t.ctx(), banks[set - 1], level, q, drawn, [&](int pool) {
-            notices.append(QStringLiteral("Questions from the %1 with a %2 point value")
-                               .arg(books.at(set - 1))
-                               .arg(10 * pool));
-        });
+        return pickQuestion(
+            t.random, t.ctx().folder, banks[set - 1], level, q, drawn, [&](int pool) {
+                notices.append(QStringLiteral("Questions from the %1 with a %2 point value")
+                                   .arg(books.at(set - 1))
+                                   .arg(10 * pool));
+            });
     };
     QCOMPARE(draw(1, 1), PickResult::Drawn);
     QCOMPARE(draw(2, 1), PickResult::Drawn);
@@ -169,7 +171,8 @@ void PickQuestionTest::discussionNoticeNamesTheDiscussion()
     CurrentQuestion q;
     qint16 drawn = 0;
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(pickQuestion(t.ctx(), bank, 5, q, drawn, [&](int pool) { notices.append(pool); }),
+        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 5, q, drawn,
+                              [&](int pool) { notices.append(pool); }),
                  PickResult::Drawn);
     QCOMPARE(notices, QList<int>{5});
     QCOMPARE(q.questionText, generatedEntry(5, drawn).questionText);
@@ -186,7 +189,8 @@ void PickQuestionTest::usedCountAtOrAboveTheSizeExhausts()
     int notices = 0;
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, [&](int) { ++notices; }), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, [&](int) { ++notices; }),
+             PickResult::Drawn);
     QCOMPARE(notices, 1);
     QCOMPARE(bank.pool(1).marks.usedCount, qint16(1));
 }
@@ -202,7 +206,7 @@ void PickQuestionTest::drawsEndWhenTheGeneratorRunsDry()
     CurrentQuestion q;
     qint16 drawn = 0;
     for (int k = 0; k < 5; ++k) {
-        QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, {}), PickResult::Drawn);
         seen.insert(drawn);
     }
     QCOMPARE(seen, (QSet<int>{1, 2, 3, 4, 5}));
@@ -220,9 +224,9 @@ void PickQuestionTest::emptyPoolDrawsNothing()
     q.correctAnswer = QStringLiteral("answer before");
     qint16 drawn = 7;
     int notices = 0;
-    QCOMPARE(pickQuestion(t.ctx(), bank, 2, q, drawn, [&](int) { ++notices; }),
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 2, q, drawn, [&](int) { ++notices; }),
              PickResult::EmptyPool);
-    QCOMPARE(pickQuestion(t.ctx(), bank, 2, q, drawn, [&](int) { ++notices; }),
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 2, q, drawn, [&](int) { ++notices; }),
              PickResult::EmptyPool);
     QCOMPARE(notices, 0);
     QCOMPARE(q.questionText, QStringLiteral("shown before"));
@@ -231,8 +235,9 @@ void PickQuestionTest::emptyPoolDrawsNothing()
     QCOMPARE(t.random.draws, 0);
     QVERIFY(t.messageBox.shown.isEmpty());
 
-    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 2, 1, q, drawn, {}), PickResult::EmptyPool);
-    QCOMPARE(pickQuestion(t.ctx(), bank, 5, q, drawn, {}), PickResult::EmptyPool);
+    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 2, 1, q, drawn, {}),
+             PickResult::EmptyPool);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 5, q, drawn, {}), PickResult::EmptyPool);
 }
 
 void PickQuestionTest::noQuestionsBox()
@@ -268,20 +273,21 @@ void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
     const AllDisplayedNotice notice = [&](int) { ++notices; };
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, notice), PickResult::Drawn);
     QCOMPARE(drawn, qint16(1));
     QCOMPARE(q.questionText, generatedEntry(1, 1).questionText);
     QCOMPARE(t.random.draws, 4);
     for (int i : {2, 3, 5})
         QVERIFY(bank.pool(1).isUnusable(i));
 
-    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, notice), PickResult::Drawn);
     QCOMPARE(drawn, qint16(4));
     QCOMPARE(notices, 0);
     // Only the usable entries come round again, after the notice.
     QSet<int> seen;
     for (int k = 0; k < 4; ++k) {
-        QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, notice), PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, notice),
+                 PickResult::Drawn);
         seen.insert(drawn);
     }
     QCOMPARE(seen, (QSet<int>{1, 4}));
@@ -290,10 +296,12 @@ void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
     // A level of nothing but empty entries ends the draw, leaving the question as it was.
     q.questionText = QStringLiteral("kept");
     drawn = 9;
-    QCOMPARE(pickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::NoUsableEntry);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 3, q, drawn, notice),
+             PickResult::NoUsableEntry);
     QCOMPARE(q.questionText, QStringLiteral("kept"));
     QCOMPARE(drawn, qint16(9));
-    QCOMPARE(pickQuestion(t.ctx(), bank, 3, q, drawn, notice), PickResult::NoUsableEntry);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 3, q, drawn, notice),
+             PickResult::NoUsableEntry);
     QVERIFY(t.messageBox.shown.isEmpty());
 }
 
@@ -313,7 +321,7 @@ void PickQuestionTest::reloadCanMendAnEntry()
         t.random.script.enqueue(r);
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, {}), PickResult::Drawn);
     // The entry that was empty keeps its mark for this round; the draw takes another.
     QCOMPARE(drawn, qint16(1));
     QVERIFY(bank.pool(1).marks.isUsed(2));
@@ -336,7 +344,7 @@ void PickQuestionTest::failedReloadReportsLoadFailed()
     CurrentQuestion q;
     q.questionText = QStringLiteral("old");
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.ctx(), bank, 1, q, drawn, {}), PickResult::LoadFailed);
+    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, {}), PickResult::LoadFailed);
     QVERIFY(q.questionText.isEmpty() && q.choiceList.isEmpty());
     // The window that asked takes the load-error path; the picker shows nothing.
     QVERIFY(t.messageBox.shown.isEmpty());
@@ -361,18 +369,19 @@ void PickQuestionTest::selfGradedRejectsEndWithinOnePass()
     q.questionText = QStringLiteral("before");
     qint16 drawn = 0;
 
-    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 1, 1, q, drawn, notice),
+    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 1, 1, q, drawn, notice),
              PickResult::NoUsableEntry);
     QCOMPARE(q.questionText, QStringLiteral("before"));
     QCOMPARE(drawn, qint16(0));
     // Asked again, it ends again: the previous refusals do not carry over, so it shows the
     // notice once for the pool it used up and ends within a pass.
-    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 1, 1, q, drawn, notice),
+    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 1, 1, q, drawn, notice),
              PickResult::NoUsableEntry);
     QCOMPARE(notices, 1);
 
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 2, 1, q, drawn, notice), PickResult::Drawn);
+        QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 2, 1, q, drawn, notice),
+                 PickResult::Drawn);
         QCOMPARE(drawn, qint16(4));
         QCOMPARE(q.questionText,
                  QStringLiteral("Who wrote it?") + CR +
@@ -380,7 +389,8 @@ void PickQuestionTest::selfGradedRejectsEndWithinOnePass()
     }
 
     // In multiple-choice play the same questions are asked, without their digit.
-    QCOMPARE(pickPreparedQuestion(t.ctx(), bank, 4, 0, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 4, 0, q, drawn, notice),
+             PickResult::Drawn);
     QVERIFY(q.questionText.startsWith(QStringLiteral("Name the ")));
 }
 

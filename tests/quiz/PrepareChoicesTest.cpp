@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/quiz/PrepareChoices.h"
+#include "activities/quiz/engine/PrepareChoices.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 
@@ -86,7 +86,7 @@ void PrepareChoicesTest::shuffleFollowsTheSlotDraws()
     CurrentQuestion q;
     q.questionText = QStringLiteral("Which?");
     q.choiceList = QStringLiteral("*Right*W1*W2*W3*");
-    prepareChoices(t.ctx(), q, 0);
+    prepareChoices(t.random, q, 0);
     QCOMPARE(QStringList(q.panelTexts.begin(), q.panelTexts.end()), panels);
     QCOMPARE(q.CorrectPanel, qint16(correctPanel));
     QCOMPARE(q.correctAnswer, QStringLiteral("Right"));
@@ -141,7 +141,7 @@ void PrepareChoicesTest::typeCodes()
     q.questionText = text;
     q.choiceList = QStringLiteral("*Right*W1*W2*W3*");
     q.QuestionStatus = 500;
-    prepareChoices(t.ctx(), q, difficulty);
+    prepareChoices(t.random, q, difficulty);
     QCOMPARE(q.questionText, shown);
     QCOMPARE(q.QuestionStatus, qint16(status));
     QCOMPARE(questionTypeCode(text),

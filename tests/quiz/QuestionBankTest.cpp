@@ -4,9 +4,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "activities/quiz/QuestionBank.h"
+#include "activities/quiz/engine/QuestionBank.h"
+#include "files/TextFieldFile.h"
 #include "quiz/BankFixtures.h"
-#include "shell/TextFieldFile.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

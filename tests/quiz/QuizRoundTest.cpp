@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/quiz/QuizRound.h"
+#include "activities/quiz/engine/QuizRound.h"
 #include "support/TestMain.h"
 
 using namespace korvel::quiz;

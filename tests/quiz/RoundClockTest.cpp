@@ -1,6 +1,7 @@
 #include <QTest>
 
-#include "activities/quiz/RoundClock.h"
+#include "activities/quiz/QuizPrompts.h"
+#include "activities/quiz/engine/RoundClock.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

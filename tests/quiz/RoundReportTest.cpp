@@ -1,8 +1,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "activities/quiz/ClockTime.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/quiz/QuizPrompts.h"
+#include "activities/quiz/engine/ClockTime.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -3,9 +3,9 @@
 
 #include "ScriptureFixture.h"
 #include "app/ActivityTable.h"
+#include "files/SettingsRecords.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "support/Controls.h"
 #include "support/MenuItems.h"

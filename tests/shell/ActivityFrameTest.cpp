@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "files/SettingsRecords.h"
 #include "platform/Twips.h"
-#include "shell/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/FramedTestWindow.h"
 #include "support/TestMain.h"

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "activities/matching/FamilyNamesFile.h"
-#include "activities/quiz/QuestionBank.h"
-#include "shell/ProgramFolder.h"
-#include "shell/SettingsRecords.h"
+#include "activities/quiz/engine/QuestionBank.h"
+#include "files/ProgramFolder.h"
+#include "files/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "activities/matching/FamilyNamesFile.h"
-#include "shell/RecordFile.h"
-#include "shell/SettingsRecords.h"
+#include "files/RecordFile.h"
+#include "files/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"

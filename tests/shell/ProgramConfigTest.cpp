@@ -1,7 +1,7 @@
 #include <QTest>
 
+#include "files/ProgramFolder.h"
 #include "shell/ProgramConfig.h"
-#include "shell/ProgramFolder.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

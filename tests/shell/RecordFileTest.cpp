@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "shell/ProgramFolder.h"
-#include "shell/RecordFile.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "activities/articles/ArticleHallOfFame.h"
+#include "activities/articles/engine/ArticleHallOfFame.h"
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/ordering/NewPresidentEntry.h"
 #include "activities/ordering/OrderingHallOfFame.h"
-#include "shell/RecordFile.h"
-#include "shell/SettingsRecords.h"
+#include "files/RecordFile.h"
+#include "files/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/FileFaults.h"
 #include "support/TestMain.h"

@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "shell/ProgramFolder.h"
-#include "shell/SettingsRecords.h"
+#include "files/ProgramFolder.h"
+#include "files/SettingsRecords.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

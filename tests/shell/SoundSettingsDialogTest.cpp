@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include "files/RecordFile.h"
+#include "files/SettingsRecords.h"
 #include "platform/Twips.h"
-#include "shell/RecordFile.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SoundSettingsDialog.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"

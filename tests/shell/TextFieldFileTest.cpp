@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "shell/TextFieldFile.h"
+#include "files/TextFieldFile.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "shell/RecordFile.h"
+#include "files/RecordFile.h"
 
 namespace korvel::test {
 

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "files/SettingsRecords.h"
 #include "shell/ActivityFrame.h"
 #include "shell/AppContext.h"
-#include "shell/SettingsRecords.h"
 
 namespace korvel::test {
 

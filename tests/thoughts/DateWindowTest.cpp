@@ -5,9 +5,9 @@
 
 #include "activities/thoughts/DateWindow.h"
 #include "app/ActivityTable.h"
+#include "files/SettingsRecords.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "support/ActivityWindowFixture.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "activities/thoughts/ThoughtsWindow.h"
+#include "files/SettingsRecords.h"
 #include "platform/PrintModule.h"
 #include "platform/Twips.h"
-#include "shell/SettingsRecords.h"
 #include "support/ActivityWindowFixture.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"

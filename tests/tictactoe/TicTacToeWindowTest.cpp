@@ -5,10 +5,10 @@
 
 #include "TicTacToeFixture.h"
 #include "app/ActivityTable.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
-#include "shell/SettingsRecords.h"
 #include "support/Controls.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"

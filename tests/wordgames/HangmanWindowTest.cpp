@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "HangmanFixture.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
-#include "shell/SettingsRecords.h"
 #include "support/Controls.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"

@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 
 #include "activities/wordgames/ScramblerWindow.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "support/ActivityWindowFixture.h"
 #include "support/Controls.h"

@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ArticleHallOfFame.h"
+#include "activities/articles/engine/ArticleHallOfFame.h"
+#include "activities/quiz/QuizPrompts.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/PendingPaints.h"
 #include "platform/Services.h"
@@ -22,7 +24,6 @@
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PanelColorSetting.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/NamedControls.h"

@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <array>
 
-#include "ArticleHallOfFame.h"
-#include "ArticleRound.h"
-#include "activities/quiz/RoundClock.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/articles/engine/ArticleHallOfFame.h"
+#include "activities/articles/engine/ArticleRound.h"
+#include "activities/quiz/engine/RoundClock.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;

@@ -1,7 +1,7 @@
 #include "CrosswordPuzzleFile.h"
 
 #include "CheckCrossword.h"
-#include "shell/TextFieldFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::crossword {
 

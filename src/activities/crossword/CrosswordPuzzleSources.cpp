@@ -2,8 +2,8 @@
 
 #include "CrosswordBuiltIns.h"
 #include "CrosswordPuzzleFile.h"
-#include "platform/Services.h"
-#include "shell/ProgramFolder.h"
+#include "files/ProgramFolder.h"
+#include "files/RandomSource.h"
 
 namespace korvel::crossword {
 

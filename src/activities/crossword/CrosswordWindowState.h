@@ -4,7 +4,7 @@
 #include <array>
 
 #include "CrosswordPuzzle.h"
-#include "activities/quiz/DrawWithoutRepeat.h"
+#include "activities/quiz/engine/DrawWithoutRepeat.h"
 
 namespace korvel::crossword {
 

@@ -1,7 +1,7 @@
 #include "HistoryActivity.h"
 
-#include "activities/quiz/Accuracy.h"
-#include "activities/quiz/DrawWithoutRepeat.h"
+#include "activities/quiz/engine/Accuracy.h"
+#include "activities/quiz/engine/DrawWithoutRepeat.h"
 #include "platform/Services.h"
 
 namespace korvel::history {

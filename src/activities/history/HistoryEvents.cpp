@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 
 #include "FieldQuoting.h"
-#include "platform/FileBounds.h"
-#include "shell/KeptReadings.h"
-#include "shell/ProgramFolder.h"
+#include "files/FileBounds.h"
+#include "files/KeptReadings.h"
+#include "files/ProgramFolder.h"
 
 namespace korvel::history {
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "shell/TextFieldFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel {
 class ProgramFolder;

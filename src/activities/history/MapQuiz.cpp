@@ -2,8 +2,8 @@
 
 #include "HistoryPalette.h"
 #include "MapPictureTables.h"
-#include "activities/quiz/DrawWithoutRepeat.h"
-#include "platform/Services.h"
+#include "activities/quiz/engine/DrawWithoutRepeat.h"
+#include "files/RandomSource.h"
 
 namespace korvel::history {
 

@@ -1,9 +1,9 @@
 #include "FamilyNamesFile.h"
 
-#include "shell/ProgramFolder.h"
-#include "shell/RecordFile.h"
-#include "shell/SettingsStore.h"
-#include "shell/TextFieldFile.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
+#include "files/SettingsStore.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::matching {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "shell/RecordFile.h"
+#include "files/RecordFile.h"
 
 namespace korvel {
 class ProgramFolder;

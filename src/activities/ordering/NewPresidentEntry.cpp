@@ -1,9 +1,9 @@
 #include "activities/ordering/NewPresidentEntry.h"
 
-#include "activities/quiz/ClockTime.h"
-#include "shell/ProgramFolder.h"
-#include "shell/RecordFile.h"
-#include "shell/TextFieldFile.h"
+#include "activities/quiz/engine/ClockTime.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::ordering {
 
@@ -31,13 +31,16 @@ QString withoutQuotes(QString text)
 NewPresidentRecord newPresidentRecordFromFields(const NewPresidentFields& fields)
 {
     NewPresidentRecord record;
-    record.name = withoutLeadingBlanks(withoutQuotes(fields.name)).toUpper();
+    // Capitals can be longer than what was typed ("ß" is "SS"): the record keeps what its reader
+    // takes, or the saved president would not be read back.
+    record.name =
+        withoutLeadingBlanks(withoutQuotes(fields.name)).toUpper().left(NewPresidentNameLength);
     const QString details = withoutQuotes(fields.month) + QStringLiteral(". ") +
                             withoutLeadingBlanks(withoutQuotes(fields.day)) + QLatin1Char(' ') +
                             withoutLeadingBlanks(withoutQuotes(fields.year)) +
                             QStringLiteral("   AGE - ") +
                             withoutLeadingBlanks(withoutQuotes(fields.age));
-    record.details = withoutLeadingBlanks(details).toUpper();
+    record.details = withoutLeadingBlanks(details).toUpper().left(NewPresidentDetailsLength);
     return record;
 }
 

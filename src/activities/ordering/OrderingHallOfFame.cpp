@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "shell/ProgramFolder.h"
-#include "shell/RecordFile.h"
-#include "shell/TextFieldFile.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::ordering {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "activities/ordering/OrderingLists.h"
-#include "activities/quiz/ClockTime.h"
+#include "activities/quiz/engine/ClockTime.h"
 
 namespace korvel {
 class ProgramFolder;

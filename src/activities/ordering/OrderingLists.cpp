@@ -1,8 +1,8 @@
 #include "activities/ordering/OrderingLists.h"
 
-#include "shell/ProgramFolder.h"
-#include "shell/RecordFile.h"
-#include "shell/TextFieldFile.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::ordering {
 

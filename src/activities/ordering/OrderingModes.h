@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "activities/ordering/OrderingLists.h"
+#include "files/SettingsStore.h"
 #include "platform/Colors.h"
-#include "shell/SettingsStore.h"
 
 namespace korvel::ordering {
 

@@ -1,7 +1,8 @@
 #include "activities/ordering/OrderingRecord.h"
 
 #include "activities/ordering/OrderingRound.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/quiz/QuizPrompts.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "shell/AppContext.h"
 
 namespace korvel::ordering {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "activities/quiz/Accuracy.h"
-#include "activities/quiz/ClockTime.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/quiz/engine/Accuracy.h"
+#include "activities/quiz/engine/ClockTime.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "platform/Services.h"
 
 namespace korvel::ordering {

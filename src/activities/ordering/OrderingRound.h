@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "activities/ordering/OrderingLists.h"
-#include "activities/quiz/RoundClock.h"
+#include "activities/quiz/engine/RoundClock.h"
 
 namespace korvel {
 class RandomSource;

@@ -12,13 +12,14 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "activities/quiz/QuizPrompts.h"
+#include "files/TextFieldFile.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PicturePopup.h"
 #include "shell/SharedProcedures.h"
-#include "shell/TextFieldFile.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/ImageBox.h"

@@ -8,7 +8,7 @@
 #include "activities/ordering/OrderingRecord.h"
 #include "activities/ordering/OrderingRound.h"
 #include "activities/ordering/PresidentPictureTable.h"
-#include "activities/quiz/RoundReport.h"
+#include "activities/quiz/engine/RoundReport.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;

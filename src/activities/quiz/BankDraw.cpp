@@ -17,8 +17,8 @@ bool loadBankOrReport(AppContext& ctx, QuestionBank& bank)
 DrawOutcome drawPreparedQuestion(AppContext& ctx, QuestionBank& bank, int level, QuizRound& round,
                                  const AllDisplayedNotice& notice)
 {
-    switch (pickPreparedQuestion(ctx, bank, level, round.difficulty(), round.current(),
-                                 round.drawnIndex(), notice)) {
+    switch (pickPreparedQuestion(*ctx.services.random, ctx.folder, bank, level, round.difficulty(),
+                                 round.current(), round.drawnIndex(), notice)) {
     case PickResult::Drawn:
         return DrawOutcome::Drawn;
     case PickResult::LoadFailed:

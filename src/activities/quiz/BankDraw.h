@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuestionBank.h"
-#include "QuizRound.h"
+#include "activities/quiz/engine/QuestionBank.h"
+#include "activities/quiz/engine/QuizRound.h"
 
 namespace korvel {
 class AppContext;

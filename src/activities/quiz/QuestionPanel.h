@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "PrepareChoices.h"
+#include "activities/quiz/engine/PrepareChoices.h"
 
 class QLabel;
 class QWidget;

@@ -13,11 +13,11 @@
 #include "activities/quiz/BankDraw.h"
 #include "activities/quiz/QuestionPanel.h"
 #include "activities/quiz/QuizNotices.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
@@ -805,7 +805,7 @@ ScriptureWindow::DrawOutcome ScriptureWindow::drawSource(int source)
         }
         const DrawOutcome outcome = pickDiscussionScripture();
         if (outcome == DrawOutcome::Drawn)
-            prepareChoices(m_ctx, m_round.current(), m_round.difficulty());
+            prepareChoices(*m_ctx.services.random, m_round.current(), m_round.difficulty());
         return outcome;
     }
     if (source < 1 || source > 4)

@@ -8,9 +8,9 @@
 #include <array>
 
 #include "ScriptureGame.h"
-#include "activities/quiz/QuestionBank.h"
 #include "activities/quiz/QuizActions.h"
-#include "activities/quiz/QuizRound.h"
+#include "activities/quiz/engine/QuestionBank.h"
+#include "activities/quiz/engine/QuizRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;

@@ -11,10 +11,10 @@
 #include <QSignalBlocker>
 
 #include "NoPrinterMessage.h"
+#include "files/SettingsRecords.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"

@@ -1,7 +1,7 @@
 #include "ThoughtFile.h"
 
-#include "platform/FileBounds.h"
-#include "shell/ProgramFolder.h"
+#include "files/FileBounds.h"
+#include "files/ProgramFolder.h"
 
 namespace korvel::thoughts {
 

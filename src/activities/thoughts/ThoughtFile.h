@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "shell/TextFieldFile.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel {
 class ProgramFolder;

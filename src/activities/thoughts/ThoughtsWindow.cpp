@@ -11,6 +11,7 @@
 
 #include "NoPrinterMessage.h"
 #include "ThoughtPrint.h"
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/PrintModule.h"
 #include "platform/TextPrinter.h"
@@ -18,7 +19,6 @@
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PanelColorSetting.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"

@@ -1,6 +1,6 @@
 #include "ThoughtsWindowState.h"
 
-#include "platform/Services.h"
+#include "files/RandomSource.h"
 
 namespace korvel::thoughts {
 

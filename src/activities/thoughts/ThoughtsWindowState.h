@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "ThoughtFile.h"
-#include "activities/quiz/DrawWithoutRepeat.h"
+#include "activities/quiz/engine/DrawWithoutRepeat.h"
 
 namespace korvel {
 class RandomSource;

@@ -1,6 +1,6 @@
 #include "ScriptureTicTacToeWindow.h"
 
-#include "shell/SettingsRecords.h"
+#include "files/SettingsRecords.h"
 
 namespace korvel::tictactoe {
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "TicTacToeGame.h"
-#include "activities/quiz/QuestionBank.h"
 #include "activities/quiz/QuizActions.h"
-#include "activities/quiz/QuizRound.h"
+#include "activities/quiz/engine/QuestionBank.h"
+#include "activities/quiz/engine/QuizRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;

@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QThread>
 
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"

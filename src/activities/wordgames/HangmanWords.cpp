@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Services.h"
+#include "files/RandomSource.h"
 
 namespace korvel::wordgames {
 

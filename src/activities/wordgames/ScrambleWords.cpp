@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/FileBounds.h"
-#include "platform/Services.h"
-#include "shell/ProgramFolder.h"
+#include "files/FileBounds.h"
+#include "files/ProgramFolder.h"
+#include "files/RandomSource.h"
 
 namespace korvel::wordgames {
 

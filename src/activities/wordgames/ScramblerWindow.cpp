@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <cmath>
 
+#include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PanelColorSetting.h"
-#include "shell/SettingsRecords.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CheckBox3D.h"

@@ -1,0 +1,68 @@
+#include "activities/quiz/engine/RoundReport.h"
+
+namespace korvel::quiz {
+
+bool RoundReport::add(const QStringList& row)
+{
+    if (rowCount() >= m_rowCap)
+        return false;
+    m_rows.append(row);
+    return true;
+}
+
+QString reportAccuracyText(int accuracy)
+{
+    if (accuracy >= 100)
+        return QStringLiteral("100%");
+    if (accuracy < 10)
+        return QStringLiteral("   %1%").arg(accuracy);
+    return QStringLiteral("  %1%").arg(accuracy);
+}
+
+QString reportTimeText(const RoundTiming& timing)
+{
+    const QString clock = timing.clockText.trimmed();
+    if (!timing.finished) {
+        if (timing.countingDown && timing.timedOut)
+            return QStringLiteral("Timed Out");
+        return QStringLiteral("Didn't Finish");
+    }
+    if (timing.countingDown)
+        return clock + QStringLiteral(" Remaining");
+    if (timing.timerOn)
+        return clock;
+    return QStringLiteral("Timer Not Used");
+}
+
+std::optional<QString> hallOfFameName(const QString& answer)
+{
+    QString name = answer;
+    name.remove(QLatin1Char('"'));
+    name = name.left(HallOfFameNameLength);
+    qsizetype lead = 0;
+    while (lead < name.size() && name.at(lead) == QLatin1Char(' '))
+        ++lead;
+    name = name.mid(lead).toUpper();
+    if (name.trimmed().isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+QString hallOfFamePromptText(const QString& sentence)
+{
+    return QStringLiteral("CONGRATULATIONS!\r") + sentence +
+           QStringLiteral("\r\rPlease enter your name below (Up to 8 letters).");
+}
+
+QString hallOfFameWriteErrorText(const QString& fileName, HallChange change)
+{
+    const QString outcome =
+        change == HallChange::NewEntry
+            ? QStringLiteral("Your entry is not saved: it is shown only while this activity is "
+                             "open.")
+            : QStringLiteral("No entries were deleted.");
+    return QStringLiteral("The Hall of Fame file ") + fileName +
+           QStringLiteral(" cannot be written.\r") + outcome;
+}
+
+} // namespace korvel::quiz

@@ -1,0 +1,218 @@
+#include "SettingsStore.h"
+
+#include <QtEndian>
+
+#include "files/Cp1252.h"
+#include "files/ProgramFolder.h"
+#include "files/RecordFile.h"
+
+namespace korvel {
+
+QString settingsFileName(SettingsFile file)
+{
+    switch (file) {
+    case SettingsFile::GColor1:
+        return QStringLiteral("GColor1.Fil");
+    case SettingsFile::GColor2:
+        return QStringLiteral("GColor2.Fil");
+    case SettingsFile::GColor3:
+        return QStringLiteral("GColor3.Fil");
+    case SettingsFile::HINV3:
+        return QStringLiteral("HINV3.Fil");
+    case SettingsFile::Quillon2:
+        return QStringLiteral("Quillon2.BMP");
+    }
+    return {};
+}
+
+int settingsRecordLength(SettingsFile file)
+{
+    return file == SettingsFile::HINV3 ? 10 : 20;
+}
+
+namespace record {
+
+namespace {
+quint16 u16At(const QByteArray& bytes, qsizetype offset)
+{
+    if (bytes.size() < offset + 2)
+        return 0;
+    return qFromLittleEndian<quint16>(bytes.constData() + offset);
+}
+
+void appendU16(QByteArray& bytes, quint16 value)
+{
+    char buffer[2];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 2);
+}
+
+// The characters of a length-prefixed text, never reading past the record.
+QString textAt(const QByteArray& bytes, qsizetype lengthOffset)
+{
+    const qsizetype start = lengthOffset + 2;
+    const qsizetype available = qMax<qsizetype>(0, bytes.size() - start);
+    const qsizetype n = qMin<qsizetype>(u16At(bytes, lengthOffset), available);
+    return cp1252::decode(bytes.constData() + start, n);
+}
+} // namespace
+
+std::optional<QByteArray> encodeString(const QString& text, int recordLength)
+{
+    if (text.size() > recordLength - 2)
+        return std::nullopt;
+    QByteArray bytes;
+    appendU16(bytes, quint16(text.size()));
+    bytes.append(cp1252::encode(text));
+    return bytes;
+}
+
+QString decodeString(const QByteArray& bytes)
+{
+    return textAt(bytes, 0);
+}
+
+QByteArray encodeInteger(qint16 value)
+{
+    QByteArray bytes;
+    appendU16(bytes, quint16(value));
+    return bytes;
+}
+
+qint16 decodeInteger(const QByteArray& bytes)
+{
+    return qint16(u16At(bytes, 0));
+}
+
+std::optional<QByteArray> encodeTagged(const TaggedValue& value, int recordLength)
+{
+    QByteArray bytes;
+    switch (value.kind) {
+    case TaggedValue::Kind::Empty:
+        appendU16(bytes, 0);
+        break;
+    case TaggedValue::Kind::Integer: {
+        appendU16(bytes, 3);
+        char buffer[4];
+        qToLittleEndian(value.integer, buffer);
+        bytes.append(buffer, 4);
+        break;
+    }
+    case TaggedValue::Kind::Text:
+        if (value.text.size() > recordLength - 4)
+            return std::nullopt;
+        appendU16(bytes, 8);
+        appendU16(bytes, quint16(value.text.size()));
+        bytes.append(cp1252::encode(value.text));
+        break;
+    }
+    return bytes;
+}
+
+TaggedValue decodeTagged(const QByteArray& bytes)
+{
+    switch (u16At(bytes, 0)) {
+    case 3:
+        if (bytes.size() < 6)
+            return {};
+        return TaggedValue::fromInteger(qFromLittleEndian<qint32>(bytes.constData() + 2));
+    case 8:
+        return TaggedValue::fromText(textAt(bytes, 2));
+    default:
+        return {};
+    }
+}
+
+} // namespace record
+
+SettingsStore::SettingsStore(const ProgramFolder& folder) : m_folder(folder) {}
+
+void SettingsStore::setFileLayer(const FileLayer* layer)
+{
+    m_files = layer;
+}
+
+const FileLayer& SettingsStore::files() const
+{
+    return m_files ? *m_files : m_folder.files();
+}
+
+std::optional<QByteArray> SettingsStore::readFile(SettingsFile which) const
+{
+    return readRecordFile(m_folder.pathForWrite(settingsFileName(which)), FileKind::Settings);
+}
+
+QByteArray SettingsStore::readRecord(SettingSlot slot) const
+{
+    const int length = settingsRecordLength(slot.file);
+    return recordAt(readFile(slot.file).value_or(QByteArray()), slot.record, length);
+}
+
+QList<QString> SettingsStore::readStrings(SettingsFile which, const QList<int>& records) const
+{
+    const int length = settingsRecordLength(which);
+    const QByteArray file = readFile(which).value_or(QByteArray());
+    QList<QString> texts;
+    for (int r : records)
+        texts.append(record::decodeString(recordAt(file, r, length)));
+    return texts;
+}
+
+QString SettingsStore::readString(SettingSlot slot) const
+{
+    return record::decodeString(readRecord(slot));
+}
+
+qint16 SettingsStore::readInteger(SettingSlot slot) const
+{
+    return record::decodeInteger(readRecord(slot));
+}
+
+TaggedValue SettingsStore::readTagged(SettingSlot slot) const
+{
+    return record::decodeTagged(readRecord(slot));
+}
+
+bool SettingsStore::writeString(SettingSlot slot, const QString& text) const
+{
+    return writeRecord(slot, record::encodeString(text, settingsRecordLength(slot.file)));
+}
+
+bool SettingsStore::writeStrings(SettingsFile which,
+                                 const QList<std::pair<int, QString>>& texts) const
+{
+    const int length = settingsRecordLength(which);
+    QList<RecordWrite> writes;
+    bool allFit = true;
+    for (const auto& [r, text] : texts) {
+        if (const auto bytes = record::encodeString(text, length); bytes && r >= 1)
+            writes.append({r, *bytes});
+        else
+            allFit = false;
+    }
+    if (writes.isEmpty())
+        return false;
+    const bool written =
+        writeRecords(m_folder.pathForWrite(settingsFileName(which)), length, writes, files());
+    return written && allFit;
+}
+
+bool SettingsStore::writeInteger(SettingSlot slot, qint16 value) const
+{
+    return writeRecord(slot, record::encodeInteger(value));
+}
+
+bool SettingsStore::writeTagged(SettingSlot slot, const TaggedValue& value) const
+{
+    return writeRecord(slot, record::encodeTagged(value, settingsRecordLength(slot.file)));
+}
+
+bool SettingsStore::writeRecord(SettingSlot slot, const std::optional<QByteArray>& bytes) const
+{
+    if (!bytes || slot.record < 1)
+        return false;
+    return writeRecords(m_folder.pathForWrite(settingsFileName(slot.file)),
+                        settingsRecordLength(slot.file), {{slot.record, *bytes}}, files());
+}
+
+} // namespace korvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <utility>
+#include <variant>
+
+#include "files/Effects.h"
+
+namespace korvel {
+
+class ActivityFrame;
+
+// Carries out the common effects of a round's command in the window `frame` (sounds, boxes,
+// waits, the pointer, the load-error protocol, closing).
+void applyEffect(ActivityFrame& frame, const effects::CorrectSound&);
+void applyEffect(ActivityFrame& frame, const effects::IncorrectSound&);
+void applyEffect(ActivityFrame& frame, const effects::Beep&);
+void applyEffect(ActivityFrame& frame, const effects::SoundFile& effect);
+void applyEffect(ActivityFrame& frame, const effects::Wait& effect);
+void applyEffect(ActivityFrame& frame, const effects::PauseAfterWrongAnswer&);
+void applyEffect(ActivityFrame& frame, const effects::Pointer& effect);
+void applyEffect(ActivityFrame& frame, const effects::Notice& effect);
+void applyEffect(ActivityFrame& frame, const effects::AllDisplayed& effect);
+void applyEffect(ActivityFrame& frame, const effects::LoadError& effect);
+void applyEffect(ActivityFrame& frame, const effects::Close&);
+
+// Carries out `list` in order: the common effects here, the activity's own kinds by `own`
+// (callable with each of them).
+template <typename List, typename Own>
+void applyEffects(ActivityFrame& frame, const List& list, Own&& own)
+{
+    for (const auto& effect : list) {
+        std::visit(
+            [&](const auto& item) {
+                using Item = std::decay_t<decltype(item)>;
+                if constexpr (effects::isCommon<Item>) {
+                    applyEffect(frame, item);
+                } else {
+                    own(item);
+                }
+            },
+            effect);
+    }
+}
+
+// For a list with common effects only.
+template <typename List> void applyEffects(ActivityFrame& frame, const List& list)
+{
+    applyEffects(frame, list, [](const auto&) {});
+}
+
+} // namespace korvel

@@ -1,0 +1,6 @@
+#include <QWidget>
+
+int windowWidth()
+{
+    return QWidget().width();
+}
