@@ -73,12 +73,13 @@ void ThoughtsWindow::load()
     }
     const ThoughtsEffects loaded = m_round.load(m_ctx.folder);
     apply(loaded);
+    const bool failed = hasEffect<thoughtEffects::QuietLoadError>(loaded);
     if (humorous()) {
-        if (loaded.empty())
+        if (!failed)
             layOutHumorousPanels();
         for (int b = 1; b <= 5; ++b)
             toolbar2()->setButtonVisible(b, false);
-    } else if (!loaded.empty()) {
+    } else if (failed) {
         return;
     }
 
@@ -241,6 +242,7 @@ void ThoughtsWindow::fitDisplayFont()
     thoughtLabel->adjustSize();
     centerThought();
 }
+
 std::array<QWidget*, 4> ThoughtsWindow::buttonRow() const
 {
     return {startNextButton, searchButton, printButton, exitActivityButton};
@@ -313,6 +315,7 @@ void ThoughtsWindow::nextThought()
     apply(effects);
     showThought();
 }
+
 void ThoughtsWindow::showThought()
 {
     thoughtLabel->hide();
@@ -322,6 +325,7 @@ void ThoughtsWindow::showThought()
     thoughtLabel->adjustSize();
     centerThought();
 }
+
 void ThoughtsWindow::centerThought()
 {
     thoughtLabel->move(displayArea->width() / 2 - thoughtLabel->width() / 2,
@@ -339,6 +343,7 @@ void ThoughtsWindow::showRestOfStory()
     showFittedCaption(restPanel, m_round.restCaption(), m_restPoints, kRestFloorPoints);
     startNextButton->setFocus();
 }
+
 SettingSlot ThoughtsWindow::colorSlot() const
 {
     // The window keeps its colours through its display settings, not the frame's panel colour.
@@ -350,6 +355,7 @@ QMenu* ThoughtsWindow::optionsMenu() const
     m_actions.popupCopy->setVisible(!humorous() && m_round.copyEnabled());
     return mO;
 }
+
 QWidget* ThoughtsWindow::cancelButton() const
 {
     if (m_round.searchOpen())
@@ -378,12 +384,14 @@ void ThoughtsWindow::resetActivityState()
     m_printFont.name.clear();
     m_printFont.size.clear();
 }
+
 void ThoughtsWindow::unload()
 {
     // exitActivity's save question; every way of closing passes here.
     apply(m_round.closing());
     resetActivityState();
 }
+
 void ThoughtsWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
@@ -422,6 +430,7 @@ void ThoughtsWindow::openSearch()
     searchText->setFocus();
     showFindButton();
 }
+
 void ThoughtsWindow::closeSearch()
 {
     m_round.closeSearch();
@@ -432,15 +441,18 @@ void ThoughtsWindow::closeSearch()
     displayArea->setCaption(m_round.displayCaption());
     applyStatusCaption();
 }
+
 void ThoughtsWindow::showFindButton()
 {
     findButton->setText(searchButtonText(m_round.searchButton()));
 }
+
 void ThoughtsWindow::pressSearchButton()
 {
     apply(m_round.pressSearchButton(searchText->text()));
     showSearchOutcome();
 }
+
 void ThoughtsWindow::showSearchOutcome()
 {
     displayArea->setCaption(m_round.displayCaption());
@@ -462,10 +474,12 @@ void ThoughtsWindow::showSearchOutcome()
         break;
     }
 }
+
 void ThoughtsWindow::copy()
 {
     apply(m_round.copy());
 }
+
 namespace {
 
 QColor labelColor(const QLabel* label)
@@ -537,6 +551,7 @@ void ThoughtsWindow::applyDisplayFont(const ColorDialogService::FontChoice& chos
     centerThought();
     m_ctx.state.ScratchText = QString::number(vbFromColor(labelColor(thoughtLabel)));
 }
+
 void ThoughtsWindow::chooseDisplayColor()
 {
     const MessageAnswer answer = shared::askColorChoice(m_ctx, QStringLiteral("Panel Color"));
