@@ -14,7 +14,7 @@
 #include "activities/history/HistoryEvents.h"
 #include "activities/history/MapQuestions.h"
 #include "activities/quiz/engine/QuestionBank.h"
-#include "activities/thoughts/ThoughtFile.h"
+#include "activities/thoughts/engine/ThoughtFile.h"
 #include "activities/wordgames/ScrambleWords.h"
 #include "files/ProgramFolder.h"
 

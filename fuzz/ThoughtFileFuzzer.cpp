@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/thoughts/ThoughtFile.h"
+#include "activities/thoughts/engine/ThoughtFile.h"
 
 using namespace korvel::thoughts;
 

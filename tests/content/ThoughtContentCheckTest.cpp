@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "activities/thoughts/ThoughtFile.h"
+#include "activities/thoughts/engine/ThoughtFile.h"
 #include "files/ProgramFolder.h"
 #include "support/TestMain.h"
 

@@ -18,7 +18,7 @@
 #include "activities/ordering/OrderingHallOfFame.h"
 #include "activities/ordering/OrderingLists.h"
 #include "activities/quiz/engine/QuestionBank.h"
-#include "activities/thoughts/ThoughtFile.h"
+#include "activities/thoughts/engine/ThoughtFile.h"
 #include "activities/wordgames/ScrambleWords.h"
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"

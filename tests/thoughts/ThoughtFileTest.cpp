@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/thoughts/ThoughtFile.h"
+#include "activities/thoughts/engine/ThoughtFile.h"
 #include "support/TestMain.h"
 
 using namespace korvel::thoughts;

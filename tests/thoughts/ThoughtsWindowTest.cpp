@@ -106,7 +106,7 @@ private slots:
             QCOMPARE(w->windowTitle(), caption);
             QVERIFY(!w->toolbar1()->isButtonEnabled(entry));
             QVERIFY(!control<Panel3D>(*w, "SSPanel1")->isHidden());
-            QVERIFY(w->thoughts().ThoughtCount >= 10);
+            QVERIFY(w->round().thoughtCount() >= 10);
             w->toolbar1()->clickButton(1);
         });
         main.toolbar1()->clickButton(entry);
@@ -242,6 +242,26 @@ private slots:
         f.tc.random.setScript({0.0, 0.2, 0.4, 0.6, 0.8});
         control<Command3D>(*w, "Command1")->click();
         QCOMPARE(control<QLabel>(*w, "Label1")->text(), QStringLiteral("Other"));
+    }
+
+    // The Search item's check mark shows whether the search box is open, however it was opened:
+    // the item toggles its own mark when chosen, which must not leave it inverted.
+    void searchItemMarksTheOpenSearch()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"One\"\r\n");
+        auto w = f.open(0);
+        QAction* item = menuItem(*w, QStringLiteral("mOSr"));
+        item->trigger();
+        QVERIFY(!control<Panel3D>(*w, "Panel3D3_4")->isHidden());
+        QVERIFY(item->isChecked());
+        item->trigger();
+        QVERIFY(control<Panel3D>(*w, "Panel3D3_4")->isHidden());
+        QVERIFY(!item->isChecked());
+        control<Command3D>(*w, "Command4")->click();
+        QVERIFY(item->isChecked());
+        control<Command3D>(*w, "Command6")->click();
+        QVERIFY(!item->isChecked());
     }
 
     void copyPutsTheThoughtOnTheClipboard()
@@ -446,7 +466,7 @@ private slots:
         f.tc.colorDialog.fontChoices.enqueue(start);
         w->handleSideButton(1);
         QCOMPARE(control<QLabel>(*w, "Label1")->font(), shown);
-        QCOMPARE(w->thoughts().DisplaySettingsChanged, qint16(0));
+        QCOMPARE(w->round().displayChanged(), false);
         control<Command3D>(*w, "Command3")->click();
         QVERIFY(f.tc.messageBox.shown.isEmpty());
     }
@@ -472,7 +492,7 @@ private slots:
             f.fullScreen();
         f.tc.copyContent({QStringLiteral("Thought1.Fil")});
         auto w = f.open(0);
-        const int count = w->thoughts().ThoughtCount;
+        const int count = w->round().thoughtCount();
         QVERIFY(count >= 40);
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPointSizeF(size);
@@ -487,7 +507,7 @@ private slots:
         QStringList cut;
         for (int slot = 1; slot <= count; ++slot) {
             drawThought(*w, f.tc.random, slot, count);
-            QCOMPARE(w->thoughts().CurrentThought, qint16(slot));
+            QCOMPARE(w->round().currentSlot(), slot);
             if (const QString why = labelCut(*w); !why.isEmpty())
                 cut << QStringLiteral("thought %1: %2").arg(slot).arg(why);
         }
@@ -510,7 +530,7 @@ private slots:
             f.fullScreen();
         f.tc.copyContent({QStringLiteral("Thought2.Fil")});
         auto w = f.open(1);
-        const int count = w->thoughts().ThoughtCount;
+        const int count = w->round().thoughtCount();
         QVERIFY(count > 10);
         QStringList cut;
         for (int slot = 1; slot <= count; ++slot) {
@@ -571,7 +591,7 @@ private slots:
         w.show();
         w.activate();
         QVERIFY(control<QLabel>(w, "Label1")->font().pointSizeF() < 60);
-        QCOMPARE(double(w.thoughts().FittedFontSize),
+        QCOMPARE(double(w.round().fittedFontSize()),
                  control<QLabel>(w, "Label1")->font().pointSizeF());
         QLabel probe(QString(27, QLatin1Char('N')));
         probe.setFont(control<QLabel>(w, "Label1")->font());

@@ -14,6 +14,7 @@
 #include "files/SettingsRecords.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
+#include "shell/EffectPlayer.h"
 #include "shell/MenuBuilder.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
@@ -122,7 +123,8 @@ void DropList::changeEvent(QEvent* event)
 DateWindow::DateWindow(AppContext& ctx, QWidget* parent)
     : ActivityFrame(ctx,
                     {QStringLiteral("DateF"), QStringLiteral("Label4"), QStringLiteral("Image1")},
-                    parent)
+                    parent),
+      m_round([this] { return fromQDate(m_ctx.services.clock->today()); })
 {
     setWindowTitle(kCaption);
     buildControls();
@@ -136,79 +138,79 @@ DateWindow::~DateWindow() = default;
 // The content panel, the calendar and the month, day and year boxes.
 void DateWindow::buildCalendarAndDateBoxes()
 {
-    Panel3D1 =
+    datePanel =
         panel(this, QStringLiteral("Panel3D1"), 1320, 886, DesignPanelWidth, DesignPanelHeight);
-    Panel3D1->hide();
+    datePanel->hide();
 
-    Label2 = new QLabel(Panel3D1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(60, 60, 9690, 7215));
-    Label2->setAutoFillBackground(true);
+    areaLabel = new QLabel(datePanel);
+    areaLabel->setObjectName(QStringLiteral("Label2"));
+    areaLabel->setGeometry(twipsRect(60, 60, 9690, 7215));
+    areaLabel->setAutoFillBackground(true);
 
-    SSPanel1 = panel(Panel3D1, QStringLiteral("SSPanel1"), 3060, 730, 3750, 3138);
-    MonthView1 = new MonthCalendar(SSPanel1);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    MonthView1->setFirstDayOfWeek(Qt::Sunday);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendarPanel = panel(datePanel, QStringLiteral("SSPanel1"), 3060, 730, 3750, 3138);
+    calendar = new MonthCalendar(calendarPanel);
+    calendar->setObjectName(QStringLiteral("MonthView1"));
+    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    calendar->setFirstDayOfWeek(Qt::Sunday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Its seven columns are too narrow for "Mon" and "Wed" in either display.
-    MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    MonthView1->setDateRange(toQDate(DateSelection::CalendarMinimum),
-                             toQDate(DateSelection::CalendarMaximum));
-    MonthView1->setGeometry(twipsRect(510, 384, 2730, 2370));
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setDateRange(toQDate(DateRound::CalendarMinimum),
+                           toQDate(DateRound::CalendarMaximum));
+    calendar->setGeometry(twipsRect(510, 384, 2730, 2370));
 
-    SSPanel2 = panel(Panel3D1, QStringLiteral("SSPanel2"), 3430, 3967, 3015, 466);
+    dateBoxesPanel = panel(datePanel, QStringLiteral("SSPanel2"), 3430, 3967, 3015, 466);
     // Each list is filled in one insertion: one by one, every item lays out the list again.
-    Combo1 = list(SSPanel2, QStringLiteral("Combo1"), 60, 62, 1155, 315);
+    monthList = list(dateBoxesPanel, QStringLiteral("Combo1"), 60, 62, 1155, 315);
     QStringList months;
     for (int m = 1; m <= 12; ++m)
         months.append(monthName(m));
-    Combo1->addItems(months);
-    Text1 = box(SSPanel2, QStringLiteral("Text1"), 75, 62, 890, 311);
-    Text1->setReadOnly(true);
-    Combo2 = list(SSPanel2, QStringLiteral("Combo2"), 1315, 62, 660, 315);
+    monthList->addItems(months);
+    monthBox = box(dateBoxesPanel, QStringLiteral("Text1"), 75, 62, 890, 311);
+    monthBox->setReadOnly(true);
+    dayList = list(dateBoxesPanel, QStringLiteral("Combo2"), 1315, 62, 660, 315);
     QStringList days;
     for (int d = 1; d <= 31; ++d)
         days.append(QString::number(d));
-    Combo2->addItems(days);
-    Text2 = box(SSPanel2, QStringLiteral("Text2"), 1330, 62, 390, 311);
-    Text2->setReadOnly(true);
-    Combo3 = list(SSPanel2, QStringLiteral("Combo3"), 2075, 62, 885, 315);
-    Text3 = box(SSPanel2, QStringLiteral("Text3"), 2090, 62, 615, 311);
-    Text3->setMaxLength(4);
+    dayList->addItems(days);
+    dayBox = box(dateBoxesPanel, QStringLiteral("Text2"), 1330, 62, 390, 311);
+    dayBox->setReadOnly(true);
+    yearList = list(dateBoxesPanel, QStringLiteral("Combo3"), 2075, 62, 885, 315);
+    yearBox = box(dateBoxesPanel, QStringLiteral("Text3"), 2090, 62, 615, 311);
+    yearBox->setMaxLength(4);
 }
 
 // The result panel, Print and Exit.
 void DateWindow::buildResultAndButtons()
 {
-    SSPanel3 = panel(Panel3D1, QStringLiteral("SSPanel3"), 3430, 4661, 3015, 870);
-    Label3 = new QLabel(SSPanel3);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setAutoFillBackground(false);
+    weekdayPanel = panel(datePanel, QStringLiteral("SSPanel3"), 3430, 4661, 3015, 870);
+    weekdayLabel = new QLabel(weekdayPanel);
+    weekdayLabel->setObjectName(QStringLiteral("Label3"));
+    weekdayLabel->setAlignment(Qt::AlignCenter);
+    weekdayLabel->setTextFormat(Qt::PlainText);
+    weekdayLabel->setAutoFillBackground(false);
     {
         QFont f(QStringLiteral("Times New Roman"));
         f.setPointSizeF(27.75);
-        Label3->setFont(f);
-        QPalette pal = Label3->palette();
+        weekdayLabel->setFont(f);
+        QPalette pal = weekdayLabel->palette();
         pal.setColor(QPalette::Window, defaultColor());
-        Label3->setPalette(pal);
+        weekdayLabel->setPalette(pal);
     }
-    Label3->setGeometry(twipsRect(75, 104, 2865, 715));
+    weekdayLabel->setGeometry(twipsRect(75, 104, 2865, 715));
 
-    Command2 = new Command3D(QStringLiteral("&Print"), Panel3D1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsRect(2945, 5935, 1575, 388));
-    connect(Command2, &QPushButton::clicked, this, [this] { printDate(); });
-    Command1 = new Command3D(QStringLiteral("E&xit"), Panel3D1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(5390, 5935, 1575, 388));
-    connect(Command1, &QPushButton::clicked, this, [this] { exitActivity(); });
+    printButton = new Command3D(QStringLiteral("&Print"), datePanel);
+    printButton->setObjectName(QStringLiteral("Command2"));
+    printButton->setGeometry(twipsRect(2945, 5935, 1575, 388));
+    connect(printButton, &QPushButton::clicked, this, [this] { printDate(); });
+    exitActivityButton = new Command3D(QStringLiteral("E&xit"), datePanel);
+    exitActivityButton->setObjectName(QStringLiteral("Command1"));
+    exitActivityButton->setGeometry(twipsRect(5390, 5935, 1575, 388));
+    connect(exitActivityButton, &QPushButton::clicked, this, [this] { exitActivity(); });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel3D1, SSPanel1, SSPanel2, SSPanel3,
-                                                      MonthView1, Label2, Label3, wallpaper(),
-                                                      Text1, Text2, Text3, Command1, Command2})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             datePanel, calendarPanel, dateBoxesPanel, weekdayPanel, calendar, areaLabel,
+             weekdayLabel, wallpaper(), monthBox, dayBox, yearBox, exitActivityButton, printButton})
         addPopupControl(w);
 }
 
@@ -221,13 +223,13 @@ void DateWindow::setFrameParameters()
          helpButton(),
          exitButton()});
 
-    m_frame.contentPanel = Panel3D1;
+    m_frame.contentPanel = datePanel;
     m_frame.colorSlot = records::DateFunctionColorSlot;
-    m_frame.cancelButton = Command1;
+    m_frame.cancelButton = exitActivityButton;
     m_frame.helpContextId = 2004;
     m_frame.designWindowTwips = QSizeF(11280, 8265);
     m_frame.panelTopOffset = 0;
-    m_frame.coloredPanels = {Label2};
+    m_frame.coloredPanels = {areaLabel};
     m_frame.fallbackColor = VbColor(0x00FFFF00); // light cyan, palette colour 11
     m_frame.savePrompt = QStringLiteral("Panel and or Text Color?");
     m_frame.servesSoundDialog = false;
@@ -256,95 +258,91 @@ void DateWindow::buildMenus()
 
 void DateWindow::wireSelection()
 {
-    m_selection.today = [this] { return fromQDate(m_ctx.services.clock->today()); };
-    m_selection.runEvents = [this] {
-        // The controls follow the selection before pending events paint them.
+    connect(monthList, &QComboBox::activated, this, [this](int index) {
+        apply(m_round.selectMonth(index + 1));
         showSelection();
-        shared::runEvents();
+    });
+    connect(dayList, &QComboBox::activated, this, [this](int index) {
+        apply(m_round.selectDay(index + 1));
+        showSelection();
+    });
+    connect(yearList, &QComboBox::activated, this, [this](int index) {
+        apply(m_round.chooseYearEntry(yearList->itemText(index)));
+        showSelection();
+    });
+    monthList->aboutToOpen = [this] {
+        m_round.openMonthList();
+        showSelection();
     };
-    m_selection.showMinimumYearBox = [this] {
-        shared::messageBox(m_ctx, QStringLiteral("Minimum Year"),
-                           QStringLiteral("Lower value cannot be less then 1753!"),
-                           MessageIcon::Information, MessageButtons::Ok);
+    dayList->aboutToOpen = [this] {
+        m_round.openDayList();
+        showSelection();
     };
-    m_selection.showMaximumYearBox = [this] {
-        shared::messageBox(m_ctx, QStringLiteral("Maximum Year"),
-                           QStringLiteral("Upper value cannot be more then 2500!"),
-                           MessageIcon::Information, MessageButtons::Ok);
+    yearList->aboutToOpen = [this] {
+        m_round.openYearList();
+        showSelection();
     };
+    connect(yearBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+        apply(m_round.setYearBox(text));
+        showSelection();
+    });
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this] {
+        apply(m_round.calendarSelectionChanged(fromQDate(calendar->selectedDate())));
+        showSelection();
+    });
+    connect(calendar, &QCalendarWidget::currentPageChanged, this, &DateWindow::calendarPaged);
+}
 
-    connect(Combo1, &QComboBox::activated, this, [this](int index) {
-        m_selection.selectMonth(index + 1);
-        showSelection();
+void DateWindow::apply(const DateEffects& effects)
+{
+    applyEffects(*this, effects, [this](const dateEffects::ShowAndRunEvents& step) {
+        // The controls follow the selection before pending events paint them.
+        showView(step.shown);
+        shared::runEvents();
     });
-    connect(Combo2, &QComboBox::activated, this, [this](int index) {
-        m_selection.selectDay(index + 1);
-        showSelection();
-    });
-    connect(Combo3, &QComboBox::activated, this, [this](int index) {
-        m_selection.chooseYearEntry(Combo3->itemText(index));
-        showSelection();
-    });
-    Combo1->aboutToOpen = [this] {
-        m_selection.openMonthList();
-        showSelection();
-    };
-    Combo2->aboutToOpen = [this] {
-        m_selection.openDayList();
-        showSelection();
-    };
-    Combo3->aboutToOpen = [this] {
-        m_selection.openYearList();
-        showSelection();
-    };
-    connect(Text3, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_selection.setYearBox(text);
-        showSelection();
-    });
-    connect(MonthView1, &QCalendarWidget::selectionChanged, this, [this] {
-        m_selection.calendarSelectionChanged(fromQDate(MonthView1->selectedDate()));
-        showSelection();
-    });
-    connect(MonthView1, &QCalendarWidget::currentPageChanged, this, &DateWindow::calendarPaged);
 }
 
 void DateWindow::calendarPaged(int year, int month)
 {
     // Paging the month view moves its value to the same day of the new month, as the month
     // calendar of the design does.
-    const QDate selected = MonthView1->selectedDate();
+    const QDate selected = calendar->selectedDate();
     if (m_showing || (selected.year() == year && selected.month() == month))
         return; // the page follows a picked day, which the selection change handles
-    const int day = std::min(m_selection.value.day, daysInMonth(year, month));
-    const QDate paged(year, month, std::max(day, 1));
-    if (paged.isValid() && paged != MonthView1->selectedDate())
-        MonthView1->setSelectedDate(paged);
+    const QDate paged = toQDate(m_round.pagedDate(year, month));
+    if (paged.isValid() && paged != calendar->selectedDate())
+        calendar->setSelectedDate(paged);
 }
 
 void DateWindow::showSelection()
+{
+    showView(m_round.view());
+}
+
+void DateWindow::showView(const DateView& view)
 {
     if (m_showing)
         return;
     m_showing = true;
     {
-        const QSignalBlocker calendarBlock(MonthView1);
-        MonthView1->setSelectedDate(toQDate(m_selection.value));
-        MonthView1->setCurrentPage(m_selection.value.year, m_selection.value.month);
+        const QSignalBlocker calendarBlock(calendar);
+        calendar->setSelectedDate(toQDate(view.value));
+        calendar->setCurrentPage(view.value.year, view.value.month);
     }
-    Text1->setText(m_selection.monthBox);
-    Text2->setText(m_selection.dayBox);
-    if (Text3->text() != m_selection.yearBox)
-        Text3->setText(m_selection.yearBox);
-    Label3->setText(m_selection.weekdayLabel);
+    monthBox->setText(view.monthBox);
+    dayBox->setText(view.dayBox);
+    if (yearBox->text() != view.yearBox)
+        yearBox->setText(view.yearBox);
+    weekdayLabel->setText(view.weekdayLabel);
     auto showListText = [](QComboBox* list, const QString& text) {
         const QSignalBlocker block(list);
         const int index = list->findText(text, Qt::MatchExactly);
         if (index >= 0)
             list->setCurrentIndex(index);
     };
-    showListText(Combo1, m_selection.monthListText);
-    showListText(Combo2, m_selection.dayListText);
-    showListText(Combo3, m_selection.yearListText);
+    showListText(monthList, view.monthListText);
+    showListText(dayList, view.dayListText);
+    showListText(yearList, view.yearListText);
     m_showing = false;
 }
 
@@ -359,12 +357,12 @@ void DateWindow::load()
     loadPanelColor();
     // showTodaysDate: the year list first, so that the year box's update finds its entry.
     {
-        const QSignalBlocker block(Combo3);
-        Combo3->setModel(new YearList(1753, 2500, Combo3));
+        const QSignalBlocker block(yearList);
+        yearList->setModel(new YearList(DateRound::FirstYear, DateRound::LastYear, yearList));
     }
-    m_selection.showTodaysDate();
+    apply(m_round.showTodaysDate());
     showSelection();
-    for (Panel3D* p : {Panel3D1, SSPanel1, SSPanel2, SSPanel3})
+    for (Panel3D* p : {datePanel, calendarPanel, dateBoxesPanel, weekdayPanel})
         p->setBackColor(colorHolder()->palette().color(QPalette::Window));
     redockSideToolbars();
 }
@@ -373,13 +371,13 @@ void DateWindow::activate()
 {
     restoreLauncherLayout();
     centerContentPanel();
-    MonthView1->move(SSPanel1->width() / 2 - MonthView1->width() / 2,
-                     SSPanel1->height() / 2 - MonthView1->height() / 2);
+    calendar->move(calendarPanel->width() / 2 - calendar->width() / 2,
+                   calendarPanel->height() / 2 - calendar->height() / 2);
     wallpaper()->setGeometry(rect());
     shared::runEvents();
     if (m_ctx.state.BackgroundSetting.isWallpaper())
         wallpaper()->show();
-    Panel3D1->show();
+    datePanel->show();
     statusBar1()->setPanelText(1, kCaption);
     shared::pointerNormal(m_ctx);
 }
@@ -397,7 +395,7 @@ void DateWindow::printDate()
     shared::pointerBusy(m_ctx);
     bool printed = false;
     if (TextPrinter* printer = m_ctx.services.printer.get()) {
-        const QString boxFont = Text1->font().family();
+        const QString boxFont = monthBox->font().family();
         const bool standard =
             boxFont.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
             boxFont.compare(QStringLiteral("MS Serif"), Qt::CaseInsensitive) == 0;
@@ -418,7 +416,7 @@ void DateWindow::printDate()
         };
         centred(QStringLiteral("Calendar Function Printout"));
         printer->printLine(QString());
-        centred(longDate(m_selection.value));
+        centred(longDate(m_round.value()));
         printer->printLine(QString());
 
         printer->setFontSize(6);

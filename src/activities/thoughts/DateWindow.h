@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <functional>
 
-#include "DateSelection.h"
+#include "activities/thoughts/engine/DateRound.h"
 #include "shell/ActivityFrame.h"
 #include "widgets/MonthCalendar.h"
 
@@ -44,10 +44,10 @@ public:
     QMenu* optionsMenu() const override { return mO; }
 
     void printDate();
-    // Shows the selection's state in the controls.
+    // Shows the round's state in the controls.
     void showSelection();
 
-    const DateSelection& selection() const { return m_selection; }
+    const DateRound& round() const { return m_round; }
 
     static constexpr double DesignPanelWidth = 9825;
     static constexpr double DesignPanelHeight = 7348;
@@ -56,22 +56,22 @@ protected:
     void resetActivityState() override;
 
 private:
-    // Controls by their designer names
-    Panel3D* Panel3D1;
-    QLabel* Label2;
-    Panel3D* SSPanel1;
-    MonthCalendar* MonthView1;
-    Panel3D* SSPanel2;
-    DropList* Combo1;
-    QLineEdit* Text1;
-    DropList* Combo2;
-    QLineEdit* Text2;
-    DropList* Combo3;
-    QLineEdit* Text3;
-    Panel3D* SSPanel3;
-    QLabel* Label3;
-    Command3D* Command2;
-    Command3D* Command1;
+    // Controls by role; their object names are the designer's.
+    Panel3D* datePanel;            // Panel3D1
+    QLabel* areaLabel;             // Label2, the coloured area
+    Panel3D* calendarPanel;        // SSPanel1
+    MonthCalendar* calendar;       // MonthView1
+    Panel3D* dateBoxesPanel;       // SSPanel2
+    DropList* monthList;           // Combo1
+    QLineEdit* monthBox;           // Text1
+    DropList* dayList;             // Combo2
+    QLineEdit* dayBox;             // Text2
+    DropList* yearList;            // Combo3
+    QLineEdit* yearBox;            // Text3
+    Panel3D* weekdayPanel;         // SSPanel3
+    QLabel* weekdayLabel;          // Label3
+    Command3D* printButton;        // Command2
+    Command3D* exitActivityButton; // Command1
 
     void buildControls();
     void buildCalendarAndDateBoxes();
@@ -81,9 +81,12 @@ private:
     void load();
     void wireSelection();
     void calendarPaged(int year, int month);
+    // Carries out what the round asked for, in order.
+    void apply(const DateEffects& effects);
+    void showView(const DateView& view);
 
     QMenu* mO;
-    DateSelection m_selection;
+    DateRound m_round;
     bool m_showing = false;
 };
 

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QMenu>
 
-#include "ThoughtsWindowState.h"
+#include "activities/thoughts/engine/ThoughtsRound.h"
 #include "platform/Services.h"
 #include "shell/ActivityFrame.h"
 
@@ -51,8 +51,9 @@ struct ThoughtsActions {
 };
 
 // The thoughts window: general thoughts (ThoughtKind 0, Thought1.Fil) or humorous stories with
-// the rest of each story (ThoughtKind 1, Thought2.Fil), one at a time without repetition.
-// Construction is the window's load.
+// the rest of each story (ThoughtKind 1, Thought2.Fil), one at a time without repetition. The
+// rules are the round's; the window builds the controls, carries out the round's effects and
+// shows its state. Construction is the window's load.
 class ThoughtsWindow : public ActivityFrame {
     Q_OBJECT
 public:
@@ -62,15 +63,10 @@ public:
     void activate() override;
     // ShowOptionsPopup: the popup offers Copy while copying is possible.
     QMenu* optionsMenu() const override;
-    bool humorous() const { return m_humorous; }
+    bool humorous() const { return m_round.humorous(); }
 
     void nextThought();
-    void showThought();
-    void centerThought();
     void showRestOfStory();
-    void showAllDisplayedNotice();
-    bool loadThoughtFile(const QString& name, bool humorous);
-    void showLoadingErrorQuiet(const QString& place);
     // Reduces the thought label's font in half points until every line of every thought fits the
     // display area.
     void fitDisplayFont();
@@ -79,25 +75,18 @@ public:
     // Search and copy (general mode)
     void openSearch();
     void closeSearch();
-    void newOrSearch(); // the Click of Command5
-    void searchThoughts();
-    void toggleSearchMark();
+    void pressSearchButton(); // the Click of Command5
     void copy();
-    void setCopyAndPrintEnabled(bool enabled);
 
     // Display settings
     void chooseDisplayFont();
-    void showFontColorConflict();
-    void chooseDisplayColor(); // this window's panel colour option, on ColorTarget
     void loadDisplaySettings();
     void saveDisplaySettings();
-    void askSaveDisplaySettings();
 
     // Printing (general mode)
     void openPrintPreview();
     // 0 Printer Font, 1 Page Setup, 2 Cancel, 3 Copy Current Page, 4 Print
     void printPanelCommand(int index);
-    void renderThoughtPage();
     void fitPrintFont();
     void toggleEnlargePreview();
     void setPreviewGuideLines(int index);
@@ -105,7 +94,7 @@ public:
     // The font the thought is printed in.
     QFont printFont() const;
 
-    const ThoughtsWindowState& thoughts() const { return m_thoughts; }
+    const ThoughtsRound& round() const { return m_round; }
 
 protected:
     int helpContextId() const override { return printPanelShown() ? 1014 : 2007; }
@@ -116,37 +105,37 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Controls by their designer names
-    Panel3D* SSPanel1;
-    Panel3D* Panel3D1;
-    Panel3D* Panel3D2;
-    QLabel* Label1;
-    Panel3D* Panel3D5;
-    Panel3D* Panel3D4;
-    Command3D* Command1;
-    Command3D* Command4;
-    Command3D* Command2;
-    Command3D* Command3;
-    QLabel* Image1;
-    Panel3D* Panel3D3_4;
-    SearchTextBox* Text1;
-    Command3D* Command5;
-    Command3D* Command6;
-    Panel3D* SSPanel80;
-    Panel3D* Panel3D80_0; // printer font
-    Panel3D* Panel3D80_1; // font size
-    Panel3D* Panel3D80_2; // orientation
-    OptionButton* SSOption82_0;
-    OptionButton* SSOption82_1;
-    Command3D* SSCommand80_0; // Printer Font
-    Command3D* SSCommand80_1; // Page Setup
-    Command3D* SSCommand80_2; // Cancel
-    Command3D* SSCommand80_3; // Copy Current Page
-    Command3D* SSCommand80_4; // Print
-    Command3D* SSCommand1;    // Enlarge / Normal
-    Command3D* SSCommand2;    // Auto Size
-    PagePreview* VSPrinter1;
-    Panel3D* Panel3d82; // the sample
+    // Controls by role; their object names are the designer's.
+    Panel3D* thoughtsPanel;           // SSPanel1
+    Panel3D* displayFrame;            // Panel3D1, round the display area
+    Panel3D* displayArea;             // Panel3D2, the upper panel
+    QLabel* thoughtLabel;             // Label1
+    Panel3D* restFrame;               // Panel3D5, round the rest of a story
+    Panel3D* restPanel;               // Panel3D4, the lower panel
+    Command3D* startNextButton;       // Command1
+    Command3D* searchButton;          // Command4, "The Rest of the Story" in humorous mode
+    Command3D* printButton;           // Command2
+    Command3D* exitActivityButton;    // Command3
+    QLabel* picture;                  // Image1
+    Panel3D* searchPanel;             // Panel3D3_4
+    SearchTextBox* searchText;        // Text1
+    Command3D* findButton;            // Command5: New, Begin or Next
+    Command3D* searchCloseButton;     // Command6
+    Panel3D* printPanel;              // SSPanel80
+    Panel3D* printerFontPanel;        // Panel3D80_0
+    Panel3D* fontSizePanel;           // Panel3D80_1
+    Panel3D* orientationPanel;        // Panel3D80_2
+    OptionButton* noGuideLinesOption; // SSOption82_0
+    OptionButton* guideLinesOption;   // SSOption82_1
+    Command3D* printerFontButton;     // SSCommand80_0
+    Command3D* pageSetupButton;       // SSCommand80_1
+    Command3D* printCancelButton;     // SSCommand80_2
+    Command3D* copyPageButton;        // SSCommand80_3
+    Command3D* printPageButton;       // SSCommand80_4
+    Command3D* enlargeButton;         // SSCommand1: Enlarge / Normal
+    Command3D* autoSizeButton;        // SSCommand2
+    PagePreview* preview;             // VSPrinter1
+    Panel3D* printSample;             // Panel3d82
 
     void buildControls();
     void buildDisplayAndButtons();
@@ -154,17 +143,31 @@ private:
     void setFrameParameters();
     void buildMenus();
     void load();
-    void loadHumorousThoughts();
+    void layOutHumorousPanels();
+    // Carries out what the round asked for, in order.
+    void apply(const ThoughtsEffects& effects);
+    // The buttons and menu items as the round's state has them.
+    void showCommandStates();
+    void showThought();
+    void centerThought();
+    void showSearchOutcome();
+    void showFindButton();
     // What the thought label must show whole: the widest line of the thoughts at its font, as
     // many times over as the longest thought has lines (at least 27 capital N).
     QString fitSample() const;
     // The label, holding the sample, lies within the display area less `widthAllowance` pixels.
     bool sampleFits(int widthAllowance) const;
+    // The label at a size, holding the sample; `runEvents` lets pending events run after each.
+    DisplayFontMeasure displayFontMeasure(bool runEvents);
     void applyDisplayFont(const ColorDialogService::FontChoice& chosen);
+    void showFontColorConflict();
+    void chooseDisplayColor(); // this window's panel colour option, on ColorTarget
+    void askSaveDisplaySettings(const QString& question);
     void placeButtonRow();
     // Start/Next, Search, Print and Exit, as they stand in a row (general mode).
     std::array<QWidget*, 4> buttonRow() const;
     void buildPrintPanel();
+    void renderThoughtPage();
     void showPrintSample();
     void choosePrinterFont();
     bool previewEnlarged() const;
@@ -172,9 +175,8 @@ private:
     void raisePreviewButtons();
     QColor printTextColor() const;
 
-    bool m_humorous = false;
     double m_restPoints = 8; // the lower panel's size in this display
-    ThoughtsWindowState m_thoughts;
+    ThoughtsRound m_round;
     // Which panel the display colour option colours.
     enum class ColorTarget { UpperPanel, LowerPanel };
     ColorTarget m_colorTarget = ColorTarget::UpperPanel;
@@ -195,11 +197,6 @@ private:
     QMenu* mO;
     QMenu* mEdit;
     ThoughtsActions m_actions;
-    // What the search panel's button does next, as its caption says.
-    enum class SearchButton { New, Begin, Next };
-    void setSearchButton(SearchButton button);
-    SearchButton m_searchButton = SearchButton::New;
-    bool m_started = false; // the Start button has become the Next button
 };
 
 } // namespace korvel::thoughts

@@ -1,36 +1,45 @@
 #include <QDate>
 #include <QTest>
 
-#include "activities/thoughts/DateSelection.h"
+#include "activities/thoughts/engine/DateRound.h"
 #include "support/TestMain.h"
 
+using namespace korvel;
 using namespace korvel::thoughts;
 
 namespace {
 
 // A selection showing a given day, with the warnings counted.
 struct Selection {
-    DateSelection s;
     CivilDate todayDate{2026, 12, 13};
+    DateRound s{[this] { return todayDate; }};
     int minimumBoxes = 0;
     int maximumBoxes = 0;
     int events = 0;
 
     explicit Selection(CivilDate shown = {2026, 12, 13})
     {
-        s.today = [this] { return todayDate; };
-        s.runEvents = [this] { ++events; };
-        s.showMinimumYearBox = [this] { ++minimumBoxes; };
-        s.showMaximumYearBox = [this] { ++maximumBoxes; };
-        s.showTodaysDate();
-        s.calendarSelectionChanged(shown);
+        run(s.showTodaysDate());
+        run(s.calendarSelectionChanged(shown));
     }
-    QString boxes() const { return s.monthBox + ' ' + s.dayBox + ' ' + s.yearBox; }
+    // Counts what a choice asked for.
+    void run(const DateEffects& effects)
+    {
+        for (const auto& effect : effects) {
+            if (std::holds_alternative<dateEffects::ShowAndRunEvents>(effect)) {
+                ++events;
+            } else if (const auto* box = std::get_if<effects::Notice>(&effect)) {
+                minimumBoxes += box->title == QStringLiteral("Minimum Year") ? 1 : 0;
+                maximumBoxes += box->title == QStringLiteral("Maximum Year") ? 1 : 0;
+            }
+        }
+    }
+    QString boxes() const { return s.monthBox() + ' ' + s.dayBox() + ' ' + s.yearBox(); }
 };
 
 } // namespace
 
-class DateSelectionTest : public QObject {
+class DateRoundTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,8 +83,8 @@ private slots:
     {
         Selection sel;
         QCOMPARE(sel.boxes(), QStringLiteral("December 13 2026"));
-        QCOMPARE(sel.s.weekdayLabel, QStringLiteral("Sunday"));
-        QCOMPARE(sel.s.MonthNumber, 12);
+        QCOMPARE(sel.s.weekdayLabel(), QStringLiteral("Sunday"));
+        QCOMPARE(sel.s.monthNumber(), 12);
     }
 
     void choosingAMonthClampsTheDay_data()
@@ -106,10 +115,10 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QString, weekday);
         Selection sel({year, 1, 31});
-        sel.s.selectMonth(month);
-        QCOMPARE(sel.s.dayBox, day);
-        QCOMPARE(sel.s.value, (CivilDate{year, month, day.toInt()}));
-        QCOMPARE(sel.s.weekdayLabel, weekday);
+        sel.run(sel.s.selectMonth(month));
+        QCOMPARE(sel.s.dayBox(), day);
+        QCOMPARE(sel.s.value(), (CivilDate{year, month, day.toInt()}));
+        QCOMPARE(sel.s.weekdayLabel(), weekday);
     }
 
     void choosingADayComesDownToTheMonthsEnd_data()
@@ -132,21 +141,21 @@ private slots:
         QFETCH(int, day);
         QFETCH(QString, weekday);
         Selection sel({year, month, 1});
-        sel.s.selectDay(chosen);
-        QCOMPARE(sel.s.dayBox, QString::number(day));
-        QCOMPARE(sel.s.value, (CivilDate{year, month, day}));
-        QCOMPARE(sel.s.weekdayLabel, weekday);
+        sel.run(sel.s.selectDay(chosen));
+        QCOMPARE(sel.s.dayBox(), QString::number(day));
+        QCOMPARE(sel.s.value(), (CivilDate{year, month, day}));
+        QCOMPARE(sel.s.weekdayLabel(), weekday);
         sel.s.openDayList();
-        QCOMPARE(sel.s.dayListText, QString::number(day));
+        QCOMPARE(sel.s.dayListText(), QString::number(day));
     }
 
     void choosingAYearKeepsMonthAndDay()
     {
         Selection sel({2000, 2, 29});
-        sel.s.chooseYearEntry(QStringLiteral("2100"));
+        sel.run(sel.s.chooseYearEntry(QStringLiteral("2100")));
         QCOMPARE(sel.boxes(), QStringLiteral("February 28 2100"));
-        QCOMPARE(sel.s.value, (CivilDate{2100, 2, 28}));
-        QCOMPARE(sel.s.weekdayLabel, QStringLiteral("Sunday"));
+        QCOMPARE(sel.s.value(), (CivilDate{2100, 2, 28}));
+        QCOMPARE(sel.s.weekdayLabel(), QStringLiteral("Sunday"));
         QCOMPARE(sel.minimumBoxes + sel.maximumBoxes, 0);
     }
 
@@ -176,45 +185,102 @@ private slots:
         QFETCH(int, minimumBoxes);
         QFETCH(int, maximumBoxes);
         Selection sel({2004, 4, 30});
-        sel.s.setYearBox(typed);
-        QCOMPARE(sel.s.yearBox, year);
-        QCOMPARE(sel.s.yearListText, year);
+        sel.run(sel.s.setYearBox(typed));
+        QCOMPARE(sel.s.yearBox(), year);
+        QCOMPARE(sel.s.yearListText(), year);
         QCOMPARE(sel.minimumBoxes, minimumBoxes);
         QCOMPARE(sel.maximumBoxes, maximumBoxes);
-        QCOMPARE(sel.s.value, (CivilDate{year.toInt(), 4, 30}));
-        QCOMPARE(sel.s.weekdayLabel, weekdayName(sel.s.value));
+        QCOMPARE(sel.s.value(), (CivilDate{year.toInt(), 4, 30}));
+        QCOMPARE(sel.s.weekdayLabel(), weekdayName(sel.s.value()));
     }
 
     void anIncompleteYearChangesNothing()
     {
         Selection sel({2004, 4, 30});
-        sel.s.setYearBox(QStringLiteral("19"));
-        QCOMPARE(sel.s.value, (CivilDate{2004, 4, 30}));
-        QCOMPARE(sel.s.weekdayLabel, QStringLiteral("Friday"));
+        sel.run(sel.s.setYearBox(QStringLiteral("19")));
+        QCOMPARE(sel.s.value(), (CivilDate{2004, 4, 30}));
+        QCOMPARE(sel.s.weekdayLabel(), QStringLiteral("Friday"));
         // Choosing a month or day meanwhile keeps today's date in the calendar.
-        sel.s.selectMonth(3);
-        QCOMPARE(sel.s.value, sel.todayDate);
-        sel.s.selectDay(31);
-        QCOMPARE(sel.s.value, sel.todayDate);
-        QCOMPARE(sel.s.weekdayLabel, QStringLiteral("Sunday"));
-        sel.s.setYearBox(QStringLiteral("1999"));
-        QCOMPARE(sel.s.dayBox, QStringLiteral("28"));
-        QCOMPARE(sel.s.value, (CivilDate{1999, 3, 28}));
+        sel.run(sel.s.selectMonth(3));
+        QCOMPARE(sel.s.value(), sel.todayDate);
+        sel.run(sel.s.selectDay(31));
+        QCOMPARE(sel.s.value(), sel.todayDate);
+        QCOMPARE(sel.s.weekdayLabel(), QStringLiteral("Sunday"));
+        sel.run(sel.s.setYearBox(QStringLiteral("1999")));
+        QCOMPARE(sel.s.dayBox(), QStringLiteral("28"));
+        QCOMPARE(sel.s.value(), (CivilDate{1999, 3, 28}));
     }
 
     void pagingBeyond2500ReturnsTo2500()
     {
         Selection sel({2500, 12, 31});
-        sel.s.calendarSelectionChanged({2501, 1, 31});
+        sel.run(sel.s.calendarSelectionChanged({2501, 1, 31}));
         QCOMPARE(sel.maximumBoxes, 1);
         QCOMPARE(sel.boxes(), QStringLiteral("January 31 2500"));
-        QCOMPARE(sel.s.value, (CivilDate{2500, 1, 31}));
+        QCOMPARE(sel.s.value(), (CivilDate{2500, 1, 31}));
 
         Selection leap({2496, 2, 29});
-        leap.s.calendarSelectionChanged({2504, 2, 29});
+        leap.run(leap.s.calendarSelectionChanged({2504, 2, 29}));
         QCOMPARE(leap.boxes(), QStringLiteral("February 28 2500"));
-        QCOMPARE(leap.s.value, (CivilDate{2500, 2, 28}));
-        QCOMPARE(leap.s.weekdayLabel, weekdayName(CivilDate{2500, 2, 28}));
+        QCOMPARE(leap.s.value(), (CivilDate{2500, 2, 28}));
+        QCOMPARE(leap.s.weekdayLabel(), weekdayName(CivilDate{2500, 2, 28}));
+    }
+
+    // A refused year: the controls first show what was typed, then the box, then the corrected
+    // year; the box never finds the correction already shown.
+    void aRefusedYearShowsItsBoxBeforeTheCorrection_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("low") << "1600"
+                             << "Minimum Year"
+                             << "1753";
+        QTest::newRow("high") << "3000"
+                              << "Maximum Year"
+                              << "2500";
+    }
+    void aRefusedYearShowsItsBoxBeforeTheCorrection()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        QFETCH(QString, corrected);
+        Selection sel({2004, 4, 30});
+        const DateEffects effects = sel.s.setYearBox(typed);
+        QStringList order;
+        for (const auto& effect : effects) {
+            if (const auto* show = std::get_if<dateEffects::ShowAndRunEvents>(&effect))
+                order << show->shown.yearBox;
+            else
+                order << std::get<effects::Notice>(effect).title;
+        }
+        QCOMPARE(order.first(), typed);
+        const qsizetype box = order.indexOf(title);
+        QVERIFY(box > 0);
+        QVERIFY(!order.mid(0, box).contains(corrected));
+        QCOMPARE(order.last(), corrected);
+        QCOMPARE(sel.s.yearBox(), corrected);
+    }
+
+    void pagingKeepsTheDayWhereTheMonthHasIt_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("paged");
+        QTest::newRow("31 into February") << 31 << 2001 << 2 << 28;
+        QTest::newRow("31 into a leap February") << 31 << 2004 << 2 << 29;
+        QTest::newRow("31 into June") << 31 << 2004 << 6 << 30;
+        QTest::newRow("15 stays") << 15 << 2004 << 6 << 15;
+    }
+    void pagingKeepsTheDayWhereTheMonthHasIt()
+    {
+        QFETCH(int, day);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, paged);
+        Selection sel({2004, 1, day});
+        QCOMPARE(sel.s.pagedDate(year, month), (CivilDate{year, month, paged}));
     }
 
     void theCalendarRefusesDatesOutsideItsRange()
@@ -227,5 +293,5 @@ private slots:
     }
 };
 
-KORVEL_TEST_CLASS(DateSelectionTest)
-#include "DateSelectionTest.moc"
+KORVEL_TEST_CLASS(DateRoundTest)
+#include "DateRoundTest.moc"

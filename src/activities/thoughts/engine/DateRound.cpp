@@ -1,4 +1,6 @@
-#include "DateSelection.h"
+#include "DateRound.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -104,12 +106,21 @@ int leadingNumber(const QString& text)
     return int(n);
 }
 
-CivilDate DateSelection::todayDate() const
+DateRound::DateRound(std::function<CivilDate()> today) : m_today(std::move(today)) {}
+
+DateEffects DateRound::takeEffects()
 {
-    return today ? today() : CalendarMinimum;
+    DateEffects effects;
+    effects.swap(m_effects);
+    return effects;
 }
 
-int DateSelection::monthOfName(const QString& name) const
+CivilDate DateRound::todayDate() const
+{
+    return m_today ? m_today() : CalendarMinimum;
+}
+
+int DateRound::monthOfName(const QString& name) const
 {
     for (int m = 1; m <= 12; ++m) {
         if (name == monthName(m))
@@ -118,134 +129,157 @@ int DateSelection::monthOfName(const QString& name) const
     return 0;
 }
 
-bool DateSelection::setCalendarValue(const CivilDate& date)
+bool DateRound::setCalendarValue(const CivilDate& date)
 {
     if (!isGregorianDate(date.year, date.month, date.day) || before(date, CalendarMinimum) ||
         before(CalendarMaximum, date))
         return false;
-    value = date;
+    m_view.value = date;
     return true;
 }
 
-void DateSelection::setCalendarYear(int year)
+CivilDate DateRound::pagedDate(int year, int month) const
+{
+    const int day = std::min(m_view.value.day, daysInMonth(year, month));
+    return {year, month, std::max(day, 1)};
+}
+
+void DateRound::setCalendarYear(int year)
 {
     // A 29 February moves to the 28th in a year without one; the year box's update that follows
     // clamps the day box the same way.
+    const CivilDate& value = m_view.value;
     CivilDate moved{year, value.month, std::min(value.day, daysInMonth(year, value.month))};
     setCalendarValue(moved);
 }
 
-void DateSelection::showTodaysDate()
+DateEffects DateRound::showTodaysDate()
 {
     setCalendarValue(todayDate());
-    monthBox = monthName(value.month);
-    dayBox = QString::number(value.day);
-    setYearBox(QString::number(value.year));
+    m_view.monthBox = monthName(m_view.value.month);
+    m_view.dayBox = QString::number(m_view.value.day);
+    changeYearBox(QString::number(m_view.value.year));
     showWeekday();
+    return takeEffects();
 }
 
-void DateSelection::selectMonth(int month)
+DateEffects DateRound::selectMonth(int month)
 {
-    monthBox = monthName(month);
+    m_view.monthBox = monthName(month);
     events();
     applyMonthAndClampDay();
     setCalendarValue(todayDate());
-    setCalendarValue({leadingNumber(yearBox), MonthNumber, leadingNumber(dayBox)});
+    setCalendarValue(
+        {leadingNumber(m_view.yearBox), m_view.monthNumber, leadingNumber(m_view.dayBox)});
     showWeekday();
+    return takeEffects();
 }
 
-void DateSelection::chooseYearEntry(const QString& entry)
+DateEffects DateRound::chooseYearEntry(const QString& entry)
 {
-    yearListText = entry;
+    m_view.yearListText = entry;
     selectYear();
+    return takeEffects();
 }
 
-void DateSelection::selectYear()
+void DateRound::selectYear()
 {
-    setYearBox(yearListText);
+    changeYearBox(m_view.yearListText);
     events();
     applyMonthAndClampDay();
     setCalendarValue(todayDate());
-    setCalendarValue({leadingNumber(yearBox), MonthNumber, leadingNumber(dayBox)});
+    setCalendarValue(
+        {leadingNumber(m_view.yearBox), m_view.monthNumber, leadingNumber(m_view.dayBox)});
     showWeekday();
 }
 
-void DateSelection::selectDay(int day)
+DateEffects DateRound::selectDay(int day)
 {
-    dayBox = QString::number(day);
+    m_view.dayBox = QString::number(day);
     setCalendarValue(todayDate());
-    const int month = monthOfName(monthBox);
-    const int year = leadingNumber(yearBox);
-    while (!setCalendarValue({year, month, leadingNumber(dayBox)}) && leadingNumber(dayBox) > 28)
-        dayBox = QString::number(leadingNumber(dayBox) - 1);
+    const int month = monthOfName(m_view.monthBox);
+    const int year = leadingNumber(m_view.yearBox);
+    while (!setCalendarValue({year, month, leadingNumber(m_view.dayBox)}) &&
+           leadingNumber(m_view.dayBox) > 28)
+        m_view.dayBox = QString::number(leadingNumber(m_view.dayBox) - 1);
     showWeekday();
+    return takeEffects();
 }
 
-void DateSelection::applyMonthAndClampDay()
+void DateRound::applyMonthAndClampDay()
 {
-    if (const int m = monthOfName(monthBox))
-        MonthNumber = m;
-    const int day = leadingNumber(dayBox);
-    if (MonthNumber == 4 || MonthNumber == 6 || MonthNumber == 9 || MonthNumber == 11) {
+    if (const int m = monthOfName(m_view.monthBox))
+        m_view.monthNumber = m;
+    const int month = m_view.monthNumber;
+    const int day = leadingNumber(m_view.dayBox);
+    if (month == 4 || month == 6 || month == 9 || month == 11) {
         if (day == 31)
-            dayBox = QStringLiteral("30");
+            m_view.dayBox = QStringLiteral("30");
         return;
     }
-    if (MonthNumber == 2) {
+    if (month == 2) {
         if (day > 29)
-            dayBox = QStringLiteral("29");
-        if (!setCalendarValue({leadingNumber(yearBox), 2, leadingNumber(dayBox)}))
-            dayBox = QStringLiteral("28");
+            m_view.dayBox = QStringLiteral("29");
+        if (!setCalendarValue({leadingNumber(m_view.yearBox), 2, leadingNumber(m_view.dayBox)}))
+            m_view.dayBox = QStringLiteral("28");
     }
 }
 
-void DateSelection::setYearBox(const QString& text)
+DateEffects DateRound::setYearBox(const QString& text)
+{
+    changeYearBox(text);
+    return takeEffects();
+}
+
+void DateRound::changeYearBox(const QString& text)
 {
     const QString limited = text.left(4);
-    if (limited == yearBox)
+    if (limited == m_view.yearBox)
         return;
-    yearBox = limited;
+    m_view.yearBox = limited;
     typeYear();
 }
 
-void DateSelection::typeYear()
+void DateRound::typeYear()
 {
     events();
-    if (yearBox.size() == 4 && leadingNumber(yearBox) <= 1752) {
+    const QString& year = m_view.yearBox;
+    if (year.size() == 4 && leadingNumber(year) < FirstYear) {
         warnMinimumYear();
-        setYearBox(QStringLiteral("1753"));
+        changeYearBox(QString::number(FirstYear));
     }
-    if (yearBox.size() == 4 && leadingNumber(yearBox) > 2500) {
+    if (year.size() == 4 && leadingNumber(year) > LastYear) {
         warnMaximumYear();
-        setYearBox(QStringLiteral("2500"));
+        changeYearBox(QString::number(LastYear));
     }
-    if (yearBox.size() == 4) {
-        yearListText = yearBox;
+    if (year.size() == 4) {
+        m_view.yearListText = year;
         selectYear();
     }
 }
 
-void DateSelection::warnMinimumYear()
+void DateRound::warnMinimumYear()
 {
-    if (showMinimumYearBox)
-        showMinimumYearBox();
-    setCalendarYear(1753);
+    m_effects.push_back(effects::Notice{QStringLiteral("Minimum Year"),
+                                        QStringLiteral("Lower value cannot be less then 1753!")});
+    setCalendarYear(FirstYear);
 }
 
-void DateSelection::warnMaximumYear()
+void DateRound::warnMaximumYear()
 {
-    if (showMaximumYearBox)
-        showMaximumYearBox();
-    setCalendarYear(2500);
+    m_effects.push_back(effects::Notice{QStringLiteral("Maximum Year"),
+                                        QStringLiteral("Upper value cannot be more then 2500!")});
+    setCalendarYear(LastYear);
 }
 
-void DateSelection::calendarSelectionChanged(const CivilDate& last)
+DateEffects DateRound::calendarSelectionChanged(const CivilDate& last)
 {
     setCalendarValue(last);
-    monthBox = monthName(value.month);
-    dayBox = QString::number(value.day);
-    setYearBox(QString::number(value.year));
+    m_view.monthBox = monthName(m_view.value.month);
+    m_view.dayBox = QString::number(m_view.value.day);
+    changeYearBox(QString::number(m_view.value.year));
     showWeekday();
+    return takeEffects();
 }
 
 } // namespace korvel::thoughts
