@@ -393,6 +393,22 @@ private slots:
         control<Command3D>(*w, "Command2")->click();
         QVERIFY(w->round().word().startsWith(QStringLiteral("OTHER1")));
     }
+
+    // The Check side button stands for the Check command: enabled exactly while a word is played.
+    void checkSideButtonFollowsTheWord()
+    {
+        Fixture f;
+        auto w = f.open();
+        constexpr int checkButton = 2;
+        QVERIFY(!w->toolbar2()->isButtonEnabled(checkButton));
+        control<Command3D>(*w, "Command2")->click();
+        QVERIFY(w->toolbar2()->isButtonEnabled(checkButton));
+        typeOn(control<Command3D>(*w, "Command3D1"), w->round().word());
+        w->handleSideButton(checkButton);
+        QCOMPARE(w->round().score(1), 5);
+        QVERIFY(!w->toolbar2()->isButtonEnabled(checkButton));
+        QVERIFY(!menuItem(*w, QStringLiteral("mOChk"))->isEnabled());
+    }
 };
 
 KORVEL_TEST_CLASS(ScramblerWindowTest)

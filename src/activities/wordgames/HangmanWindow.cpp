@@ -333,13 +333,12 @@ void HangmanWindow::registerPopupControls()
                            bigLetterPanel, contentPanel};
     addPopupControls(popups, levelOptions, orderOptions, letterButtons, letterSlots);
 
-    setSideButtons({panelColorButton(), soundButton(), helpButton(), exitButton()});
-
     m_frame.contentPanel = contentPanel;
     m_frame.colorSlot = records::HangmanColorSlot;
     m_frame.startButton = startButton;
     m_frame.cancelButton = exitCommand;
     m_frame.helpContextId = 2005;
+    m_frame.restoresLauncherOnResize = true;
     m_frame.designWindowTwips = QSizeF(12000, 9000);
     m_frame.panelTopOffset = 0;
     m_frame.statusShowsCaption = false;
@@ -370,11 +369,11 @@ void HangmanWindow::buildMenus()
 {
     const MenuBuilder b(this);
     HangmanActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
-    b.add(m_optionsMenu, QStringLiteral("mOC"), QStringLiteral("Panel &Color"),
-          [this] { changePanelColor(); });
-    m_optionsMenu->addSeparator();
-    QMenu* files = b.sub(m_optionsMenu, QStringLiteral("mOF"), QStringLiteral("&File Options"));
+    QMenu* options = addOptionsMenu();
+    QAction* panelColor = b.add(options, QStringLiteral("mOC"), QStringLiteral("Panel &Color"),
+                                [this] { changePanelColor(); });
+    options->addSeparator();
+    QMenu* files = b.sub(options, QStringLiteral("mOF"), QStringLiteral("&File Options"));
     a.files = files->menuAction();
     a.gospelWords =
         b.add(files, QStringLiteral("mOFG"), QStringLiteral("&Gospel Related Words"), {}, true);
@@ -384,8 +383,8 @@ void HangmanWindow::buildMenus()
             [this] { chooseWordSet(HangmanWordSet::Gospel); });
     connect(a.otherWords, &QAction::triggered, this,
             [this] { chooseWordSet(HangmanWordSet::Other); });
-    m_optionsMenu->addSeparator();
-    QMenu* levels = b.sub(m_optionsMenu, QStringLiteral("mOW"), QStringLiteral("&Word Level"));
+    options->addSeparator();
+    QMenu* levels = b.sub(options, QStringLiteral("mOW"), QStringLiteral("&Word Level"));
     a.wordLevel = levels->menuAction();
     const QString levelItems[] = {QStringLiteral("&1"), QStringLiteral("&2"),
                                   QStringLiteral("&3"), QStringLiteral("&4"),
@@ -398,8 +397,7 @@ void HangmanWindow::buildMenus()
                 levelOptions[std::size_t(i)]->select();
             },
             true);
-    QMenu* display =
-        b.sub(m_optionsMenu, QStringLiteral("mOH"), QStringLiteral("&Hangman Display"));
+    QMenu* display = b.sub(options, QStringLiteral("mOH"), QStringLiteral("&Hangman Display"));
     a.display = display->menuAction();
     a.inOrder = b.add(
         display, QStringLiteral("mOHO"), QStringLiteral("In &Order"),
@@ -407,20 +405,22 @@ void HangmanWindow::buildMenus()
     a.randomOrder = b.add(
         display, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"),
         [this] { orderOptions[1]->select(); }, true);
-    m_optionsMenu->addSeparator();
-    a.start = b.add(m_optionsMenu, QStringLiteral("mOS"), QStringLiteral("&Start"),
-                    [this] { startWord(); });
-    a.next = b.add(m_optionsMenu, QStringLiteral("mON"), QStringLiteral("&Next"),
-                   [this] { startWord(); });
+    options->addSeparator();
+    a.start =
+        b.add(options, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { startWord(); });
+    a.next =
+        b.add(options, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { startWord(); });
     a.next->setVisible(false);
-    m_optionsMenu->addSeparator();
-    b.add(m_optionsMenu, QStringLiteral("mOSND"), QStringLiteral("So&und"),
-          [this] { showSoundSettings(); });
-    m_optionsMenu->addSeparator();
-    b.add(m_optionsMenu, QStringLiteral("mOE"), QStringLiteral("&Exit"),
-          [this] { exitActivity(); });
-    b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { showActivityHelp(); });
+    options->addSeparator();
+    QAction* sound = b.add(options, QStringLiteral("mOSND"), QStringLiteral("So&und"),
+                           [this] { showSoundSettings(); });
+    options->addSeparator();
+    QAction* exit =
+        b.add(options, QStringLiteral("mOE"), QStringLiteral("&Exit"), [this] { exitActivity(); });
+    addHelpItem();
+    // Each side button stands for its menu command.
+    setSideButtons({panelColorButton(panelColor), soundButton(sound), helpButton(helpItem()),
+                    exitButton(exit)});
 }
 
 void HangmanWindow::load()
@@ -451,20 +451,6 @@ void HangmanWindow::activate()
     wallpaper()->setGeometry(rect());
     contentPanel->show();
     shared::pointerNormal(m_ctx);
-}
-
-void HangmanWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityFrame::resizeEvent(event);
-    restoreLauncherLayoutAfterResize();
-}
-
-void HangmanWindow::applyPanelColor(QWidget* panel, const QColor& color)
-{
-    ActivityFrame::applyPanelColor(panel, color);
-    // The gallows and rope panels hold the holder colour as their own until a colour is chosen.
-    if (auto* p = qobject_cast<Panel3D*>(panel))
-        p->setBackColor(color);
 }
 
 void HangmanWindow::resetActivityState()

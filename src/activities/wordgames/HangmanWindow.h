@@ -44,7 +44,6 @@ public:
     ~HangmanWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
     const HangmanRound& round() const { return m_round; }
 
     void startWord();
@@ -65,8 +64,6 @@ protected:
     void resetActivityState() override;
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
 
 private:
     Panel3D* contentPanel = nullptr; // SSPanel19
@@ -150,7 +147,6 @@ private:
 
     HangmanRound m_round;
     int m_animationStepMicros = 350;
-    QMenu* m_optionsMenu = nullptr;
     HangmanActions m_actions;
     double m_figureLeft = 1507.5;
     double m_figureTop = 465;

@@ -150,19 +150,6 @@ void ScramblerWindow::activate()
     closeIfLoadFailed();
 }
 
-void ScramblerWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityFrame::resizeEvent(event);
-    restoreLauncherLayoutAfterResize();
-}
-
-void ScramblerWindow::applyPanelColor(QWidget* panel, const QColor& color)
-{
-    ActivityFrame::applyPanelColor(panel, color);
-    if (auto* p = qobject_cast<Panel3D*>(panel))
-        p->setBackColor(color);
-}
-
 void ScramblerWindow::resetActivityState()
 {
     ActivityFrame::resetActivityState();
@@ -252,7 +239,6 @@ void ScramblerWindow::switchWordFile(int choice)
     m_actions.start->setVisible(true);
     startButton->setText(QStringLiteral("&Start"));
     m_actions.check->setEnabled(false);
-    toolbar2()->setButtonEnabled(2, false);
     picturePanel->hide();
     loadScrambleWords(true);
 }
@@ -328,7 +314,6 @@ void ScramblerWindow::carryOut(const scrambler::BeginWord& effect)
     if (effect.hidePicture)
         picturePanel->hide();
     turnFrame->setEnabled(false);
-    toolbar2()->setButtonEnabled(2, true);
     setOptionsOpen(false);
     m_actions.playerOption->setEnabled(false);
     m_actions.start->setVisible(false);
@@ -494,7 +479,6 @@ void ScramblerWindow::carryOut(const scrambler::EndWord&)
 {
     checkButton->setEnabled(false);
     m_actions.check->setEnabled(false);
-    toolbar2()->setButtonEnabled(2, false);
     countdownTimer->stop();
     setOptionsOpen(true);
     startButton->setEnabled(true);

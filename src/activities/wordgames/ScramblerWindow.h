@@ -56,7 +56,6 @@ public:
     ~ScramblerWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
     const ScramblerRound& round() const { return m_round; }
 
     void startNext();
@@ -76,8 +75,6 @@ protected:
     void resetActivityState() override;
     void unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
 
 private:
     // The option frames by their index in Frame3D1.
@@ -127,6 +124,7 @@ private:
     void buildOptionPanels();
     void registerPopupControls();
     void setFrameParameters();
+    void buildSideButtons();
     void buildMenus();
     void buildOptionItems();
     void buildCommandItems();
@@ -175,7 +173,6 @@ private:
     void carryOut(const scrambler::OpenPlayerOption&);
 
     ScramblerRound m_round;
-    QMenu* m_optionsMenu = nullptr;
     ScramblerActions m_actions;
 };
 

@@ -237,34 +237,12 @@ void ScramblerWindow::registerPopupControls()
 
 void ScramblerWindow::setFrameParameters()
 {
-    // Every side button stands for a menu command and does what the command does.
-    auto runCommand = [this](QAction* ScramblerActions::*command) {
-        return [this, command] { (m_actions.*command)->trigger(); };
-    };
-    auto button = [](const char* caption, const QString& glyph, QRgb tile) {
-        return SideButton{QString::fromLatin1(caption), drawnToolbarIcon(glyph, QColor(tile)), {}};
-    };
-    QList<SideButton> side{panelColorButton(),
-                           button("Check", QStringLiteral("\u2713"), 0x2e7d32),
-                           button("Help Display", QStringLiteral("i"), 0x6a1b9a),
-                           button("View Panels", QStringLiteral("\u25a3"), 0x455a64),
-                           soundButton(),
-                           helpButton(),
-                           exitButton()};
-    QAction* ScramblerActions::*const commands[] = {
-        &ScramblerActions::panelColor, &ScramblerActions::check, &ScramblerActions::helpDisplay,
-        &ScramblerActions::viewPanels, &ScramblerActions::sound, &ScramblerActions::help,
-        &ScramblerActions::exit};
-    for (int i = 0; i < side.size(); ++i)
-        side[i].run = runCommand(commands[i]);
-    setSideButtons(side);
-    toolbar2()->setButtonEnabled(2, false);
-
     m_frame.contentPanel = contentPanel;
     m_frame.colorSlot = records::ScramblerColorSlot;
     m_frame.startButton = startButton;
     m_frame.cancelButton = exitCommand;
     m_frame.helpContextId = 2010;
+    m_frame.restoresLauncherOnResize = true;
     m_frame.designWindowTwips = QSizeF(11910, 8205);
     m_frame.statusShowsCaption = false;
     m_frame.servesSoundDialog = true;
@@ -290,8 +268,8 @@ void ScramblerWindow::buildOptionItems()
 {
     const MenuBuilder b(this);
     ScramblerActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
-    QMenu* files = b.sub(m_optionsMenu, QStringLiteral("mOF"), QStringLiteral("&File Options"));
+    QMenu* options = addOptionsMenu();
+    QMenu* files = b.sub(options, QStringLiteral("mOF"), QStringLiteral("&File Options"));
     a.files = files->menuAction();
     a.gospelWords = b.add(
         files, QStringLiteral("mOFG"), QStringLiteral("&Gospel Words"),
@@ -300,11 +278,11 @@ void ScramblerWindow::buildOptionItems()
     a.otherWords = b.add(
         files, QStringLiteral("mOFO"), QStringLiteral("&Other Words"),
         [this] { switchWordFile(1); }, true);
-    m_optionsMenu->addSeparator();
-    a.panelColor = b.add(m_optionsMenu, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"),
+    options->addSeparator();
+    a.panelColor = b.add(options, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"),
                          [this] { changePanelColor(); });
-    m_optionsMenu->addSeparator();
-    QMenu* players = b.sub(m_optionsMenu, QStringLiteral("mOPl"), QStringLiteral("&Players"));
+    options->addSeparator();
+    QMenu* players = b.sub(options, QStringLiteral("mOPl"), QStringLiteral("&Players"));
     a.players = players->menuAction();
     for (int i = 0; i < 4; ++i)
         a.playerCounts[std::size_t(i)] = b.add(
@@ -314,8 +292,7 @@ void ScramblerWindow::buildOptionItems()
                 setPlayers(i);
             },
             true);
-    QMenu* playerOption =
-        b.sub(m_optionsMenu, QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
+    QMenu* playerOption = b.sub(options, QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
     a.playerOption = playerOption->menuAction();
     a.untilWrong = b.add(
         playerOption, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"),
@@ -331,8 +308,7 @@ void ScramblerWindow::buildOptionItems()
             setPlayerOption(1);
         },
         true);
-    QMenu* levels =
-        b.sub(m_optionsMenu, QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"));
+    QMenu* levels = b.sub(options, QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"));
     a.level = levels->menuAction();
     for (int i = 0; i < 6; ++i)
         a.levels[std::size_t(i)] = b.add(
@@ -349,49 +325,64 @@ void ScramblerWindow::buildCommandItems()
 {
     const MenuBuilder b(this);
     ScramblerActions& a = m_actions;
-    m_optionsMenu->addSeparator();
-    a.check = b.add(m_optionsMenu, QStringLiteral("mOChk"), QStringLiteral("&Check"),
+    QMenu* options = optionsMenu();
+    options->addSeparator();
+    a.check = b.add(options, QStringLiteral("mOChk"), QStringLiteral("&Check"),
                     [this] { checkAttempt(); });
     a.check->setEnabled(false);
     // The option as it stands decides: on turns it off, off turns it on.
     a.timer = b.add(
-        m_optionsMenu, QStringLiteral("mOT"), QStringLiteral("&Timer"),
+        options, QStringLiteral("mOT"), QStringLiteral("&Timer"),
         [this] {
             setScramblerTimer(m_round.countdown().option == ScramblerCountdown::Timed ? 0 : 1);
         },
         true);
-    m_optionsMenu->addSeparator();
+    options->addSeparator();
     a.helpDisplay = b.add(
-        m_optionsMenu, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"),
+        options, QStringLiteral("mOHD"), QStringLiteral("H&elp Display"),
         [this] { helpDisplayBox->click(); }, true);
     a.viewPanels = b.add(
-        m_optionsMenu, QStringLiteral("mOV"), QStringLiteral("&View Panels"),
+        options, QStringLiteral("mOV"), QStringLiteral("&View Panels"),
         [this] { viewPanelsBox->click(); }, true);
-    m_optionsMenu->addSeparator();
-    a.start = b.add(m_optionsMenu, QStringLiteral("mOS"), QStringLiteral("&Start"),
-                    [this] { startNext(); });
-    a.next = b.add(m_optionsMenu, QStringLiteral("mON"), QStringLiteral("&Next"),
-                   [this] { startNext(); });
+    options->addSeparator();
+    a.start =
+        b.add(options, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { startNext(); });
+    a.next =
+        b.add(options, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { startNext(); });
     a.next->setVisible(false);
     a.next->setEnabled(false);
-    m_optionsMenu->addSeparator();
-    a.sound = b.add(m_optionsMenu, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] {
+    options->addSeparator();
+    a.sound = b.add(options, QStringLiteral("mOSO"), QStringLiteral("So&und"), [this] {
         showSoundSettings();
         m_ctx.state.ActivityMode = 0;
     });
-    m_optionsMenu->addSeparator();
-    a.exit = b.add(m_optionsMenu, QStringLiteral("mOExit"), QStringLiteral("E&xit"),
+    options->addSeparator();
+    a.exit = b.add(options, QStringLiteral("mOExit"), QStringLiteral("E&xit"),
                    [this] { exitActivity(); });
-    a.help = b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"), [this] {
-        showActivityHelp();
-        focusStart();
-    });
+    a.help = addHelpItem();
+    connect(a.help, &QAction::triggered, this, [this] { focusStart(); });
 }
 
 void ScramblerWindow::buildMenus()
 {
     buildOptionItems();
     buildCommandItems();
+    buildSideButtons();
+}
+
+// Each side button stands for a menu command and is enabled exactly while it is.
+void ScramblerWindow::buildSideButtons()
+{
+    auto button = [](const char* caption, const QString& glyph, QRgb tile, QAction* command) {
+        return SideButton{
+            QString::fromLatin1(caption), drawnToolbarIcon(glyph, QColor(tile)), {}, command};
+    };
+    const ScramblerActions& a = m_actions;
+    setSideButtons({panelColorButton(a.panelColor),
+                    button("Check", QStringLiteral("\u2713"), 0x2e7d32, a.check),
+                    button("Help Display", QStringLiteral("i"), 0x6a1b9a, a.helpDisplay),
+                    button("View Panels", QStringLiteral("\u25a3"), 0x455a64, a.viewPanels),
+                    soundButton(a.sound), helpButton(a.help), exitButton(a.exit)});
 }
 
 } // namespace korvel::wordgames
