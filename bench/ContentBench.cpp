@@ -15,7 +15,7 @@
 #include "activities/history/MapQuestions.h"
 #include "activities/quiz/engine/QuestionBank.h"
 #include "activities/thoughts/engine/ThoughtFile.h"
-#include "activities/wordgames/ScrambleWords.h"
+#include "activities/wordgames/engine/ScrambleWords.h"
 #include "files/ProgramFolder.h"
 
 using namespace korvel;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/wordgames/ScrambleWords.h"
+#include "activities/wordgames/engine/ScrambleWords.h"
 
 using namespace korvel::wordgames;
 

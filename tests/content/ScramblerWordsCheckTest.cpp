@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "activities/wordgames/ScrambleWords.h"
+#include "activities/wordgames/engine/ScrambleWords.h"
 #include "files/ProgramFolder.h"
 #include "support/TestMain.h"
 

@@ -2,8 +2,8 @@
 #include <QFile>
 
 #include "LookSupport.h"
-#include "activities/wordgames/ScrambleWords.h"
 #include "activities/wordgames/ScramblerWindow.h"
+#include "activities/wordgames/engine/ScrambleWords.h"
 #include "app/ActivityTable.h"
 #include "files/SettingsRecords.h"
 #include "shell/MainWindow.h"

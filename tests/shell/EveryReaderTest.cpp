@@ -19,7 +19,7 @@
 #include "activities/ordering/OrderingLists.h"
 #include "activities/quiz/engine/QuestionBank.h"
 #include "activities/thoughts/engine/ThoughtFile.h"
-#include "activities/wordgames/ScrambleWords.h"
+#include "activities/wordgames/engine/ScrambleWords.h"
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"
 #include "platform/HelpViewer.h"

@@ -63,7 +63,7 @@ inline QList<ShapeWidget*> figureShapes(const wordgames::HangmanWindow& w)
 inline QString slotText(const wordgames::HangmanWindow& w)
 {
     QString s;
-    for (int p = 0; p < w.game().wordLength(); ++p) {
+    for (int p = 0; p < w.round().wordLength(); ++p) {
         const QString c = control<Panel3D>(w, "SSPanel3", p)->caption();
         s += c.isEmpty() ? QStringLiteral("_") : c;
     }

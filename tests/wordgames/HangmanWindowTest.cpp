@@ -67,8 +67,8 @@ private slots:
         auto w = f.open();
         f.start(*w);
         const QString word = hangmanWordTable(HangmanWordSet::Gospel).at(0).first();
-        QCOMPARE(w->game().word(), word);
-        QCOMPARE(w->game().handicapCounter(), 6);
+        QCOMPARE(w->round().word(), word);
+        QCOMPARE(w->round().handicapCounter(), 6);
         QVERIFY(control<Panel3D>(*w, "SSPanel15")->isHidden());
         QVERIFY(!control<Command3D>(*w, "Command2")->isEnabled());
         QCOMPARE(control<Command3D>(*w, "Command2")->text(), QStringLiteral("&Next"));
@@ -79,11 +79,11 @@ private slots:
 
         // A capital letter does nothing; a lower-case one guesses.
         QTest::keyClick(w.get(), 'A');
-        QCOMPARE(w->game().foundCount(), 0);
+        QCOMPARE(w->round().foundCount(), 0);
         f.tc.random.script.enqueue(0.0); // the thank-you draw: "You Saved"
         type(*w, word.toLower());
         QCOMPARE(slotText(*w), word);
-        QVERIFY(w->game().solved());
+        QVERIFY(w->round().solved());
         QCOMPARE(control<Panel3D>(*w, "SSPanel12")->caption(), QStringLiteral("1"));
         QCOMPARE(control<Panel3D>(*w, "SSPanel8")->caption(),
                  QStringLiteral("Click Next To Continue"));
@@ -113,7 +113,7 @@ private slots:
         auto w = f.open();
         control<OptionButton>(*w, "Option3D1", 4)->select(); // level 5: the seventh miss loses
         f.start(*w);
-        const QString word = w->game().word();
+        const QString word = w->round().word();
         QCOMPARE(word, hangmanWordTable(HangmanWordSet::Gospel).at(4).first());
         QString misses;
         for (QChar c = QLatin1Char('A'); misses.size() < 7; c = QChar(c.unicode() + 1))
@@ -122,10 +122,10 @@ private slots:
         const QChar hit = word.at(0);
         type(*w, QString(hit.toLower()));
         type(*w, misses.left(6));
-        QVERIFY(w->game().inPlay());
-        QCOMPARE(w->game().missCount(), 9);
+        QVERIFY(w->round().inPlay());
+        QCOMPARE(w->round().missCount(), 9);
         type(*w, misses.mid(6));
-        QVERIFY(w->game().over() && !w->game().solved());
+        QVERIFY(w->round().over() && !w->round().solved());
         QCOMPARE(control<Panel3D>(*w, "SSPanel14")->caption(), QStringLiteral("1"));
         QCOMPARE(control<Panel3D>(*w, "SSPanel12")->caption(), QStringLiteral("0"));
         QCOMPARE(slotText(*w), word);
@@ -162,14 +162,14 @@ private slots:
         auto w = f.open();
         control<OptionButton>(*w, "Option3D1", 2)->select();
         f.start(*w);
-        const QString word = w->game().word();
+        const QString word = w->round().word();
         QChar miss = QLatin1Char('Z');
         while (word.contains(miss))
             miss = QChar(miss.unicode() - 1);
         f.tc.state().CorrectSound = QStringLiteral("99");
         type(*w, QString(miss.toLower()));
         // The first miss at level 3 draws two stages: head, then eyes.
-        QCOMPARE(w->game().missCount(), 2);
+        QCOMPARE(w->round().missCount(), 2);
         QVERIFY(!figureShapes(*w)[0]->isHidden());
         QVERIFY(!figureShapes(*w)[1]->isHidden() && !figureShapes(*w)[2]->isHidden());
         QVERIFY(figureShapes(*w)[3]->isHidden());
@@ -183,7 +183,7 @@ private slots:
                     .color(QPalette::Disabled, QPalette::ButtonText) != paletteColor(4));
         // The same letter again is ignored.
         type(*w, QString(miss.toLower()));
-        QCOMPARE(w->game().missCount(), 2);
+        QCOMPARE(w->round().missCount(), 2);
         // With no correct-answer sound a found letter neither beeps nor pauses.
         type(*w, QString(word.at(0).toLower()));
         QVERIFY(f.tc.sound.events.isEmpty());
@@ -198,7 +198,7 @@ private slots:
         HangmanFixture f;
         auto w = f.open();
         f.start(*w);
-        const QString word = w->game().word();
+        const QString word = w->round().word();
         QChar miss = QLatin1Char('Z');
         while (word.contains(miss))
             miss = QChar(miss.unicode() - 1);
@@ -217,7 +217,7 @@ private slots:
         auto w = f.open();
         menuItem(*w, QStringLiteral("mOW1_2"))->trigger();
         QVERIFY(control<OptionButton>(*w, "Option3D1", 2)->isChecked());
-        QCOMPARE(w->wordLevelOption(), 2);
+        QCOMPARE(w->round().wordLevelOption(), 2);
         int ticked = 0;
         for (int i = 0; i < 6; ++i)
             ticked += menuItem(*w, QStringLiteral("mOW1_%1").arg(i))->isChecked() ? 1 : 0;
@@ -231,8 +231,8 @@ private slots:
         QVERIFY(control<Panel3D>(*w, "SSPanel15")->isHidden());
         // Computer selects: r = 0.9 gives level 5.
         f.start(*w, {0.9, 0.0});
-        QCOMPARE(w->game().word(), hangmanWordTable(HangmanWordSet::Gospel).at(4).first());
-        QCOMPARE(w->game().handicapCounter(), 0);
+        QCOMPARE(w->round().word(), hangmanWordTable(HangmanWordSet::Gospel).at(4).first());
+        QCOMPARE(w->round().handicapCounter(), 0);
     }
 
     void wordSetsSwitchBetweenWords()
@@ -240,7 +240,7 @@ private slots:
         HangmanFixture f;
         auto w = f.open();
         f.start(*w);
-        const QString word = w->game().word();
+        const QString word = w->round().word();
         f.tc.random.script.enqueue(0.5);
         type(*w, word.toLower());
         QCOMPARE(control<Panel3D>(*w, "SSPanel12")->caption(), QStringLiteral("1"));
@@ -250,22 +250,22 @@ private slots:
         QVERIFY(menuItem(*w, QStringLiteral("mOFO"))->isChecked());
         QVERIFY(!menuItem(*w, QStringLiteral("mOFG"))->isChecked());
         QCOMPARE(control<Panel3D>(*w, "SSPanel17")->caption(), QStringLiteral("Other Words"));
-        QCOMPARE(w->wordLevelOption(), 0);
+        QCOMPARE(w->round().wordLevelOption(), 0);
         QCOMPARE(control<Panel3D>(*w, "SSPanel12")->caption(), QStringLiteral("1"));
         QCOMPARE(control<Command3D>(*w, "Command2")->text(), QStringLiteral("&Next"));
-        QCOMPARE(w->wordLists().drawCount(1), 1);
+        QCOMPARE(w->round().wordLists().drawCount(1), 1);
         // The word is over: letters are ignored silently until Next.
         type(*w, QStringLiteral("q"));
         QVERIFY(f.tc.messageBox.shown.isEmpty());
         // The ticked set again changes nothing.
         menuItem(*w, QStringLiteral("mOFO"))->trigger();
         QVERIFY(menuItem(*w, QStringLiteral("mOFO"))->isChecked());
-        QCOMPARE(w->wordLists().drawCount(1), 1);
+        QCOMPARE(w->round().wordLists().drawCount(1), 1);
 
         menuItem(*w, QStringLiteral("mOFG"))->trigger();
         QCOMPARE(control<Panel3D>(*w, "SSPanel12")->caption(), QStringLiteral("0"));
         QCOMPARE(control<Command3D>(*w, "Command2")->text(), QStringLiteral("&Start"));
-        QCOMPARE(w->wordLists().drawCount(1), 0);
+        QCOMPARE(w->round().wordLists().drawCount(1), 0);
         f.tc.messageBox.answer(MessageAnswer::Ok);
         type(*w, QStringLiteral("q"));
         QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Activity Start")});

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "activities/wordgames/HangmanWords.h"
+#include "activities/wordgames/engine/HangmanWords.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/wordgames/ScrambleWords.h"
+#include "activities/wordgames/engine/ScrambleWords.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -187,7 +187,7 @@ private slots:
         Fixture f;
         auto w = f.open();
         control<Command3D>(*w, "Command2")->click();
-        const QString word = w->game().word();
+        const QString word = w->round().word();
         QCOMPARE(word, QStringLiteral("GOSPEL1A"));
         QVERIFY(control<Panel3D>(*w, "Panel3D1")->caption() != word);
         QCOMPARE(control<Panel3D>(*w, "Panel3D3")->caption(),
@@ -217,7 +217,7 @@ private slots:
         control<Command3D>(*w, "Command2")->click();
         QCOMPARE(control<Gauge>(*w, "Gauge1")->needleValue(), 50);
         QVERIFY(control<Panel3D>(*w, "Panel3D7")->isHidden());
-        typeOn(control<Command3D>(*w, "Command3D1"), w->game().word());
+        typeOn(control<Command3D>(*w, "Command3D1"), w->round().word());
         control<Command3D>(*w, "Command1")->click();
         QVERIFY(!control<Panel3D>(*w, "Panel3D7")->isHidden());
         QVERIFY(!control<ImageBox>(*w, "Image1")->isHidden());
@@ -228,7 +228,7 @@ private slots:
         control<CheckBox3D>(*w, "Check3D2")->click(); // View Panels off
         control<Command3D>(*w, "Command2")->click();
         QCOMPARE(control<Gauge>(*w, "Gauge1")->needleValue(), 100);
-        typeOn(control<Command3D>(*w, "Command3D1"), w->game().word());
+        typeOn(control<Command3D>(*w, "Command3D1"), w->round().word());
         control<Command3D>(*w, "Command1")->click();
         QVERIFY(control<Panel3D>(*w, "Panel3D7")->isHidden());
 
@@ -260,10 +260,10 @@ private slots:
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(),
                  QStringLiteral("Correct word is: GOSPEL1A"));
         QCOMPARE(control<Panel3D>(*w, "Panel3D8", 0)->caption(), QString());
-        QCOMPARE(w->game().score(1), 0);
+        QCOMPARE(w->round().score(1), 0);
         // Keys between words change nothing.
         typeOn(control<Command3D>(*w, "Command3D1"), QStringLiteral("a"));
-        QVERIFY(w->game().typed().isEmpty());
+        QVERIFY(w->round().typed().isEmpty());
     }
 
     void levelMenuSetsTheLevelOnce()
@@ -272,12 +272,12 @@ private slots:
         auto w = f.open();
         menuItem(*w, QStringLiteral("mOL3"))->trigger();
         QVERIFY(control<OptionButton>(*w, "Option3D3", 2)->isChecked());
-        QCOMPARE(w->game().level(), 3);
+        QCOMPARE(w->round().level(), 3);
         QVERIFY(f.tc.state().ScratchText.isEmpty());
         QCOMPARE(control<Panel3D>(*w, "Panel3D17")->caption(),
                  QStringLiteral("Level 3") + QChar(13) + QStringLiteral("Words Used"));
         control<Command3D>(*w, "Command2")->click();
-        QCOMPARE(w->game().word(), QStringLiteral("GOSPEL3A"));
+        QCOMPARE(w->round().word(), QStringLiteral("GOSPEL3A"));
     }
 
     void usedUpLevelMovesOn()
@@ -286,15 +286,15 @@ private slots:
         auto w = f.open();
         for (int i = 0; i < 2; ++i) {
             control<Command3D>(*w, "Command2")->click();
-            typeOn(control<Command3D>(*w, "Command3D1"), w->game().word());
+            typeOn(control<Command3D>(*w, "Command3D1"), w->round().word());
             control<Command3D>(*w, "Command1")->click();
         }
         QCOMPARE(control<QLabel>(*w, "Label2")->text(), QStringLiteral("100%"));
         control<Command3D>(*w, "Command2")->click();
-        QCOMPARE(w->game().level(), 2);
+        QCOMPARE(w->round().level(), 2);
         QVERIFY(control<OptionButton>(*w, "Option3D3", 1)->isChecked());
         QVERIFY(menuItem(*w, QStringLiteral("mOL2"))->isChecked());
-        QVERIFY(w->game().word().startsWith(QStringLiteral("GOSPEL2")));
+        QVERIFY(w->round().word().startsWith(QStringLiteral("GOSPEL2")));
         QVERIFY(f.tc.messageBox.shown.isEmpty());
     }
 
@@ -318,8 +318,8 @@ private slots:
         QCOMPARE(labels, (QStringList{"05", "04", "03", "02", "01", "00"}));
         // At 00 the check gives the second attempt the full time again.
         QCOMPARE(bars, (QList<int>{100, 80, 60, 40, 20, 100}));
-        QCOMPARE(w->game().attemptState(), 2); // the empty attempt was checked as wrong
-        QCOMPARE(w->countdown().remaining, 6);
+        QCOMPARE(w->round().attemptState(), 2); // the empty attempt was checked as wrong
+        QCOMPARE(w->round().countdown().remaining, 6);
     }
 
     void timerAnswers_data()
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(control<QTimer>(*w, "Timer1")->isActive(), on);
         QCOMPARE(menuItem(*w, QStringLiteral("mOT"))->isChecked(), on);
         if (on)
-            QCOMPARE(int(w->countdown().seconds), seconds);
+            QCOMPARE(int(w->round().countdown().seconds), seconds);
         control<QTimer>(*w, "Timer1")->stop();
     }
 
@@ -361,7 +361,7 @@ private slots:
         control<Command3D>(*w, "Command2")->click();
         QCOMPARE(control<Panel3D>(*w, "Panel3D3")->caption(),
                  QStringLiteral("Player 1 Please Type First Attempt"));
-        typeOn(control<Command3D>(*w, "Command3D1"), w->game().word());
+        typeOn(control<Command3D>(*w, "Command3D1"), w->round().word());
         control<Command3D>(*w, "Command1")->click();
         QCOMPARE(control<Panel3D>(*w, "Panel3D6", 4)->caption(), QStringLiteral("Player 1 Again"));
         control<Command3D>(*w, "Command2")->click();
@@ -378,20 +378,36 @@ private slots:
         auto w = f.open();
         control<OptionButton>(*w, "Option3D1", 2)->select();
         control<Command3D>(*w, "Command2")->click();
-        typeOn(control<Command3D>(*w, "Command3D1"), w->game().word());
+        typeOn(control<Command3D>(*w, "Command3D1"), w->round().word());
         control<Command3D>(*w, "Command1")->click();
         menuItem(*w, QStringLiteral("mOFG"))->trigger(); // the file in use: nothing
-        QCOMPARE(w->game().score(1), 5);
+        QCOMPARE(w->round().score(1), 5);
         QVERIFY(menuItem(*w, QStringLiteral("mOFG"))->isChecked());
         menuItem(*w, QStringLiteral("mOFO"))->trigger();
         QCOMPARE(w->windowTitle(), QStringLiteral("Word Scrambler"));
         QCOMPARE(control<Command3D>(*w, "Command2")->text(), QStringLiteral("&Start"));
-        QCOMPARE(w->game().playerCount(), 1);
-        QCOMPARE(w->game().score(1), 0);
+        QCOMPARE(w->round().playerCount(), 1);
+        QCOMPARE(w->round().score(1), 0);
         QVERIFY(menuItem(*w, QStringLiteral("mOFO"))->isChecked());
         QVERIFY(!menuItem(*w, QStringLiteral("mOFG"))->isChecked());
         control<Command3D>(*w, "Command2")->click();
-        QVERIFY(w->game().word().startsWith(QStringLiteral("OTHER1")));
+        QVERIFY(w->round().word().startsWith(QStringLiteral("OTHER1")));
+    }
+
+    // The Check side button stands for the Check command: enabled exactly while a word is played.
+    void checkSideButtonFollowsTheWord()
+    {
+        Fixture f;
+        auto w = f.open();
+        constexpr int checkButton = 2;
+        QVERIFY(!w->toolbar2()->isButtonEnabled(checkButton));
+        control<Command3D>(*w, "Command2")->click();
+        QVERIFY(w->toolbar2()->isButtonEnabled(checkButton));
+        typeOn(control<Command3D>(*w, "Command3D1"), w->round().word());
+        w->handleSideButton(checkButton);
+        QCOMPARE(w->round().score(1), 5);
+        QVERIFY(!w->toolbar2()->isButtonEnabled(checkButton));
+        QVERIFY(!menuItem(*w, QStringLiteral("mOChk"))->isEnabled());
     }
 };
 

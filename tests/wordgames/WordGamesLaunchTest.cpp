@@ -51,7 +51,7 @@ private slots:
             if (auto* h = qobject_cast<wordgames::HangmanWindow*>(window))
                 control<Command3D>(*h, "Command1")->click();
             if (auto* s = qobject_cast<wordgames::ScramblerWindow*>(window)) {
-                QVERIFY(s->game().levelSize() > 0);
+                QVERIFY(s->round().levelSize() > 0);
                 control<Command3D>(*s, "Command3")->click();
             }
         });

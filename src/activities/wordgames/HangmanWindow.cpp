@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
+#include <span>
 
 #include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
+#include "shell/EffectPlayer.h"
 #include "shell/MenuBuilder.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
@@ -120,41 +122,41 @@ HangmanWindow::~HangmanWindow() = default;
 // The content panels, the word level and the figure order.
 void HangmanWindow::buildLevelAndOrderOptions()
 {
-    SSPanel19 = panel(this, QStringLiteral("SSPanel19"));
-    placeDesign(SSPanel19, 1395, 622, 9960, 7333);
-    SSPanel19->hide();
-    Panel3D1 = panel(SSPanel19, QStringLiteral("Panel3D1"));
-    Panel3D1->setBevelOuter(Bevel::Raised);
-    Panel3D1->setBevelInner(Bevel::Inset);
-    placeDesign(Panel3D1, 225, 218, 9495, 6944);
+    contentPanel = panel(this, QStringLiteral("SSPanel19"));
+    placeDesign(contentPanel, 1395, 622, 9960, 7333);
+    contentPanel->hide();
+    playPanel = panel(contentPanel, QStringLiteral("Panel3D1"));
+    playPanel->setBevelOuter(Bevel::Raised);
+    playPanel->setBevelInner(Bevel::Inset);
+    placeDesign(playPanel, 225, 218, 9495, 6944);
 
     // Word level
-    Panel3D13 = panel(Panel3D1, QStringLiteral("Panel3D13"));
-    placeDesign(Panel3D13, 300, 311, 2235, 1167);
-    Frame3D1 = new Frame3D(QStringLiteral(" &Word Level"), Panel3D13);
-    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
-    placeDesign(Frame3D1, 90, 105, 2055, 923);
+    levelPanel = panel(playPanel, QStringLiteral("Panel3D13"));
+    placeDesign(levelPanel, 300, 311, 2235, 1167);
+    levelFrame = new Frame3D(QStringLiteral(" &Word Level"), levelPanel);
+    levelFrame->setObjectName(QStringLiteral("Frame3D1"));
+    placeDesign(levelFrame, 90, 105, 2055, 923);
     const QString levels[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("C.S.")};
     const double optionPos[6][2] = {{225, 302}, {840, 302}, {1400, 302},
                                     {225, 580}, {840, 580}, {1360, 575}};
     for (int i = 0; i < 6; ++i) {
-        Option3D1[std::size_t(i)] = option(Frame3D1, "Option3D1", i, levels[i]);
-        placeDesign(Option3D1[std::size_t(i)], optionPos[i][0], optionPos[i][1], i == 5 ? 665 : 540,
-                    270);
+        levelOptions[std::size_t(i)] = option(levelFrame, "Option3D1", i, levels[i]);
+        placeDesign(levelOptions[std::size_t(i)], optionPos[i][0], optionPos[i][1],
+                    i == 5 ? 665 : 540, 270);
     }
 
     // Figure order
-    SSPanel11 = panel(Panel3D1, QStringLiteral("SSPanel11"));
-    placeDesign(SSPanel11, 2670, 311, 2175, 1167);
-    Frame1 = new Frame3D(QStringLiteral(" Hangman &Display"), SSPanel11);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeDesign(Frame1, 90, 105, 1995, 906);
-    SSOption1[0] = option(Frame1, "SSOption1", 0, QStringLiteral("In Order"));
+    orderPanel = panel(playPanel, QStringLiteral("SSPanel11"));
+    placeDesign(orderPanel, 2670, 311, 2175, 1167);
+    orderFrame = new Frame3D(QStringLiteral(" Hangman &Display"), orderPanel);
+    orderFrame->setObjectName(QStringLiteral("Frame1"));
+    placeDesign(orderFrame, 90, 105, 1995, 906);
+    orderOptions[0] = option(orderFrame, "SSOption1", 0, QStringLiteral("In Order"));
     // Both options start a little further left so "In Random Order" fits inside the frame.
-    placeDesign(SSOption1[0], 120, 280, 1700, 270);
-    SSOption1[1] = option(Frame1, "SSOption1", 1, QStringLiteral("In Random Order"));
-    placeDesign(SSOption1[1], 120, 592, 1850, 270);
+    placeDesign(orderOptions[0], 120, 280, 1700, 270);
+    orderOptions[1] = option(orderFrame, "SSOption1", 1, QStringLiteral("In Random Order"));
+    placeDesign(orderOptions[1], 120, 592, 1850, 270);
 }
 
 void HangmanWindow::buildTalliesAndMessages()
@@ -163,7 +165,7 @@ void HangmanWindow::buildTalliesAndMessages()
     auto tally = [&](const QString& outer, const QString& caption, double left,
                      const QString& inner, double innerLeft, const QColor& color,
                      Panel3D*& outerPanel, Panel3D*& innerPanel) {
-        outerPanel = panel(Panel3D1, outer);
+        outerPanel = panel(playPanel, outer);
         outerPanel->setCaption(caption);
         outerPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         outerPanel->setFontBold(true);
@@ -176,44 +178,44 @@ void HangmanWindow::buildTalliesAndMessages()
         placeDesign(innerPanel, innerLeft, 331, 1590, 366);
     };
     tally(QStringLiteral("SSPanel9"), QStringLiteral("Words Correct"), 300,
-          QStringLiteral("SSPanel12"), 330, paletteColor(9), SSPanel9, SSPanel12);
+          QStringLiteral("SSPanel12"), 330, paletteColor(9), correctTally, correctCount);
     tally(QStringLiteral("SSPanel13"), QStringLiteral("Words Wrong"), 2670,
-          QStringLiteral("SSPanel14"), 300, paletteColor(12), SSPanel13, SSPanel14);
+          QStringLiteral("SSPanel14"), 300, paletteColor(12), wrongTally, wrongCount);
 
     // Messages
-    SSPanel8 = panel(Panel3D1, QStringLiteral("SSPanel8"));
-    SSPanel8->setBevelInner(Bevel::Inset);
-    SSPanel8->setFontSize(18);
-    SSPanel8->setFontBold(true);
-    SSPanel8->setWordWrap(true);
-    placeDesign(SSPanel8, 300, 2701, 4545, 2091);
+    messagePanel = panel(playPanel, QStringLiteral("SSPanel8"));
+    messagePanel->setBevelInner(Bevel::Inset);
+    messagePanel->setFontSize(18);
+    messagePanel->setFontBold(true);
+    messagePanel->setWordWrap(true);
+    placeDesign(messagePanel, 300, 2701, 4545, 2091);
 }
 
 void HangmanWindow::buildLettersAndSlots()
 {
     // Letter buttons and the big-letter panel over them
-    Panel3D6 = panel(Panel3D1, QStringLiteral("Panel3D6"));
-    placeDesign(Panel3D6, 375, 4914, 4410, 1062);
+    lettersPanel = panel(playPanel, QStringLiteral("Panel3D6"));
+    placeDesign(lettersPanel, 375, 4914, 4410, 1062);
     const double lefts[13] = {75,   400,  730,  1060, 1390, 1730, 2060,
                               2390, 2715, 3045, 3375, 3700, 4030};
     for (int i = 0; i < 26; ++i) {
-        Command3D* b = command(Panel3D6, indexedName("SSCommand1", i), QString(QChar(65 + i)));
+        Command3D* b = command(lettersPanel, indexedName("SSCommand1", i), QString(QChar(65 + i)));
         b->setFocusPolicy(Qt::NoFocus);
         placeDesign(b, lefts[i % 13], i < 13 ? 87 : 534, 300, 435);
-        SSCommand1[std::size_t(i)] = b;
+        letterButtons[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { guessLetter(i); });
     }
-    SSPanel16 = panel(Panel3D6, QStringLiteral("SSPanel16"));
-    SSPanel16->setFontSize(18);
-    SSPanel16->setFontBold(true);
-    placeDesign(SSPanel16, 60, 69, 4290, 923);
-    SSPanel16->hide();
+    bigLetterPanel = panel(lettersPanel, QStringLiteral("SSPanel16"));
+    bigLetterPanel->setFontSize(18);
+    bigLetterPanel->setFontBold(true);
+    placeDesign(bigLetterPanel, 60, 69, 4290, 923);
+    bigLetterPanel->hide();
 
     // Letter slots, covered by the level caption until a word starts
     const double slotLefts[HangmanSlots] = {300,  795,  1305, 1800, 2295, 2805, 3300,
                                             3795, 4305, 4800, 5295, 5805, 6315};
     for (int p = 0; p < HangmanSlots; ++p) {
-        Panel3D* s = panel(Panel3D1, indexedName("SSPanel3", p));
+        Panel3D* s = panel(playPanel, indexedName("SSPanel3", p));
         s->setFontSize(18);
         s->setFontBold(true);
         s->setBevelInner(Bevel::Inset);
@@ -221,98 +223,101 @@ void HangmanWindow::buildLettersAndSlots()
         s->setBorderWidth(0);
         placeDesign(s, slotLefts[p], 6115, 465, 645);
         s->hide();
-        SSPanel3[std::size_t(p)] = s;
+        letterSlots[std::size_t(p)] = s;
     }
-    SSPanel15 = panel(Panel3D1, QStringLiteral("SSPanel15"));
-    SSPanel15->setFontBold(true);
-    SSPanel15->setFontSize(11);
-    placeDesign(SSPanel15, 300, 6115, 5970, 645);
-    connect(SSPanel15, &Panel3D::clicked, SSPanel15, &QWidget::hide);
+    levelCaptionPanel = panel(playPanel, QStringLiteral("SSPanel15"));
+    levelCaptionPanel->setFontBold(true);
+    levelCaptionPanel->setFontSize(11);
+    placeDesign(levelCaptionPanel, 300, 6115, 5970, 645);
+    connect(levelCaptionPanel, &Panel3D::clicked, levelCaptionPanel, &QWidget::hide);
 
-    SSPanel17 = panel(Panel3D1, QStringLiteral("SSPanel17"));
-    SSPanel17->setFontBold(true);
-    placeDesign(SSPanel17, 5520, 249, 3345, 295);
+    wordSetPanel = panel(playPanel, QStringLiteral("SSPanel17"));
+    wordSetPanel->setFontBold(true);
+    placeDesign(wordSetPanel, 5520, 249, 3345, 295);
 }
 
 void HangmanWindow::buildGallows()
 {
     const QColor black = paletteColor(0);
     // The gallows panel
-    SSPanel7 = panel(Panel3D1, QStringLiteral("SSPanel7"));
-    SSPanel7->setBevelInner(Bevel::Inset);
-    placeDesign(SSPanel7, 5400, 622, kGallowsWidth, kGallowsHeight);
-    gallowsShapes[0] = shape(SSPanel7, QStringLiteral("Shape1"), K::Bar, black, 45, 69, 120, 4424);
-    gallowsShapes[1] = shape(SSPanel7, QStringLiteral("Shape2"), K::Bar, black, 150, 69, 2265, 157);
+    gallowsPanel = panel(playPanel, QStringLiteral("SSPanel7"));
+    gallowsPanel->setBevelInner(Bevel::Inset);
+    placeDesign(gallowsPanel, 5400, 622, kGallowsWidth, kGallowsHeight);
+    gallowsShapes[0] =
+        shape(gallowsPanel, QStringLiteral("Shape1"), K::Bar, black, 45, 69, 120, 4424);
+    gallowsShapes[1] =
+        shape(gallowsPanel, QStringLiteral("Shape2"), K::Bar, black, 150, 69, 2265, 157);
     gallowsShapes[2] =
-        shape(SSPanel7, QStringLiteral("Shape3"), K::Bar, black, 2295, 209, 120, 203);
-    SSPanel2_1 = panel(SSPanel7, QStringLiteral("SSPanel2_1"));
-    SSPanel2_1->setBevelOuter(Bevel::Raised);
-    placeDesign(SSPanel2_1, 45, 4494, 3615, 435);
+        shape(gallowsPanel, QStringLiteral("Shape3"), K::Bar, black, 2295, 209, 120, 203);
+    groundPanel = panel(gallowsPanel, QStringLiteral("SSPanel2_1"));
+    groundPanel->setBevelOuter(Bevel::Raised);
+    placeDesign(groundPanel, 45, 4494, 3615, 435);
 
-    SSPanel18 = panel(SSPanel7, QStringLiteral("SSPanel18"));
-    SSPanel18->setBevelOuter(Bevel::None);
-    placeDesign(SSPanel18, 2280, 383, 165, 4059);
-    Line1 = shape(SSPanel18, QStringLiteral("Line1"), K::Bar, black, 60, 0, 30, kRopeStart);
-    SSPanel18->hide();
+    ropePanel = panel(gallowsPanel, QStringLiteral("SSPanel18"));
+    ropePanel->setBevelOuter(Bevel::None);
+    placeDesign(ropePanel, 2280, 383, 165, 4059);
+    rope = shape(ropePanel, QStringLiteral("Line1"), K::Bar, black, 60, 0, 30, kRopeStart);
+    ropePanel->hide();
 
-    SSPanel1 = panel(SSPanel7, QStringLiteral("SSPanel1"));
-    SSPanel1->setBevelOuter(Bevel::None);
-    SSPanel1->setFocusPolicy(Qt::StrongFocus);
-    placeDesign(SSPanel1, 1507.5, kFigureTop, 1725, 3954);
+    figurePanel = panel(gallowsPanel, QStringLiteral("SSPanel1"));
+    figurePanel->setBevelOuter(Bevel::None);
+    figurePanel->setFocusPolicy(Qt::StrongFocus);
+    placeDesign(figurePanel, 1507.5, kFigureTop, 1725, 3954);
     for (int k = 0; k < 16; ++k) {
         const FigureShape& f = kFigure[k];
-        figureShapes[std::size_t(k)] = shape(SSPanel1, QStringLiteral("Shape%1").arg(k + 5), f.kind,
-                                             black, f.left, f.top, f.width, f.height);
+        figureShapes[std::size_t(k)] = shape(figurePanel, QStringLiteral("Shape%1").arg(k + 5),
+                                             f.kind, black, f.left, f.top, f.width, f.height);
         figureShapes[std::size_t(k)]->hide();
     }
 
-    SSPanel10 = panel(SSPanel7, QStringLiteral("SSPanel10"));
-    SSPanel10->setCaption(QStringLiteral("Another Good Person Goes Free"));
-    SSPanel10->setFontSize(18);
-    SSPanel10->setFontBold(true);
-    SSPanel10->setWordWrap(true);
-    placeDesign(SSPanel10, 735, 1515, 2475, 2212);
-    SSPanel10->hide();
+    thanksPanel = panel(gallowsPanel, QStringLiteral("SSPanel10"));
+    thanksPanel->setCaption(QStringLiteral("Another Good Person Goes Free"));
+    thanksPanel->setFontSize(18);
+    thanksPanel->setFontBold(true);
+    thanksPanel->setWordWrap(true);
+    placeDesign(thanksPanel, 735, 1515, 2475, 2212);
+    thanksPanel->hide();
 }
 
 // The grave shown for a lost word, and the Start and Exit buttons.
 void HangmanWindow::buildGraveAndButtons()
 {
     const QColor cyan = colorFromVb(0xFFFF00);
-    SSPanel4 = panel(SSPanel7, QStringLiteral("SSPanel4"));
-    SSPanel4->setBevelOuter(Bevel::None);
-    placeDesign(SSPanel4, 600, 383, 2910, 4093);
-    Shape4 = shape(SSPanel4, QStringLiteral("Shape4"), K::FilledOval, cyan, 315, 609, 2310, 1132);
-    SSPanel6 = panel(SSPanel4, QStringLiteral("SSPanel6"));
-    SSPanel6->setBevelOuter(Bevel::None);
-    SSPanel6->setBackColor(cyan);
-    placeDesign(SSPanel6, 330, 1115, 2280, 157);
-    SSPanel5 = panel(SSPanel4, QStringLiteral("SSPanel5"));
-    SSPanel5->setCaption(QStringLiteral("R. I. P."));
-    SSPanel5->setFontSize(24);
-    SSPanel5->setFontBold(true);
-    SSPanel5->setBackColor(cyan);
-    SSPanel5->setBevelOuter(Bevel::Raised);
-    placeDesign(SSPanel5, 315, 1202, 2300, 2281);
-    SSPanel4->hide();
+    gravePanel = panel(gallowsPanel, QStringLiteral("SSPanel4"));
+    gravePanel->setBevelOuter(Bevel::None);
+    placeDesign(gravePanel, 600, 383, 2910, 4093);
+    graveMound =
+        shape(gravePanel, QStringLiteral("Shape4"), K::FilledOval, cyan, 315, 609, 2310, 1132);
+    graveLinePanel = panel(gravePanel, QStringLiteral("SSPanel6"));
+    graveLinePanel->setBevelOuter(Bevel::None);
+    graveLinePanel->setBackColor(cyan);
+    placeDesign(graveLinePanel, 330, 1115, 2280, 157);
+    headstonePanel = panel(gravePanel, QStringLiteral("SSPanel5"));
+    headstonePanel->setCaption(QStringLiteral("R. I. P."));
+    headstonePanel->setFontSize(24);
+    headstonePanel->setFontBold(true);
+    headstonePanel->setBackColor(cyan);
+    headstonePanel->setBevelOuter(Bevel::Raised);
+    placeDesign(headstonePanel, 315, 1202, 2300, 2281);
+    gravePanel->hide();
 
-    Command2 = command(Panel3D1, QStringLiteral("Command2"), QStringLiteral("&Start"));
-    Command2->setBackColor(colorFromVb(0xC0C0C0));
-    placeDesign(Command2, 7335, 5908, 730, 813);
-    Command1 = command(Panel3D1, QStringLiteral("Command1"), QStringLiteral("E&xit"));
-    Command1->setBackColor(colorFromVb(0xC0C0C0));
-    placeDesign(Command1, 8235, 5908, 730, 813);
+    startButton = command(playPanel, QStringLiteral("Command2"), QStringLiteral("&Start"));
+    startButton->setBackColor(colorFromVb(0xC0C0C0));
+    placeDesign(startButton, 7335, 5908, 730, 813);
+    exitCommand = command(playPanel, QStringLiteral("Command1"), QStringLiteral("E&xit"));
+    exitCommand->setBackColor(colorFromVb(0xC0C0C0));
+    placeDesign(exitCommand, 8235, 5908, 730, 813);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
+    colorProbe = new QLineEdit(this);
+    colorProbe->setObjectName(QStringLiteral("Text1"));
+    colorProbe->hide();
 
-    connect(Command2, &QPushButton::clicked, this, &HangmanWindow::startWord);
-    connect(Command1, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
-    for (OptionButton* o : Option3D1)
+    connect(startButton, &QPushButton::clicked, this, &HangmanWindow::startWord);
+    connect(exitCommand, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
+    for (OptionButton* o : levelOptions)
         connect(o, &OptionButton::optionClicked, this,
                 [this, o] { onWordLevelChosen(o->index()); });
-    for (OptionButton* o : SSOption1)
+    for (OptionButton* o : orderOptions)
         connect(o, &OptionButton::optionClicked, this,
                 [this, o] { onFigureOrderChosen(o->index()); });
 }
@@ -320,27 +325,28 @@ void HangmanWindow::buildGraveAndButtons()
 void HangmanWindow::registerPopupControls()
 {
     // Right clicks: everything but the word-set panel, the rope panel and the two buttons.
-    QList<QWidget*> popups{wallpaper(), Frame1,     Frame3D1,  Panel3D1,  Panel3D6,  Panel3D13,
-                           SSPanel1,    SSPanel2_1, SSPanel4,  SSPanel5,  SSPanel6,  SSPanel7,
-                           SSPanel8,    SSPanel9,   SSPanel10, SSPanel11, SSPanel12, SSPanel13,
-                           SSPanel14,   SSPanel15,  SSPanel16, SSPanel19};
-    addPopupControls(popups, Option3D1, SSOption1, SSCommand1, SSPanel3);
+    QList<QWidget*> popups{wallpaper(),    orderFrame,     levelFrame,     playPanel,
+                           lettersPanel,   levelPanel,     figurePanel,    groundPanel,
+                           gravePanel,     headstonePanel, graveLinePanel, gallowsPanel,
+                           messagePanel,   correctTally,   thanksPanel,    orderPanel,
+                           correctCount,   wrongTally,     wrongCount,     levelCaptionPanel,
+                           bigLetterPanel, contentPanel};
+    addPopupControls(popups, levelOptions, orderOptions, letterButtons, letterSlots);
 
-    setSideButtons({panelColorButton(), soundButton(), helpButton(), exitButton()});
-
-    m_frame.contentPanel = SSPanel19;
+    m_frame.contentPanel = contentPanel;
     m_frame.colorSlot = records::HangmanColorSlot;
-    m_frame.startButton = Command2;
-    m_frame.cancelButton = Command1;
+    m_frame.startButton = startButton;
+    m_frame.cancelButton = exitCommand;
     m_frame.helpContextId = 2005;
+    m_frame.restoresLauncherOnResize = true;
     m_frame.designWindowTwips = QSizeF(12000, 9000);
     m_frame.panelTopOffset = 0;
     m_frame.statusShowsCaption = false;
     m_frame.servesSoundDialog = true;
     m_frame.soundStatusText = true;
     m_frame.keepsActivityMode = true;
-    m_frame.coloredPanels = {Panel3D1, SSPanel17, SSPanel1, SSPanel4,
-                             SSPanel7, SSPanel18, SSPanel19};
+    m_frame.coloredPanels = {playPanel,    wordSetPanel, figurePanel, gravePanel,
+                             gallowsPanel, ropePanel,    contentPanel};
     m_frame.fallbackColor = 0xC0C0C0;
     m_frame.colorStatusText = QStringLiteral("Panel Color");
     m_frame.savePrompt = QStringLiteral("Panel Color?");
@@ -363,37 +369,22 @@ void HangmanWindow::buildMenus()
 {
     const MenuBuilder b(this);
     HangmanActions& a = m_actions;
-    mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
-    b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel &Color"),
-          [this] { changePanelColor(); });
-    mO->addSeparator();
-    QMenu* files = b.sub(mO, QStringLiteral("mOF"), QStringLiteral("&File Options"));
+    QMenu* options = addOptionsMenu();
+    QAction* panelColor = b.add(options, QStringLiteral("mOC"), QStringLiteral("Panel &Color"),
+                                [this] { changePanelColor(); });
+    options->addSeparator();
+    QMenu* files = b.sub(options, QStringLiteral("mOF"), QStringLiteral("&File Options"));
     a.files = files->menuAction();
-    QAction* gospel =
+    a.gospelWords =
         b.add(files, QStringLiteral("mOFG"), QStringLiteral("&Gospel Related Words"), {}, true);
-    QAction* other = b.add(files, QStringLiteral("mOFO"), QStringLiteral("&Other Words"), {}, true);
-    gospel->setChecked(true);
-    // The tick is ours to move: a click on the loaded set changes nothing.
-    auto chooseSet = [this, gospel, other](bool toGospel) {
-        QAction* chosen = toGospel ? gospel : other;
-        QAction* previous = toGospel ? other : gospel;
-        const HangmanWordSet set = toGospel ? HangmanWordSet::Gospel : HangmanWordSet::Other;
-        if (m_lists.wordSet() == set) {
-            chosen->setChecked(true);
-            return;
-        }
-        previous->setChecked(false);
-        chosen->setChecked(true);
-        if (toGospel)
-            loadGospelWordLists();
-        else
-            loadOtherWordLists();
-        Option3D1[0]->select();
-    };
-    connect(gospel, &QAction::triggered, this, [chooseSet] { chooseSet(true); });
-    connect(other, &QAction::triggered, this, [chooseSet] { chooseSet(false); });
-    mO->addSeparator();
-    QMenu* levels = b.sub(mO, QStringLiteral("mOW"), QStringLiteral("&Word Level"));
+    a.otherWords = b.add(files, QStringLiteral("mOFO"), QStringLiteral("&Other Words"), {}, true);
+    a.gospelWords->setChecked(true);
+    connect(a.gospelWords, &QAction::triggered, this,
+            [this] { chooseWordSet(HangmanWordSet::Gospel); });
+    connect(a.otherWords, &QAction::triggered, this,
+            [this] { chooseWordSet(HangmanWordSet::Other); });
+    options->addSeparator();
+    QMenu* levels = b.sub(options, QStringLiteral("mOW"), QStringLiteral("&Word Level"));
     a.wordLevel = levels->menuAction();
     const QString levelItems[] = {QStringLiteral("&1"), QStringLiteral("&2"),
                                   QStringLiteral("&3"), QStringLiteral("&4"),
@@ -402,29 +393,34 @@ void HangmanWindow::buildMenus()
         a.levels[std::size_t(i)] = b.add(
             levels, indexedName("mOW1", i), levelItems[i],
             [this, i] {
-                uncheckWordLevels();
-                m_actions.levels[std::size_t(i)]->setChecked(true);
-                Option3D1[std::size_t(i)]->select();
+                tickWordLevel(i);
+                levelOptions[std::size_t(i)]->select();
             },
             true);
-    QMenu* display = b.sub(mO, QStringLiteral("mOH"), QStringLiteral("&Hangman Display"));
+    QMenu* display = b.sub(options, QStringLiteral("mOH"), QStringLiteral("&Hangman Display"));
     a.display = display->menuAction();
     a.inOrder = b.add(
         display, QStringLiteral("mOHO"), QStringLiteral("In &Order"),
-        [this] { SSOption1[0]->select(); }, true);
+        [this] { orderOptions[0]->select(); }, true);
     a.randomOrder = b.add(
         display, QStringLiteral("mOHR"), QStringLiteral("In &Random Order"),
-        [this] { SSOption1[1]->select(); }, true);
-    mO->addSeparator();
-    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { startWord(); });
-    a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { startWord(); });
+        [this] { orderOptions[1]->select(); }, true);
+    options->addSeparator();
+    a.start =
+        b.add(options, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { startWord(); });
+    a.next =
+        b.add(options, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { startWord(); });
     a.next->setVisible(false);
-    mO->addSeparator();
-    b.add(mO, QStringLiteral("mOSND"), QStringLiteral("So&und"), [this] { showSoundSettings(); });
-    mO->addSeparator();
-    b.add(mO, QStringLiteral("mOE"), QStringLiteral("&Exit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { showActivityHelp(); });
+    options->addSeparator();
+    QAction* sound = b.add(options, QStringLiteral("mOSND"), QStringLiteral("So&und"),
+                           [this] { showSoundSettings(); });
+    options->addSeparator();
+    QAction* exit =
+        b.add(options, QStringLiteral("mOE"), QStringLiteral("&Exit"), [this] { exitActivity(); });
+    addHelpItem();
+    // Each side button stands for its menu command.
+    setSideButtons({panelColorButton(panelColor), soundButton(sound), helpButton(helpItem()),
+                    exitButton(exit)});
 }
 
 void HangmanWindow::load()
@@ -434,13 +430,15 @@ void HangmanWindow::load()
     statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
     loadPanelColor();
     const QColor holder = defaultColor();
-    for (Panel3D* p : {Panel3D6, Panel3D13, SSPanel2_1, SSPanel10, SSPanel11, SSPanel12, SSPanel9,
-                       SSPanel13, SSPanel14, SSPanel15, SSPanel16, SSPanel18, SSPanel7, SSPanel8})
+    for (Panel3D* p : {lettersPanel, levelPanel, groundPanel, thanksPanel, orderPanel, correctCount,
+                       correctTally, wrongTally, wrongCount, levelCaptionPanel, bigLetterPanel,
+                       ropePanel, gallowsPanel, messagePanel})
         p->setBackColor(holder);
-    setMessage({QStringLiteral("Welcome to Hangman Click Start to Begin")}, 1);
-    Option3D1[0]->select();
-    SSOption1[0]->select();
-    loadGospelWordLists();
+    carryOut(hangman::Message{{QStringLiteral("Welcome to Hangman Click Start to Begin")}, 1});
+    levelOptions[0]->select();
+    orderOptions[0]->select();
+    m_round.loadGospelWords();
+    showWordSet(HangmanWordSet::Gospel);
     redockSideToolbars();
     shared::pointerNormal(m_ctx);
 }
@@ -451,32 +449,14 @@ void HangmanWindow::activate()
         return;
     centerContentPanel();
     wallpaper()->setGeometry(rect());
-    SSPanel19->show();
+    contentPanel->show();
     shared::pointerNormal(m_ctx);
-}
-
-void HangmanWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityFrame::resizeEvent(event);
-    restoreLauncherLayoutAfterResize();
-}
-
-void HangmanWindow::applyPanelColor(QWidget* panel, const QColor& color)
-{
-    ActivityFrame::applyPanelColor(panel, color);
-    // The gallows and rope panels hold the holder colour as their own until a colour is chosen.
-    if (auto* p = qobject_cast<Panel3D*>(panel))
-        p->setBackColor(color);
 }
 
 void HangmanWindow::resetActivityState()
 {
     ActivityFrame::resetActivityState();
-    m_game.clear();
-    m_lists.clear();
-    m_wordLevelOption = 0;
-    m_randomFigureOrder = false;
-    m_letterInputLocked = false;
+    m_round.reset();
 }
 
 void HangmanWindow::unload()
@@ -498,116 +478,76 @@ bool HangmanWindow::windowKeyDown(QKeyEvent* event)
 
 // ---- Options -------------------------------------------------------------------------------
 
-QString HangmanWindow::levelCaption(int option) const
-{
-    static const char* const lengths[] = {"4", "5", "6 or 7", "8 or 9", "10 or more"};
-    if (option < 0 || option > 4)
-        return QStringLiteral("Computer Randomly Selects from All Words");
-    return QStringLiteral("Level %1 Word Level = %2 Letter Words")
-        .arg(option + 1)
-        .arg(QString::fromLatin1(lengths[option]));
-}
-
-void HangmanWindow::uncheckWordLevels()
+void HangmanWindow::tickWordLevel(int option)
 {
     for (int i = 0; i < 6; ++i)
-        m_actions.levels[std::size_t(i)]->setChecked(false);
+        m_actions.levels[std::size_t(i)]->setChecked(i == option);
 }
 
 void HangmanWindow::onWordLevelChosen(int index)
 {
-    m_wordLevelOption = qint16(std::clamp(index, 0, int(ComputerChoosesLevel)));
-    uncheckWordLevels();
-    m_actions.levels[std::size_t(m_wordLevelOption)]->setChecked(true);
-    SSPanel15->setCaption(levelCaption(m_wordLevelOption));
-    SSPanel15->show();
-    SSPanel15->raise();
+    m_round.chooseWordLevel(index);
+    tickWordLevel(m_round.wordLevelOption());
+    levelCaptionPanel->setCaption(hangmanLevelCaption(m_round.wordLevelOption()));
+    levelCaptionPanel->show();
+    levelCaptionPanel->raise();
 }
 
 void HangmanWindow::onFigureOrderChosen(int index)
 {
-    m_randomFigureOrder = index == 1;
-    m_actions.inOrder->setChecked(!m_randomFigureOrder);
-    m_actions.randomOrder->setChecked(m_randomFigureOrder);
+    m_round.chooseFigureOrder(index == 1);
+    m_actions.inOrder->setChecked(!m_round.randomFigureOrder());
+    m_actions.randomOrder->setChecked(m_round.randomFigureOrder());
 }
 
-// ---- Word lists ----------------------------------------------------------------------------
-
-void HangmanWindow::loadGospelWordLists()
+// The tick is ours to move: a click on the loaded set changes nothing.
+void HangmanWindow::chooseWordSet(HangmanWordSet set)
 {
-    m_lists.loadGospel();
-    m_game.clear();
-    m_wordLevelOption = 0;
-    m_letterInputLocked = false;
-    SSPanel17->setCaption(kGospelName);
-    showTallies();
-    const QColor window = Text1->palette().color(QPalette::Base);
-    for (Panel3D* s : SSPanel3) {
+    const bool gospel = set == HangmanWordSet::Gospel;
+    m_actions.gospelWords->setChecked(gospel);
+    m_actions.otherWords->setChecked(!gospel);
+    if (!m_round.chooseWordSet(set))
+        return;
+    showWordSet(set);
+    levelOptions[0]->select();
+}
+
+void HangmanWindow::showWordSet(HangmanWordSet set)
+{
+    const bool gospel = set == HangmanWordSet::Gospel;
+    wordSetPanel->setCaption(gospel ? kGospelName : kOtherName);
+    if (gospel)
+        carryOut(hangman::Tallies{});
+    const QColor window = colorProbe->palette().color(QPalette::Base);
+    for (Panel3D* s : letterSlots) {
         s->hide();
         s->setBackColor(window);
     }
-    Command2->setText(QStringLiteral("&Start"));
-}
-
-void HangmanWindow::loadOtherWordLists()
-{
-    SSPanel17->setCaption(kOtherName);
-    const QColor window = Text1->palette().color(QPalette::Base);
-    for (Panel3D* s : SSPanel3) {
-        s->hide();
-        s->setBackColor(window);
-    }
-    m_lists.loadOther();
+    if (gospel)
+        startButton->setText(QStringLiteral("&Start"));
 }
 
 // ---- The game ------------------------------------------------------------------------------
-
-void HangmanWindow::setMessage(const QStringList& lines, int paletteIndex)
-{
-    SSPanel8->setForeColor(paletteColor(paletteIndex));
-    SSPanel8->setCaption(lines.join(CR));
-}
-
-void HangmanWindow::setBigLetterColor(int paletteIndex)
-{
-    SSPanel16->setForeColor(paletteColor(paletteIndex));
-}
-
-void HangmanWindow::showTallies()
-{
-    SSPanel12->setCaption(QString::number(m_game.wordsSolved()));
-    SSPanel14->setCaption(QString::number(m_game.wordsLost()));
-}
-
-double HangmanWindow::figureLeft() const
-{
-    return m_figureLeft;
-}
-
-double HangmanWindow::figureTop() const
-{
-    return m_figureTop;
-}
 
 void HangmanWindow::placeFigure(double left, double top)
 {
     m_figureLeft = left;
     m_figureTop = top;
     // Design twips of the gallows panel, scaled to its present size.
-    const double sx = SSPanel7->width() / double(twipsToPx(kGallowsWidth));
-    const double sy = SSPanel7->height() / double(twipsToPx(kGallowsHeight));
+    const double sx = gallowsPanel->width() / double(twipsToPx(kGallowsWidth));
+    const double sy = gallowsPanel->height() / double(twipsToPx(kGallowsHeight));
     const QPoint at(int(left / kTwipsPerPixel * sx + 0.5), int(top / kTwipsPerPixel * sy + 0.5));
-    if (SSPanel1->pos() != at)
-        SSPanel1->move(at);
+    if (figurePanel->pos() != at)
+        figurePanel->move(at);
 }
 
 void HangmanWindow::setRopeEnd(double y)
 {
     m_ropeEnd = y;
-    const double sy = SSPanel7->height() / double(twipsToPx(kGallowsHeight));
+    const double sy = gallowsPanel->height() / double(twipsToPx(kGallowsHeight));
     const int h = std::max(1, int(y / kTwipsPerPixel * sy + 0.5));
-    if (Line1->height() != h)
-        Line1->resize(Line1->width(), h);
+    if (rope->height() != h)
+        rope->resize(rope->width(), h);
 }
 
 void HangmanWindow::animationPause()
@@ -616,248 +556,215 @@ void HangmanWindow::animationPause()
         QThread::usleep(static_cast<unsigned long>(m_animationStepMicros));
 }
 
-void HangmanWindow::resetRound()
+// The gallows and an empty figure, all letters open and no slot shown.
+void HangmanWindow::resetBoard()
 {
-    SSPanel4->hide();
-    SSPanel10->hide();
+    placeFigure(0.375 * kGallowsWidth, kFigureTop);
+    setRopeEnd(kRopeStart);
+    gravePanel->hide();
+    thanksPanel->hide();
     for (ShapeWidget* s : figureShapes)
         s->hide();
     for (ShapeWidget* s : gallowsShapes)
         s->show();
-    SSPanel2_1->show();
+    groundPanel->show();
     placeFigure(m_figureLeft, kFigureTop);
-    for (Command3D* b : SSCommand1) {
+    for (Command3D* b : letterButtons) {
         b->setEnabled(true);
         b->setForeColor(paletteColor(0));
     }
-    for (Panel3D* s : SSPanel3) {
+    for (Panel3D* s : letterSlots) {
         s->setCaption(QString());
         s->hide();
     }
-    setMessage({QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}, 1);
+    carryOut(hangman::Message{
+        {QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}, 1});
 }
 
 void HangmanWindow::startWord()
 {
     if (closing())
         return;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        applyStatusCaption();
-        placeFigure(0.375 * kGallowsWidth, kFigureTop);
-        setRopeEnd(kRopeStart);
-        resetRound();
-        m_actions.start->setVisible(false);
-        m_actions.next->setVisible(true);
-        m_actions.next->setEnabled(false);
-        for (QAction* a : {m_actions.files, m_actions.wordLevel, m_actions.display})
-            a->setEnabled(false);
-        // Taken away now rather than at the end, so that a second click while events run
-        // cannot start another word on top of this one.
-        Command2->setEnabled(false);
-        m_ctx.services.random->reseed();
-        SSPanel15->hide();
-        SSPanel18->show();
-        SSPanel1->setFocus();
-        shared::runEvents();
-        if (closing())
-            return;
-
-        const int level = m_wordLevelOption == ComputerChoosesLevel
-                              ? shared::randomItem(m_ctx, HangmanLevels)
-                              : m_wordLevelOption + 1;
-        const auto drawn = m_lists.pick(level, *m_ctx.services.random, [this](const QString& name) {
-            shared::messageBox(m_ctx, QStringLiteral("Word Usage"), wordUsageText(name),
-                               MessageIcon::Information);
-        });
-        m_game.startWord(drawn.word, drawn.handicap);
-        shared::runEvents();
-        for (Panel3D* s : SSPanel3) {
-            s->hide();
-            s->setForeColor(paletteColor(1));
-        }
-        if (m_game.wordLength() > 0)
-            break;
+    applyStatusCaption();
+    resetBoard();
+    m_actions.start->setVisible(false);
+    m_actions.next->setVisible(true);
+    m_actions.next->setEnabled(false);
+    for (QAction* a : {m_actions.files, m_actions.wordLevel, m_actions.display})
+        a->setEnabled(false);
+    // Taken away now rather than at the end, so that a second click while events run cannot
+    // start another word on top of this one.
+    startButton->setEnabled(false);
+    m_ctx.services.random->reseed();
+    levelCaptionPanel->hide();
+    ropePanel->show();
+    figurePanel->setFocus();
+    shared::runEvents();
+    if (closing())
+        return;
+    play(m_round.startWord(*m_ctx.services.random));
+    shared::runEvents();
+    for (int p = 0; p < HangmanSlots; ++p) {
+        Panel3D* slot = letterSlots[std::size_t(p)];
+        slot->setForeColor(paletteColor(1));
+        slot->setVisible(p < m_round.wordLength());
     }
-    for (int p = 0; p < m_game.wordLength(); ++p)
-        SSPanel3[std::size_t(p)]->show();
-    m_letterInputLocked = false;
-    Frame1->setEnabled(false);
-    Frame3D1->setEnabled(false);
-    Command2->setText(QStringLiteral("&Next"));
-    Command2->setEnabled(false);
+    orderFrame->setEnabled(false);
+    levelFrame->setEnabled(false);
+    startButton->setText(QStringLiteral("&Next"));
+    startButton->setEnabled(false);
 }
 
 void HangmanWindow::guessLetter(int index)
 {
-    if (index < 0 || index >= 26)
+    if (index < 0 || index >= HangmanLetters)
         return;
     shared::runEvents();
-    if (closing() || m_letterInputLocked)
+    if (closing() || m_playing)
         return;
-    if (!m_game.inPlay()) {
-        shared::messageBox(m_ctx, QStringLiteral("Activity Start"),
-                           QStringLiteral("Please click Start to begin activity."),
-                           MessageIcon::Information);
-        return;
-    }
-    Command3D* button = SSCommand1[std::size_t(index)];
-    if (!button->isEnabled() || m_game.foundCount() == m_game.wordLength())
-        return;
-    // The guess is being handled from here on: letters that arrive while events run are ignored.
-    m_letterInputLocked = true;
-    const QChar letter = button->text().at(0);
-    SSPanel8->setForeColor(paletteColor(0));
-    setBigLetterColor(0);
-    SSPanel16->setCaption(QString(letter));
-    SSPanel16->show();
-    SSPanel16->raise();
-    shared::runEvents();
-    button->setEnabled(false);
-    setMessage({QStringLiteral("CHECKING"), QStringLiteral("FOR")}, 0);
-    shared::waitOneSecond(m_ctx);
-
-    const HangmanGuess result = m_game.guess(letter, m_randomFigureOrder, *m_ctx.services.random);
-    for (int p : result.filledSlots)
-        SSPanel3[std::size_t(p)]->setCaption(QString(letter));
-    const bool found = result.outcome == HangmanGuess::Outcome::Found;
-    if (m_ctx.state.CorrectSound != ProgramState::SoundNone && found && !result.solved) {
-        SSPanel8->setForeColor(paletteColor(1));
-        setBigLetterColor(1);
-        shared::runEvents();
-        m_ctx.services.sound->beep();
-        shared::waitOneSecond(m_ctx);
-    }
-    shared::runEvents();
-
-    if (found) {
-        setMessage({QStringLiteral("Very Good!!!"), QStringLiteral("At Least One Letter"),
-                    QStringLiteral("Was Found!")},
-                   1);
-        if (result.solved) {
-            SSPanel16->hide();
-            shared::runEvents();
-            showWonRound();
-        }
-    } else {
-        showMissSteps(result.steps);
-    }
-    SSPanel16->hide();
-    m_letterInputLocked = !m_game.inPlay();
+    const bool correctSoundOn = m_ctx.state.CorrectSound != ProgramState::SoundNone;
+    play(m_round.pressLetter(index, correctSoundOn, *m_ctx.services.random));
 }
 
-// A miss draws one stage, or two while the level's handicap lasts; the tenth miss loses.
-void HangmanWindow::showMissSteps(const QList<HangmanMissStep>& steps)
+void HangmanWindow::play(const HangmanEffects& list)
 {
-    for (const HangmanMissStep& step : steps) {
+    m_playing = true;
+    for (const auto& effect : list) {
         if (closing())
             break;
-        SSPanel8->setForeColor(paletteColor(4));
-        setBigLetterColor(4);
-        shared::runEvents();
-        if (step.missCount > HangmanStages) {
-            SSPanel16->hide();
-            shared::runEvents();
-            setMessage(
-                {QStringLiteral("REALLY SORRY!!!!!"), QStringLiteral("The Time Has Come!!!!!")}, 4);
-        } else {
-            setMessage({QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
-                        QStringLiteral("Were Found!")},
-                       4);
-            shared::waitOneSecond(m_ctx);
-        }
-        for (int k : stageShapes(step.stage))
-            figureShapes[std::size_t(k)]->show();
-        if (step.lost)
-            showLostRound();
+        applyEffects(*this, std::span(&effect, 1), [this](const auto& own) { carryOut(own); });
     }
+    m_playing = false;
 }
 
-void HangmanWindow::showWonRound()
+void HangmanWindow::carryOut(const hangman::Message& effect)
 {
-    setMessage(
-        {QStringLiteral("EXCELLENT!"), QStringLiteral("You have Correctly Spelled the Word!")}, 1);
-    shared::playCorrectSound(m_ctx);
-    shared::waitOneSecond(m_ctx);
-    SSPanel18->hide();
+    messagePanel->setForeColor(paletteColor(effect.color));
+    messagePanel->setCaption(effect.lines.join(CR));
+}
+
+void HangmanWindow::carryOut(const hangman::Tint& effect)
+{
+    messagePanel->setForeColor(paletteColor(effect.color));
+    bigLetterPanel->setForeColor(paletteColor(effect.color));
+}
+
+void HangmanWindow::carryOut(const hangman::BigLetter& effect)
+{
+    if (effect.letter.isNull()) {
+        bigLetterPanel->hide();
+        return;
+    }
+    bigLetterPanel->setCaption(QString(effect.letter));
+    bigLetterPanel->show();
+    bigLetterPanel->raise();
+}
+
+void HangmanWindow::carryOut(const hangman::LetterUsed& effect)
+{
+    letterButtons[std::size_t(effect.index)]->setEnabled(false);
+}
+
+void HangmanWindow::carryOut(const hangman::FillSlots& effect)
+{
+    for (int p : effect.positions)
+        letterSlots[std::size_t(p)]->setCaption(QString(effect.letter));
+}
+
+void HangmanWindow::carryOut(const hangman::ShowStage& effect)
+{
+    for (int k : stageShapes(effect.stage))
+        figureShapes[std::size_t(k)]->show();
+}
+
+void HangmanWindow::carryOut(const hangman::RunEvents&)
+{
     shared::runEvents();
-    shared::runEvents();
-    showTallies();
+}
+
+void HangmanWindow::carryOut(const hangman::Tallies&)
+{
+    correctCount->setCaption(QString::number(m_round.wordsSolved()));
+    wrongCount->setCaption(QString::number(m_round.wordsLost()));
+}
+
+void HangmanWindow::carryOut(const hangman::HideRope&)
+{
+    ropePanel->hide();
+}
+
+void HangmanWindow::carryOut(const hangman::WholeFigure&)
+{
     for (ShapeWidget* s : figureShapes)
         s->show();
-    shared::runEvents();
-    shared::waitOneSecond(m_ctx);
+}
+
+void HangmanWindow::carryOut(const hangman::WalkOff&)
+{
     const double start = m_figureLeft;
     for (int step = 1; step <= kWalkSteps && !closing(); ++step) {
         placeFigure(start + step, m_figureTop);
         shared::runEvents();
         animationPause();
     }
-    if (closing())
-        return;
-    for (ShapeWidget* s : gallowsShapes)
-        s->hide();
-    SSPanel2_1->hide();
-    static const char* const thanks[3][3] = {{"Thank You!", "You Saved", "My Life!"},
-                                             {"Thank You!", "You Are", "Wonderful!"},
-                                             {"Thanks To You!", "A Good Man", "Goes Free!"}};
-    const int r = shared::randomItem(m_ctx, 5);
-    if (r >= 1 && r <= 3) {
-        const auto& t = thanks[r - 1];
-        SSPanel10->setCaption(QString::fromLatin1(t[0]) + CR + QString::fromLatin1(t[1]) + CR +
-                              QString::fromLatin1(t[2]));
-    }
-    SSPanel10->show();
-    SSPanel10->raise();
-    m_letterInputLocked = true;
-    shared::waitOneSecond(m_ctx);
-    setMessage({QStringLiteral("Click Next To Continue")}, 1);
-    enableRoundControls();
 }
 
-void HangmanWindow::showLostRound()
+void HangmanWindow::carryOut(const hangman::Thanks& effect)
 {
-    shared::playIncorrectSound(m_ctx);
-    showTallies();
-    shared::runEvents();
-    const QString& word = m_game.word();
-    for (int p = 0; p < word.size(); ++p) {
-        if (m_game.slotFound(p))
-            continue;
-        Panel3D* slot = SSPanel3[std::size_t(p)];
+    if (!effect.text.isEmpty())
+        thanksPanel->setCaption(effect.text);
+    thanksPanel->show();
+    thanksPanel->raise();
+}
+
+void HangmanWindow::carryOut(const hangman::RevealWord& effect)
+{
+    const QString& word = m_round.word();
+    for (int p : effect.positions) {
+        Panel3D* slot = letterSlots[std::size_t(p)];
         slot->setForeColor(paletteColor(4));
         slot->setCaption(QString(word.at(p)));
-        const int b = word.at(p).unicode() - 'A';
-        if (b >= 0 && b < 26)
-            SSCommand1[std::size_t(b)]->setForeColor(paletteColor(4));
+        letterButtons[std::size_t(word.at(p).unicode() - u'A')]->setForeColor(paletteColor(4));
     }
-    SSPanel1->setFocus();
-    SSPanel18->show();
-    shared::runEvents();
+}
+
+void HangmanWindow::carryOut(const hangman::ShowRope&)
+{
+    figurePanel->setFocus();
+    ropePanel->show();
+}
+
+void HangmanWindow::carryOut(const hangman::Drop&)
+{
     for (double y = kFigureTop; y < kDropEnd && !closing(); y += 2) {
         placeFigure(m_figureLeft, y);
         setRopeEnd(y);
         shared::runEvents();
         animationPause();
     }
-    if (closing())
-        return;
-    shared::waitTwoSeconds(m_ctx);
-    for (ShapeWidget* s : gallowsShapes)
-        s->hide();
-    SSPanel2_1->hide();
-    SSPanel4->show();
-    SSPanel4->raise();
-    setMessage({QStringLiteral("Click Next To Continue")}, 1);
-    enableRoundControls();
 }
 
-void HangmanWindow::enableRoundControls()
+void HangmanWindow::carryOut(const hangman::Grave&)
 {
-    Command2->setEnabled(true);
-    Frame1->setEnabled(true);
-    Frame3D1->setEnabled(true);
+    gravePanel->show();
+    gravePanel->raise();
+}
+
+void HangmanWindow::carryOut(const hangman::ClearGallows&)
+{
+    for (ShapeWidget* s : gallowsShapes)
+        s->hide();
+    groundPanel->hide();
+}
+
+void HangmanWindow::carryOut(const hangman::WordOver&)
+{
+    startButton->setEnabled(true);
+    orderFrame->setEnabled(true);
+    levelFrame->setEnabled(true);
     for (QAction* a : {m_actions.next, m_actions.files, m_actions.wordLevel, m_actions.display})
         a->setEnabled(true);
-    Command2->setFocus();
+    startButton->setFocus();
 }
+
 } // namespace korvel::wordgames

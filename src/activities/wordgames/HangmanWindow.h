@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <array>
 
-#include "HangmanGame.h"
-#include "HangmanWords.h"
+#include "activities/wordgames/engine/HangmanRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 
@@ -26,6 +23,8 @@ namespace korvel::wordgames {
 // The window's menu commands that change with the play; submenus by their menu actions.
 struct HangmanActions {
     QAction* files = nullptr;
+    QAction* gospelWords = nullptr;
+    QAction* otherWords = nullptr;
     QAction* wordLevel = nullptr;
     std::array<QAction*, 6> levels{}; // 1..5 and the computer's choice
     QAction* display = nullptr;
@@ -36,7 +35,8 @@ struct HangmanActions {
 };
 
 // The hangman window: a word of the chosen level, 26 letter buttons (or typed lower-case
-// letters), a figure drawn stage by stage under the gallows. Construction is the load.
+// letters), a figure drawn stage by stage under the gallows. Construction is the load. The rules
+// are the round's; the window shows what its commands return.
 class HangmanWindow : public ActivityFrame {
     Q_OBJECT
 public:
@@ -44,84 +44,62 @@ public:
     ~HangmanWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
-    const HangmanGame& game() const { return m_game; }
-    const HangmanWordLists& wordLists() const { return m_lists; }
+    const HangmanRound& round() const { return m_round; }
 
-    // The game
     void startWord();
     void guessLetter(int index);
-    void resetRound();
-    void showWonRound();
-    void showLostRound();
-    void enableRoundControls();
 
-    // The word lists
-    void loadGospelWordLists();
-    void loadOtherWordLists();
-
-    // Options
-    void onWordLevelChosen(int index);
-    void onFigureOrderChosen(int index);
-    void uncheckWordLevels();
-
-    // The chosen word level: 0..4 for levels 1..5, or the computer's choice.
-    static constexpr int ComputerChoosesLevel = 5;
-    int wordLevelOption() const { return m_wordLevelOption; }
     // Microseconds of pause per animation step; the walk-off and the drop are paced by it
     // (tests set 0).
     void setAnimationStepMicros(int micros) { m_animationStepMicros = micros; }
 
     // Figure panel position and rope end, in design twips of the gallows panel.
-    double figureLeft() const;
-    double figureTop() const;
+    double figureLeft() const { return m_figureLeft; }
+    double figureTop() const { return m_figureTop; }
     double ropeEnd() const { return m_ropeEnd; }
-    // The shapes (indexes into figureShapes) of a stage 1..9.
+    // The shapes (indexes into the figure's shapes) of a stage 1..9.
     static QList<int> stageShapes(int stage);
 
 protected:
     void resetActivityState() override;
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
 
 private:
-    // Controls by their designer names
-    Panel3D* SSPanel19;
-    Panel3D* Panel3D1;
-    Panel3D* Panel3D13;
-    Frame3D* Frame3D1;
-    Panel3D* SSPanel11;
-    Frame3D* Frame1;
-    Panel3D* SSPanel9;
-    Panel3D* SSPanel12;
-    Panel3D* SSPanel13;
-    Panel3D* SSPanel14;
-    Panel3D* SSPanel8;
-    Panel3D* Panel3D6;
-    Panel3D* SSPanel16;
-    Panel3D* SSPanel15;
-    Panel3D* SSPanel17;
-    Panel3D* SSPanel7;
-    Panel3D* SSPanel2_1;
-    Panel3D* SSPanel18;
-    ShapeWidget* Line1;
-    Panel3D* SSPanel1;
-    Panel3D* SSPanel10;
-    Panel3D* SSPanel4;
-    ShapeWidget* Shape4;
-    Panel3D* SSPanel5;
-    Panel3D* SSPanel6;
-    Command3D* Command2;
-    Command3D* Command1;
-    QLineEdit* Text1;
-    std::array<OptionButton*, 6> Option3D1{};
-    std::array<OptionButton*, 2> SSOption1{};
-    std::array<Command3D*, 26> SSCommand1{};
-    std::array<Panel3D*, HangmanSlots> SSPanel3{};
-    std::array<ShapeWidget*, 3> gallowsShapes{}; // Shape1..Shape3
-    std::array<ShapeWidget*, 16> figureShapes{}; // Shape5..Shape20
+    Panel3D* contentPanel = nullptr; // SSPanel19
+    Panel3D* playPanel = nullptr;    // Panel3D1
+    Panel3D* levelPanel = nullptr;   // Panel3D13
+    Frame3D* levelFrame = nullptr;   // Frame3D1
+    Panel3D* orderPanel = nullptr;   // SSPanel11
+    Frame3D* orderFrame = nullptr;   // Frame1
+    Panel3D* correctTally = nullptr; // SSPanel9, its count SSPanel12
+    Panel3D* correctCount = nullptr;
+    Panel3D* wrongTally = nullptr; // SSPanel13, its count SSPanel14
+    Panel3D* wrongCount = nullptr;
+    Panel3D* messagePanel = nullptr;             // SSPanel8
+    Panel3D* lettersPanel = nullptr;             // Panel3D6
+    Panel3D* bigLetterPanel = nullptr;           // SSPanel16
+    Panel3D* levelCaptionPanel = nullptr;        // SSPanel15
+    Panel3D* wordSetPanel = nullptr;             // SSPanel17
+    Panel3D* gallowsPanel = nullptr;             // SSPanel7
+    Panel3D* groundPanel = nullptr;              // SSPanel2_1
+    Panel3D* ropePanel = nullptr;                // SSPanel18
+    ShapeWidget* rope = nullptr;                 // Line1
+    Panel3D* figurePanel = nullptr;              // SSPanel1
+    Panel3D* thanksPanel = nullptr;              // SSPanel10
+    Panel3D* gravePanel = nullptr;               // SSPanel4
+    ShapeWidget* graveMound = nullptr;           // Shape4
+    Panel3D* headstonePanel = nullptr;           // SSPanel5
+    Panel3D* graveLinePanel = nullptr;           // SSPanel6
+    Command3D* startButton = nullptr;            // Command2
+    Command3D* exitCommand = nullptr;            // Command1
+    QLineEdit* colorProbe = nullptr;             // Text1: the system's window colour, for the slots
+    std::array<OptionButton*, 6> levelOptions{}; // Option3D1
+    std::array<OptionButton*, 2> orderOptions{}; // SSOption1
+    std::array<Command3D*, HangmanLetters> letterButtons{}; // SSCommand1
+    std::array<Panel3D*, HangmanSlots> letterSlots{};       // SSPanel3
+    std::array<ShapeWidget*, 3> gallowsShapes{};            // Shape1..Shape3
+    std::array<ShapeWidget*, 16> figureShapes{};            // Shape5..Shape20
 
     void buildControls();
     void buildLevelAndOrderOptions();
@@ -132,30 +110,51 @@ private:
     void registerPopupControls();
     void buildMenus();
     void load();
-    void showMissSteps(const QList<HangmanMissStep>& steps);
-    void setMessage(const QStringList& lines, int paletteIndex);
-    void setBigLetterColor(int paletteIndex);
+
+    // Options and word sets
+    void tickWordLevel(int option);
+    void onWordLevelChosen(int index);
+    void onFigureOrderChosen(int index);
+    void chooseWordSet(HangmanWordSet set);
+    void showWordSet(HangmanWordSet set);
+
+    // Carrying out a command's effects; a closing window stops at the next one.
+    void play(const HangmanEffects& list);
+    void carryOut(const hangman::Message& effect);
+    void carryOut(const hangman::Tint& effect);
+    void carryOut(const hangman::BigLetter& effect);
+    void carryOut(const hangman::LetterUsed& effect);
+    void carryOut(const hangman::FillSlots& effect);
+    void carryOut(const hangman::ShowStage& effect);
+    void carryOut(const hangman::RunEvents&);
+    void carryOut(const hangman::Tallies&);
+    void carryOut(const hangman::HideRope&);
+    void carryOut(const hangman::WholeFigure&);
+    void carryOut(const hangman::WalkOff&);
+    void carryOut(const hangman::Thanks& effect);
+    void carryOut(const hangman::RevealWord& effect);
+    void carryOut(const hangman::ShowRope&);
+    void carryOut(const hangman::Drop&);
+    void carryOut(const hangman::Grave&);
+    void carryOut(const hangman::ClearGallows&);
+    void carryOut(const hangman::WordOver&);
+
+    void resetBoard();
     void placeFigure(double left, double top);
     void setRopeEnd(double y);
-    void showTallies();
     void animationPause();
     bool closing() const { return m_closing; }
-    QString levelCaption(int option) const;
 
-    HangmanGame m_game;
-    qint16 m_wordLevelOption = 0;
-    bool m_randomFigureOrder = false;
-    // Letters are ignored while a guess is handled and after the word is over.
-    bool m_letterInputLocked = false;
+    HangmanRound m_round;
     int m_animationStepMicros = 350;
-    HangmanWordLists m_lists;
-    QMenu* mO = nullptr;
     HangmanActions m_actions;
     double m_figureLeft = 1507.5;
     double m_figureTop = 465;
     double m_ropeEnd = 210;
     bool m_closing = false;
-    bool m_inWordSetChange = false;
+    // A command's effects are being carried out: letters that arrive while events run wait for
+    // nothing and are dropped.
+    bool m_playing = false;
 };
 
 } // namespace korvel::wordgames

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <array>
 
-#include "ScramblerGame.h"
+#include "activities/wordgames/engine/ScramblerRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -48,7 +47,8 @@ struct ScramblerActions {
 };
 
 // The word scrambler window: a word of the level shown scrambled, typed back on two attempt
-// buttons, scored for one to four players. Construction is the load.
+// buttons, scored for one to four players. Construction is the load. The rules are the round's;
+// the window shows what its commands return.
 class ScramblerWindow : public ActivityFrame {
     Q_OBJECT
 public:
@@ -56,102 +56,123 @@ public:
     ~ScramblerWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
-    const ScramblerGame& game() const { return m_game; }
+    const ScramblerRound& round() const { return m_round; }
 
-    void loadScrambleWords();
     void startNext();
-    void askCountdownSeconds();
     void typeAttemptKey(char16_t key);
     void checkAttempt();
     void setPlayers(int index);
     void setPlayerOption(int option);
     void setDifficultyLevel(int index);
     void setScramblerTimer(int index);
+    // One second of the countdown.
     void timerTick();
     void switchWordFile(int choice);
-    void updateWordsUsedGauge();
     // The help line: wrapped within its panel, smaller where it must be, so it shows whole.
     void showHelpLine(const QString& text);
-
-    const ScramblerCountdown& countdown() const { return m_countdown; }
 
 protected:
     void resetActivityState() override;
     void unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
 
 private:
-    // Controls by their designer names
-    Panel3D* SSPanel1;
-    Panel3D* Panel3D4;
-    Panel3D* Panel3D1;
-    Panel3D* Panel3D15;
-    Panel3D* Panel3D16;
-    Command3D* Command3D1;
-    Command3D* Command3D2;
-    Panel3D* Panel3D19;
-    Panel3D* Panel3D7;
-    ImageBox* Image1; // the picture of a right attempt, in Panel3D7
-    Panel3D* Panel3D20;
-    Panel3D* Panel3D17;
-    Gauge* Gauge1;
-    QLabel* Label2;
-    Panel3D* Panel3D2;
-    Panel3D* Panel3D3;
-    Panel3D* Panel3D5;
-    Frame3D* Frame1;
-    Panel3D* Panel3D13;
-    QLabel* Label3;
-    Command3D* Command1;
-    Command3D* Command2;
-    Command3D* Command3;
-    CheckBox3D* Check3D1;
-    CheckBox3D* Check3D2;
-    Panel3D* Panel3D18;
-    QTimer* Timer1;
-    std::array<Panel3D*, 5> Panel3D6{};
-    std::array<Frame3D*, 3> Frame3D1{};
-    std::array<OptionButton*, 4> Option3D1{};
-    std::array<OptionButton*, 2> Option3D2{};
-    std::array<OptionButton*, 6> Option3D3{};
-    std::array<OptionButton*, 2> Option3D4{};
-    std::array<Panel3D*, 4> Panel3D10{};
-    std::array<Panel3D*, 4> Panel3D8{};
+    // The option frames by their index in Frame3D1.
+    enum OptionFrame { PlayersFrame = 0, TimerFrame = 1, LevelFrame = 2 };
 
+    Panel3D* contentPanel = nullptr;          // SSPanel1, the band
+    Panel3D* playPanel = nullptr;             // Panel3D4
+    Panel3D* scrambledPanel = nullptr;        // Panel3D1
+    Panel3D* firstAttemptFrame = nullptr;     // Panel3D15
+    Panel3D* secondAttemptFrame = nullptr;    // Panel3D16
+    Command3D* firstAttemptButton = nullptr;  // Command3D1
+    Command3D* secondAttemptButton = nullptr; // Command3D2
+    Panel3D* markerPanel = nullptr;           // Panel3D19
+    Panel3D* picturePanel = nullptr;          // Panel3D7
+    ImageBox* pictureBox = nullptr;           // Image1, the picture of a right attempt
+    Panel3D* typeMarker = nullptr;            // Panel3D20
+    Panel3D* wordsUsedPanel = nullptr;        // Panel3D17
+    Gauge* wordsUsedGauge = nullptr;          // Gauge1
+    QLabel* wordsUsedLabel = nullptr;         // Label2
+    Panel3D* helpLine = nullptr;              // Panel3D2
+    Panel3D* infoLine = nullptr;              // Panel3D3
+    Panel3D* optionsPanel = nullptr;          // Panel3D5
+    Frame3D* turnFrame = nullptr;             // Frame1, the player option
+    Panel3D* timerPanel = nullptr;            // Panel3D13
+    QLabel* timerLabel = nullptr;             // Label3
+    Command3D* checkButton = nullptr;         // Command1
+    Command3D* startButton = nullptr;         // Command2
+    Command3D* exitCommand = nullptr;         // Command3
+    CheckBox3D* helpDisplayBox = nullptr;     // Check3D1
+    CheckBox3D* viewPanelsBox = nullptr;      // Check3D2
+    Panel3D* accuracyBar = nullptr;           // Panel3D18
+    QTimer* countdownTimer = nullptr;         // Timer1
+    std::array<Panel3D*, 5> groupPanels{};    // Panel3D6: buttons, timer, level, players, scores
+    std::array<Frame3D*, 3> optionFrames{};   // Frame3D1
+    std::array<OptionButton*, 4> playerOptions{}; // Option3D1
+    std::array<OptionButton*, 2> timerOptions{};  // Option3D2
+    std::array<OptionButton*, 6> levelOptions{};  // Option3D3
+    std::array<OptionButton*, 2> turnOptions{};   // Option3D4
+    std::array<Panel3D*, 4> scoreBoxes{};         // Panel3D10
+    std::array<Panel3D*, 4> scoreValues{};        // Panel3D8
+
+    Panel3D* scoresPanel() const { return groupPanels[4]; }
+
+    // Building (ScramblerWindowControls.cpp)
     void buildControls();
     void buildAttemptArea();
     void buildOptionPanels();
-    void wireControls();
     void registerPopupControls();
     void setFrameParameters();
+    void buildSideButtons();
     void buildMenus();
     void buildOptionItems();
     void buildCommandItems();
+
+    void wireControls();
     void load();
+    void loadScrambleWords(bool readFile);
+    void updateWordsUsedGauge();
     void setInfo(const QString& text, int paletteIndex);
     // A help or information line, wrapped and if need be reduced to fit its panel.
     void showFittedLine(Panel3D* panel, const QString& text);
     void resetAttemptButtons();
     void placePlayerPanels();
-    void showScore(int player);
-    void endOfWordControls();
-    void turnStep();
-    void startWordCountdown();
+    void showTimerOption();
+    void setOptionsOpen(bool open);
     void focusAfterCheckBox();
     bool consumeGuard();
     void guardedSelect(OptionButton* option);
 
-    ScramblerGame m_game;
-    ScramblerCountdown m_countdown;
-    qint16 m_wordFileChoice = 0; // 0 the gospel words, 1 the other words
-    bool m_helpDisplayOn = false;
-    bool m_panelsHidden = false;
-    bool m_loadFailed = false;
-    QString m_loadErrorPlace; // where the word file failed to load, as the error box names it
-    QMenu* mO = nullptr;
+    // Carrying out a command's effects.
+    void play(const ScramblerEffects& list);
+    void carryOut(const scrambler::BeginWord& effect);
+    void carryOut(const scrambler::NoWords&);
+    void carryOut(const scrambler::LevelChanged&);
+    void carryOut(const scrambler::ShowWord& effect);
+    void carryOut(const scrambler::AskSeconds&);
+    void carryOut(const scrambler::TimerRefused&);
+    void carryOut(const scrambler::BeginAttempts& effect);
+    void carryOut(const scrambler::StopTimer&);
+    void carryOut(const scrambler::TimerLabel& effect);
+    void carryOut(const scrambler::TimerBar& effect);
+    void carryOut(const scrambler::Info& effect);
+    void carryOut(const scrambler::HelpLine& effect);
+    void carryOut(const scrambler::ClearInfo&);
+    void carryOut(const scrambler::WordReady&);
+    void carryOut(const scrambler::ShowTyped&);
+    void carryOut(const scrambler::MarkAttempt& effect);
+    void carryOut(const scrambler::FrameAttempt& effect);
+    void carryOut(const scrambler::SecondAttempt&);
+    void carryOut(const scrambler::ShowPicture&);
+    void carryOut(const scrambler::PlayersCaption& effect);
+    void carryOut(const scrambler::Score& effect);
+    void carryOut(const scrambler::AccuracyBar&);
+    void carryOut(const scrambler::EndWord&);
+    void carryOut(const scrambler::PassTurn&);
+    void carryOut(const scrambler::OpenPlayerOption&);
+
+    ScramblerRound m_round;
     ScramblerActions m_actions;
 };
 

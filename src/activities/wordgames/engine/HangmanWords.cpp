@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "files/RandomSource.h"
+#include "FreeSlotDraw.h"
 
 namespace korvel::wordgames {
-
-namespace {
-constexpr int kMaxRedraws = 1000;
-
-} // namespace
 
 int hangmanHandicap(int level)
 {
@@ -80,17 +75,9 @@ HangmanWordLists::Drawn HangmanWordLists::pick(int level, RandomSource& random,
         std::fill(used.begin(), used.end(), false);
         m_drawCount.at(l) = 0;
     }
-    int s = 0;
-    for (int tries = 0; tries < kMaxRedraws && s == 0; ++tries) {
-        const double r = std::clamp(random.next(), 0.0, 0.999999);
-        const int k = std::min(int(r * n) + 1, n);
-        if (!used.at(k - 1))
-            s = k;
-    }
-    for (int k = 1; s == 0 && k <= n; ++k) {
-        if (!used.at(k - 1))
-            s = k;
-    }
+    const int s = drawFreeSlot(n, random, [&used](int k) { return used.at(k - 1); });
+    if (s == 0)
+        return {};
     used[s - 1] = true;
     ++m_drawCount.at(l);
     return {m_words.at(l).at(s - 1), hangmanHandicap(level)};

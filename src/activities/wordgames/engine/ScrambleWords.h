@@ -60,8 +60,9 @@ QStringList checkScrambleWordFile(const QByteArray& bytes);
 // arrangement can change (one character, or all alike) comes back as it is.
 QString scrambleWord(const QString& word, RandomSource& random);
 
-// The words-used share as the gauge label shows it: "0%" for an empty level, else
-// Int((drawn / size + 0.005) x 100) and "%".
+// The words-used share: 0 for an empty level, else Int((drawn / size + 0.005) x 100).
+int scrambleWordsUsedPercent(int drawn, int size);
+// The share as the gauge label shows it, with "%".
 QString wordsUsedPercentText(int drawn, int size);
 
 } // namespace korvel::wordgames

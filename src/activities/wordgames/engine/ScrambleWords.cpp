@@ -181,12 +181,16 @@ QString scrambleWord(const QString& word, RandomSource& random)
     return turned;
 }
 
-QString wordsUsedPercentText(int drawn, int size)
+int scrambleWordsUsedPercent(int drawn, int size)
 {
     if (size <= 0)
-        return QStringLiteral("0%");
-    const int percent = int(std::floor((double(drawn) / size + 0.005) * 100));
-    return QString::number(percent) + QLatin1Char('%');
+        return 0;
+    return int(std::floor((double(drawn) / size + 0.005) * 100));
+}
+
+QString wordsUsedPercentText(int drawn, int size)
+{
+    return QString::number(scrambleWordsUsedPercent(drawn, size)) + QLatin1Char('%');
 }
 
 } // namespace korvel::wordgames
