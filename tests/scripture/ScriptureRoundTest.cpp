@@ -209,6 +209,13 @@ void ScriptureRoundTest::wholeGames()
     QCOMPARE(round.scores().currentPlayer(), 1);
     QVERIFY(!round.buttonSaysNext());
     QVERIFY(round.nextItemShown());
+
+    // Closing the window ends the game: no players, and every question may come again.
+    QVERIFY(round.bank(1).pool(level + 1).marks.usedCount > 0);
+    round.close();
+    QCOMPARE(round.scores().playerCount(), 0);
+    QCOMPARE(round.bank(1).pool(level + 1).marks.usedCount, qint16(0));
+    QVERIFY(!round.quiz().shown());
 }
 
 void ScriptureRoundTest::answersOutOfTurnAreRefused()
