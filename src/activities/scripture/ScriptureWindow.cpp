@@ -245,7 +245,8 @@ void ScriptureWindow::setUpReview()
     toolbar1()->setButtonEnabled(23, true);
     m_frame.servesSoundDialog = false;
     disableLauncherButtons({24, 28});
-    toolbar2()->setButtonEnabled(2, false);
+    // Neither the menu nor the side button offers the sound dialog.
+    m_actions.sound->setEnabled(false);
     loadIcon(QStringLiteral("43.ico"));
     m_actions.allDiscussions->setVisible(false);
     hideGameMenus();

@@ -46,6 +46,7 @@ struct ScriptureActions : quiz::QuizActions {
     QAction* panelColor = nullptr;
     QAction* sound = nullptr;
     QAction* exitSeparator = nullptr;
+    QAction* exit = nullptr;
 };
 
 // The scripture window. The main window opens it in one of seven modes, chosen by the launch
@@ -60,7 +61,6 @@ public:
     ~ScriptureWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
 
     // The icon file the window shows; empty while it keeps its design icon.
     QString iconFileName() const { return m_iconFileName; }
@@ -157,7 +157,6 @@ private:
     void loadIcon(const QString& name);
     QColor plainBackColor() const;
 
-    QMenu* m_optionsMenu;
     ScriptureActions m_actions;
     QString m_iconFileName;
     QColor m_plainBack;

@@ -291,8 +291,6 @@ void ScriptureWindow::registerPopupControls()
 
 void ScriptureWindow::setFrameParameters()
 {
-    setSideButtons({panelColorButton(), soundButton(), helpButton(), exitButton()});
-
     m_frame.contentPanel = m_contentPanel;
     m_frame.startButton = m_startButton;
     m_frame.cancelButton = m_exitButton;
@@ -320,23 +318,21 @@ void ScriptureWindow::buildMenus()
 {
     const MenuBuilder b(this);
     ScriptureActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    a.start =
-        b.add(m_optionsMenu, "mOS", QStringLiteral("&Start"), [this] { startNextQuestion(); });
-    a.next =
-        b.add(m_optionsMenu, "mONext", QStringLiteral("&Next"), [this] { startNextQuestion(); });
+    QMenu* options = addOptionsMenu();
+    a.start = b.add(options, "mOS", QStringLiteral("&Start"), [this] { startNextQuestion(); });
+    a.next = b.add(options, "mONext", QStringLiteral("&Next"), [this] { startNextQuestion(); });
     a.next->setVisible(false);
-    a.addVerdictItems(b, m_optionsMenu, [this](int verdict) { selfScoreAnswer(verdict); });
-    b.separator(m_optionsMenu, "mO1");
+    a.addVerdictItems(b, options, [this](int verdict) { selfScoreAnswer(verdict); });
+    b.separator(options, "mO1");
 
-    QMenu* players = b.sub(m_optionsMenu, "mOPl", QStringLiteral("&Players"));
+    QMenu* players = b.sub(options, "mOPl", QStringLiteral("&Players"));
     a.players = players->menuAction();
     const char* playerItems[] = {"mOPl1", "mOPl2", "mOPl3", "mOPl4"};
     for (int k = 0; k < 4; ++k)
         a.playerCounts[std::size_t(k)] = b.add(
             players, playerItems[k], QStringLiteral("&") + QString::number(k + 1),
             [this, k] { m_playerCountOptions[std::size_t(k)]->select(); }, true);
-    QMenu* playerOption = b.sub(m_optionsMenu, "mOPlO", QStringLiteral("Pla&yer Option"));
+    QMenu* playerOption = b.sub(options, "mOPlO", QStringLiteral("Pla&yer Option"));
     a.playerOption = playerOption->menuAction();
     a.untilWrong = b.add(
         playerOption, "mOPlOU", QStringLiteral("&Until Wrong Ans."),
@@ -344,14 +340,14 @@ void ScriptureWindow::buildMenus()
     a.nextPlayer = b.add(
         playerOption, "mOPlON", QStringLiteral("&Next Player"),
         [this] { m_playerOptionButtons[1]->select(); }, true);
-    a.gameSeparator = b.separator(m_optionsMenu, "mO2");
-    a.addDifficultyMenu(b, m_optionsMenu, m_difficultyOptions);
-    a.addLevelMenu(b, m_optionsMenu,
+    a.gameSeparator = b.separator(options, "mO2");
+    a.addDifficultyMenu(b, options, m_difficultyOptions);
+    a.addLevelMenu(b, options,
                    {QStringLiteral("&10 Point"), QStringLiteral("&20 Point"),
                     QStringLiteral("&30 Point"), QStringLiteral("&40 Point"),
                     QStringLiteral("&Computer Generated")},
                    m_levelOptions);
-    QMenu* discussion = b.sub(m_optionsMenu, "mON", QStringLiteral("&Discussion No."));
+    QMenu* discussion = b.sub(options, "mON", QStringLiteral("&Discussion No."));
     a.discussion = discussion->menuAction();
     const char* discussionItems[] = {"mON1", "mON2", "mON3", "mON4", "mON5", "mON6"};
     for (int k = 0; k < 6; ++k)
@@ -362,22 +358,25 @@ void ScriptureWindow::buildMenus()
         discussion, "mOAll", QStringLiteral("&All"), [this] { m_discussionOptions[6]->select(); },
         true);
     a.discussion->setVisible(false);
-    b.separator(m_optionsMenu, "mO3");
+    b.separator(options, "mO3");
 
     // Picture items of the design; the window never offers them.
-    b.add(m_optionsMenu, "mOBP", QStringLiteral("&Background Picture"), {})->setVisible(false);
-    a.panelPicture = b.add(m_optionsMenu, "mOI", QStringLiteral("Panel P&icture"), {});
+    b.add(options, "mOBP", QStringLiteral("&Background Picture"), {})->setVisible(false);
+    a.panelPicture = b.add(options, "mOI", QStringLiteral("Panel P&icture"), {});
     a.panelPicture->setVisible(false);
-    a.both = b.add(m_optionsMenu, "mOB", QStringLiteral("&Both"), {}, true);
+    a.both = b.add(options, "mOB", QStringLiteral("&Both"), {}, true);
     a.both->setVisible(false);
     a.panelColor =
-        b.add(m_optionsMenu, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
+        b.add(options, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
     a.panelColor->setEnabled(false);
-    a.sound =
-        b.add(m_optionsMenu, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
-    a.exitSeparator = b.separator(m_optionsMenu, "mO5");
-    b.add(m_optionsMenu, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    a.sound = b.add(options, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
+    a.exitSeparator = b.separator(options, "mO5");
+    a.exit = b.add(options, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    addHelpItem();
+
+    // The side buttons stand for the menu's commands.
+    setSideButtons({panelColorButton(a.panelColor), soundButton(a.sound), helpButton(helpItem()),
+                    exitButton(a.exit)});
 }
 
 } // namespace korvel::scripture
