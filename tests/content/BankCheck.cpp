@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "activities/quiz/engine/QuestionBank.h"
-#include "activities/scripture/DiscussionPrincipleTable.h"
+#include "activities/scripture/engine/DiscussionPrincipleTable.h"
 
 namespace korvel::test {
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/scripture/DiscussionPrincipleTable.h"
+#include "activities/scripture/engine/DiscussionPrincipleTable.h"
 #include "support/TestMain.h"
 
 using namespace korvel::scripture;

@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 
 #include "ScriptureFixture.h"
-#include "activities/scripture/DiscussionPrincipleTable.h"
+#include "activities/scripture/engine/DiscussionPrincipleTable.h"
 #include "platform/Colors.h"
 #include "support/Controls.h"
 #include "support/MenuItems.h"
@@ -120,7 +120,7 @@ void ScriptureDiscussionTest::readingOnMarksTheNextPrinciple()
     QCOMPARE(selectedPrinciple(*w), 1);
     QCOMPARE(control<OptionButton>(*w, "Option3D5", 0)->foreColor(), paletteColor(15));
     // The reading goes on from there; the panels were not reset on the way.
-    QCOMPARE(w->round().drawnIndex(), qint16(6));
+    QCOMPARE(w->round().quiz().drawnIndex(), qint16(6));
     QCOMPARE(control<Panel3D>(*w, "Panel3D7")->caption(), QString("Ref 2-6"));
     next(*w);
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("Scripture 2-7"));
@@ -146,7 +146,7 @@ void ScriptureDiscussionTest::choosingAPrincipleJumpsThere()
     // Until the next scripture the list marks the first principle; the choice stays selected.
     QCOMPARE(markedPrinciple(*w), 0);
     QCOMPARE(selectedPrinciple(*w), 2);
-    QCOMPARE(w->round().drawnIndex(), qint16(17));
+    QCOMPARE(w->round().quiz().drawnIndex(), qint16(17));
     next(*w);
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("Scripture 2-18"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), title(2, "FAITH IN CHRIST"));
@@ -194,8 +194,8 @@ void ScriptureDiscussionTest::reviewWrapsFromSixToOne()
     QCOMPARE(control<OptionButton>(*w, "Option3D5", 0)->text(),
              QString("THE PLAN OF OUR HEAVENLY FATHER"));
     QCOMPARE(markedPrinciple(*w), 0);
-    QCOMPARE(w->discussionBank().pool(6).marks.usedCount, qint16(0));
-    QCOMPARE(w->discussionBank().pool(1).marks.usedCount, qint16(1));
+    QCOMPARE(w->round().discussionBank().pool(6).marks.usedCount, qint16(0));
+    QCOMPARE(w->round().discussionBank().pool(1).marks.usedCount, qint16(1));
 
     // Discussion 1's last scripture leads to discussion 2 the same way.
     clickOption(control<OptionButton>(*w, "Option3D5", 5)); // from 35, the last one
@@ -237,7 +237,7 @@ void ScriptureDiscussionTest::activityDrawsADiscussionPerScriptureUnderAll()
     f.writeBanks();
     auto w = f.open(23);
     menuItem(*w, "mOAll")->trigger();
-    QCOMPARE(w->game().currentDiscussion, qint16(7));
+    QCOMPARE(w->round().currentDiscussion(), qint16(7));
     // Discussion 4 twice in a row, then discussion 1.
     const QList<QList<double>> draws{{0.5, 0.0}, {0.5, 0.5}, {0.0, 0.0}};
     const QStringList texts{"Scripture 4-1", "Scripture 4-22", "Scripture 1-1"};
@@ -255,9 +255,9 @@ void ScriptureDiscussionTest::activityDrawsADiscussionPerScriptureUnderAll()
         w->evaluateChoice(0);
         QVERIFY(control<Frame3D>(*w, "Frame3D4")->isEnabled());
     }
-    QVERIFY(w->game().allDiscussions);
+    QVERIFY(w->round().allDiscussions());
     QVERIFY(control<OptionButton>(*w, "Option3D4", 6)->isChecked());
-    QCOMPARE(w->game().scores.PointsEarned, 60);
+    QCOMPARE(w->round().scores().pointsEarned(), 60);
     QVERIFY(f.tc.messageBox.shown.isEmpty());
 }
 
@@ -300,7 +300,7 @@ void ScriptureDiscussionTest::reviewPassesOverTypeOneScriptures()
         auto w = f.open(24);
         next(*w, 2);
         QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("Scripture 1-3"));
-        QCOMPARE(w->round().drawnIndex(), qint16(3));
+        QCOMPARE(w->round().quiz().drawnIndex(), qint16(3));
         QCOMPARE(control<Panel3D>(*w, "Panel3D7")->caption(), QString("Ref 1-3"));
         w->close();
     }
@@ -343,7 +343,7 @@ void ScriptureDiscussionTest::shortAndEmptySectionsAreNeverReadPast()
     QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
     QVERIFY(control<Command3D>(*activity, "Command3")->isEnabled());
     QVERIFY(control<Frame3D>(*activity, "Frame3D4")->isEnabled());
-    QVERIFY(!activity->round().shown());
+    QVERIFY(!activity->round().quiz().shown());
 }
 
 void ScriptureDiscussionTest::reviewWithNothingToShowStops()

@@ -115,7 +115,7 @@ void ScripturePlayTest::onePlayerScores()
     QCOMPARE(label(*w, 0), QString("30"));
     QCOMPARE(label(*w, 1), QString("40"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D15")->floodPercent(), 75);
-    QCOMPARE(w->game().scores.PercentCorrect, qint16(75));
+    QCOMPARE(w->round().scores().percentCorrect(), qint16(75));
 }
 
 void ScripturePlayTest::turns_data()
@@ -145,21 +145,21 @@ void ScripturePlayTest::turns()
     QList<int> expectedScores(players, 0);
     for (const QChar answer : answers) {
         control<Command3D>(*w, "Command3")->click();
-        seen.append(w->game().scores.CurrentPlayer);
+        seen.append(w->round().scores().currentPlayer());
         QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(),
                  kBlanks11 + "10 Point Question" + "           For Player " +
-                     QString::number(w->game().scores.CurrentPlayer));
+                     QString::number(w->round().scores().currentPlayer()));
         for (int j = 0; j < 4; ++j)
             QCOMPARE(control<Panel3D>(*w, "Panel3D6", j)->isEnabled(),
-                     j == w->game().scores.CurrentPlayer - 1);
+                     j == w->round().scores().currentPlayer() - 1);
         if (answer == QLatin1Char('R'))
-            expectedScores[w->game().scores.CurrentPlayer - 1] += 10;
+            expectedScores[w->round().scores().currentPlayer() - 1] += 10;
         w->evaluateChoice(answer == QLatin1Char('R') ? 0 : 1);
     }
-    seen.append(w->game().scores.CurrentPlayer);
+    seen.append(w->round().scores().currentPlayer());
     QCOMPARE(seen, turns);
     for (int j = 0; j < players; ++j)
-        QCOMPARE(w->game().scores.PlayerScores[std::size_t(j)], expectedScores.at(j));
+        QCOMPARE(w->round().scores().playerScore(j + 1), expectedScores.at(j));
     QCOMPARE(control<Panel3D>(*w, "Panel3D6", turns.last() - 1)->isEnabled(), true);
     QVERIFY(control<Frame3D>(*w, "Frame3D6")->isEnabled());
 }
@@ -222,7 +222,7 @@ void ScripturePlayTest::wrongAnswerColoursAndPause()
     script(f.tc, {0.0, 0.5, 0.0, 0.25, 0.75});
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(answerCaption(*w, 2), QString("C - Right 1-1"));
-    QCOMPARE(w->round().current().CorrectPanel, qint16(2));
+    QCOMPARE(w->round().quiz().current().CorrectPanel, qint16(2));
 
     QList<PointerShape> duringSound;
     f.tc.sound.onPlay = [&](const FakeSound::Event&) { duringSound.append(f.tc.pointer.shape()); };
@@ -258,10 +258,11 @@ void ScripturePlayTest::wrongAnswerColoursAndPause()
         QVERIFY(!p->fontUnderline());
     }
     const int sleeps = f.tc.clock.sleeps;
-    w->evaluateChoice(w->round().current().CorrectPanel);
+    w->evaluateChoice(w->round().quiz().current().CorrectPanel);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->foreColor(), paletteColor(1));
-    QCOMPARE(control<Panel3D>(*w, "Panel3D4", w->round().current().CorrectPanel)->backColor(),
-             paletteColor(1));
+    QCOMPARE(
+        control<Panel3D>(*w, "Panel3D4", w->round().quiz().current().CorrectPanel)->backColor(),
+        paletteColor(1));
     QVERIFY(!f.tc.pointer.history.contains(PointerShape::NoDrop));
     QCOMPARE(f.tc.clock.sleeps, sleeps);
     QCOMPARE(f.tc.sound.describe().last(), QString("beep"));
@@ -280,7 +281,7 @@ void ScripturePlayTest::answersJudgedByEquality()
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(answerCaption(*w, 1), QString("B - 2 Kings"));
     w->evaluateChoice(1);
-    QVERIFY(!w->game().answerWasRight);
+    QVERIFY(!w->round().answerWasRight());
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(),
              QString("  Incorrect!  Correct Answer is: \rKings"));
 }
@@ -409,9 +410,9 @@ void ScripturePlayTest::wholeGameByKeyboard()
         QTest::keyClick(w.get(), Qt::Key_Return);
         asked.append(control<QLabel>(*w, "Label2")->text());
         QTest::keyClick(w.get(), Qt::Key_A, Qt::AltModifier); // the menus' key, not an answer
-        QVERIFY(!w->round().answered());
+        QVERIFY(!w->round().quiz().answered());
         QTest::keyClick(w.get(), Qt::Key_A, Qt::ShiftModifier);
-        QVERIFY(w->round().answered());
+        QVERIFY(w->round().quiz().answered());
     }
     asked.sort();
     const int level = points / 10;
@@ -440,7 +441,7 @@ void ScripturePlayTest::standardWorksNameTheBook()
     script(f.tc, {0.5, 0.0});
     script(f.tc, kInOrder);
     control<Command3D>(*w, "Command3")->click();
-    QCOMPARE(w->game().standardWorksBook, qint16(3));
+    QCOMPARE(w->round().standardWorksBook(), qint16(3));
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QString("Book of Mormon"));
     QCOMPARE(control<QLabel>(*w, "Label2")->text(), QString("BM 1-1"));
     w->evaluateChoice(0);
@@ -460,7 +461,7 @@ void ScripturePlayTest::standardWorksNameTheBook()
     control<Command3D>(*w, "Command3")->click();
     QVERIFY(f.tc.messageBox.shown.last().text.startsWith(
         "All Questions from the Book of Mormon with a 10 point value have been displayed!"));
-    QCOMPARE(w->bank(4).pool(1).marks.usedCount, qint16(1));
+    QCOMPARE(w->round().bank(4).pool(1).marks.usedCount, qint16(1));
 }
 
 void ScripturePlayTest::computerGeneratedLevel()
@@ -477,7 +478,7 @@ void ScripturePlayTest::computerGeneratedLevel()
     w->evaluateChoice(0);
     QCOMPARE(label(*w, 0), QString("40"));
     QVERIFY(control<OptionButton>(*w, "Option3D1", 4)->isChecked());
-    QCOMPARE(w->round().computerChoosesLevel(), true);
+    QCOMPARE(w->round().quiz().computerChoosesLevel(), true);
 
     script(f.tc, {0.3, 0.0});
     script(f.tc, kInOrder);
@@ -500,7 +501,7 @@ void ScripturePlayTest::noUsableQuestionRestoresTheReadyState()
     f.tc.messageBox.answer(MessageAnswer::Ok);
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(f.tc.messageBox.titles(), QStringList{"Activity Information"});
-    QVERIFY(!w->round().shown());
+    QVERIFY(!w->round().quiz().shown());
     QVERIFY(control<Command3D>(*w, "Command3")->isEnabled());
     QVERIFY(menuItem(*w, "mONext")->isEnabled());
     QVERIFY(control<Frame3D>(*w, "Frame3D1")->isEnabled() &&
@@ -522,7 +523,7 @@ void ScripturePlayTest::noUsableQuestionRestoresTheReadyState()
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(f.tc.messageBox.shown.size(), 3);
     QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
-    QVERIFY(w->round().answered());
+    QVERIFY(w->round().quiz().answered());
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("That is Correct!"));
 }
 
@@ -563,9 +564,9 @@ void ScripturePlayTest::emptyDrawKeepsWhatShows()
     script(f.tc, {0.75}); // Doctrine and Covenants, whose first level is empty
     control<Command3D>(*w, "Command3")->click();
     QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
-    QCOMPARE(w->game().standardWorksBook, qint16(3));
-    QCOMPARE(w->game().questionPoints, qint16(10));
-    QCOMPARE(w->round().current().questionText, QString("BM 1-1"));
+    QCOMPARE(w->round().standardWorksBook(), qint16(3));
+    QCOMPARE(w->round().questionPoints(), qint16(10));
+    QCOMPARE(w->round().quiz().current().questionText, QString("BM 1-1"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QString("Book of Mormon"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), info);
     for (int i = 0; i < 4; ++i) {
@@ -613,17 +614,18 @@ void ScripturePlayTest::realContentPlaysInEveryMode()
     QVERIFY(f.tc.messageBox.shown.isEmpty());
     control<Command3D>(*w, "Command3")->click();
     QVERIFY(!control<QLabel>(*w, "Label2")->text().isEmpty());
-    QVERIFY(!w->round().current().correctAnswer.isEmpty());
+    QVERIFY(!w->round().quiz().current().correctAnswer.isEmpty());
     if (entry == 24) {
-        QCOMPARE(control<Panel3D>(*w, "Panel3D7")->caption(), w->round().current().correctAnswer);
+        QCOMPARE(control<Panel3D>(*w, "Panel3D7")->caption(),
+                 w->round().quiz().current().correctAnswer);
         QVERIFY(control<Command3D>(*w, "Command3")->isEnabled());
         return;
     }
     for (int i = 0; i < 4; ++i)
         QVERIFY(answerCaption(*w, i).size() > 4);
-    w->evaluateChoice(w->round().current().CorrectPanel);
+    w->evaluateChoice(w->round().quiz().current().CorrectPanel);
     QCOMPARE(control<Panel3D>(*w, "Panel3D5")->caption(), QString("That is Correct!"));
-    QCOMPARE(label(*w, 0), QString::number(w->game().questionPoints));
+    QCOMPARE(label(*w, 0), QString::number(w->round().questionPoints()));
 }
 
 KORVEL_TEST_CLASS(ScripturePlayTest)

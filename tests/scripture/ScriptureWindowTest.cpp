@@ -120,7 +120,7 @@ void ScriptureWindowTest::modes()
     } else {
         QVERIFY(control<OptionButton>(*w, "Option3D1", 0)->isChecked());
         QVERIFY(menuItem(*w, "mOQ210")->isChecked());
-        QCOMPARE(w->round().level(), 1);
+        QCOMPARE(w->round().quiz().level(), 1);
     }
     const bool review = entry == 24;
     QCOMPARE(menuItem(*w, "mOSO")->isVisible(), !review);
@@ -191,8 +191,8 @@ void ScriptureWindowTest::missingBankClosesWindow()
     QCOMPARE(f.tc.messageBox.shown.first().text, shared::loadingErrorText("OTTXT.Fil"));
     QVERIFY(!w->isVisible());
     QCOMPARE(f.tc.state().ActivityMode, qint16(0));
-    QCOMPARE(w->bank(1).pool(1).n(), 3);
-    QCOMPARE(w->bank(3).pool(1).n(), 0); // no bank after the failed one is read
+    QCOMPARE(w->round().bank(1).pool(1).n(), 3);
+    QCOMPARE(w->round().bank(3).pool(1).n(), 0); // no bank after the failed one is read
 }
 
 void ScriptureWindowTest::colourSavedAtClose_data()
@@ -235,15 +235,15 @@ void ScriptureWindowTest::optionMenusMoveChecks()
 
     menuItem(*w, "mOQ230")->trigger();
     QVERIFY(control<OptionButton>(*w, "Option3D1", 2)->isChecked());
-    QCOMPARE(w->round().level(), 3);
+    QCOMPARE(w->round().quiz().level(), 3);
     QVERIFY(menuItem(*w, "mOQ230")->isChecked());
     QVERIFY(!menuItem(*w, "mOQ210")->isChecked());
 
     QTest::mouseClick(control<OptionButton>(*w, "Option3D1", 4), Qt::LeftButton);
     QVERIFY(menuItem(*w, "mOQ2Com")->isChecked());
     QVERIFY(!menuItem(*w, "mOQ230")->isChecked());
-    QCOMPARE(w->round().computerChoosesLevel(), true);
-    QCOMPARE(w->round().level(), 5);
+    QCOMPARE(w->round().quiz().computerChoosesLevel(), true);
+    QCOMPARE(w->round().quiz().level(), 5);
 
     menuItem(*w, "mOQ1N")->trigger();
     QVERIFY(control<OptionButton>(*w, "Option3D3", 1)->isChecked());
@@ -265,7 +265,7 @@ void ScriptureWindowTest::optionMenusMoveChecks()
     QVERIFY(control<Frame3D>(*w, "Frame3D6")->isEnabled());
     menuItem(*w, "mOPlON")->trigger();
     QVERIFY(control<OptionButton>(*w, "Option3D6", 1)->isChecked());
-    QCOMPARE(w->game().playerOption, scripture::PlayerOption::NextPlayer);
+    QCOMPARE(w->round().playerOption(), scripture::PlayerOption::NextPlayer);
     QVERIFY(menuItem(*w, "mOPlON")->isChecked() && !menuItem(*w, "mOPlOU")->isChecked());
 
     // Choosing the selected players option again runs it again: the game starts over.
@@ -274,7 +274,7 @@ void ScriptureWindowTest::optionMenusMoveChecks()
     w->evaluateChoice(0);
     menuItem(*w, "mOPl3")->trigger();
     QCOMPARE(control<Command3D>(*w, "Command3")->text(), QString("&Start"));
-    QCOMPARE(w->game().scores.PointsEarned, 0);
+    QCOMPARE(w->round().scores().pointsEarned(), 0);
     QVERIFY(menuItem(*w, "mONext")->isVisible()); // the menu keeps the item it showed
 }
 
@@ -316,7 +316,7 @@ void ScriptureWindowTest::reviewLayout()
     for (const char* name : {"mOAll", "mOPl", "mOPlO", "mO2", "mOQ1", "mOSO", "mO5", "mOI"})
         QVERIFY2(!menuItem(*w, name)->isVisible(), name);
     QVERIFY(control<OptionButton>(*w, "Option3D3", 1)->isChecked());
-    QCOMPARE(w->round().difficulty(), 1);
+    QCOMPARE(w->round().quiz().difficulty(), 1);
     QCOMPARE(f.tc.state().ReviewMode, qint16(1));
     QCOMPARE(control<Panel3D>(*w, "Panel3D3")->caption(),
              QString("Scripture Will Be Displayed In This Panel"));
@@ -337,7 +337,7 @@ void ScriptureWindowTest::reviewLayout()
     QVERIFY(!control<OptionButton>(*activity, "Option3D4", 6)->isHidden());
     menuItem(*activity, "mOAll")->trigger();
     QVERIFY(control<OptionButton>(*activity, "Option3D4", 6)->isChecked());
-    QVERIFY(activity->game().allDiscussions);
+    QVERIFY(activity->round().allDiscussions());
     QVERIFY(menuItem(*activity, "mOAll")->isChecked());
     QVERIFY(!menuItem(*activity, "mON1")->isChecked());
 }

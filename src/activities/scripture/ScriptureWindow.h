@@ -7,10 +7,8 @@
 #include <QStringList>
 #include <array>
 
-#include "ScriptureGame.h"
 #include "activities/quiz/QuizActions.h"
-#include "activities/quiz/engine/QuestionBank.h"
-#include "activities/quiz/engine/QuizRound.h"
+#include "activities/scripture/engine/ScriptureRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -48,12 +46,14 @@ struct ScriptureActions : quiz::QuizActions {
     QAction* panelColor = nullptr;
     QAction* sound = nullptr;
     QAction* exitSeparator = nullptr;
+    QAction* exit = nullptr;
 };
 
 // The scripture window. The main window opens it in one of seven modes, chosen by the launch
 // variables: questions on one of five scripture sets (ScriptureSet 1..5), the discussion
 // scriptures activity (DiscussionMode 1, ReviewMode 0) or their review (DiscussionMode 1,
-// ReviewMode above 0). Construction is the window's load.
+// ReviewMode above 0). Construction is the window's load. The rules are ScriptureRound's; the
+// window builds the controls, carries out what the round's commands return and draws the round.
 class ScriptureWindow : public ActivityFrame {
     Q_OBJECT
 public:
@@ -61,22 +61,15 @@ public:
     ~ScriptureWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
 
     // The icon file the window shows; empty while it keeps its design icon.
     QString iconFileName() const { return m_iconFileName; }
-    const quiz::QuizRound& round() const { return m_round; }
-    const ScriptureGame& game() const { return m_game; }
+    const ScriptureRound& round() const { return m_round; }
 
     // The play
     void startNextQuestion();
     void evaluateChoice(int index);
     void selfScoreAnswer(int index);
-
-    // The banks: 1 New Testament, 2 Old Testament, 3 Book of Mormon, 4 Doctrine and Covenants
-    // with the Pearl of Great Price; the discussions apart.
-    const quiz::QuestionBank& bank(int set) const { return m_banks[std::size_t(set - 1)]; }
-    const quiz::QuestionBank& discussionBank() const { return m_discussions; }
 
     // The content panel's designed size, in twips.
     static constexpr double DesignPanelWidth = 9495;
@@ -89,69 +82,64 @@ protected:
     bool windowKeyDown(QKeyEvent* event) override;
 
 private:
-    using DrawOutcome = quiz::DrawOutcome;
-
-    // The review's state lives in the program-wide ReviewMode while the window is open.
-    qint16& reviewState();
+    // Carries out a command's effects in order and draws the round.
+    void apply(const ScriptureEffects& fx);
+    void applyOwn(const show::Placeholders&);
+    void applyOwn(const show::Reference& reference);
+    void applyOwn(const show::DrawPass&);
+    void applyOwn(const show::Question& question);
+    void applyOwn(const show::AnswerMarked& marked);
+    void applyOwn(const show::VerdictAsked&);
+    void applyOwn(const show::VerdictClosed&);
+    void applyOwn(const show::FocusStart&);
+    void applyOwn(const show::FocusDiscussion& focus);
+    void applyOwn(const show::CloseAfterLoadError&);
+    void draw();
+    void drawScoreBoard();
+    void drawOptionAccess();
+    void drawDiscussions();
 
     void revealAnswer();
     void resetScores();
-    void enableOptionFrames(bool enabled);
-    void passTurn();
-    void showOnePlayerScore();
-    void warnNext();
-    void clearPlayerChecks();
-    void clearDiscussionChecks();
+    void showPlayersChosen(int index);
     void hideGameMenus();
-    void showAllDisplayedNotice(int number);
-    // The discussions
-    void selectDiscussion(int index);
-    void jumpToPrinciple(int index);
-    void fillPrincipleList();
-    void resetDiscussionPanels();
 
     // Option handlers
     void onPlayersChosen(int index);
     void onPlayerOptionChosen(int index);
     void onDifficultyChosen(int index);
     void onLevelChosen(int index);
+    void onDiscussionChosen(int index);
+    void onPrincipleChosen(int index);
 
-    // Controls by their designer names
-    Panel3D* Panel3D1;
-    QLabel* Image1;
-    Panel3D* Panel3D2;
-    Panel3D* Panel3D10;
-    std::array<Panel3D*, 4> Panel3D6{};
-    std::array<QLabel*, 4> Label1{};
-    Panel3D* Panel3D15;
-    Panel3D* Panel3D11;
-    Frame3D* Frame3D2;
-    std::array<OptionButton*, 4> Option3D2{};
-    Frame3D* Frame3D6;
-    std::array<OptionButton*, 2> Option3D6{};
-    Panel3D* Panel3D12;
-    Frame3D* Frame3D3;
-    std::array<OptionButton*, 2> Option3D3{};
-    Panel3D* Panel3D13;
-    Frame3D* Frame3D1;
-    std::array<OptionButton*, 5> Option3D1{};
-    Frame3D* Frame3D4;
-    std::array<OptionButton*, 7> Option3D4{};
-    Panel3D* Panel3D14;
-    Frame3D* Frame3D5;
-    std::array<OptionButton*, 7> Option3D5{};
-    Command3D* Command3;
-    Command3D* Command1;
-    Command3D* Command2;
-    QFrame* Frame1;
-
-    int prepareDrawPass();
-    DrawOutcome drawNextQuestion();
-    void restoreAfterEmptyDraw(const quiz::QuizRound& round, const ScriptureGame& game);
-    void showDrawPass(int source);
-    void showDrawnQuestion();
-    QString pointInfo() const;
-    void scoreAnswer(bool right);
+    // Controls by their roles (object names are the designer's)
+    Panel3D* m_contentPanel;
+    QLabel* m_panelPicture;
+    Panel3D* m_titlePanel;
+    Panel3D* m_scoreArea;
+    std::array<Panel3D*, 4> m_scoreBoxes{};
+    std::array<QLabel*, 4> m_scoreLabels{};
+    Panel3D* m_percentGauge;
+    Panel3D* m_playersArea;
+    Frame3D* m_playersFrame;
+    std::array<OptionButton*, 4> m_playerCountOptions{};
+    Frame3D* m_playerOptionFrame;
+    std::array<OptionButton*, 2> m_playerOptionButtons{};
+    Panel3D* m_difficultyArea;
+    Frame3D* m_difficultyFrame;
+    std::array<OptionButton*, 2> m_difficultyOptions{};
+    Panel3D* m_levelArea;
+    Frame3D* m_levelFrame;
+    std::array<OptionButton*, 5> m_levelOptions{};
+    Frame3D* m_discussionFrame;
+    std::array<OptionButton*, 7> m_discussionOptions{};
+    Panel3D* m_principleArea;
+    Frame3D* m_principleFrame;
+    std::array<OptionButton*, 7> m_principleOptions{};
+    Command3D* m_startButton;
+    Command3D* m_exitButton;
+    Command3D* m_focusHolder;
+    QFrame* m_plainGround;
 
     void buildControls();
     void buildTitleAndQuestionArea();
@@ -166,27 +154,13 @@ private:
     void load();
     void loadModeBanks();
     void setUpReview();
-    bool loadBank(quiz::QuestionBank& bank);
     void loadIcon(const QString& name);
-    QColor frame1Color() const;
-    void freeOptions();
-    void showScore(int player);
-    void allowNext(bool allowed);
-    DrawOutcome drawSource(int source);
-    DrawOutcome pickDiscussionScripture();
-    bool settleDiscussion();
-    int discussionDrawBound() const;
+    QColor plainBackColor() const;
 
-    QMenu* mO;
     ScriptureActions m_actions;
-    std::array<quiz::QuestionBank, 4> m_banks;
-    quiz::QuestionBank m_discussions;
     QString m_iconFileName;
     QColor m_plainBack;
-    quiz::QuizRound m_round;
-    ScriptureGame m_game;
-    bool m_nextShown = false; // the Start button has become the Next button
-    bool m_nextAllowed = true;
+    ScriptureRound m_round;
     quiz::QuestionPanel* m_question = nullptr;
 };
 
