@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "CrosswordWindowFixture.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "support/TestMain.h"
 #include "widgets/OptionButton.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "CrosswordFixtures.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
 #include "support/TestMain.h"

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "CrosswordFixtures.h"
-#include "activities/crossword/CrosswordPuzzle.h"
-#include "activities/crossword/CrosswordWindowState.h"
+#include "activities/crossword/engine/CrosswordPuzzle.h"
+#include "activities/crossword/engine/CrosswordWindowState.h"
 #include "support/TestMain.h"
 
 using namespace korvel::crossword;

@@ -12,9 +12,9 @@
 
 #include "CrosswordWindowFixture.h"
 #include "activities/crossword/ClueListDelegate.h"
-#include "activities/crossword/CrosswordGrading.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordGrading.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/ActivityRegistry.h"

@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 
 #include "ClueListDelegate.h"
-#include "CrosswordPuzzleSources.h"
+#include "engine/CrosswordPuzzleSources.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "CrosswordWindowState.h"
+#include "engine/CrosswordWindowState.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;

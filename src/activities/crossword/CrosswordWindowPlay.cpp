@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
-#include "CrosswordGrading.h"
 #include "CrosswordWindow.h"
+#include "engine/CrosswordGrading.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
