@@ -516,23 +516,17 @@ void CrosswordWindow::load()
     disableLauncherButtons({5, 26, 27, 28});
     s.PendingActivity = 0;
     Option3D1[1]->select();
-    m_state.PuzzleSubject = 1;
     resetActivityState();
-    m_state.WordHelpLimit = DefaultWordHelpLimit;
+    m_round.open();
     showResultPanels(false);
     for (Panel3D* bar : Panel3D15)
         bar->hide();
-    m_state.UseButtonsGuard = NoPuzzleInUse;
-    m_state.PuzzleNumber = 0;
     for (int i = 0; i < MaxGridCells; ++i) {
-        QLabel* l = Label3[std::size_t(i)];
-        l->setAlignment(Qt::AlignCenter);
-        setLetterColor(i, paletteColor(1));
+        Label3[std::size_t(i)]->setAlignment(Qt::AlignCenter);
         Panel3D14[std::size_t(i)]->setVisible(i <= 103);
     }
     Option3D2[0]->setChecked(true);
     setPuzzleLevel(0);
-    m_state.ActiveList = 0;
     Panel3D16->setCaption(chooserCaption());
     const QColor plain = defaultColor();
     for (Panel3D* p :
@@ -578,7 +572,7 @@ void CrosswordWindow::resizeEvent(QResizeEvent* event)
 void CrosswordWindow::resetActivityState()
 {
     ActivityFrame::resetActivityState();
-    m_state.reset();
+    m_round.reset();
 }
 
 void CrosswordWindow::unload()
@@ -600,7 +594,8 @@ void CrosswordWindow::closeEvent(QCloseEvent* event)
 
 void CrosswordWindow::setPuzzleSubject(int index)
 {
-    m_state.PuzzleSubject = qint16(index == 0 ? 0 : 1);
+    m_round.chooseSubject(index == 0 ? CrosswordSubject::GospelRelated
+                                     : CrosswordSubject::AnySubject);
     m_actions.subject[0]->setChecked(index == 0);
     m_actions.subject[1]->setChecked(index != 0);
 }
@@ -612,7 +607,7 @@ void CrosswordWindow::setPuzzleLevel(int index)
     const double gridWidth = pxToTwips(container.width()) - 300;
     const double gridHeight = pxToTwips(container.height()) - 400;
     const CrosswordLevel level = index == 1 ? CrosswordLevel::Level2 : CrosswordLevel::Level1;
-    m_state.setPuzzleLevel(level);
+    m_round.chooseLevel(level);
     List1->clear();
     List2->clear();
     Panel3D7[0]->hide();
@@ -620,7 +615,7 @@ void CrosswordWindow::setPuzzleLevel(int index)
     const bool two = level == CrosswordLevel::Level2;
     m_actions.levels[1]->setChecked(two);
     m_actions.levels[0]->setChecked(!two);
-    const int columns = m_state.GridColumns;
+    const int columns = m_round.gridColumns();
     // Level 1 cells are square; they shrink where the container is relatively low, so that the
     // eight rows are never cut off.
     double cellWidth = gridWidth / columns;
@@ -633,8 +628,6 @@ void CrosswordWindow::setPuzzleLevel(int index)
         Panel3D* cell = Panel3D14[std::size_t(i)];
         QLabel* letter = Label3[std::size_t(i)];
         cell->setEnabled(two || i <= 103);
-        cell->setCaption(QString());
-        paintCell(i, paletteColor(15));
         if (two)
             cell->show();
         const int row = i / columns;
@@ -644,8 +637,6 @@ void CrosswordWindow::setPuzzleLevel(int index)
         const int top = twipsToPx(row * stepY);
         cell->setGeometry(left, top, twipsToPx((column + 1) * stepX) - left + 1,
                           twipsToPx((row + 1) * stepY) - top + 1);
-        if (!two)
-            letter->clear();
         // The letter sits in the lower part of its cell, centred across it whatever the font.
         letter->setGeometry(0, twipsToPx(0.3 * cellHeight), cell->width(),
                             cell->height() - twipsToPx(0.3 * cellHeight));
@@ -658,47 +649,25 @@ void CrosswordWindow::setPuzzleLevel(int index)
     const double ch = pxToTwips(container.height());
     place(Panel3D7[0], cw / 2 - totalWidth / 2, ch / 2 - totalHeight / 2, totalWidth + 15,
           totalHeight + 15);
-    m_state.SelectedEntry = 0;
-    m_state.SelectedDirection = 0;
-    m_state.HighlightDirection = 0;
+    drawGrid();
     Panel3D7[1]->show();
     Panel3D7[0]->show();
     shared::pointerNormal(m_ctx);
-}
-
-void CrosswordWindow::numberGridCells()
-{
-    const QList<GridCellMark> marks = m_state.Puzzle.numberGridCells(m_state.LastCellIndex);
-    for (int i = 0; i < marks.size() && i < MaxGridCells; ++i) {
-        if (marks.at(i).number > 0)
-            Panel3D14[std::size_t(i)]->setCaption(QString::number(marks.at(i).number));
-        if (marks.at(i).blocked)
-            paintCell(i, colorFromVb(BlockedColor));
-    }
 }
 
 void CrosswordWindow::fillClueLists()
 {
     const QSignalBlocker b1(List1);
     const QSignalBlocker b2(List2);
-    List2->addItems(m_state.Puzzle.downListItems());
-    List1->addItems(m_state.Puzzle.acrossListItems());
+    List2->addItems(m_round.puzzle().downListItems());
+    List1->addItems(m_round.puzzle().acrossListItems());
     List1->setCurrentRow(-1);
     List2->setCurrentRow(-1);
 }
 
-void CrosswordWindow::clearGrid()
-{
-    for (int i = 0; i < MaxGridCells; ++i) {
-        Panel3D14[std::size_t(i)]->setCaption(QString());
-        paintCell(i, paletteColor(15));
-        Label3[std::size_t(i)]->clear();
-    }
-}
-
 void CrosswordWindow::startPuzzle()
 {
-    if (!Command1->isEnabled())
+    if (!m_round.startAvailable() || m_held)
         return;
     statusBar1()->setPanelText(1, kCaption);
     m_ctx.state.ScratchText = QStringLiteral("S");
@@ -713,12 +682,8 @@ void CrosswordWindow::startPuzzle()
     m_actions.wordHelp->setEnabled(false);
     Label9->hide();
     showPuzzleChooser();
-    m_state.SelectedEntry = 0;
-    m_state.SelectedDirection = 0;
-    m_state.HighlightDirection = 0;
+    m_round.start();
     showRandomPuzzle();
-    m_state.PuzzlePhase = PhaseInPlay;
-    m_state.ActiveList = 0;
     Command1->setText(QStringLiteral("&Next"));
     m_actions.start->setVisible(false);
     m_actions.next->setVisible(true);
@@ -747,19 +712,18 @@ void CrosswordWindow::showRandomPuzzle()
         List1->clear();
         List2->clear();
     }
-    clearGrid();
-    const PuzzleDrawResult result = loadRandomPuzzle(
-        m_state, *m_ctx.services.random, m_ctx.folder,
-        [this](const QString& items) { shared::showAllDisplayedQuiet(m_ctx, items); });
-    if (result == PuzzleDrawResult::LoadError) {
-        shared::showLoadingError(m_ctx);
+    m_round.clearGrid();
+    drawGrid();
+    const CrosswordEffects drawn = m_round.drawPuzzle(*m_ctx.services.random, m_ctx.folder);
+    apply(drawn);
+    if (hasEffect<PuzzleLoadError>(drawn)) {
         // Nothing to use: taking the empty grid into play would call it solved at once.
         Command5->setEnabled(false);
         m_actions.usePuzzle->setEnabled(false);
         Command6->setFocus();
     } else {
         fillClueLists();
-        numberGridCells();
+        drawGrid();
     }
     shared::pointerNormal(m_ctx);
 }
@@ -776,7 +740,7 @@ void CrosswordWindow::nextPuzzle()
 
 void CrosswordWindow::usePuzzle()
 {
-    if (!Command5->isEnabled() || m_state.WordTotal == 0)
+    if (m_held || !m_round.usePuzzle())
         return;
     m_actions.viewWords->setEnabled(true);
     toolbar2()->setButtonEnabled(3, true);
@@ -787,20 +751,17 @@ void CrosswordWindow::usePuzzle()
     m_actions.wordHelpOption->setVisible(false);
     m_actions.wordHelp->setVisible(true);
     Command4->setText(QStringLiteral("&Word Help"));
-    if (m_state.WordHelpLimit > 0) {
-        m_state.WordHelpsLeft = m_state.WordHelpLimit;
+    if (m_round.wordHelpLimit() > 0) {
         Command4->setEnabled(true);
         m_actions.wordHelp->setEnabled(true);
     }
     Panel3D16->hide();
     setCheckEnabled(true);
     setInfo(QStringLiteral("Start"));
-    m_state.UseButtonsGuard = PuzzleInUse;
     Label9->show();
     for (QWidget* w : {static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3),
                        static_cast<QWidget*>(List1), static_cast<QWidget*>(List2)})
         setTabStop(w, true);
-    m_state.DownListIndex = NoDownListIndex;
     List1->setFocus();
 }
 
@@ -817,7 +778,6 @@ void CrosswordWindow::warnUseButtons()
                        QStringLiteral("Please click appropriate") + CR +
                            QStringLiteral("Button to begin the Activity."),
                        MessageIcon::Exclamation);
-    m_state.UseButtonsGuard = NoPuzzleInUse;
     if (!Command7->isHidden() && !Panel3D23->isHidden()) {
         Command7->setFocus();
         clearClueSelections();
@@ -841,7 +801,7 @@ void CrosswordWindow::disableTabStops()
         setTabStop(w, false);
     setTabStop(List1, false);
     setTabStop(List2, false);
-    if (m_state.UseButtonsGuard != AllWordsRevealed)
+    if (m_round.useButtonsGuard() != AllWordsRevealed)
         setFramesEnabled(false);
 }
 
@@ -878,23 +838,17 @@ void CrosswordWindow::setInfo(const QString& text)
 
 void CrosswordWindow::onStartFocused()
 {
-    setInfo(Command1->text() == QLatin1String("&Start") ? QStringLiteral("Information Panel")
-                                                        : QStringLiteral("Next Puzzle Button"));
-    if (m_state.UseButtonsGuard == AllWordsRevealed)
-        m_state.UseButtonsGuard = NoPuzzleInUse;
+    setInfo(m_round.started() ? QStringLiteral("Next Puzzle Button")
+                              : QStringLiteral("Information Panel"));
+    m_round.startFocused();
 }
 
 void CrosswordWindow::onExitFocused()
 {
-    if (m_state.ActiveList == 2 && m_state.DownListIndex >= 0 && m_state.DownListIndex <= 49) {
-        deselectListRow(2, m_state.DownListIndex);
-        const QColor cyan = paletteColor(11);
-        for (int i = 0; i <= m_state.LastCellIndex; ++i) {
-            if (Panel3D14[std::size_t(i)]->backColor() == cyan)
-                paintCell(i, paletteColor(15));
-        }
-        m_state.DownListIndex = NoDownListIndex;
-        m_state.SelectedDirection = 0;
+    const int row = m_round.leaveDownList();
+    if (row >= 0) {
+        deselectListRow(2, row);
+        drawGrid();
         Command4->setEnabled(false);
         m_actions.wordHelp->setEnabled(false);
     }
@@ -914,9 +868,8 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
             else if (watched == Command3)
                 setInfo(QStringLiteral("Check Button"));
             else if (watched == Command4)
-                setInfo(Command4->text() == QLatin1String("&Word Help Op")
-                            ? QStringLiteral("Word Help Option")
-                            : QStringLiteral("Word Help"));
+                setInfo(m_round.playing() ? QStringLiteral("Word Help")
+                                          : QStringLiteral("Word Help Option"));
             else if (watched == Command5) {
                 disableTabStops();
                 for (QWidget* w : {Command5, Command6, Command10, Command11})
@@ -939,8 +892,6 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == Command1)
             showResultPanels(false);
-        else if (watched == List1)
-            m_state.ListFocusMark = m_state.ListFocusMark == 3 ? 0 : 1;
     } else if (event->type() == QEvent::MouseButtonPress) {
         if (watched == List1->viewport())
             m_pressRow[0] = List1->currentRow();

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/CrosswordWindowState.h"
+#include "engine/CrosswordRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -51,7 +51,7 @@ public:
 
     void activate() override;
     QMenu* optionsMenu() const override { return mO; }
-    const CrosswordWindowState& state() const { return m_state; }
+    const CrosswordRound& round() const { return m_round; }
 
     // The content panel's designed size, in twips.
     static constexpr double DesignPanelWidth = 10920;
@@ -85,9 +85,7 @@ private:
     // The window and its states
     void setPuzzleLevel(int index);
     void setPuzzleSubject(int index);
-    void numberGridCells();
     void fillClueLists();
-    void clearGrid();
     void startPuzzle();
     void showPuzzleChooser();
     void usePuzzle();
@@ -116,6 +114,8 @@ private:
     void answerBoxClick();
     void answerBoxShiftArrow(bool down);
     void writeAnswerToGrid();
+    void moveOn(MoveOn move);
+    int selectedListRow() const;
     void focusAnswerBox();
     void clearClueSelections();
     void selectListRow(int list, int row);
@@ -123,7 +123,10 @@ private:
     QListWidget* clueList(int list) const;
     void paintCell(int cell, const QColor& back);
     void setLetterColor(int cell, const QColor& color);
-    QString letterAt(int cell) const;
+    void drawGrid();
+    static QColor shadeColor(CellShade shade);
+    static QColor letterColor(LetterShade shade);
+    void apply(const CrosswordEffects& list);
 
     // Word help
     QList<QWidget*> heldControls() const;
@@ -139,13 +142,12 @@ private:
 
     // The check
     void checkPuzzle();
-    void gradeAndPaint(int& correctPercent);
+    void showCheckBars();
     void showCheckErrors();
     void showSolved();
     void returnToIdle();
     void viewPuzzleWords();
     void showResultPanels(bool visible);
-    void hideCheckResults();
     void setResultLine(Panel3D* line, const QString& text);
 
     // A handler that lets events run defers a close asked for meanwhile to its end.
@@ -163,7 +165,7 @@ private:
     };
     static constexpr std::array<int, 3> HeldSideButtons{1, 2, 3};
 
-    CrosswordWindowState m_state;
+    CrosswordRound m_round;
     CrosswordActions m_actions;
     std::optional<HeldCommands> m_held;
     QMenu* mO = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
+#include "shell/EffectPlayer.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
@@ -29,10 +30,6 @@ constexpr int AnswerLetterTwipsDown = 200;
 constexpr int FullScreenExtraTwips = 300;
 constexpr int MaxListIndex = 49;
 
-CrosswordDirection direction(int d)
-{
-    return d == 1 ? CrosswordDirection::Across : CrosswordDirection::Down;
-}
 } // namespace
 
 QListWidget* CrosswordWindow::clueList(int list) const
@@ -60,11 +57,60 @@ void CrosswordWindow::setLetterColor(int cell, const QColor& color)
     l->setPalette(pal);
 }
 
-QString CrosswordWindow::letterAt(int cell) const
+void CrosswordWindow::drawGrid()
 {
-    if (cell < 0 || cell >= MaxGridCells)
-        return {};
-    return Label3[std::size_t(cell)]->text();
+    for (int i = 0; i < MaxGridCells; ++i) {
+        const CrosswordCell& c = m_round.cell(i);
+        const QString number = c.number > 0 ? QString::number(c.number) : QString();
+        Panel3D* cell = Panel3D14[std::size_t(i)];
+        if (cell->caption() != number)
+            cell->setCaption(number);
+        paintCell(i, shadeColor(c.shade));
+        QLabel* letter = Label3[std::size_t(i)];
+        if (letter->text() != c.letter)
+            letter->setText(c.letter);
+        setLetterColor(i, letterColor(c.letterShade));
+    }
+}
+
+QColor CrosswordWindow::shadeColor(CellShade shade)
+{
+    switch (shade) {
+    case CellShade::Plain:
+        break;
+    case CellShade::Highlighted:
+        return paletteColor(11);
+    case CellShade::Blocked:
+        return colorFromVb(BlockedColor);
+    case CellShade::EmptyInWord:
+        return paletteColor(13);
+    }
+    return paletteColor(15);
+}
+
+QColor CrosswordWindow::letterColor(LetterShade shade)
+{
+    switch (shade) {
+    case LetterShade::Normal:
+        break;
+    case LetterShade::Wrong:
+        return paletteColor(12);
+    case LetterShade::Blank:
+        return paletteColor(13);
+    }
+    return paletteColor(1);
+}
+
+void CrosswordWindow::apply(const CrosswordEffects& list)
+{
+    applyEffects(*this, list, [this](const auto& own) {
+        using Own = std::decay_t<decltype(own)>;
+        if constexpr (std::is_same_v<Own, HideCheckResults>) {
+            showResultPanels(false);
+        } else if constexpr (std::is_same_v<Own, PuzzleLoadError>) {
+            shared::showLoadingError(m_ctx);
+        }
+    });
 }
 
 void CrosswordWindow::selectListRow(int list, int row)
@@ -94,44 +140,30 @@ void CrosswordWindow::clearClueSelections()
 
 void CrosswordWindow::clueListClick(int list)
 {
-    CrosswordWindowState& s = m_state;
     QListWidget* l = clueList(list);
+    CrosswordEffects out;
+    const ClueChoice choice = m_round.chooseClue(list, l->currentRow(), out);
     // A press that brought the warning selects nothing while no puzzle is in use.
-    if (s.UseButtonsGuard == NoPuzzleInUse) {
+    if (choice.refused) {
         deselectListRow(list, l->currentRow());
         return;
     }
-    hideCheckResults();
+    apply(out);
     if (Command3D1->isHidden())
         Command3D1->show();
-    Command3D1->setText(QString());
-    if (list == 2) {
-        s.TypedAnswer.clear();
-        s.TypedLength = 0;
-    }
-    const int row = l->currentRow();
-    const QString item = row >= 0 ? l->item(row)->text() : QString();
-    if (leadingNumber(item) <= 0) {
+    Command3D1->setText(m_round.answerBoxText());
+    if (!choice.hasClue) {
         setInfo(QString());
         Label9->clear();
         return;
     }
-    const QString trimmed = item.mid(item.indexOf(QRegularExpression(QStringLiteral("[^ ]"))));
-    setInfo(trimmed.left(2) +
-            (list == 1 ? QStringLiteral(" - Across") : QStringLiteral(" - Down")));
-    if (list == 1) {
-        s.TypedAnswer.clear();
-        s.TypedLength = 0;
-    }
-    const int dash = item.indexOf(QLatin1Char('-'));
-    const QString clue = dash >= 0 ? item.mid(dash + 2) : QString();
-    Label9->setText(QStringLiteral(" ") + clue + QStringLiteral(":"));
+    setInfo(choice.info);
+    Label9->setText(QStringLiteral(" ") + choice.clue + QStringLiteral(":"));
     // The box follows the clue text, inside the strip.
     const double textTwips =
         pxToTwips(QFontMetrics(Label9->font()).horizontalAdvance(Label9->text())) * 1.0;
-    const CrosswordEntry& entry = s.Puzzle.entry(direction(list), row + 1);
-    const QString answer = entry.answer.trimmed();
-    double width = answer.size() * (list == 1 ? AnswerLetterTwipsAcross : AnswerLetterTwipsDown);
+    double width =
+        choice.answerLetters * (list == 1 ? AnswerLetterTwipsAcross : AnswerLetterTwipsDown);
     if (width < 600)
         width = 700;
     if (m_ctx.state.DisplayMode == 0)
@@ -143,49 +175,36 @@ void CrosswordWindow::clueListClick(int list)
     Command3D1->setGeometry(twipsToPx(left), Command3D1->y(), twipsToPx(width),
                             Command3D1->height());
     Command3D1->show();
-    s.SelectedEntry = qint16(row + 1);
-    (list == 1 ? s.AcrossListIndex : s.DownListIndex) = qint16(row);
-    s.SelectedAnswer = entry.answer;
-    s.SelectedDirection = qint16(list);
-    highlightSelectedWord();
-    s.ActiveList = qint16(list);
+    drawGrid();
 }
 
 void CrosswordWindow::clueListFocus(int list)
 {
-    CrosswordWindowState& s = m_state;
-    s.ActiveList = qint16(list);
+    m_round.focusList(list);
     if (list == 1)
-        deselectListRow(2, s.DownListIndex);
+        deselectListRow(2, m_round.downListIndex());
     else
-        deselectListRow(1, s.AcrossListIndex);
-    if (s.UseButtonsGuard == NoPuzzleInUse) {
+        deselectListRow(1, m_round.acrossListIndex());
+    if (m_round.useButtonsGuard() == NoPuzzleInUse) {
         warnUseButtons();
         return;
     }
     clueListClick(list);
     if (list == 1) {
-        if (s.DownListIndex == NoDownListIndex) {
+        if (m_round.entersAcrossAfresh()) {
             selectListRow(1, 0);
-            s.AcrossListIndex = 0;
-            s.DownListIndex = 0;
             // The player lands in the answer box on Across clue 1, nothing typed.
-            s.PendingKey = 13;
+            m_round.enterAcrossAfresh();
             focusAnswerBox();
         }
-        s.SelectedDirection = 1;
-        if (s.ListFocusMark != FocusFromGridOrCheck)
-            s.ListFocusMark = 0;
+        m_round.settleListFocus(1);
         disableTabStops();
     } else {
-        if (s.EnterDownListMark == EnterDownList) {
-            s.EnterDownListMark = 0;
+        if (m_round.settleListFocus(2))
             selectListRow(2, 0);
-        }
-        s.SelectedDirection = 2;
         enableListTabStops();
     }
-    if (s.WordHelpsLeft > 0) {
+    if (m_round.wordHelpsLeft() > 0) {
         Command4->setEnabled(true);
         m_actions.wordHelp->setEnabled(true);
     }
@@ -195,11 +214,11 @@ void CrosswordWindow::clueListKey(int list, int code)
 {
     if (list == 1 && code == 9) {
         enableListTabStops();
-        m_state.EnterDownListMark = EnterDownList;
+        m_round.markDownListEntry();
         List2->setFocus(Qt::TabFocusReason);
         return;
     }
-    m_state.PendingKey = qint16(code);
+    m_round.queueKey(code);
     focusAnswerBox();
 }
 
@@ -215,110 +234,37 @@ void CrosswordWindow::focusAnswerBox()
 
 void CrosswordWindow::gridCellClick(int cell)
 {
-    if (m_state.UseButtonsGuard == NoPuzzleInUse) {
+    CrosswordEffects out;
+    const CellChoice choice = m_round.chooseCell(cell, out);
+    if (choice.refused) {
         warnUseButtons();
         return;
     }
-    m_state.ListFocusMark = FocusFromGridOrCheck;
-    if (leadingNumber(Panel3D14[std::size_t(cell)]->caption()) >= 1)
-        selectWordAtCell(cell);
-}
-
-void CrosswordWindow::selectWordAtCell(int cell)
-{
-    CrosswordWindowState& s = m_state;
-    hideCheckResults();
-    s.SelectedDirection = 0;
-    Command3D1->show();
-    Command3D1->setText(QString());
-    s.TypedAnswer.clear();
-    s.TypedLength = 0;
-    const int n = leadingNumber(Panel3D14[std::size_t(cell)]->caption());
-    const int across = s.Puzzle.findEntry(CrosswordDirection::Across, n);
-    const int down = s.Puzzle.findEntry(CrosswordDirection::Down, n);
-    int list = across > 0 ? 1 : 0;
-    if (down > 0 && (across == 0 || (s.LastCellNumber == n && s.DownNextAtLastCell)))
-        list = 2;
-    s.LastCellNumber = qint16(n);
-    s.DownNextAtLastCell = across > 0 && down > 0 && list == 1;
-    if (list == 0)
+    if (!choice.numbered)
         return;
-    const int index = list == 1 ? across : down;
-    s.SelectedEntry = qint16(index);
-    s.SelectedDirection = qint16(list);
-    s.SelectedAnswer = s.Puzzle.entry(direction(list), index).answer;
-    selectListRow(list, index - 1);
-    highlightSelectedWord();
-    clueList(list)->setFocus(Qt::OtherFocusReason);
-}
-
-void CrosswordWindow::highlightSelectedWord()
-{
-    CrosswordWindowState& s = m_state;
-    const int columns = s.GridColumns;
-    if (s.HighlightDirection == 1) {
-        for (int c = s.HighlightStart; c <= s.HighlightStart + s.HighlightSpan; ++c)
-            paintCell(c, paletteColor(15));
-    } else if (s.HighlightDirection == 2 && columns > 0) {
-        for (int c = s.HighlightStart; c <= s.HighlightSpan; c += columns)
-            paintCell(c, paletteColor(15));
-    }
-    const CrosswordDirection d =
-        s.SelectedDirection == 1 ? CrosswordDirection::Across : CrosswordDirection::Down;
-    const CrosswordEntry& e = s.Puzzle.entry(d, s.SelectedEntry);
-    const int start = e.start();
-    const int n = int(e.answer.size());
-    s.HighlightStart = qint16(start);
-    if (d == CrosswordDirection::Across) {
-        s.HighlightSpan = qint16(n - 1);
-        s.HighlightDirection = 1;
-    } else {
-        s.HighlightSpan = qint16(start + (n - 1) * columns);
-        s.HighlightDirection = 2;
-    }
-    for (int c : CrosswordPuzzle::wordCells(e, d, columns))
-        paintCell(c, paletteColor(11));
+    apply(out);
+    Command3D1->show();
+    Command3D1->setText(m_round.answerBoxText());
+    drawGrid();
+    if (choice.list == 0)
+        return;
+    selectListRow(choice.list, choice.row);
+    drawGrid();
+    clueList(choice.list)->setFocus(Qt::OtherFocusReason);
 }
 
 void CrosswordWindow::typeAnswerKey(int code)
 {
-    CrosswordWindowState& s = m_state;
-    s.ListFocusMark = 0;
-    if (code >= 14 && code <= 64)
-        return;
-    hideCheckResults();
-    int k = code;
-    if (s.PendingKey > 0)
-        k = s.PendingKey;
-    // Enter or no key types nothing, nor does any control character but Backspace.
-    const bool control = (k < 32 && k != 8) || k == 127;
-    if (s.PendingKey == 13 || k == 0 || control) {
-        s.PendingKey = 0;
-        return;
-    }
-    if (k == 8) {
-        if (s.TypedAnswer.isEmpty()) {
-            s.PendingKey = 0;
-            return;
-        }
-        s.TypedAnswer = s.TypedAnswer.left(s.TypedLength - 1);
-    } else if (s.TypedLength >= s.SelectedAnswer.size()) {
-        if (k != 32)
-            m_ctx.services.sound->beep();
-        s.PendingKey = 0;
-        return;
-    } else {
-        s.TypedAnswer += QChar(k).toUpper();
-    }
-    Command3D1->setText(s.TypedAnswer);
-    s.TypedLength = qint16(s.TypedAnswer.size());
-    s.PendingKey = 0;
+    const QString before = m_round.answerBoxText();
+    apply(m_round.typeKey(code));
+    if (m_round.answerBoxText() != before)
+        Command3D1->setText(m_round.answerBoxText());
 }
 
 void CrosswordWindow::answerBoxShiftArrow(bool down)
 {
-    QListWidget* l = clueList(m_state.SelectedDirection == 1 ? 1 : 2);
-    const int list = l == List1 ? 1 : 2;
+    const int list = m_round.selectedDirection() == 1 ? 1 : 2;
+    QListWidget* l = clueList(list);
     l->setFocus(Qt::OtherFocusReason);
     const int row = l->currentRow();
     if (down && row + 1 < l->count())
@@ -329,54 +275,47 @@ void CrosswordWindow::answerBoxShiftArrow(bool down)
 
 void CrosswordWindow::answerBoxClick()
 {
-    if (!Command3D1->text().isEmpty()) {
+    if (!m_round.answerBoxText().isEmpty()) {
         writeAnswerToGrid();
         return;
     }
-    clueList(m_state.SelectedDirection == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
-    m_state.TypedAnswer.clear();
-    m_state.WrittenAnswer.clear();
-    m_state.TypedLength = 0;
+    clueList(m_round.selectedDirection() == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
+    m_round.clearTyping();
+}
+
+int CrosswordWindow::selectedListRow() const
+{
+    return clueList(m_round.selectedDirection() == 1 ? 1 : 2)->currentRow();
 }
 
 void CrosswordWindow::writeAnswerToGrid()
 {
-    CrosswordWindowState& s = m_state;
-    s.WrittenAnswer = Command3D1->text();
-    const CrosswordDirection d =
-        s.SelectedDirection == 1 ? CrosswordDirection::Across : CrosswordDirection::Down;
-    const QList<int> cells = s.Puzzle.wordCells(d, s.SelectedEntry, s.GridColumns);
-    for (int k = 0; k < cells.size(); ++k) {
-        const int c = cells.at(k);
-        if (c < 0 || c >= MaxGridCells)
-            continue;
-        setLetterColor(c, paletteColor(1));
-        Label3[std::size_t(c)]->setText(k < s.WrittenAnswer.size() ? QString(s.WrittenAnswer.at(k))
-                                                                   : QString());
-        if (s.ActiveList == RevealListMark)
-            paintCell(c, paletteColor(15));
+    moveOn(m_round.writeAnswer(selectedListRow()));
+}
+
+void CrosswordWindow::moveOn(MoveOn move)
+{
+    drawGrid();
+    switch (move) {
+    case MoveOn::Stay:
+        break;
+    case MoveOn::NextAcross:
+        selectListRow(1, List1->currentRow() + 1);
+        List1->setFocus(Qt::OtherFocusReason);
+        break;
+    case MoveOn::EnterDownList:
+        List2->setFocus(Qt::OtherFocusReason);
+        break;
+    case MoveOn::NextDown:
+        selectListRow(2, List2->currentRow() + 1);
+        List2->setFocus(Qt::OtherFocusReason);
+        break;
+    case MoveOn::FirstAcross:
+        selectListRow(1, 0);
+        List1->setFocus(Qt::OtherFocusReason);
+        break;
     }
-    if (s.RevealAllMark != RevealingAll) {
-        if (d == CrosswordDirection::Across) {
-            if (List1->currentRow() + 1 < List1->count()) {
-                selectListRow(1, List1->currentRow() + 1);
-                List1->setFocus(Qt::OtherFocusReason);
-            } else {
-                s.EnterDownListMark = EnterDownList;
-                List2->setFocus(Qt::OtherFocusReason);
-            }
-        } else if (List2->currentRow() + 1 < List2->count()) {
-            selectListRow(2, List2->currentRow() + 1);
-            List2->setFocus(Qt::OtherFocusReason);
-        } else {
-            selectListRow(1, 0);
-            List1->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    s.TypedAnswer.clear();
-    s.WrittenAnswer.clear();
-    Command3D1->setText(QString());
-    s.TypedLength = 0;
+    Command3D1->setText(m_round.answerBoxText());
 }
 
 // Word help
@@ -441,8 +380,6 @@ void CrosswordWindow::openWordHelpPanel(bool fromWordHelpButton)
     m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
     Panel3D23->show();
     Panel3D23->raise();
-    if (fromWordHelpButton)
-        m_state.ListFocusMark = 0;
     // While the panel is open nothing else can be done: a puzzle drawn or taken into use under
     // it would change what its OK gives back.
     holdCommands(Command7);
@@ -455,7 +392,7 @@ void CrosswordWindow::openWordHelpPanel(bool fromWordHelpButton)
 
 void CrosswordWindow::wordHelpButtonClick()
 {
-    if (Command4->text() == QLatin1String("&Word Help Op"))
+    if (!m_round.playing())
         openWordHelpPanel(true);
     else
         useWordHelp();
@@ -463,14 +400,8 @@ void CrosswordWindow::wordHelpButtonClick()
 
 void CrosswordWindow::changeWordHelpLimit(int step)
 {
-    int limit = m_state.WordHelpLimit + step;
-    if (limit > MaxWordHelpLimit)
-        limit = 0;
-    if (limit < 0)
-        limit = MaxWordHelpLimit;
-    m_state.WordHelpLimit = qint16(limit);
-    m_state.WordHelpsLeft = qint16(limit);
-    Panel3D24->setCaption(QString::number(limit));
+    m_round.changeWordHelpLimit(step);
+    Panel3D24->setCaption(QString::number(m_round.wordHelpLimit()));
 }
 
 void CrosswordWindow::closeWordHelpPanel()
@@ -501,13 +432,12 @@ void CrosswordWindow::moveDownListOn()
 
 void CrosswordWindow::useWordHelp()
 {
-    CrosswordWindowState& s = m_state;
-    s.ListFocusMark = 0;
     const QString title = QStringLiteral("Word Help");
     const auto backToList = [&] {
-        clueList(s.ActiveList == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
+        clueList(m_round.activeList() == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
     };
-    if (s.WordHelpsLeft < 1) {
+    switch (m_round.askWordHelp()) {
+    case WordHelpAsk::NoneLeft:
         shared::messageBox(m_ctx, title,
                            QStringLiteral("Sorry!  All of your Word Helps") + CR +
                                QStringLiteral("have been used for this puzzle!"),
@@ -516,34 +446,29 @@ void CrosswordWindow::useWordHelp()
         Command4->setEnabled(false);
         m_actions.wordHelp->setEnabled(false);
         return;
-    }
-    // Only a selected word of a puzzle in play can be revealed.
-    if (s.UseButtonsGuard != PuzzleInUse || s.SelectedDirection == 0 || s.SelectedEntry == 0) {
+    case WordHelpAsk::NothingSelected:
         backToList();
         return;
+    case WordHelpAsk::Ask:
+        break;
     }
     statusBar1()->setPanelText(1, title);
+    const int left = m_round.wordHelpsLeft();
     const MessageAnswer answer = shared::messageBox(
         m_ctx, title,
         QStringLiteral("Are you sure you really") + CR + QStringLiteral("want to see this word?") +
-            CR + QStringLiteral("You have ") + QString::number(s.WordHelpsLeft) +
-            (s.WordHelpsLeft == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!")),
+            CR + QStringLiteral("You have ") + QString::number(left) +
+            (left == 1 ? QStringLiteral(" Help left!") : QStringLiteral(" Helps left!")),
         MessageIcon::Critical, MessageButtons::YesNo, 1);
     if (answer != MessageAnswer::Yes) {
         backToList();
-        if (s.ActiveList != 1)
+        if (m_round.activeList() != 1)
             moveDownListOn();
         statusBar1()->setPanelText(1, windowTitle());
         return;
     }
-    s.WordHelpsLeft -= 1;
-    Command3D1->setText(QString());
-    const CrosswordDirection d =
-        s.SelectedDirection == 1 ? CrosswordDirection::Across : CrosswordDirection::Down;
-    s.TypedAnswer = s.Puzzle.entry(d, s.SelectedEntry).answer.toUpper();
-    Command3D1->setText(s.TypedAnswer);
-    writeAnswerToGrid();
-    if (s.SelectedDirection == 2)
+    moveOn(m_round.revealSelectedWord(selectedListRow()));
+    if (m_round.selectedDirection() == 2)
         moveDownListOn();
     statusBar1()->setPanelText(1, windowTitle());
 }
@@ -556,14 +481,6 @@ void CrosswordWindow::showResultPanels(bool visible)
         line->setVisible(visible);
 }
 
-void CrosswordWindow::hideCheckResults()
-{
-    if (m_state.PuzzlePhase != PhaseResultsShown)
-        return;
-    showResultPanels(false);
-    m_state.PuzzlePhase = PhaseInPlay;
-}
-
 void CrosswordWindow::setResultLine(Panel3D* line, const QString& text)
 {
     line->setCaption(QString());
@@ -571,62 +488,36 @@ void CrosswordWindow::setResultLine(Panel3D* line, const QString& text)
     line->setCaption(text);
 }
 
-void CrosswordWindow::gradeAndPaint(int& correctPercent)
+void CrosswordWindow::showCheckBars()
 {
-    CrosswordWindowState& s = m_state;
-    QStringList letters;
-    for (int i = 0; i < MaxGridCells; ++i)
-        letters.append(letterAt(i));
-    const CrosswordGrading g = gradeCrossword(s.Puzzle, s.level(), letters);
-    s.CorrectCount = qint16(g.correctCount);
-    s.WrongCount = qint16(g.wrongCount);
-    s.BlankCount = qint16(g.blankCount);
-    for (int i = 0; i < g.cells.size(); ++i) {
-        switch (g.cells.at(i)) {
-        case CellGrade::Blocked:
-            break;
-        case CellGrade::Unused:
-            break;
-        case CellGrade::EmptyInWord:
-            paintCell(i, paletteColor(13));
-            break;
-        case CellGrade::WrongLetter:
-            setLetterColor(i, paletteColor(12));
-            break;
-        case CellGrade::CorrectLetter:
-            setLetterColor(i, paletteColor(1));
-            break;
-        case CellGrade::BlankLetter:
-            setLetterColor(i, paletteColor(13));
-            break;
-        }
-    }
-    const int total = s.WordTotal;
-    if (total > 0) {
-        Panel3D15[2]->setFloodPercent(checkPercentage(g.blankCount, total));
-        Panel3D15[1]->setFloodPercent(checkPercentage(g.wrongCount, total));
-        correctPercent = checkPercentage(g.correctCount, total);
-        // The percentage turns white only over a mostly filled bar; kept from the last check
-        // when no word is correct.
-        if (g.correctCount > 0)
-            Panel3D15[0]->setForeColor(paletteColor(correctPercent > 50 ? 15 : 0));
-        Panel3D15[0]->setFloodPercent(correctPercent);
-    }
+    const int total = m_round.wordTotal();
+    if (total <= 0)
+        return;
+    const int correct = m_round.correctCount();
+    Panel3D15[2]->setFloodPercent(checkPercentage(m_round.blankCount(), total));
+    Panel3D15[1]->setFloodPercent(checkPercentage(m_round.wrongCount(), total));
+    const int correctPercent = checkPercentage(correct, total);
+    // The percentage turns white only over a mostly filled bar; kept from the last check when no
+    // word is correct.
+    if (correct > 0)
+        Panel3D15[0]->setForeColor(paletteColor(correctPercent > 50 ? 15 : 0));
+    Panel3D15[0]->setFloodPercent(correctPercent);
 }
 
 void CrosswordWindow::checkPuzzle()
 {
-    if (!Command3->isEnabled() && m_state.PuzzlePhase != PhaseLoaded)
+    // The word help panel holds Check with every other command while it is open.
+    const bool checkEnabled = m_round.playing() && !m_held;
+    if (!checkEnabled && m_round.puzzlePhase() != PhaseLoaded)
         return;
     const BusyScope busy(*this);
     const QFont rememberedFont = Panel3D12->font();
-    if (m_state.PuzzlePhase == PhaseLoaded || m_state.WordTotal == 0) {
+    if (!m_round.checkable()) {
         statusBar1()->setPanelText(1, windowTitle());
         return;
     }
     statusBar1()->setPanelText(1, QStringLiteral("Checking Puzzle"));
     shared::pointerBusy(m_ctx);
-    m_state.ListFocusMark = FocusFromGridOrCheck;
     showResultPanels(false);
     Panel3D12->setFontSize(m_ctx.state.DisplayMode == 0 ? 14 : 11);
     Panel3D12->setForeColor(paletteColor(0));
@@ -636,22 +527,12 @@ void CrosswordWindow::checkPuzzle()
         bar->setFloodPercent(0);
         bar->show();
     }
-    for (int i = 0; i <= m_state.LastCellIndex; ++i) {
-        if (Panel3D14[std::size_t(i)]->backColor() != colorFromVb(BlockedColor))
-            paintCell(i, paletteColor(15));
-        if (!letterAt(i).isEmpty())
-            setLetterColor(i, paletteColor(1));
-    }
-    int correctPercent = 0;
-    gradeAndPaint(correctPercent);
+    const CrosswordEffects graded = m_round.check();
+    drawGrid();
+    showCheckBars();
     // The bars are painted before the window waits.
     Panel3D12->repaint();
-    if (m_state.WrongCount > 0)
-        shared::playIncorrectSound(m_ctx);
-    if (m_state.WrongCount != 0 || m_state.BlankCount != 0)
-        shared::waitTwoSeconds(m_ctx);
-    else
-        shared::waitOneSecond(m_ctx);
+    apply(graded);
     for (Panel3D* bar : Panel3D15)
         bar->hide();
     if (m_ctx.state.DisplayMode == 9)
@@ -660,8 +541,9 @@ void CrosswordWindow::checkPuzzle()
     Panel3D12->setAlignment(Qt::AlignCenter);
     setInfo(QString());
     shared::runEvents();
-    setResultLine(Panel3D19, QStringLiteral("Correct = ") + QString::number(m_state.CorrectCount));
-    if (m_state.WrongCount != 0 || m_state.BlankCount != 0)
+    setResultLine(Panel3D19,
+                  QStringLiteral("Correct = ") + QString::number(m_round.correctCount()));
+    if (m_round.wrongCount() != 0 || m_round.blankCount() != 0)
         showCheckErrors();
     else
         showSolved();
@@ -670,32 +552,27 @@ void CrosswordWindow::checkPuzzle()
 
 void CrosswordWindow::showCheckErrors()
 {
-    CrosswordWindowState& s = m_state;
     Panel3D20->setForeColor(paletteColor(12));
     Panel3D21->setForeColor(paletteColor(13));
-    setResultLine(Panel3D20, QStringLiteral("Wrong = ") + QString::number(s.WrongCount));
-    setResultLine(Panel3D21, QStringLiteral("Blank = ") + QString::number(s.BlankCount));
+    setResultLine(Panel3D20, QStringLiteral("Wrong = ") + QString::number(m_round.wrongCount()));
+    setResultLine(Panel3D21, QStringLiteral("Blank = ") + QString::number(m_round.blankCount()));
     Panel3D12->repaint();
-    shared::waitTwoSeconds(m_ctx);
-    shared::pointerNormal(m_ctx);
+    apply(m_round.settleCheckErrors());
     showResultPanels(true);
-    s.PuzzlePhase = PhaseResultsShown;
-    s.PendingKey = 0;
-    s.TypedAnswer.clear();
-    s.TypedLength = 0;
-    if (s.SelectedDirection == 0)
+    if (m_round.selectedDirection() == 0)
         return;
-    highlightSelectedWord();
-    if (s.SelectedDirection == 2) {
+    drawGrid();
+    if (m_round.selectedDirection() == 2) {
         List2->setFocus(Qt::OtherFocusReason);
-        if (s.DownListIndex >= 0 && s.DownListIndex <= MaxListIndex)
-            selectListRow(2, s.DownListIndex);
+        const int row = m_round.downListIndex();
+        if (row >= 0 && row <= MaxListIndex)
+            selectListRow(2, row);
         // The Down-arrow key the check queues for the Down list: one clue on.
         moveDownListOn();
     } else {
         List1->setFocus(Qt::OtherFocusReason);
-        if (s.AcrossListIndex >= 0)
-            selectListRow(1, s.AcrossListIndex);
+        if (m_round.acrossListIndex() >= 0)
+            selectListRow(1, m_round.acrossListIndex());
     }
     shared::pointerNormal(m_ctx);
 }
@@ -719,8 +596,8 @@ void CrosswordWindow::showSolved()
     shared::waitOneSecond(m_ctx);
     shared::runEvents();
     Panel3D7[0]->show();
+    m_round.finishSolved();
     returnToIdle();
-    m_state.UseButtonsGuard = NoPuzzleInUse;
     for (QWidget* w : {static_cast<QWidget*>(Panel3D19), static_cast<QWidget*>(Panel3D20),
                        static_cast<QWidget*>(Panel3D21), static_cast<QWidget*>(Panel3D27)})
         w->hide();
@@ -745,7 +622,6 @@ void CrosswordWindow::returnToIdle()
     for (QAction* a : {m_actions.wordHelp, m_actions.level, m_actions.wordHelpOption})
         a->setEnabled(true);
     showResultPanels(true);
-    m_state.ActiveList = 0;
     enableMainTabStops();
     setTabStop(List1, false);
     setTabStop(List2, false);
@@ -756,48 +632,34 @@ void CrosswordWindow::returnToIdle()
 
 void CrosswordWindow::viewPuzzleWords()
 {
-    CrosswordWindowState& s = m_state;
-    if (!m_actions.viewWords->isEnabled())
+    if (!m_round.playing() || m_held)
         return;
     const BusyScope busy(*this);
     checkPuzzle();
-    s.SavedActiveList = s.ActiveList;
-    s.ActiveList = RevealListMark;
-    if (s.WrongCount == 0 && s.BlankCount == 0 && s.WordTotal > 0)
+    bool ask = false;
+    apply(m_round.offerReveal(ask));
+    if (!ask)
         return;
-    shared::playIncorrectSound(m_ctx);
     const MessageAnswer answer = shared::messageBox(
         m_ctx, QStringLiteral("View Puzzle Words"),
         QStringLiteral("Are you giving up and") + CR + QStringLiteral("do you really want to see") +
             CR + QStringLiteral("all of the puzzle words?"),
         MessageIcon::Critical, MessageButtons::YesNo, 1);
     if (answer != MessageAnswer::Yes) {
-        s.ActiveList = s.SavedActiveList;
-        clueList(s.SavedActiveList == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
+        m_round.declineReveal();
+        clueList(m_round.savedActiveList() == 1 ? 1 : 2)->setFocus(Qt::OtherFocusReason);
         return;
     }
     shared::pointerBusy(m_ctx);
     m_ctx.state.ScratchText.clear();
-    s.UseButtonsGuard = AllWordsRevealed;
-    s.RevealAllMark = RevealingAll;
     Command3D1->hide();
     Label9->hide();
-    for (int d : {1, 2}) {
-        s.SelectedDirection = qint16(d);
-        for (int i = 1; i <= s.Puzzle.count(direction(d)); ++i) {
-            s.SelectedEntry = qint16(i);
-            s.TypedAnswer = s.Puzzle.entry(direction(d), i).answer.toUpper();
-            Command3D1->setText(s.TypedAnswer);
-            writeAnswerToGrid();
-        }
-    }
-    Command3D1->setText(QString());
+    m_round.revealAll();
+    drawGrid();
+    Command3D1->setText(m_round.answerBoxText());
     shared::runEvents();
     returnToIdle();
     showResultPanels(false);
-    s.RevealAllMark = 0;
-    s.SelectedEntry = 0;
-    s.SelectedDirection = 0;
     shared::pointerNormal(m_ctx);
 }
 

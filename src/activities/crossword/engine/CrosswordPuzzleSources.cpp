@@ -10,6 +10,46 @@ namespace korvel::crossword {
 static_assert(bounds::PuzzleRecords >= 1 + MaxDownEntries + 1 + MaxAcrossEntries,
               "a puzzle's byte bound holds every record the window reads");
 
+namespace {
+std::size_t levelIndex(CrosswordLevel level)
+{
+    return level == CrosswordLevel::Level2 ? 1 : 0;
+}
+} // namespace
+
+void PuzzlePools::clear()
+{
+    for (auto* pools : {&builtIn, &file}) {
+        for (quiz::DrawWithoutRepeat& pool : *pools) {
+            pool.resize(PuzzlesPerLevel);
+            pool.clear();
+        }
+    }
+    for (auto& failed : failedFiles)
+        failed.fill(false);
+}
+
+quiz::DrawWithoutRepeat& PuzzlePools::pool(CrosswordSubject subject, CrosswordLevel level)
+{
+    return subject == CrosswordSubject::AnySubject ? builtIn.at(levelIndex(level))
+                                                   : file.at(levelIndex(level));
+}
+
+const quiz::DrawWithoutRepeat& PuzzlePools::pool(CrosswordSubject subject,
+                                                 CrosswordLevel level) const
+{
+    return subject == CrosswordSubject::AnySubject ? builtIn.at(levelIndex(level))
+                                                   : file.at(levelIndex(level));
+}
+
+int PuzzlePools::failedCount(CrosswordLevel level) const
+{
+    int n = 0;
+    for (bool failed : failedFiles.at(levelIndex(level)))
+        n += failed ? 1 : 0;
+    return n;
+}
+
 CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QString& name,
                                          CrosswordLevel level)
 {
@@ -33,33 +73,30 @@ int drawFromPool(quiz::DrawWithoutRepeat& pool, RandomSource& random,
     return pool.draw(random);
 }
 
-PuzzleDrawResult loadGospelPuzzleFile(CrosswordWindowState& state, RandomSource& random,
-                                      const ProgramFolder& folder,
+PuzzleDrawResult loadGospelPuzzleFile(PuzzlePools& pools, CrosswordLevel level, DrawnPuzzle& drawn,
+                                      RandomSource& random, const ProgramFolder& folder,
                                       const std::function<void(const QString&)>& allDisplayed)
 {
-    const CrosswordLevel level = state.level();
     const std::size_t l = level == CrosswordLevel::Level2 ? 1 : 0;
-    quiz::DrawWithoutRepeat& pool = state.Pools.pool(CrosswordSubject::GospelRelated, level);
+    quiz::DrawWithoutRepeat& pool = pools.pool(CrosswordSubject::GospelRelated, level);
     for (;;) {
         const int number = drawFromPool(pool, random, allDisplayed);
-        state.PuzzleNumber = qint16(number);
-        state.PuzzleFileName = puzzleFileName(level, number);
-        CrosswordPuzzleFileResult read = readPuzzleFile(folder, state.PuzzleFileName, level);
+        drawn.number = qint16(number);
+        drawn.fileName = puzzleFileName(level, number);
+        CrosswordPuzzleFileResult read = readPuzzleFile(folder, drawn.fileName, level);
         if (read.ok()) {
-            state.Pools.failedFiles.at(l).fill(false);
-            state.Puzzle = read.puzzle;
-            state.takeCounts();
+            pools.failedFiles.at(l).fill(false);
+            drawn.puzzle = read.puzzle;
             return PuzzleDrawResult::Loaded;
         }
         if (number >= 1 && number <= PuzzlesPerLevel)
-            state.Pools.failedFiles.at(l).at(std::size_t(number - 1)) = true;
+            pools.failedFiles.at(l).at(std::size_t(number - 1)) = true;
         // Every file of the level failed: give up, and let the next try start a fresh cycle
         // rather than announce as shown puzzles that never were.
-        if (number < 1 || state.Pools.failedCount(level) == PuzzlesPerLevel) {
-            state.Pools.failedFiles.at(l).fill(false);
+        if (number < 1 || pools.failedCount(level) == PuzzlesPerLevel) {
+            pools.failedFiles.at(l).fill(false);
             pool.clear();
-            state.Puzzle.clear();
-            state.takeCounts();
+            drawn.puzzle.clear();
             return PuzzleDrawResult::LoadError;
         }
     }
@@ -74,22 +111,20 @@ QString puzzleFileName(CrosswordLevel level, int number)
     return stem + QString::number(number) + QStringLiteral(".Fil");
 }
 
-PuzzleDrawResult loadRandomPuzzle(CrosswordWindowState& state, RandomSource& random,
+PuzzleDrawResult loadRandomPuzzle(PuzzlePools& pools, CrosswordSubject subject,
+                                  CrosswordLevel level, DrawnPuzzle& drawn, RandomSource& random,
                                   const ProgramFolder& folder,
                                   const std::function<void(const QString&)>& allDisplayed)
 {
-    state.Puzzle.clear();
-    state.takeCounts();
+    drawn.puzzle.clear();
     random.reseed();
-    if (state.subject() == CrosswordSubject::GospelRelated)
-        return loadGospelPuzzleFile(state, random, folder, allDisplayed);
+    if (subject == CrosswordSubject::GospelRelated)
+        return loadGospelPuzzleFile(pools, level, drawn, random, folder, allDisplayed);
 
-    const CrosswordLevel level = state.level();
     const int number =
-        drawFromPool(state.Pools.pool(CrosswordSubject::AnySubject, level), random, allDisplayed);
-    state.PuzzleNumber = qint16(number);
-    setBuiltInPuzzle(state.Puzzle, level, number);
-    state.takeCounts();
+        drawFromPool(pools.pool(CrosswordSubject::AnySubject, level), random, allDisplayed);
+    drawn.number = qint16(number);
+    setBuiltInPuzzle(drawn.puzzle, level, number);
     return PuzzleDrawResult::Loaded;
 }
 
