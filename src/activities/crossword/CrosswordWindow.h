@@ -50,7 +50,7 @@ public:
     ~CrosswordWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
+    QMenu* optionsMenu() const override { return m_optionsMenu; }
     const CrosswordRound& round() const { return m_round; }
 
     // The content panel's designed size, in twips.
@@ -168,55 +168,59 @@ private:
     CrosswordRound m_round;
     CrosswordActions m_actions;
     std::optional<HeldCommands> m_held;
-    QMenu* mO = nullptr;
+    QMenu* m_optionsMenu = nullptr; // mO
     bool m_activated = false;
     int m_busy = 0;
     bool m_closeRequested = false;
     int m_pressRow[2] = {-1, -1};
 
-    // Controls by their designer names
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Command3D* Command3D1 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label5 = nullptr;
-    std::array<Panel3D*, 2> Panel3D7{};
-    std::array<Panel3D*, MaxGridCells> Panel3D14{};
-    std::array<QLabel*, MaxGridCells> Label3{};
-    std::array<Panel3D*, 7> Panel3D3{};
-    std::array<QLabel*, 6> Label1{};
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    Panel3D* Panel3D4 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D2{};
-    Panel3D* Panel3D11 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Panel3D* Panel3D12 = nullptr;
-    std::array<Panel3D*, 3> Panel3D15{};
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D21 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    Command3D* Command1 = nullptr;
-    Command3D* Command2 = nullptr;
-    Command3D* Command3 = nullptr;
-    Command3D* Command4 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    Command3D* Command5 = nullptr;
-    Command3D* Command6 = nullptr;
-    Command3D* Command10 = nullptr;
-    Command3D* Command11 = nullptr;
-    Panel3D* Panel3D23 = nullptr;
-    Panel3D* Panel3D24 = nullptr;
-    Command3D* Command7 = nullptr;
-    Command3D* Command8 = nullptr;
-    Command3D* Command9 = nullptr;
-    Panel3D* Panel3D27 = nullptr;
-    std::array<ShapeWidget*, 6> Shape{}; // Shape1..Shape6
-    QLabel* Image1 = nullptr;
+    // Controls by their roles; each comment gives the object name tests find it by.
+    Panel3D* m_contentPanel = nullptr;                 // SSPanel1
+    Panel3D* m_innerPanel = nullptr;                   // Panel3D1
+    Panel3D* m_clueStrip = nullptr;                    // Panel3D2
+    Command3D* m_answerBox = nullptr;                  // Command3D1
+    QLabel* m_clueLabel = nullptr;                     // Label9
+    QLabel* m_clueStripNote = nullptr;                 // Label5
+    Panel3D* m_grid = nullptr;                         // Panel3D7_0: the cells
+    Panel3D* m_gridFrame = nullptr;                    // Panel3D7_1
+    std::array<Panel3D*, MaxGridCells> m_cells{};      // Panel3D14_0..143
+    std::array<QLabel*, MaxGridCells> m_cellLetters{}; // Label3_0..143
+    std::array<Panel3D*, 7>
+        m_sectionPanels{}; // Panel3D3_0..6: the right column, the chooser's button holders (1,
+                           // 4-6), the clue lists' panels (2, 3)
+    std::array<QLabel*, 6>
+        m_fixedLabels{}; // Label1_0..5: list headings, backdrop, word help texts, success strip
+    QListWidget* m_acrossList = nullptr;             // List1
+    QListWidget* m_downList = nullptr;               // List2
+    Panel3D* m_levelPanel = nullptr;                 // Panel3D4
+    Frame3D* m_levelFrame = nullptr;                 // Frame1
+    std::array<OptionButton*, 2> m_levelOptions{};   // Option3D2_0, _1
+    Panel3D* m_subjectPanel = nullptr;               // Panel3D11
+    Frame3D* m_subjectFrame = nullptr;               // Frame3D1
+    std::array<OptionButton*, 2> m_subjectOptions{}; // Option3D1_0, _1
+    Panel3D* m_infoPanel = nullptr;                  // Panel3D12
+    std::array<Panel3D*, 3> m_checkBars{};           // Panel3D15_0..2: correct, wrong, blank
+    Panel3D* m_correctLine = nullptr;                // Panel3D19
+    Panel3D* m_wrongLine = nullptr;                  // Panel3D20
+    Panel3D* m_blankLine = nullptr;                  // Panel3D21
+    Panel3D* m_buttonPanel = nullptr;                // Panel3D8
+    Command3D* m_startButton = nullptr;              // Command1
+    Command3D* m_exitButton = nullptr;               // Command2
+    Command3D* m_checkButton = nullptr;              // Command3
+    Command3D* m_wordHelpButton = nullptr;           // Command4
+    Panel3D* m_chooser = nullptr;                    // Panel3D16
+    Command3D* m_usePuzzleButton = nullptr;          // Command5
+    Command3D* m_nextPuzzleButton = nullptr;         // Command6
+    Command3D* m_chooserWordHelpButton = nullptr;    // Command10
+    Command3D* m_chooserExitButton = nullptr;        // Command11
+    Panel3D* m_wordHelpPanel = nullptr;              // Panel3D23
+    Panel3D* m_wordHelpLimitPanel = nullptr;         // Panel3D24
+    Command3D* m_wordHelpOkButton = nullptr;         // Command7
+    Command3D* m_increaseButton = nullptr;           // Command8
+    Command3D* m_decreaseButton = nullptr;           // Command9
+    Panel3D* m_successPanel = nullptr;               // Panel3D27
+    std::array<ShapeWidget*, 6> m_faceShapes{};      // Shape1..Shape6: the success panel's face
+    QLabel* m_wallpaper = nullptr;                   // Image1
 };
 
 } // namespace korvel::crossword

@@ -34,15 +34,15 @@ constexpr int MaxListIndex = 49;
 
 QListWidget* CrosswordWindow::clueList(int list) const
 {
-    return list == 1 ? List1 : List2;
+    return list == 1 ? m_acrossList : m_downList;
 }
 
 void CrosswordWindow::paintCell(int cell, const QColor& back)
 {
     if (cell < 0 || cell >= MaxGridCells)
         return;
-    Panel3D14[std::size_t(cell)]->setBackColor(back);
-    QLabel* l = Label3[std::size_t(cell)];
+    m_cells[std::size_t(cell)]->setBackColor(back);
+    QLabel* l = m_cellLetters[std::size_t(cell)];
     l->setAutoFillBackground(false);
     l->setProperty("backColor", back);
 }
@@ -51,7 +51,7 @@ void CrosswordWindow::setLetterColor(int cell, const QColor& color)
 {
     if (cell < 0 || cell >= MaxGridCells)
         return;
-    QLabel* l = Label3[std::size_t(cell)];
+    QLabel* l = m_cellLetters[std::size_t(cell)];
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, color);
     l->setPalette(pal);
@@ -62,13 +62,9 @@ void CrosswordWindow::drawGrid()
     for (int i = 0; i < MaxGridCells; ++i) {
         const CrosswordCell& c = m_round.cell(i);
         const QString number = c.number > 0 ? QString::number(c.number) : QString();
-        Panel3D* cell = Panel3D14[std::size_t(i)];
-        if (cell->caption() != number)
-            cell->setCaption(number);
+        m_cells[std::size_t(i)]->setCaption(number);
         paintCell(i, shadeColor(c.shade));
-        QLabel* letter = Label3[std::size_t(i)];
-        if (letter->text() != c.letter)
-            letter->setText(c.letter);
+        m_cellLetters[std::size_t(i)]->setText(c.letter);
         setLetterColor(i, letterColor(c.letterShade));
     }
 }
@@ -132,10 +128,10 @@ void CrosswordWindow::deselectListRow(int list, int row)
 
 void CrosswordWindow::clearClueSelections()
 {
-    if (List1->count() == 0)
+    if (m_acrossList->count() == 0)
         return;
-    deselectListRow(1, List1->currentRow());
-    deselectListRow(2, List2->currentRow());
+    deselectListRow(1, m_acrossList->currentRow());
+    deselectListRow(2, m_downList->currentRow());
 }
 
 void CrosswordWindow::clueListClick(int list)
@@ -149,32 +145,33 @@ void CrosswordWindow::clueListClick(int list)
         return;
     }
     apply(out);
-    if (Command3D1->isHidden())
-        Command3D1->show();
-    Command3D1->setText(m_round.answerBoxText());
+    if (m_answerBox->isHidden())
+        m_answerBox->show();
+    m_answerBox->setText(m_round.answerBoxText());
     if (!choice.hasClue) {
         setInfo(QString());
-        Label9->clear();
+        m_clueLabel->clear();
         return;
     }
     setInfo(choice.info);
-    Label9->setText(QStringLiteral(" ") + choice.clue + QStringLiteral(":"));
+    const QString clueText = QStringLiteral(" ") + choice.clue + QStringLiteral(":");
+    m_clueLabel->setText(clueText);
     // The box follows the clue text, inside the strip.
     const double textTwips =
-        pxToTwips(QFontMetrics(Label9->font()).horizontalAdvance(Label9->text())) * 1.0;
+        pxToTwips(QFontMetrics(m_clueLabel->font()).horizontalAdvance(clueText)) * 1.0;
     double width =
         choice.answerLetters * (list == 1 ? AnswerLetterTwipsAcross : AnswerLetterTwipsDown);
     if (width < 600)
         width = 700;
     if (m_ctx.state.DisplayMode == 0)
         width += FullScreenExtraTwips;
-    const double stripWidth = pxToTwips(Panel3D2->width());
-    const double labelLeft = pxToTwips(Label9->x());
+    const double stripWidth = pxToTwips(m_clueStrip->width());
+    const double labelLeft = pxToTwips(m_clueLabel->x());
     double left = labelLeft + textTwips + 100;
     left = std::min(left, stripWidth - width - 60);
-    Command3D1->setGeometry(twipsToPx(left), Command3D1->y(), twipsToPx(width),
-                            Command3D1->height());
-    Command3D1->show();
+    m_answerBox->setGeometry(twipsToPx(left), m_answerBox->y(), twipsToPx(width),
+                             m_answerBox->height());
+    m_answerBox->show();
     drawGrid();
 }
 
@@ -205,7 +202,7 @@ void CrosswordWindow::clueListFocus(int list)
         enableListTabStops();
     }
     if (m_round.wordHelpsLeft() > 0) {
-        Command4->setEnabled(true);
+        m_wordHelpButton->setEnabled(true);
         m_actions.wordHelp->setEnabled(true);
     }
 }
@@ -215,7 +212,7 @@ void CrosswordWindow::clueListKey(int list, int code)
     if (list == 1 && code == 9) {
         enableListTabStops();
         m_round.markDownListEntry();
-        List2->setFocus(Qt::TabFocusReason);
+        m_downList->setFocus(Qt::TabFocusReason);
         return;
     }
     m_round.queueKey(code);
@@ -224,12 +221,12 @@ void CrosswordWindow::clueListKey(int list, int code)
 
 void CrosswordWindow::focusAnswerBox()
 {
-    if (Command3D1->isHidden())
+    if (m_answerBox->isHidden())
         return;
-    if (Command3D1->hasFocus())
+    if (m_answerBox->hasFocus())
         typeAnswerKey(0);
     else
-        Command3D1->setFocus(Qt::OtherFocusReason);
+        m_answerBox->setFocus(Qt::OtherFocusReason);
 }
 
 void CrosswordWindow::gridCellClick(int cell)
@@ -243,8 +240,8 @@ void CrosswordWindow::gridCellClick(int cell)
     if (!choice.numbered)
         return;
     apply(out);
-    Command3D1->show();
-    Command3D1->setText(m_round.answerBoxText());
+    m_answerBox->show();
+    m_answerBox->setText(m_round.answerBoxText());
     drawGrid();
     if (choice.list == 0)
         return;
@@ -258,7 +255,7 @@ void CrosswordWindow::typeAnswerKey(int code)
     const QString before = m_round.answerBoxText();
     apply(m_round.typeKey(code));
     if (m_round.answerBoxText() != before)
-        Command3D1->setText(m_round.answerBoxText());
+        m_answerBox->setText(m_round.answerBoxText());
 }
 
 void CrosswordWindow::answerBoxShiftArrow(bool down)
@@ -300,30 +297,31 @@ void CrosswordWindow::moveOn(MoveOn move)
     case MoveOn::Stay:
         break;
     case MoveOn::NextAcross:
-        selectListRow(1, List1->currentRow() + 1);
-        List1->setFocus(Qt::OtherFocusReason);
+        selectListRow(1, m_acrossList->currentRow() + 1);
+        m_acrossList->setFocus(Qt::OtherFocusReason);
         break;
     case MoveOn::EnterDownList:
-        List2->setFocus(Qt::OtherFocusReason);
+        m_downList->setFocus(Qt::OtherFocusReason);
         break;
     case MoveOn::NextDown:
-        selectListRow(2, List2->currentRow() + 1);
-        List2->setFocus(Qt::OtherFocusReason);
+        selectListRow(2, m_downList->currentRow() + 1);
+        m_downList->setFocus(Qt::OtherFocusReason);
         break;
     case MoveOn::FirstAcross:
         selectListRow(1, 0);
-        List1->setFocus(Qt::OtherFocusReason);
+        m_acrossList->setFocus(Qt::OtherFocusReason);
         break;
     }
-    Command3D1->setText(m_round.answerBoxText());
+    m_answerBox->setText(m_round.answerBoxText());
 }
 
 // Word help
 
 QList<QWidget*> CrosswordWindow::heldControls() const
 {
-    return {Command1,  Command2,  Command3,   Command4, Command5, Command6,
-            Command10, Command11, Command3D1, Frame1,   Frame3D1};
+    return {m_startButton,     m_exitButton,       m_checkButton,           m_wordHelpButton,
+            m_usePuzzleButton, m_nextPuzzleButton, m_chooserWordHelpButton, m_chooserExitButton,
+            m_answerBox,       m_levelFrame,       m_subjectFrame};
 }
 
 QList<QAction*> CrosswordWindow::heldActions() const
@@ -369,7 +367,7 @@ void CrosswordWindow::releaseCommands()
 
 void CrosswordWindow::openWordHelpPanel(bool fromWordHelpButton)
 {
-    if (!Panel3D23->isHidden()) {
+    if (!m_wordHelpPanel->isHidden()) {
         // A second Word Help Opt closes the panel as OK does.
         if (!fromWordHelpButton)
             closeWordHelpPanel();
@@ -378,13 +376,13 @@ void CrosswordWindow::openWordHelpPanel(bool fromWordHelpButton)
         return;
     }
     m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
-    Panel3D23->show();
-    Panel3D23->raise();
+    m_wordHelpPanel->show();
+    m_wordHelpPanel->raise();
     // While the panel is open nothing else can be done: a puzzle drawn or taken into use under
     // it would change what its OK gives back.
-    holdCommands(Command7);
+    holdCommands(m_wordHelpOkButton);
     disableTabStops();
-    for (QWidget* w : {Command7, Command8, Command9})
+    for (QWidget* w : {m_wordHelpOkButton, m_increaseButton, m_decreaseButton})
         setTabStop(w, true);
     if (fromWordHelpButton)
         statusBar1()->setPanelText(1, windowTitle());
@@ -401,12 +399,12 @@ void CrosswordWindow::wordHelpButtonClick()
 void CrosswordWindow::changeWordHelpLimit(int step)
 {
     m_round.changeWordHelpLimit(step);
-    Panel3D24->setCaption(QString::number(m_round.wordHelpLimit()));
+    m_wordHelpLimitPanel->setCaption(QString::number(m_round.wordHelpLimit()));
 }
 
 void CrosswordWindow::closeWordHelpPanel()
 {
-    if (Panel3D23->isHidden())
+    if (m_wordHelpPanel->isHidden())
         return;
     m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
     enableMainTabStops();
@@ -414,19 +412,19 @@ void CrosswordWindow::closeWordHelpPanel()
     // window meanwhile. So a drawn puzzle keeps its subject and level locked, and Use Puzzle
     // stays disabled after a failed draw.
     releaseCommands();
-    setTabStop(Command5, true);
-    setTabStop(Command6, true);
-    Panel3D23->hide();
-    if (!Panel3D16->isHidden())
-        Command5->setFocus(Qt::OtherFocusReason);
+    setTabStop(m_usePuzzleButton, true);
+    setTabStop(m_nextPuzzleButton, true);
+    m_wordHelpPanel->hide();
+    if (!m_chooser->isHidden())
+        m_usePuzzleButton->setFocus(Qt::OtherFocusReason);
     else
-        Command4->setFocus(Qt::OtherFocusReason);
+        m_wordHelpButton->setFocus(Qt::OtherFocusReason);
 }
 
 void CrosswordWindow::moveDownListOn()
 {
-    const int row = List2->currentRow();
-    if (row >= 0 && row + 1 < List2->count())
+    const int row = m_downList->currentRow();
+    if (row >= 0 && row + 1 < m_downList->count())
         selectListRow(2, row + 1);
 }
 
@@ -443,7 +441,7 @@ void CrosswordWindow::useWordHelp()
                                QStringLiteral("have been used for this puzzle!"),
                            MessageIcon::Critical);
         backToList();
-        Command4->setEnabled(false);
+        m_wordHelpButton->setEnabled(false);
         m_actions.wordHelp->setEnabled(false);
         return;
     case WordHelpAsk::NothingSelected:
@@ -477,7 +475,7 @@ void CrosswordWindow::useWordHelp()
 
 void CrosswordWindow::showResultPanels(bool visible)
 {
-    for (Panel3D* line : {Panel3D19, Panel3D20, Panel3D21})
+    for (Panel3D* line : {m_correctLine, m_wrongLine, m_blankLine})
         line->setVisible(visible);
 }
 
@@ -494,14 +492,14 @@ void CrosswordWindow::showCheckBars()
     if (total <= 0)
         return;
     const int correct = m_round.correctCount();
-    Panel3D15[2]->setFloodPercent(checkPercentage(m_round.blankCount(), total));
-    Panel3D15[1]->setFloodPercent(checkPercentage(m_round.wrongCount(), total));
+    m_checkBars[2]->setFloodPercent(checkPercentage(m_round.blankCount(), total));
+    m_checkBars[1]->setFloodPercent(checkPercentage(m_round.wrongCount(), total));
     const int correctPercent = checkPercentage(correct, total);
     // The percentage turns white only over a mostly filled bar; kept from the last check when no
     // word is correct.
     if (correct > 0)
-        Panel3D15[0]->setForeColor(paletteColor(correctPercent > 50 ? 15 : 0));
-    Panel3D15[0]->setFloodPercent(correctPercent);
+        m_checkBars[0]->setForeColor(paletteColor(correctPercent > 50 ? 15 : 0));
+    m_checkBars[0]->setFloodPercent(correctPercent);
 }
 
 void CrosswordWindow::checkPuzzle()
@@ -511,7 +509,7 @@ void CrosswordWindow::checkPuzzle()
     if (!checkEnabled && m_round.puzzlePhase() != PhaseLoaded)
         return;
     const BusyScope busy(*this);
-    const QFont rememberedFont = Panel3D12->font();
+    const QFont rememberedFont = m_infoPanel->font();
     if (!m_round.checkable()) {
         statusBar1()->setPanelText(1, windowTitle());
         return;
@@ -519,11 +517,11 @@ void CrosswordWindow::checkPuzzle()
     statusBar1()->setPanelText(1, QStringLiteral("Checking Puzzle"));
     shared::pointerBusy(m_ctx);
     showResultPanels(false);
-    Panel3D12->setFontSize(m_ctx.state.DisplayMode == 0 ? 14 : 11);
-    Panel3D12->setForeColor(paletteColor(0));
-    Panel3D12->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_infoPanel->setFontSize(m_ctx.state.DisplayMode == 0 ? 14 : 11);
+    m_infoPanel->setForeColor(paletteColor(0));
+    m_infoPanel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     setInfo(QStringLiteral("Correct Wrong Blank"));
-    for (Panel3D* bar : Panel3D15) {
+    for (Panel3D* bar : m_checkBars) {
         bar->setFloodPercent(0);
         bar->show();
     }
@@ -531,17 +529,17 @@ void CrosswordWindow::checkPuzzle()
     drawGrid();
     showCheckBars();
     // The bars are painted before the window waits.
-    Panel3D12->repaint();
+    m_infoPanel->repaint();
     apply(graded);
-    for (Panel3D* bar : Panel3D15)
+    for (Panel3D* bar : m_checkBars)
         bar->hide();
     if (m_ctx.state.DisplayMode == 9)
-        Panel3D12->setFont(rememberedFont);
-    Panel3D12->setForeColor(paletteColor(1));
-    Panel3D12->setAlignment(Qt::AlignCenter);
+        m_infoPanel->setFont(rememberedFont);
+    m_infoPanel->setForeColor(paletteColor(1));
+    m_infoPanel->setAlignment(Qt::AlignCenter);
     setInfo(QString());
     shared::runEvents();
-    setResultLine(Panel3D19,
+    setResultLine(m_correctLine,
                   QStringLiteral("Correct = ") + QString::number(m_round.correctCount()));
     if (m_round.wrongCount() != 0 || m_round.blankCount() != 0)
         showCheckErrors();
@@ -552,25 +550,25 @@ void CrosswordWindow::checkPuzzle()
 
 void CrosswordWindow::showCheckErrors()
 {
-    Panel3D20->setForeColor(paletteColor(12));
-    Panel3D21->setForeColor(paletteColor(13));
-    setResultLine(Panel3D20, QStringLiteral("Wrong = ") + QString::number(m_round.wrongCount()));
-    setResultLine(Panel3D21, QStringLiteral("Blank = ") + QString::number(m_round.blankCount()));
-    Panel3D12->repaint();
+    m_wrongLine->setForeColor(paletteColor(12));
+    m_blankLine->setForeColor(paletteColor(13));
+    setResultLine(m_wrongLine, QStringLiteral("Wrong = ") + QString::number(m_round.wrongCount()));
+    setResultLine(m_blankLine, QStringLiteral("Blank = ") + QString::number(m_round.blankCount()));
+    m_infoPanel->repaint();
     apply(m_round.settleCheckErrors());
     showResultPanels(true);
     if (m_round.selectedDirection() == 0)
         return;
     drawGrid();
     if (m_round.selectedDirection() == 2) {
-        List2->setFocus(Qt::OtherFocusReason);
+        m_downList->setFocus(Qt::OtherFocusReason);
         const int row = m_round.downListIndex();
         if (row >= 0 && row <= MaxListIndex)
             selectListRow(2, row);
         // The Down-arrow key the check queues for the Down list: one clue on.
         moveDownListOn();
     } else {
-        List1->setFocus(Qt::OtherFocusReason);
+        m_acrossList->setFocus(Qt::OtherFocusReason);
         if (m_round.acrossListIndex() >= 0)
             selectListRow(1, m_round.acrossListIndex());
     }
@@ -579,52 +577,52 @@ void CrosswordWindow::showCheckErrors()
 
 void CrosswordWindow::showSolved()
 {
-    Label9->clear();
-    Panel3D20->setForeColor(colorFromVb(0xFF0000));
-    Panel3D21->setForeColor(colorFromVb(0xFF0000));
-    setResultLine(Panel3D20, QStringLiteral("Puzzle Is Correct"));
-    setResultLine(Panel3D21, QStringLiteral("Very Well Done"));
+    m_clueLabel->clear();
+    m_wrongLine->setForeColor(colorFromVb(0xFF0000));
+    m_blankLine->setForeColor(colorFromVb(0xFF0000));
+    setResultLine(m_wrongLine, QStringLiteral("Puzzle Is Correct"));
+    setResultLine(m_blankLine, QStringLiteral("Very Well Done"));
     m_ctx.state.ScratchText.clear();
     shared::playCorrectSound(m_ctx);
-    Panel3D27->hide();
-    Panel3D27->show();
-    Panel3D27->setCaption(QStringLiteral("       "));
-    Panel3D7[0]->hide();
+    m_successPanel->hide();
+    m_successPanel->show();
+    m_successPanel->setCaption(QStringLiteral("       "));
+    m_grid->hide();
     shared::runEvents();
     repaint();
     shared::waitTwoSeconds(m_ctx);
     shared::waitOneSecond(m_ctx);
     shared::runEvents();
-    Panel3D7[0]->show();
+    m_grid->show();
     m_round.finishSolved();
     returnToIdle();
-    for (QWidget* w : {static_cast<QWidget*>(Panel3D19), static_cast<QWidget*>(Panel3D20),
-                       static_cast<QWidget*>(Panel3D21), static_cast<QWidget*>(Panel3D27)})
+    for (QWidget* w : {static_cast<QWidget*>(m_correctLine), static_cast<QWidget*>(m_wrongLine),
+                       static_cast<QWidget*>(m_blankLine), static_cast<QWidget*>(m_successPanel)})
         w->hide();
     shared::runEvents();
     shared::pointerNormal(m_ctx);
-    Command1->setFocus(Qt::OtherFocusReason);
+    m_startButton->setFocus(Qt::OtherFocusReason);
 }
 
 void CrosswordWindow::returnToIdle()
 {
-    Command1->setEnabled(true);
+    m_startButton->setEnabled(true);
     m_actions.viewWords->setEnabled(false);
     toolbar2()->setButtonEnabled(3, false);
     toolbar2()->setButtonEnabled(2, false);
     m_actions.wordHelpOption->setVisible(true);
     m_actions.wordHelp->setVisible(false);
     m_actions.next->setEnabled(true);
-    Command1->setFocus(Qt::OtherFocusReason);
+    m_startButton->setFocus(Qt::OtherFocusReason);
     setFramesEnabled(true);
-    Command4->setText(QStringLiteral("&Word Help Op"));
-    Command4->setEnabled(true);
+    m_wordHelpButton->setText(QStringLiteral("&Word Help Op"));
+    m_wordHelpButton->setEnabled(true);
     for (QAction* a : {m_actions.wordHelp, m_actions.level, m_actions.wordHelpOption})
         a->setEnabled(true);
     showResultPanels(true);
     enableMainTabStops();
-    setTabStop(List1, false);
-    setTabStop(List2, false);
+    setTabStop(m_acrossList, false);
+    setTabStop(m_downList, false);
     setCheckEnabled(false);
     m_actions.nextPuzzle->setEnabled(false);
     m_actions.usePuzzle->setEnabled(false);
@@ -652,11 +650,11 @@ void CrosswordWindow::viewPuzzleWords()
     }
     shared::pointerBusy(m_ctx);
     m_ctx.state.ScratchText.clear();
-    Command3D1->hide();
-    Label9->hide();
+    m_answerBox->hide();
+    m_clueLabel->hide();
     m_round.revealAll();
     drawGrid();
-    Command3D1->setText(m_round.answerBoxText());
+    m_answerBox->setText(m_round.answerBoxText());
     shared::runEvents();
     returnToIdle();
     showResultPanels(false);

@@ -147,7 +147,7 @@ CrosswordEffects CrosswordRound::drawPuzzle(RandomSource& random, const ProgramF
 
 bool CrosswordRound::usePuzzle()
 {
-    if (m_stage != Stage::Choosing || wordTotal() == 0)
+    if (!puzzleReady())
         return false;
     if (m_wordHelpLimit > 0)
         m_wordHelpsLeft = m_wordHelpLimit;

@@ -220,6 +220,8 @@ public:
     // word help of a puzzle and View Puzzle Words while one is in play.
     bool startAvailable() const { return m_stage == Stage::Idle; }
     bool choosing() const { return m_stage == Stage::Choosing; }
+    // A drawn puzzle waits behind the chooser to be used.
+    bool puzzleReady() const { return choosing() && wordTotal() > 0; }
     bool playing() const { return m_stage == Stage::Playing; }
 
 private:
