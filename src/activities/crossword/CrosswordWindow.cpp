@@ -18,7 +18,6 @@
 #include "widgets/ButtonToolbar.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusBar3.h"
-#include "widgets/ToolbarIcons.h"
 
 namespace korvel::crossword {
 
@@ -87,17 +86,6 @@ void CrosswordWindow::buildControls()
     addPopupControl(m_contentPanel);
     for (QWidget* w : m_contentPanel->findChildren<QWidget*>())
         addPopupControl(w);
-
-    setSideButtons(
-        {{QStringLiteral("Check"), drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-          [this] { checkPuzzle(); }},
-         {QStringLiteral("Word Help"), drawnToolbarIcon(QStringLiteral("W"), QColor(0x1f4e9e)),
-          [this] { useWordHelp(); }},
-         {QStringLiteral("View Puzzle Words"),
-          drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x6a1b9a)),
-          [this] { viewPuzzleWords(); }},
-         helpButton(),
-         exitButton()});
 
     m_frame.contentPanel = m_contentPanel;
     m_frame.startButton = m_startButton;
@@ -173,9 +161,6 @@ void CrosswordWindow::load()
           m_subjectPanel,     m_chooser,          m_wordHelpPanel,    m_infoPanel,
           m_correctLine,      m_wrongLine,        m_blankLine,        m_wordHelpLimitPanel})
         p->setBackColor(plain);
-    // The side buttons stand for Check, Word Help and View Puzzle Words: they work during play.
-    for (int side : {1, 2, 3})
-        toolbar2()->setButtonEnabled(side, false);
     redockSideToolbars();
 }
 
@@ -185,6 +170,7 @@ void CrosswordWindow::activate()
     if (m_activated)
         return;
     m_activated = true;
+    m_frame.restoresLauncherOnResize = true;
     restoreLauncherLayout();
     centerContentPanel();
     setPuzzleLevel(0);
@@ -199,13 +185,6 @@ void CrosswordWindow::activate()
     m_contentPanel->show();
     focusStart();
     shared::pointerNormal(m_ctx);
-}
-
-void CrosswordWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityFrame::resizeEvent(event);
-    if (m_activated)
-        restoreLauncherLayout();
 }
 
 void CrosswordWindow::resetActivityState()
@@ -382,8 +361,7 @@ void CrosswordWindow::usePuzzle()
     if (m_held || !m_round.usePuzzle())
         return;
     m_actions.viewWords->setEnabled(true);
-    toolbar2()->setButtonEnabled(3, true);
-    toolbar2()->setButtonEnabled(2, true);
+    m_actions.wordHelpInPlay->setEnabled(true);
     m_actions.nextPuzzle->setEnabled(false);
     m_actions.usePuzzle->setEnabled(false);
     m_actions.next->setEnabled(false);
@@ -462,7 +440,6 @@ void CrosswordWindow::setCheckEnabled(bool on)
 {
     m_checkButton->setEnabled(on);
     m_actions.check->setEnabled(on);
-    toolbar2()->setButtonEnabled(1, on);
 }
 
 void CrosswordWindow::setFramesEnabled(bool on)

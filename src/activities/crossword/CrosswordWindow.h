@@ -39,6 +39,7 @@ struct CrosswordActions {
     QAction* next = nullptr;              // mON
     QAction* viewWords = nullptr;         // mOEnd
     QAction* exit = nullptr;              // mOExit
+    QAction* wordHelpInPlay = nullptr;    // side button 2 (no menu item)
 };
 
 // The crossword puzzles window: a puzzle drawn from the built-in ones or the puzzle files, its
@@ -50,7 +51,6 @@ public:
     ~CrosswordWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
     const CrosswordRound& round() const { return m_round; }
 
     // The content panel's designed size, in twips.
@@ -65,7 +65,6 @@ protected:
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Building (CrosswordWindow.cpp)
@@ -79,6 +78,7 @@ private:
     void buildInfoPanel();
     void buildSuccessPanel();
     void buildMenus();
+    void buildSideButtons();
     void connectControls();
     void load();
 
@@ -161,14 +161,11 @@ private:
     struct HeldCommands {
         QList<bool> controls;
         QList<bool> actions;
-        QList<bool> sideButtons;
     };
-    static constexpr std::array<int, 3> HeldSideButtons{1, 2, 3};
 
     CrosswordRound m_round;
     CrosswordActions m_actions;
     std::optional<HeldCommands> m_held;
-    QMenu* m_optionsMenu = nullptr; // mO
     bool m_activated = false;
     int m_busy = 0;
     bool m_closeRequested = false;

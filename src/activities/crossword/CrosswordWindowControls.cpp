@@ -17,6 +17,7 @@
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
 #include "widgets/ShapeWidget.h"
+#include "widgets/ToolbarIcons.h"
 
 namespace korvel::crossword {
 
@@ -344,12 +345,11 @@ void CrosswordWindow::buildMenus()
 {
     const MenuBuilder b(this);
     CrosswordActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    a.backgroundPicture =
-        b.add(m_optionsMenu, "mOBP", QStringLiteral("&Background Picture"), {}, true);
+    QMenu* options = addOptionsMenu();
+    a.backgroundPicture = b.add(options, "mOBP", QStringLiteral("&Background Picture"), {}, true);
     a.backgroundPicture->setChecked(true);
     a.backgroundPicture->setVisible(false);
-    QMenu* subjects = b.sub(m_optionsMenu, "mOP", QStringLiteral("&Puzzle Subjects"));
+    QMenu* subjects = b.sub(options, "mOP", QStringLiteral("&Puzzle Subjects"));
     a.subjects = subjects->menuAction();
     a.subject[0] = b.add(
         subjects, "mOPG", QStringLiteral("&Gospel Related"),
@@ -357,33 +357,36 @@ void CrosswordWindow::buildMenus()
     a.subject[1] = b.add(
         subjects, "mOPO", QStringLiteral("&Puzzles on Any Subject"),
         [this] { m_subjectOptions[1]->select(); }, true);
-    QMenu* levels = b.sub(m_optionsMenu, "mOPL", QStringLiteral("Puzzle &Level"));
+    QMenu* levels = b.sub(options, "mOPL", QStringLiteral("Puzzle &Level"));
     a.level = levels->menuAction();
     a.levels[0] = b.add(
         levels, "mOPL1", QStringLiteral("Level &1"), [this] { m_levelOptions[0]->select(); }, true);
     a.levels[1] = b.add(
         levels, "mOPL2", QStringLiteral("Level &2"), [this] { m_levelOptions[1]->select(); }, true);
-    b.separator(m_optionsMenu, "mO1");
-    a.check = b.add(m_optionsMenu, "mOChk", QStringLiteral("&Check"), [this] { checkPuzzle(); });
+    b.separator(options, "mO1");
+    a.check = b.add(options, "mOChk", QStringLiteral("&Check"), [this] { checkPuzzle(); });
     a.wordHelpOption = b.add(
-        m_optionsMenu, "mOW", QStringLiteral("&Word Help Option"),
-        [this] { openWordHelpPanel(false); }, true);
-    a.wordHelp = b.add(m_optionsMenu, "mOWH", QStringLiteral("&Word Help"),
-                       [this] { wordHelpButtonClick(); });
-    a.usePuzzle = b.add(m_optionsMenu, "mOUse", QStringLiteral("&Use Puzzle"), [this] {
+        options, "mOW", QStringLiteral("&Word Help Option"), [this] { openWordHelpPanel(false); },
+        true);
+    a.wordHelp =
+        b.add(options, "mOWH", QStringLiteral("&Word Help"), [this] { wordHelpButtonClick(); });
+    a.usePuzzle = b.add(options, "mOUse", QStringLiteral("&Use Puzzle"), [this] {
         m_actions.nextPuzzle->setEnabled(false);
         m_actions.usePuzzle->setEnabled(false);
         usePuzzle();
     });
     a.nextPuzzle =
-        b.add(m_optionsMenu, "mONew", QStringLiteral("Next Pu&zzle"), [this] { nextPuzzle(); });
-    a.start = b.add(m_optionsMenu, "mOS", QStringLiteral("&Start"), [this] { startPuzzle(); });
-    a.next = b.add(m_optionsMenu, "mON", QStringLiteral("&Next"), [this] { startPuzzle(); });
-    a.viewWords = b.add(m_optionsMenu, "mOEnd", QStringLiteral("&View Puzzle Words"),
+        b.add(options, "mONew", QStringLiteral("Next Pu&zzle"), [this] { nextPuzzle(); });
+    a.start = b.add(options, "mOS", QStringLiteral("&Start"), [this] { startPuzzle(); });
+    a.next = b.add(options, "mON", QStringLiteral("&Next"), [this] { startPuzzle(); });
+    a.viewWords = b.add(options, "mOEnd", QStringLiteral("&View Puzzle Words"),
                         [this] { viewPuzzleWords(); });
-    b.separator(m_optionsMenu, "mO2");
-    a.exit = b.add(m_optionsMenu, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    b.separator(options, "mO2");
+    a.exit = b.add(options, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    addHelpItem();
+    // The side button's Word Help is for the selected word, working whenever a puzzle is in play.
+    a.wordHelpInPlay = new QAction(this);
+    connect(a.wordHelpInPlay, &QAction::triggered, this, [this] { useWordHelp(); });
 
     a.check->setEnabled(false);
     a.wordHelp->setVisible(false);
@@ -391,5 +394,26 @@ void CrosswordWindow::buildMenus()
     a.nextPuzzle->setEnabled(false);
     a.next->setVisible(false);
     a.viewWords->setEnabled(false);
+    a.wordHelpInPlay->setEnabled(false);
+    buildSideButtons();
+}
+
+// Each side button stands for a command and is enabled exactly while it is.
+void CrosswordWindow::buildSideButtons()
+{
+    setSideButtons({{QStringLiteral("Check"),
+                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
+                     {},
+                     m_actions.check},
+                    {QStringLiteral("Word Help"),
+                     drawnToolbarIcon(QStringLiteral("W"), QColor(0x1f4e9e)),
+                     {},
+                     m_actions.wordHelpInPlay},
+                    {QStringLiteral("View Puzzle Words"),
+                     drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x6a1b9a)),
+                     {},
+                     m_actions.viewWords},
+                    helpButton(helpItem()),
+                    exitButton(m_actions.exit)});
 }
 } // namespace korvel::crossword

@@ -327,8 +327,8 @@ QList<QWidget*> CrosswordWindow::heldControls() const
 QList<QAction*> CrosswordWindow::heldActions() const
 {
     const CrosswordActions& a = m_actions;
-    return {a.subjects,   a.level, a.check, a.wordHelp, a.usePuzzle,
-            a.nextPuzzle, a.start, a.next,  a.viewWords};
+    return {a.subjects,   a.level, a.check, a.wordHelp,  a.usePuzzle,
+            a.nextPuzzle, a.start, a.next,  a.viewWords, a.wordHelpInPlay};
 }
 
 void CrosswordWindow::holdCommands(QWidget* focus)
@@ -338,16 +338,12 @@ void CrosswordWindow::holdCommands(QWidget* focus)
         m_held->controls.append(w->isEnabled());
     for (QAction* a : heldActions())
         m_held->actions.append(a->isEnabled());
-    for (int side : HeldSideButtons)
-        m_held->sideButtons.append(toolbar2()->isButtonEnabled(side));
     // The focus moves first: a disabled focus would pass itself on to a clue list.
     focus->setFocus(Qt::OtherFocusReason);
     for (QWidget* w : heldControls())
         w->setEnabled(false);
     for (QAction* a : heldActions())
         a->setEnabled(false);
-    for (int side : HeldSideButtons)
-        toolbar2()->setButtonEnabled(side, false);
 }
 
 void CrosswordWindow::releaseCommands()
@@ -360,8 +356,6 @@ void CrosswordWindow::releaseCommands()
     const QList<QAction*> actions = heldActions();
     for (int i = 0; i < actions.size(); ++i)
         actions.at(i)->setEnabled(m_held->actions.at(i));
-    for (int i = 0; i < int(HeldSideButtons.size()); ++i)
-        toolbar2()->setButtonEnabled(HeldSideButtons.at(std::size_t(i)), m_held->sideButtons.at(i));
     m_held.reset();
 }
 
@@ -608,8 +602,7 @@ void CrosswordWindow::returnToIdle()
 {
     m_startButton->setEnabled(true);
     m_actions.viewWords->setEnabled(false);
-    toolbar2()->setButtonEnabled(3, false);
-    toolbar2()->setButtonEnabled(2, false);
+    m_actions.wordHelpInPlay->setEnabled(false);
     m_actions.wordHelpOption->setVisible(true);
     m_actions.wordHelp->setVisible(false);
     m_actions.next->setEnabled(true);
