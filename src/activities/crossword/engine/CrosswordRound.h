@@ -31,7 +31,7 @@ constexpr qint16 MaxWordHelpLimit = 6;
 constexpr qint16 RevealListMark = 3;
 
 // The crossword's own effects.
-// The result lines of the last check hide (typing or a new choice ends the check's display).
+// The result lines of the last check hide: typing or a new choice ends their display.
 struct HideCheckResults {};
 // The "Loading Error" box alone: the window stays open with nothing to use.
 struct PuzzleLoadError {};
@@ -81,7 +81,7 @@ struct CellChoice {
 
 enum class WordHelpAsk { NoneLeft, NothingSelected, Ask };
 
-// What the window does next in the grid: how many cells it has, which shows what.
+// One grid cell as the window shows it.
 struct CrosswordCell {
     int number = 0; // the clue number the cell shows; 0 for none
     QString letter;
