@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "activities/crossword/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
 #include "activities/history/HistoryEvents.h"
 #include "activities/history/MapQuestions.h"
 #include "activities/quiz/engine/QuestionBank.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/crossword/CheckCrossword.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CheckCrossword.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

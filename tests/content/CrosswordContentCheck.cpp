@@ -6,9 +6,9 @@
 #include <QSet>
 #include <map>
 
-#include "activities/crossword/CheckCrossword.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CheckCrossword.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "files/ProgramFolder.h"
 #include "files/TextFieldFile.h"
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "activities/crossword/CrosswordPuzzle.h"
+#include "activities/crossword/engine/CrosswordPuzzle.h"
 
 namespace korvel::test {
 

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "CrosswordContentCheck.h"
-#include "activities/crossword/CrosswordBuiltIns.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordBuiltIns.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "crossword/CrosswordFixtures.h"
 #include "support/TestMain.h"
 

@@ -44,7 +44,7 @@ bool isShown(const QString& file, const ShownText& text)
 // (NORTHPOLE, EGGROLL): a puzzle's one-word text in capitals is right when it is one known word
 // or two.
 const QList<QRegularExpression> kPuzzleFiles{
-    QRegularExpression(QStringLiteral("^src/activities/crossword/CrosswordLevel\\d\\.cpp$")),
+    QRegularExpression(QStringLiteral("^src/activities/crossword/engine/CrosswordLevel\\d\\.cpp$")),
     QRegularExpression(QStringLiteral("^content/Cwpg[eh]\\d+\\.Fil$"),
                        QRegularExpression::CaseInsensitiveOption),
 };

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "CrosswordFixtures.h"
-#include "activities/crossword/CheckCrossword.h"
-#include "activities/crossword/CrosswordBuiltIns.h"
+#include "activities/crossword/engine/CheckCrossword.h"
+#include "activities/crossword/engine/CrosswordBuiltIns.h"
 #include "support/TestMain.h"
 
 using namespace korvel::crossword;

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "activities/crossword/CrosswordBuiltIns.h"
+#include "activities/crossword/engine/CrosswordBuiltIns.h"
 #include "files/TextFieldFile.h"
 
 namespace korvel::crossword::test {

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "CrosswordWindowFixture.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "support/TestMain.h"
 #include "widgets/OptionButton.h"
 
@@ -68,12 +68,12 @@ private slots:
             f.tc.random.script.enqueue(F::drawOf(n));
             F::button(*w, j == 0 ? "Command1" : "Command6")->click();
             QVERIFY2(f.tc.messageBox.shown.isEmpty(), qPrintable(puzzleFileName(lv, n)));
-            QCOMPARE(w->state().PuzzleNumber, qint16(n));
-            QCOMPARE(w->state().PuzzleFileName, puzzleFileName(lv, n));
+            QCOMPARE(w->round().puzzleNumber(), qint16(n));
+            QCOMPARE(w->round().puzzleFileName(), puzzleFileName(lv, n));
             const CrosswordPuzzle p = shippedPuzzle(lv, n);
             QCOMPARE(F::list(*w, 1)->count(), p.acrossCount);
             QCOMPARE(F::list(*w, 2)->count(), p.downCount);
-            QCOMPARE(w->state().WordTotal, qint16(p.wordTotal()));
+            QCOMPARE(w->round().wordTotal(), qint16(p.wordTotal()));
             seen.insert(n);
         }
         QCOMPARE(seen.size(), PuzzlesPerLevel);
@@ -82,7 +82,7 @@ private slots:
         F::button(*w, "Command6")->click();
         QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Activity Information")});
         QVERIFY(f.tc.messageBox.shown.first().text.contains(PuzzlePoolWords));
-        QCOMPARE(w->state().PuzzleNumber, qint16(4));
+        QCOMPARE(w->round().puzzleNumber(), qint16(4));
     }
 
     // A shipped puzzle solved by typing its answers: every word is graded correct.
@@ -97,7 +97,7 @@ private slots:
         auto w = f.open();
         chooseGospel(*w, lv);
         f.play(*w, number);
-        QCOMPARE(w->state().PuzzleFileName, puzzleFileName(lv, number));
+        QCOMPARE(w->round().puzzleFileName(), puzzleFileName(lv, number));
         const CrosswordPuzzle p = shippedPuzzle(lv, number);
         QVERIFY(p.wordTotal() > 0);
         for (int i = 1; i <= p.acrossCount; ++i)
@@ -106,9 +106,9 @@ private slots:
             typeKeys(p.entry(CrosswordDirection::Down, i).answer.toLower() + QLatin1Char('\r'));
         f.tc.sound.events.clear();
         F::button(*w, "Command3")->click();
-        QCOMPARE(w->state().CorrectCount, qint16(p.wordTotal()));
-        QCOMPARE(w->state().WrongCount, qint16(0));
-        QCOMPARE(w->state().BlankCount, qint16(0));
+        QCOMPARE(w->round().correctCount(), qint16(p.wordTotal()));
+        QCOMPARE(w->round().wrongCount(), qint16(0));
+        QCOMPARE(w->round().blankCount(), qint16(0));
         QCOMPARE(f.tc.sound.describe(), QStringList{QStringLiteral("Right.wav")});
         QVERIFY(f.tc.messageBox.shown.isEmpty());
     }

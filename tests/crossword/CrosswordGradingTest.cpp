@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "CrosswordFixtures.h"
-#include "activities/crossword/CrosswordGrading.h"
+#include "activities/crossword/engine/CrosswordGrading.h"
 #include "support/TestMain.h"
 
 using namespace korvel::crossword;

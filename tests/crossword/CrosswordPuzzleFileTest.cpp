@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "CrosswordFixtures.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
 #include "support/TestMain.h"
 
 using namespace korvel::crossword;

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "CrosswordFixtures.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordRound.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
 #include "support/TestMain.h"
@@ -30,22 +30,26 @@ private:
 };
 
 struct Draws {
-    CrosswordWindowState state;
+    CrosswordRound state;
     SeededRandom random{2002};
     QStringList notices;
     int loadErrors = 0;
 
-    Draws() { state.setPuzzleLevel(CrosswordLevel::Level1); }
+    Draws() { state.chooseLevel(CrosswordLevel::Level1); }
 
     int draw(const ProgramFolder& folder)
     {
-        const PuzzleDrawResult result = loadRandomPuzzle(
-            state, random, folder, [this](const QString& words) { notices << words; });
-        if (result == PuzzleDrawResult::LoadError) {
+        bool loadError = false;
+        for (const auto& effect : state.drawPuzzle(random, folder)) {
+            if (const auto* notice = std::get_if<effects::AllDisplayed>(&effect))
+                notices << notice->items;
+            loadError = loadError || std::holds_alternative<PuzzleLoadError>(effect);
+        }
+        if (loadError) {
             ++loadErrors;
             return 0;
         }
-        return state.PuzzleNumber;
+        return state.puzzleNumber();
     }
 };
 
@@ -67,22 +71,23 @@ private slots:
         const ProgramFolder nowhere(QStringLiteral("/nonexistent"));
         for (CrosswordLevel level : {CrosswordLevel::Level1, CrosswordLevel::Level2}) {
             Draws d;
-            d.state.setPuzzleLevel(level);
+            d.state.chooseLevel(level);
             QSet<int> seen;
             for (int i = 0; i < PuzzlesPerLevel; ++i) {
                 const int n = d.draw(nowhere);
                 seen.insert(n);
                 // The drawn puzzle is in the model with its counts.
-                QCOMPARE(d.state.Puzzle, builtIn(level, n));
-                QCOMPARE(d.state.WordTotal, qint16(d.state.Puzzle.wordTotal()));
-                QVERIFY(d.state.WordTotal > 0);
+                QCOMPARE(d.state.puzzle(), builtIn(level, n));
+                QCOMPARE(d.state.wordTotal(), qint16(d.state.puzzle().wordTotal()));
+                QVERIFY(d.state.wordTotal() > 0);
             }
             QCOMPARE(seen.size(), PuzzlesPerLevel);
             QVERIFY(d.notices.isEmpty());
             const int again = d.draw(nowhere);
             QCOMPARE(d.notices, QStringList{QStringLiteral("Puzzles for this Subject and Level")});
             QVERIFY(again >= 1 && again <= PuzzlesPerLevel);
-            QCOMPARE(d.state.Pools.pool(CrosswordSubject::AnySubject, level).usedCount, qint16(1));
+            QCOMPARE(d.state.pools().pool(CrosswordSubject::AnySubject, level).usedCount,
+                     qint16(1));
             // Every draw seeds the generator afresh.
             QCOMPARE(d.random.reseeds, PuzzlesPerLevel + 1);
         }
@@ -95,14 +100,14 @@ private slots:
         QSet<int> level1;
         for (int i = 0; i < 5; ++i)
             level1.insert(d.draw(nowhere));
-        d.state.setPuzzleLevel(CrosswordLevel::Level2);
+        d.state.chooseLevel(CrosswordLevel::Level2);
         for (int i = 0; i < 3; ++i)
             d.draw(nowhere);
-        d.state.PuzzleSubject = qint16(CrosswordSubject::GospelRelated);
+        d.state.chooseSubject(CrosswordSubject::GospelRelated);
         d.draw(nowhere); // no files: a load error, which leaves the built-in pools alone
-        d.state.PuzzleSubject = qint16(CrosswordSubject::AnySubject);
-        d.state.setPuzzleLevel(CrosswordLevel::Level1);
-        const auto& pools = d.state.Pools;
+        d.state.chooseSubject(CrosswordSubject::AnySubject);
+        d.state.chooseLevel(CrosswordLevel::Level1);
+        const auto& pools = d.state.pools();
         QCOMPARE(pools.pool(CrosswordSubject::AnySubject, CrosswordLevel::Level1).usedCount,
                  qint16(5));
         QCOMPARE(pools.pool(CrosswordSubject::AnySubject, CrosswordLevel::Level2).usedCount,
@@ -123,13 +128,13 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("cwpge3.fil")), bytes));
         const ProgramFolder folder(dir.path());
         Draws d;
-        d.state.PuzzleSubject = qint16(CrosswordSubject::GospelRelated);
+        d.state.chooseSubject(CrosswordSubject::GospelRelated);
         for (int i = 1; i <= 6; ++i) {
             QCOMPARE(d.draw(folder), 3);
-            QCOMPARE(d.state.PuzzleFileName, QStringLiteral("Cwpge3.Fil"));
-            QCOMPARE(d.state.Puzzle.acrossListItems(),
+            QCOMPARE(d.state.puzzleFileName(), QStringLiteral("Cwpge3.Fil"));
+            QCOMPARE(d.state.puzzle().acrossListItems(),
                      builtIn(CrosswordLevel::Level1, 5).acrossListItems());
-            QCOMPARE(d.state.WordTotal, qint16(18));
+            QCOMPARE(d.state.wordTotal(), qint16(18));
             QCOMPARE(d.notices.size(), i - 1);
         }
         QCOMPARE(d.loadErrors, 0);
@@ -144,18 +149,18 @@ private slots:
                           builtInFileBytes(CrosswordLevel::Level1, 1)));
         const ProgramFolder folder(dir.path());
         Draws d;
-        d.state.PuzzleSubject = qint16(CrosswordSubject::GospelRelated);
+        d.state.chooseSubject(CrosswordSubject::GospelRelated);
         QCOMPARE(d.draw(folder), 1);
         const qint16 level1Used =
-            d.state.Pools.pool(CrosswordSubject::GospelRelated, CrosswordLevel::Level1).usedCount;
-        d.state.setPuzzleLevel(CrosswordLevel::Level2);
+            d.state.pools().pool(CrosswordSubject::GospelRelated, CrosswordLevel::Level1).usedCount;
+        d.state.chooseLevel(CrosswordLevel::Level2);
         for (int attempt = 1; attempt <= 3; ++attempt) {
             QCOMPARE(d.draw(folder), 0);
             QCOMPARE(d.loadErrors, attempt);
             QVERIFY(d.notices.isEmpty());
-            QCOMPARE(d.state.Puzzle, CrosswordPuzzle());
-            QCOMPARE(d.state.WordTotal, qint16(0));
-            const auto& pools = d.state.Pools;
+            QCOMPARE(d.state.puzzle(), CrosswordPuzzle());
+            QCOMPARE(d.state.wordTotal(), qint16(0));
+            const auto& pools = d.state.pools();
             QCOMPARE(pools.pool(CrosswordSubject::GospelRelated, CrosswordLevel::Level2).usedCount,
                      qint16(0));
             QCOMPARE(pools.failedCount(CrosswordLevel::Level2), 0);
@@ -166,7 +171,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("CWPGH20.FIL")),
                           builtInFileBytes(CrosswordLevel::Level2, 16)));
         QCOMPARE(d.draw(folder), 20);
-        QCOMPARE(d.state.DownCount, qint16(22));
+        QCOMPARE(d.state.downCount(), qint16(22));
     }
 
     // A refused file fails like a missing one; a Level 1 file is no Level 2 puzzle.
@@ -182,8 +187,8 @@ private slots:
                           builtInFileBytes(CrosswordLevel::Level2, 4) + "\"\",\"\",\"\",\"\"\r\n"));
         const ProgramFolder folder(dir.path());
         Draws d;
-        d.state.PuzzleSubject = qint16(CrosswordSubject::GospelRelated);
-        d.state.setPuzzleLevel(CrosswordLevel::Level2);
+        d.state.chooseSubject(CrosswordSubject::GospelRelated);
+        d.state.chooseLevel(CrosswordLevel::Level2);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(d.draw(folder), 1);
         QCOMPARE(d.loadErrors, 0);

@@ -1,8 +1,10 @@
 #include <QTest>
 
 #include "CrosswordFixtures.h"
-#include "activities/crossword/CrosswordPuzzle.h"
-#include "activities/crossword/CrosswordWindowState.h"
+#include "activities/crossword/engine/CrosswordPuzzle.h"
+#include "activities/crossword/engine/CrosswordRound.h"
+#include "files/ProgramFolder.h"
+#include "support/FakeServices.h"
 #include "support/TestMain.h"
 
 using namespace korvel::crossword;
@@ -97,36 +99,58 @@ private slots:
 
     void windowStateReset()
     {
-        CrosswordWindowState s;
-        s.PuzzleSubject = 0;
-        s.SavedActiveList = 2;
-        s.WordHelpLimit = 5;
-        s.DownListIndex = NoDownListIndex;
-        s.Puzzle = builtIn(CrosswordLevel::Level1, 3);
-        s.takeCounts();
-        QCOMPARE(s.WordTotal, qint16(23));
-        s.Pools.pool(CrosswordSubject::AnySubject, CrosswordLevel::Level2).mark(4);
-        s.Pools.failedFiles[0][2] = true;
+        // Puzzle n of a pool is drawn by this random number.
+        const auto drawOf = [](int n) { return (n - 1) / 20.0 + 0.01; };
+        const korvel::ProgramFolder nowhere(QStringLiteral("/nonexistent"));
+        korvel::test::FakeRandom random;
+        CrosswordEffects out;
+        CrosswordRound s;
+        s.chooseLevel(CrosswordLevel::Level2);
+        s.start();
+        random.setScript({drawOf(4)});
+        s.drawPuzzle(random, nowhere);
+        s.chooseLevel(CrosswordLevel::Level1);
+        s.start();
+        random.setScript({drawOf(3)});
+        s.drawPuzzle(random, nowhere);
+        QCOMPARE(s.wordTotal(), qint16(23));
+        s.usePuzzle();
+        s.chooseClue(2, 0, out);
+        s.leaveDownList();
+        QCOMPARE(s.downListIndex(), NoDownListIndex);
+        s.check();
+        bool ask = false;
+        s.offerReveal(ask);
+        for (int k = 0; k < 5; ++k)
+            s.changeWordHelpLimit(1);
+        s.chooseSubject(CrosswordSubject::GospelRelated);
         s.reset();
-        QCOMPARE(s.PuzzleSubject, qint16(0));
-        QCOMPARE(s.SavedActiveList, qint16(2));
-        QCOMPARE(s.WordHelpLimit, qint16(0));
-        QCOMPARE(s.DownListIndex, qint16(0));
-        QCOMPARE(s.Puzzle, CrosswordPuzzle());
-        QCOMPARE(s.Pools.pool(CrosswordSubject::AnySubject, CrosswordLevel::Level2).usedCount,
+        QCOMPARE(s.puzzleSubject(), qint16(0));
+        QCOMPARE(s.savedActiveList(), qint16(2));
+        QCOMPARE(s.wordHelpLimit(), qint16(0));
+        QCOMPARE(s.downListIndex(), qint16(0));
+        QCOMPARE(s.puzzle(), CrosswordPuzzle());
+        QCOMPARE(s.pools().pool(CrosswordSubject::AnySubject, CrosswordLevel::Level2).usedCount,
                  qint16(0));
-        QCOMPARE(s.Pools.pool(CrosswordSubject::GospelRelated, CrosswordLevel::Level1).size(),
+        QCOMPARE(s.pools().pool(CrosswordSubject::GospelRelated, CrosswordLevel::Level1).size(),
                  PuzzlesPerLevel);
-        QCOMPARE(s.Pools.failedCount(CrosswordLevel::Level1), 0);
+        QCOMPARE(s.pools().failedCount(CrosswordLevel::Level1), 0);
 
-        s.SelectedEntry = 4;
-        s.setPuzzleLevel(CrosswordLevel::Level2);
-        QCOMPARE(s.GridColumns, qint16(18));
-        QCOMPARE(s.LastCellIndex, qint16(143));
-        QCOMPARE(s.SelectedEntry, qint16(0));
-        s.setPuzzleLevel(CrosswordLevel::Level1);
-        QCOMPARE(s.GridColumns, qint16(13));
-        QCOMPARE(s.LastCellIndex, qint16(103));
+        s.chooseSubject(CrosswordSubject::AnySubject);
+        s.chooseLevel(CrosswordLevel::Level1);
+        s.start();
+        random.setScript({drawOf(3)});
+        s.drawPuzzle(random, nowhere);
+        s.usePuzzle();
+        s.chooseClue(1, 3, out);
+        QCOMPARE(s.selectedEntry(), qint16(4));
+        s.chooseLevel(CrosswordLevel::Level2);
+        QCOMPARE(s.gridColumns(), qint16(18));
+        QCOMPARE(s.lastCellIndex(), qint16(143));
+        QCOMPARE(s.selectedEntry(), qint16(0));
+        s.chooseLevel(CrosswordLevel::Level1);
+        QCOMPARE(s.gridColumns(), qint16(13));
+        QCOMPARE(s.lastCellIndex(), qint16(103));
     }
 
     void windowStates_data()

@@ -12,9 +12,9 @@
 
 #include "CrosswordWindowFixture.h"
 #include "activities/crossword/ClueListDelegate.h"
-#include "activities/crossword/CrosswordGrading.h"
-#include "activities/crossword/CrosswordPuzzleFile.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordGrading.h"
+#include "activities/crossword/engine/CrosswordPuzzleFile.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/ActivityRegistry.h"
@@ -148,9 +148,9 @@ private slots:
         QVERIFY(w->findChild<OptionButton*>(QStringLiteral("Option3D1_1"))->isChecked());
         QVERIFY(menuItem(*w, QStringLiteral("mOPL1"))->isChecked());
         QVERIFY(menuItem(*w, QStringLiteral("mOPO"))->isChecked());
-        QCOMPARE(w->state().PuzzleSubject, qint16(1));
-        QCOMPARE(w->state().WordHelpLimit, qint16(3));
-        QCOMPARE(w->state().UseButtonsGuard, NoPuzzleInUse);
+        QCOMPARE(w->round().puzzleSubject(), qint16(1));
+        QCOMPARE(w->round().wordHelpLimit(), qint16(3));
+        QCOMPARE(w->round().useButtonsGuard(), NoPuzzleInUse);
         QVERIFY(visibleCell(*w, 103) && !visibleCell(*w, 104));
         QCOMPARE(F::list(*w, 1)->count(), 0);
         for (int b : {5, 26, 27, 28})
@@ -194,7 +194,7 @@ private slots:
         // Enter is Start.
         g.tc.random.script.enqueue(0.0);
         pressKey(Qt::Key_Return);
-        QCOMPARE(v->state().PuzzleNumber, qint16(1));
+        QCOMPARE(v->round().puzzleNumber(), qint16(1));
         QCOMPARE(g.tc.state().ScratchText, QStringLiteral("S"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!v->isVisible());
@@ -226,7 +226,7 @@ private slots:
         auto w = f.open();
         f.start(*w, 2);
         const CrosswordPuzzle p = crossword::test::builtIn(CrosswordLevel::Level1, 2);
-        QCOMPARE(w->state().PuzzleNumber, qint16(2));
+        QCOMPARE(w->round().puzzleNumber(), qint16(2));
         QCOMPARE(F::list(*w, 1)->count(), p.acrossCount);
         QCOMPARE(F::list(*w, 1)->item(0)->text(), p.acrossListItems().first());
         QVERIFY(F::list(*w, 1)->item(0)->text().startsWith(QStringLiteral("  1 - ")));
@@ -277,7 +277,7 @@ private slots:
         // Across 1 selected, the focus in the answer box.
         QCOMPARE(F::list(*w, 1)->currentRow(), 0);
         QCOMPARE(QApplication::focusWidget(), F::button(*w, "Command3D1"));
-        QCOMPARE(w->state().UseButtonsGuard, PuzzleInUse);
+        QCOMPARE(w->round().useButtonsGuard(), PuzzleInUse);
     }
 
     void twentyOneDrawsCycleAndPoolsSurviveLevelChanges()
@@ -292,12 +292,12 @@ private slots:
                 F::button(*w, "Command1")->click();
             else
                 F::button(*w, "Command6")->click();
-            seen.insert(w->state().PuzzleNumber);
+            seen.insert(w->round().puzzleNumber());
             if (k == 5) {
                 // Level 2 draws from its own pool; back at Level 1 the progress is kept.
                 F::button(*w, "Command10")->click();
                 F::button(*w, "Command7")->click();
-                QCOMPARE(w->state().Pools.builtIn[0].usedCount, qint16(5));
+                QCOMPARE(w->round().pools().builtIn[0].usedCount, qint16(5));
             }
         }
         QCOMPARE(seen.size(), 20);
@@ -306,9 +306,9 @@ private slots:
         F::button(*w, "Command6")->click();
         QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Activity Information")});
         QVERIFY(f.tc.messageBox.shown.first().text.contains(PuzzlePoolWords));
-        QCOMPARE(w->state().PuzzleNumber, qint16(4));
-        QCOMPARE(w->state().Pools.builtIn[0].usedCount, qint16(1));
-        QCOMPARE(w->state().Pools.builtIn[1].usedCount, qint16(0));
+        QCOMPARE(w->round().puzzleNumber(), qint16(4));
+        QCOMPARE(w->round().pools().builtIn[0].usedCount, qint16(1));
+        QCOMPARE(w->round().pools().builtIn[1].usedCount, qint16(0));
     }
 
     void gospelFilesSkipMissingAndReportNone()
@@ -322,14 +322,14 @@ private slots:
         for (double r : {0.0, 0.3, 0.5, 0.7, 0.9, 0.15, 0.45})
             f.tc.random.script.enqueue(r);
         F::button(*w, "Command1")->click();
-        QCOMPARE(w->state().PuzzleNumber, qint16(3));
-        QCOMPARE(w->state().PuzzleFileName, QStringLiteral("Cwpge3.Fil"));
+        QCOMPARE(w->round().puzzleNumber(), qint16(3));
+        QCOMPARE(w->round().puzzleFileName(), QStringLiteral("Cwpge3.Fil"));
         QVERIFY(f.tc.messageBox.shown.isEmpty());
         // The rest of the cycle is skipped; after the notice puzzle 3 comes again.
         f.tc.messageBox.answer(MessageAnswer::Ok);
         F::button(*w, "Command6")->click();
         QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Activity Information")});
-        QCOMPARE(w->state().PuzzleNumber, qint16(3));
+        QCOMPARE(w->round().puzzleNumber(), qint16(3));
         QCOMPARE(F::list(*w, 1)->count(),
                  crossword::test::builtIn(CrosswordLevel::Level1, 3).acrossCount);
 
@@ -399,7 +399,7 @@ private slots:
         F::list(*w, list)->setFocus();
         F::list(*w, list)->setCurrentRow(index - 1);
         QCOMPARE(F::button(*w, "Command3D1")->width(), twipsToPx(width));
-        QCOMPARE(w->state().SelectedAnswer.size(), letters);
+        QCOMPARE(w->round().selectedAnswer().size(), letters);
         // The box stays inside the top strip.
         const QWidget* strip = F::panel(*w, QStringLiteral("Panel3D2"));
         QVERIFY(F::button(*w, "Command3D1")->geometry().right() < strip->width());
@@ -421,10 +421,10 @@ private slots:
             // On the letter, as a player clicks.
             QTest::mouseClick(w->findChild<QLabel*>(QStringLiteral("Label3_") + QString::number(c)),
                               Qt::LeftButton);
-            directions.append(w->state().SelectedDirection);
+            directions.append(w->round().selectedDirection());
         }
         QCOMPARE(directions, (QList<int>{1, 2, 1, 1, 1}));
-        QCOMPARE(w->state().SelectedEntry, qint16(across));
+        QCOMPARE(w->round().selectedEntry(), qint16(across));
         QCOMPARE(vbFromColor(F::cell(*w, cell)->backColor()), vbFromColor(paletteColor(11)));
 
         // Level 2 puzzle 16: Down 20 to 22 are selectable from their cells.
@@ -436,10 +436,10 @@ private slots:
         for (int k = 20; k <= 22; ++k) {
             const CrosswordEntry& e = q.entry(CrosswordDirection::Down, k);
             QTest::mouseClick(F::cell(*v, e.start()), Qt::LeftButton);
-            if (v->state().SelectedDirection != 2)
+            if (v->round().selectedDirection() != 2)
                 QTest::mouseClick(F::cell(*v, e.start()), Qt::LeftButton);
-            QCOMPARE(v->state().SelectedDirection, qint16(2));
-            QCOMPARE(v->state().SelectedEntry, qint16(k));
+            QCOMPARE(v->round().selectedDirection(), qint16(2));
+            QCOMPARE(v->round().selectedEntry(), qint16(k));
             QCOMPARE(F::list(*v, 2)->currentRow(), k - 1);
         }
     }
@@ -488,7 +488,7 @@ private slots:
         pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), F::list(*w, 2));
         QCOMPARE(F::list(*w, 2)->currentRow(), 0);
-        QCOMPARE(w->state().SelectedDirection, qint16(2));
+        QCOMPARE(w->round().selectedDirection(), qint16(2));
         // Shift+Down moves one clue on; at the end only the focus moves.
         pressKey(Qt::Key_Return);
         pressKey(Qt::Key_Down, Qt::ShiftModifier);
@@ -524,7 +524,7 @@ private slots:
         f.tc.sound.events.clear();
         const qint64 before = f.tc.clock.ms;
         F::button(*w, "Command3")->click();
-        QCOMPARE(w->state().CorrectCount, qint16(p.wordTotal()));
+        QCOMPARE(w->round().correctCount(), qint16(p.wordTotal()));
         QCOMPARE(f.tc.sound.describe(), QStringList{QStringLiteral("Right.wav")});
         // One second with the bars, then the face for two and one.
         QVERIFY(f.tc.clock.ms - before >= 3000);
@@ -537,7 +537,7 @@ private slots:
         QVERIFY(!F::panel(*w, QStringLiteral("Panel3D7_0"))->isHidden());
         QVERIFY(F::panel(*w, QStringLiteral("Panel3D20"))->isHidden());
         QVERIFY(f.tc.state().ScratchText.isEmpty());
-        QCOMPARE(w->state().UseButtonsGuard, NoPuzzleInUse);
+        QCOMPARE(w->round().useButtonsGuard(), NoPuzzleInUse);
         QCOMPARE(F::button(*w, "Command4")->text(), QStringLiteral("&Word Help Op"));
         // Full-screen display: the information panel keeps size 14.
         QCOMPARE(F::panel(*w, QStringLiteral("Panel3D12"))->font().pointSizeF(), 14.0);
@@ -553,7 +553,7 @@ private slots:
         // Nothing typed: every word blank, no wrong sound, two and two seconds.
         const qint64 before = f.tc.clock.ms;
         F::button(*w, "Command3")->click();
-        QCOMPARE(w->state().BlankCount, qint16(p.wordTotal()));
+        QCOMPARE(w->round().blankCount(), qint16(p.wordTotal()));
         QVERIFY(f.tc.sound.events.isEmpty());
         QVERIFY(f.tc.clock.ms - before >= 4000 && f.tc.clock.ms - before < 5000);
         QCOMPARE(F::panel(*w, QStringLiteral("Panel3D21"))->caption(),
@@ -575,8 +575,8 @@ private slots:
                  QLatin1Char('\r'));
         f.tc.sound.events.clear();
         F::button(*w, "Command3")->click();
-        QCOMPARE(w->state().CorrectCount, qint16(1));
-        QCOMPARE(w->state().WrongCount, qint16(1));
+        QCOMPARE(w->round().correctCount(), qint16(1));
+        QCOMPARE(w->round().wrongCount(), qint16(1));
         QCOMPARE(f.tc.sound.describe(), QStringList{QStringLiteral("Wrong.wav")});
         QCOMPARE(F::panel(*w, QStringLiteral("Panel3D15_0"))->floodPercent(),
                  checkPercentage(1, p.wordTotal()));
@@ -584,12 +584,12 @@ private slots:
         const QLabel* l = w->findChild<QLabel*>(QStringLiteral("Label3_") + QString::number(a2));
         QCOMPARE(vbFromColor(l->palette().color(QPalette::WindowText)),
                  vbFromColor(paletteColor(12)));
-        QCOMPARE(w->state().PuzzlePhase, PhaseResultsShown);
+        QCOMPARE(w->round().puzzlePhase(), PhaseResultsShown);
         // Going on with the puzzle hides the result lines.
         F::list(*w, 1)->setFocus();
         F::list(*w, 1)->setCurrentRow(3);
         QVERIFY(F::panel(*w, QStringLiteral("Panel3D19"))->isHidden());
-        QCOMPARE(w->state().PuzzlePhase, PhaseInPlay);
+        QCOMPARE(w->round().puzzlePhase(), PhaseInPlay);
     }
 
     void checkOfASmallPuzzle_data()
@@ -623,7 +623,7 @@ private slots:
         auto w = f.open();
         w->findChild<OptionButton*>(QStringLiteral("Option3D1_0"))->select();
         f.play(*w, 1);
-        QCOMPARE(w->state().WordTotal, qint16(3));
+        QCOMPARE(w->round().wordTotal(), qint16(3));
         const int lists[] = {1, 2, 2};
         const int rows[] = {0, 0, 1};
         for (int k = 0; k < 3; ++k)
@@ -631,8 +631,8 @@ private slots:
                 writeWord(*w, lists[k], rows[k], words[k]);
         f.tc.sound.events.clear();
         F::button(*w, "Command3")->click();
-        const CrosswordWindowState& s = w->state();
-        QCOMPARE((QList<int>{s.CorrectCount, s.WrongCount, s.BlankCount}), counts);
+        const CrosswordRound& s = w->round();
+        QCOMPARE((QList<int>{s.correctCount(), s.wrongCount(), s.blankCount()}), counts);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(
                 F::panel(*w, QStringLiteral("Panel3D15_") + QString::number(k))->floodPercent(),
@@ -704,7 +704,7 @@ private slots:
         QCOMPARE(limit->caption(), QStringLiteral("6"));
         for (int k = 0; k < 5; ++k)
             F::button(*w, "Command9")->click();
-        QCOMPARE(w->state().WordHelpLimit, qint16(1));
+        QCOMPARE(w->round().wordHelpLimit(), qint16(1));
         F::button(*w, "Command7")->click();
         QVERIFY(F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
         QVERIFY(!menuItem(*w, QStringLiteral("mOW"))->isChecked());
@@ -712,7 +712,7 @@ private slots:
 
         f.play(*w, 1);
         const CrosswordPuzzle p = crossword::test::builtIn(CrosswordLevel::Level1, 1);
-        QCOMPARE(w->state().WordHelpsLeft, qint16(1));
+        QCOMPARE(w->round().wordHelpsLeft(), qint16(1));
         f.tc.messageBox.answer(MessageAnswer::Yes);
         F::button(*w, "Command4")->click();
         const MessageBoxRequest& ask = f.tc.messageBox.shown.last();
@@ -755,7 +755,7 @@ private slots:
         });
         F::button(*w, "Command3")->click();
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->state().PuzzlePhase, qint16(0));
+        QCOMPARE(w->round().puzzlePhase(), qint16(0));
         QCOMPARE(f.tc.state().PendingActivity, qint16(closer == 1 ? 12 : 0));
     }
 
@@ -767,12 +767,12 @@ private slots:
         const CrosswordPuzzle p = crossword::test::builtIn(CrosswordLevel::Level1, 1);
         pressKey(Qt::Key_Return);
         pressKey(Qt::Key_Tab);
-        QCOMPARE(w->state().SelectedDirection, qint16(2));
+        QCOMPARE(w->round().selectedDirection(), qint16(2));
         const int start = p.entry(CrosswordDirection::Down, 1).start();
         QCOMPARE(vbFromColor(F::cell(*w, start)->backColor()), vbFromColor(paletteColor(11)));
         F::button(*w, "Command2")->setFocus(Qt::TabFocusReason);
         QCOMPARE(vbFromColor(F::cell(*w, start)->backColor()), VbColor(0xFFFFFF));
-        QCOMPARE(w->state().DownListIndex, NoDownListIndex);
+        QCOMPARE(w->round().downListIndex(), NoDownListIndex);
         QVERIFY(!F::button(*w, "Command4")->isEnabled());
         QCOMPARE(F::panel(*w, QStringLiteral("Panel3D12"))->caption(),
                  QStringLiteral("Exit Button"));
@@ -805,7 +805,7 @@ private slots:
         QVERIFY(
             g.tc.messageBox.shown.last().text.endsWith(QStringLiteral("You have 3 Helps left!")));
         QCOMPARE(F::list(*v, 2)->currentRow(), 1);
-        QCOMPARE(v->state().WordHelpsLeft, qint16(3));
+        QCOMPARE(v->round().wordHelpsLeft(), qint16(3));
     }
 
     // While the word-help option panel is open nothing else of the window works, by button, menu,
@@ -828,7 +828,7 @@ private slots:
         if (drawn)
             f.start(*w, 2);
         const QMap<QString, bool> before = commandStates(*w);
-        const CrosswordWindowState stateBefore = w->state();
+        const CrosswordRound stateBefore = w->round();
         if (opener.startsWith(QLatin1String("Command")))
             F::button(*w, opener.toLatin1().constData())->click();
         else
@@ -854,10 +854,10 @@ private slots:
         // own click closes the panel.
         QTest::keyClick(w.get(), Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
-        QCOMPARE(w->state().PuzzleNumber, stateBefore.PuzzleNumber);
-        QCOMPARE(w->state().UseButtonsGuard, stateBefore.UseButtonsGuard);
-        QCOMPARE(w->state().PuzzleSubject, stateBefore.PuzzleSubject);
-        QCOMPARE(w->state().PuzzleLevel, stateBefore.PuzzleLevel);
+        QCOMPARE(w->round().puzzleNumber(), stateBefore.puzzleNumber());
+        QCOMPARE(w->round().useButtonsGuard(), stateBefore.useButtonsGuard());
+        QCOMPARE(w->round().puzzleSubject(), stateBefore.puzzleSubject());
+        QCOMPARE(w->round().puzzleLevel(), stateBefore.puzzleLevel());
         QVERIFY(f.tc.messageBox.shown.isEmpty());
         QVERIFY(w->isVisible());
         QCOMPARE(commandStates(*w), before);
@@ -868,7 +868,7 @@ private slots:
         F::button(*w, "Command5")->click();
         QVERIFY(!menuItem(*w, QStringLiteral("mOUse"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mONew"))->isEnabled());
-        QCOMPARE(w->state().UseButtonsGuard, PuzzleInUse);
+        QCOMPARE(w->round().useButtonsGuard(), PuzzleInUse);
     }
 
     void accessKeysAreUniqueInEveryState()
@@ -904,14 +904,14 @@ private slots:
         auto* level2 = w->findChild<OptionButton*>(QStringLiteral("Option3D2_1"));
         level2->setFocus();
         pressKey(Qt::Key_Return);
-        QCOMPARE(w->state().PuzzleNumber, qint16(0));
+        QCOMPARE(w->round().puzzleNumber(), qint16(0));
         QVERIFY(F::panel(*w, QStringLiteral("Panel3D16"))->isHidden());
         F::button(*w, "Command4")->setFocus();
         pressKey(Qt::Key_Return);
         QVERIFY(!F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
         pressKey(Qt::Key_Return);
         QVERIFY(F::panel(*w, QStringLiteral("Panel3D23"))->isHidden());
-        QCOMPARE(w->state().PuzzleNumber, qint16(0));
+        QCOMPARE(w->round().puzzleNumber(), qint16(0));
     }
 
     // The side toolbar's Word Help uses a help, so it works only while a puzzle is in play.

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "activities/articles/engine/ArticleHallOfFame.h"
-#include "activities/crossword/CrosswordPuzzleSources.h"
+#include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "activities/history/HistoryEvents.h"
 #include "activities/history/MapQuestions.h"
 #include "activities/matching/FamilyNamesFile.h"

@@ -8,21 +8,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 
-#include "ClueListDelegate.h"
-#include "CrosswordPuzzleSources.h"
+#include "engine/CrosswordPuzzleSources.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
-#include "shell/MenuBuilder.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/NamedControls.h"
-#include "widgets/ShapeWidget.h"
 #include "widgets/StatusBar3.h"
-#include "widgets/ToolbarIcons.h"
 
 namespace korvel::crossword {
 
@@ -42,12 +37,6 @@ QString chooserCaption()
     return QString(CR) + CR + lines.join(CR);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {})
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
 } // namespace
 
 CrosswordWindow::BusyScope::BusyScope(CrosswordWindow& w) : window(w)
@@ -83,428 +72,64 @@ SettingSlot CrosswordWindow::colorSlot() const
 
 void CrosswordWindow::buildControls()
 {
-    Image1 = wallpaper();
-    std::tie(SSPanel1, Panel3D1) =
+    m_wallpaper = wallpaper();
+    std::tie(m_contentPanel, m_innerPanel) =
         makeContentPanels(this, QStringLiteral("SSPanel1"), QStringLiteral("Panel3D1"),
                           DesignPanelWidth, DesignPanelHeight);
-    Panel3D1->setBevelInner(Bevel::Inset);
+    m_innerPanel->setBevelInner(Bevel::Inset);
     buildTopStrip();
     buildGrid();
     buildLists();
     buildRightColumn();
 
     // Right-button releases anywhere on the content pop up the Options menu.
-    addPopupControl(SSPanel1);
-    for (QWidget* w : SSPanel1->findChildren<QWidget*>())
+    addPopupControl(m_contentPanel);
+    for (QWidget* w : m_contentPanel->findChildren<QWidget*>())
         addPopupControl(w);
 
-    setSideButtons(
-        {{QStringLiteral("Check"), drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-          [this] { checkPuzzle(); }},
-         {QStringLiteral("Word Help"), drawnToolbarIcon(QStringLiteral("W"), QColor(0x1f4e9e)),
-          [this] { useWordHelp(); }},
-         {QStringLiteral("View Puzzle Words"),
-          drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x6a1b9a)),
-          [this] { viewPuzzleWords(); }},
-         helpButton(),
-         exitButton()});
-
-    m_frame.contentPanel = SSPanel1;
-    m_frame.startButton = Command1;
-    m_frame.cancelButton = Command2;
+    m_frame.contentPanel = m_contentPanel;
+    m_frame.startButton = m_startButton;
+    m_frame.cancelButton = m_exitButton;
     m_frame.helpContextId = 2002;
     m_frame.statusShowsCaption = false;
     m_frame.servesSoundDialog = false;
     m_frame.designWindowTwips = QSizeF(12000, 9000);
 }
 
-void CrosswordWindow::buildTopStrip()
-{
-    Panel3D2 = makePanel(Panel3D1, QStringLiteral("Panel3D2"));
-    Panel3D2->setBevelInner(Bevel::Inset);
-    place(Panel3D2, 120, 90, 7500, 420);
-    QFont bold = font();
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    Label9 = makeLabel(Panel3D2, QStringLiteral("Label9"));
-    Label9->setFont(bold);
-    Label9->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(Label9, 60, 45, 7380, 330);
-    Label5 = makeLabel(Panel3D2, QStringLiteral("Label5"));
-    Label5->setFont(bold);
-    Label5->hide();
-    Command3D1 = makeCommand(Panel3D2, QStringLiteral("Command3D1"), QString());
-    Command3D1->setFont(bold);
-    place(Command3D1, 3000, 45, 700, 330);
-    Command3D1->hide();
-}
-
-void CrosswordWindow::buildGrid()
-{
-    Panel3D7[1] = makePanel(Panel3D1, QStringLiteral("Panel3D7_1"));
-    Panel3D7[1]->setBevelInner(Bevel::Inset);
-    place(Panel3D7[1], 120, 570, 7500, 4700);
-    // The blue backdrop behind the grid, and the success panel the grid covers.
-    auto* backdrop = makeLabel(Panel3D7[1], QStringLiteral("Label1_2"));
-    backdrop->setAutoFillBackground(true);
-    QPalette pal = backdrop->palette();
-    pal.setColor(QPalette::Window, colorFromVb(0x800000));
-    backdrop->setPalette(pal);
-    place(backdrop, 60, 60, 7380, 4580);
-    Label1[2] = backdrop;
-    buildSuccessPanel();
-    Panel3D7[0] = makePanel(Panel3D7[1], QStringLiteral("Panel3D7_0"));
-    Panel3D7[0]->setBevelOuter(Bevel::None);
-    Panel3D7[0]->setBorderWidth(0);
-    Panel3D7[0]->setBackColor(colorFromVb(BlockedColor));
-    place(Panel3D7[0], 150, 200, 7200, 4300);
-    QFont numberFont = font();
-    numberFont.setPointSizeF(6);
-    QFont letterFont = font();
-    letterFont.setPointSizeF(12);
-    letterFont.setBold(true);
-    for (int i = 0; i < MaxGridCells; ++i) {
-        auto* cell = makePanel(Panel3D7[0], indexedName("Panel3D14", i));
-        cell->setBevelOuter(Bevel::None);
-        cell->setBevelInner(Bevel::Inset);
-        cell->setBorderWidth(0);
-        cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        cell->setContentsMargins(2, 0, 0, 0);
-        cell->setFont(numberFont);
-        cell->setBackColor(paletteColor(15));
-        auto* letter = makeLabel(cell, indexedName("Label3", i));
-        letter->setFont(letterFont);
-        connect(cell, &Panel3D::clicked, this, [this, i] { gridCellClick(i); });
-        Panel3D14[std::size_t(i)] = cell;
-        Label3[std::size_t(i)] = letter;
-    }
-}
-
-void CrosswordWindow::buildLists()
-{
-    const struct {
-        int panel;
-        int heading;
-        const char* caption;
-        VbColor color;
-        double left;
-    } lists[] = {{2, 0, "Across", 0x0000C0, 120}, {3, 1, "Down", 0x008000, 3900}};
-    QFont headingFont = font();
-    headingFont.setPointSize(12);
-    headingFont.setBold(true);
-    for (const auto& l : lists) {
-        auto* p = makePanel(Panel3D1, indexedName("Panel3D3", l.panel));
-        place(p, l.left, 5330, 3720, 1885);
-        Panel3D3[std::size_t(l.panel)] = p;
-        auto* heading =
-            makeLabel(p, indexedName("Label1", l.heading), QString::fromLatin1(l.caption));
-        heading->setFont(headingFont);
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setAutoFillBackground(true);
-        QPalette pal = heading->palette();
-        pal.setColor(QPalette::Window, colorFromVb(l.color));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        heading->setPalette(pal);
-        place(heading, 45, 45, 3630, 330);
-        Label1[std::size_t(l.heading)] = heading;
-        auto* list = new QListWidget(p);
-        list->setObjectName(l.panel == 2 ? QStringLiteral("List1") : QStringLiteral("List2"));
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        ClueListDelegate::install(list);
-        place(list, 45, 390, 3630, 1450);
-        (l.panel == 2 ? List1 : List2) = list;
-    }
-}
-
-void CrosswordWindow::buildRightColumn()
-{
-    Panel3D3[0] = makePanel(Panel3D1, QStringLiteral("Panel3D3_0"));
-    place(Panel3D3[0], 7740, 90, 3060, 7125);
-    QWidget* column = Panel3D3[0];
-
-    Panel3D4 = makePanel(column, QStringLiteral("Panel3D4"));
-    place(Panel3D4, 90, 90, 2820, 1000);
-    Frame1 = makeFrame(Panel3D4, QStringLiteral("Frame1"), QStringLiteral("Puzzle &Level"));
-    place(Frame1, 90, 45, 2640, 900);
-    Option3D2[0] = makeOption(Frame1, "Option3D2", 0, QStringLiteral("Level 1"));
-    place(Option3D2[0], 240, 360, 1100, 300);
-    Option3D2[1] = makeOption(Frame1, "Option3D2", 1, QStringLiteral("Level 2"));
-    place(Option3D2[1], 1440, 360, 1100, 300);
-
-    Panel3D11 = makePanel(column, QStringLiteral("Panel3D11"));
-    place(Panel3D11, 90, 1140, 2820, 1030);
-    Frame3D1 = makeFrame(Panel3D11, QStringLiteral("Frame3D1"), QStringLiteral("&Puzzle Subjects"));
-    place(Frame3D1, 90, 45, 2640, 940);
-    Option3D1[0] = makeOption(Frame3D1, "Option3D1", 0, QStringLiteral("Gospel Related"));
-    place(Option3D1[0], 150, 300, 2400, 270);
-    Option3D1[1] = makeOption(Frame3D1, "Option3D1", 1, QStringLiteral("Puzzles on Any Subject"));
-    place(Option3D1[1], 150, 600, 2450, 270);
-
-    buildInfoPanel();
-
-    Panel3D8 = makePanel(column, QStringLiteral("Panel3D8"));
-    place(Panel3D8, 90, 3500, 2820, 3535);
-    const struct {
-        Command3D** button;
-        const char* name;
-        const char* caption;
-        double top;
-    } buttons[] = {{&Command3, "Command3", "&Check", 200},
-                   {&Command4, "Command4", "&Word Help Op", 1020},
-                   {&Command1, "Command1", "&Start", 1840},
-                   {&Command2, "Command2", "E&xit", 2660}};
-    for (const auto& b : buttons) {
-        *b.button =
-            makeCommand(Panel3D8, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        place(*b.button, 300, b.top, 2220, 600);
-    }
-    Command3->setEnabled(false);
-    Command1->setDefault(true);
-
-    buildChooser();
-    buildWordHelpPanel();
-}
-
-void CrosswordWindow::buildInfoPanel()
-{
-    Panel3D12 = makePanel(Panel3D3[0], QStringLiteral("Panel3D12"));
-    Panel3D12->setBevelInner(Bevel::Inset);
-    Panel3D12->setFontBold(true);
-    Panel3D12->setFontSize(10);
-    Panel3D12->setForeColor(paletteColor(1));
-    Panel3D12->setCaption(QStringLiteral("Information Panel"));
-    place(Panel3D12, 90, 2223, 2820, 1210);
-    const VbColor floods[] = {0x800000, 0x0000FF, 0xFF00FF};
-    const double lefts[] = {465, 1215, 1920};
-    for (int k = 0; k < 3; ++k) {
-        auto* bar = makePanel(Panel3D12, indexedName("Panel3D15", k));
-        bar->setBevelInner(Bevel::Inset);
-        bar->setFloodType(Panel3D::Flood::BottomToTop);
-        bar->setFloodColor(colorFromVb(floods[k]));
-        bar->setBackColor(paletteColor(15));
-        bar->setFontBold(true);
-        // Its own size: the panel's check font would not fit "100%" into the bar.
-        bar->setFontSize(8);
-        place(bar, lefts[k], 139, 495, 752);
-        bar->hide();
-        Panel3D15[std::size_t(k)] = bar;
-    }
-    const struct {
-        Panel3D** line;
-        const char* name;
-        double top, height;
-    } lines[] = {{&Panel3D19, "Panel3D19", 30, 431},
-                 {&Panel3D20, "Panel3D20", 390, 431},
-                 {&Panel3D21, "Panel3D21", 765, 362}};
-    for (const auto& l : lines) {
-        *l.line = makePanel(Panel3D12, QString::fromLatin1(l.name));
-        (*l.line)->setBevelOuter(Bevel::None);
-        (*l.line)->setFontBold(true);
-        (*l.line)->setFontSize(11);
-        place(*l.line, 130, l.top, 2545, l.height);
-        (*l.line)->hide();
-    }
-    Panel3D19->setForeColor(paletteColor(1));
-}
-
-void CrosswordWindow::buildChooser()
-{
-    Panel3D16 = makePanel(Panel3D3[0], QStringLiteral("Panel3D16"));
-    Panel3D16->setBevelInner(Bevel::Inset);
-    Panel3D16->setFontBold(true);
-    Panel3D16->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    place(Panel3D16, 90, 90, 2820, 3343);
-    const struct {
-        Command3D** button;
-        const char* name;
-        const char* caption;
-        int panel;
-    } buttons[] = {{&Command5, "Command5", "&Use Puzzle", 1},
-                   {&Command6, "Command6", "&Next Puzzle", 4},
-                   {&Command10, "Command10", "&Word Help Opt", 5},
-                   {&Command11, "Command11", "Exit &Activity", 6}};
-    // The buttons stand below the caption's ten lines.
-    double top = 2000;
-    for (const auto& b : buttons) {
-        auto* holder = makePanel(Panel3D16, indexedName("Panel3D3", b.panel));
-        place(holder, 150, top, 2520, 330);
-        Panel3D3[std::size_t(b.panel)] = holder;
-        *b.button =
-            makeCommand(holder, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        place(*b.button, 30, 30, 2460, 270);
-        top += 335;
-    }
-    Panel3D16->hide();
-}
-
-void CrosswordWindow::buildWordHelpPanel()
-{
-    Panel3D23 = makePanel(Panel3D3[0], QStringLiteral("Panel3D23"));
-    Panel3D23->setBevelInner(Bevel::Inset);
-    Panel3D23->setFontBold(true);
-    Panel3D23->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Panel3D23->setCaption(QStringLiteral("Word Help Option"));
-    place(Panel3D23, 90, 90, 2820, 6945);
-    const QString texts[] = {
-        QStringLiteral("This Option gives you the ability to view the correct word, if you give "
-                       "up and want to see the answer for the currently selected clue."),
-        QStringLiteral("To provide some challenge to this activity, there is a limit on the "
-                       "number of times the Word Help can be used within a puzzle.  The default "
-                       "is set at 3 times when you enter this activity, but you can select from "
-                       "0 to 6 times:")};
-    const double tops[] = {400, 1700};
-    const double heights[] = {1200, 2000};
-    for (int k = 0; k < 2; ++k) {
-        auto* text = makeLabel(Panel3D23, indexedName("Label1", 3 + k), texts[k]);
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        place(text, 150, tops[k], 2520, heights[k]);
-        Label1[std::size_t(3 + k)] = text;
-    }
-    Panel3D24 = makePanel(Panel3D23, QStringLiteral("Panel3D24"));
-    Panel3D24->setBevelInner(Bevel::Inset);
-    Panel3D24->setFontBold(true);
-    Panel3D24->setFontSize(14);
-    Panel3D24->setCaption(QStringLiteral("3"));
-    place(Panel3D24, 960, 3800, 900, 600);
-    const struct {
-        Command3D** button;
-        const char* name;
-        const char* caption;
-        double top;
-    } buttons[] = {{&Command8, "Command8", "&Increase", 4600},
-                   {&Command9, "Command9", "&Decrease", 5250},
-                   {&Command7, "Command7", "O&K", 5900}};
-    for (const auto& b : buttons) {
-        *b.button =
-            makeCommand(Panel3D23, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-        place(*b.button, 450, b.top, 1920, 500);
-    }
-    Panel3D23->hide();
-}
-
-void CrosswordWindow::buildSuccessPanel()
-{
-    Panel3D27 = makePanel(Panel3D7[1], QStringLiteral("Panel3D27"));
-    Panel3D27->setBackColor(colorFromVb(0xFF0000));
-    place(Panel3D27, 720, 667, 6060, 3365);
-    auto* strip = makeLabel(Panel3D27, QStringLiteral("Label1_5"));
-    strip->setAutoFillBackground(true);
-    QPalette pal = strip->palette();
-    pal.setColor(QPalette::Window, colorFromVb(0xFF0000));
-    strip->setPalette(pal);
-    place(strip, 150, 3087, 5630, 3071);
-    Label1[5] = strip;
-    using K = ShapeWidget::Kind;
-    const QColor yellow = colorFromVb(0x00FFFF);
-    const QColor black = paletteColor(0);
-    const struct {
-        K kind;
-        QColor fill;
-        int border;
-        double left, top, width, height;
-    } shapes[] = {
-        {K::FilledCircle, yellow, 2, 150, 139, 5595, 3090}, // Shape1: the face
-        {K::FilledOval, black, 1, 2050, 904, 575, 371},     // Shape2: left eye
-        {K::FilledOval, black, 1, 3195, 891, 575, 371},     // Shape3: right eye
-        {K::FilledOval, black, 1, 1755, 1350, 2340, 1530},  // Shape4: the mouth
-        {K::Bar, yellow, 0, 1620, 1350, 2685, 529},         // Shape5: covers the mouth's top
-        {K::FilledOval, yellow, 0, 1845, 1434, 2160, 1196}, // Shape6: leaves the smile
-    };
-    for (int k = 0; k < 6; ++k) {
-        const auto& s = shapes[k];
-        auto* shape = new ShapeWidget(s.kind, s.fill, Panel3D27);
-        shape->setObjectName(QStringLiteral("Shape") + QString::number(k + 1));
-        shape->setBorder(black, s.border);
-        place(shape, s.left, s.top, s.width, s.height);
-        Shape[std::size_t(k)] = shape;
-    }
-    // Back to front: the right eye lies below the left one.
-    Shape[2]->stackUnder(Shape[1]);
-}
-
-void CrosswordWindow::buildMenus()
-{
-    const MenuBuilder b(this);
-    CrosswordActions& a = m_actions;
-    mO = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    a.backgroundPicture = b.add(mO, "mOBP", QStringLiteral("&Background Picture"), {}, true);
-    a.backgroundPicture->setChecked(true);
-    a.backgroundPicture->setVisible(false);
-    QMenu* subjects = b.sub(mO, "mOP", QStringLiteral("&Puzzle Subjects"));
-    a.subjects = subjects->menuAction();
-    a.subject[0] = b.add(
-        subjects, "mOPG", QStringLiteral("&Gospel Related"), [this] { Option3D1[0]->select(); },
-        true);
-    a.subject[1] = b.add(
-        subjects, "mOPO", QStringLiteral("&Puzzles on Any Subject"),
-        [this] { Option3D1[1]->select(); }, true);
-    QMenu* levels = b.sub(mO, "mOPL", QStringLiteral("Puzzle &Level"));
-    a.level = levels->menuAction();
-    a.levels[0] = b.add(
-        levels, "mOPL1", QStringLiteral("Level &1"), [this] { Option3D2[0]->select(); }, true);
-    a.levels[1] = b.add(
-        levels, "mOPL2", QStringLiteral("Level &2"), [this] { Option3D2[1]->select(); }, true);
-    b.separator(mO, "mO1");
-    a.check = b.add(mO, "mOChk", QStringLiteral("&Check"), [this] { checkPuzzle(); });
-    a.wordHelpOption = b.add(
-        mO, "mOW", QStringLiteral("&Word Help Option"), [this] { openWordHelpPanel(false); }, true);
-    a.wordHelp = b.add(mO, "mOWH", QStringLiteral("&Word Help"), [this] { wordHelpButtonClick(); });
-    a.usePuzzle = b.add(mO, "mOUse", QStringLiteral("&Use Puzzle"), [this] {
-        m_actions.nextPuzzle->setEnabled(false);
-        m_actions.usePuzzle->setEnabled(false);
-        usePuzzle();
-    });
-    a.nextPuzzle = b.add(mO, "mONew", QStringLiteral("Next Pu&zzle"), [this] { nextPuzzle(); });
-    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { startPuzzle(); });
-    a.next = b.add(mO, "mON", QStringLiteral("&Next"), [this] { startPuzzle(); });
-    a.viewWords =
-        b.add(mO, "mOEnd", QStringLiteral("&View Puzzle Words"), [this] { viewPuzzleWords(); });
-    b.separator(mO, "mO2");
-    a.exit = b.add(mO, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
-
-    a.check->setEnabled(false);
-    a.wordHelp->setVisible(false);
-    a.usePuzzle->setEnabled(false);
-    a.nextPuzzle->setEnabled(false);
-    a.next->setVisible(false);
-    a.viewWords->setEnabled(false);
-}
-
 void CrosswordWindow::connectControls()
 {
-    for (OptionButton* o : Option3D1)
+    for (OptionButton* o : m_subjectOptions)
         connect(o, &OptionButton::optionClicked, this, [this, o] { setPuzzleSubject(o->index()); });
-    for (OptionButton* o : Option3D2)
+    for (OptionButton* o : m_levelOptions)
         connect(o, &OptionButton::optionClicked, this, [this, o] { setPuzzleLevel(o->index()); });
-    connect(Command1, &QPushButton::clicked, this, [this] { startPuzzle(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { exitActivity(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { checkPuzzle(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { wordHelpButtonClick(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { usePuzzle(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { nextPuzzle(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { openWordHelpPanel(false); });
-    connect(Command11, &QPushButton::clicked, this, [this] { exitFromChooser(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { closeWordHelpPanel(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { changeWordHelpLimit(1); });
-    connect(Command9, &QPushButton::clicked, this, [this] { changeWordHelpLimit(-1); });
-    connect(Command3D1, &QPushButton::clicked, this, [this] { answerBoxClick(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_startButton, &QPushButton::clicked, this, [this] { startPuzzle(); });
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { exitActivity(); });
+    connect(m_checkButton, &QPushButton::clicked, this, [this] { checkPuzzle(); });
+    connect(m_wordHelpButton, &QPushButton::clicked, this, [this] { wordHelpButtonClick(); });
+    connect(m_usePuzzleButton, &QPushButton::clicked, this, [this] { usePuzzle(); });
+    connect(m_nextPuzzleButton, &QPushButton::clicked, this, [this] { nextPuzzle(); });
+    connect(m_chooserWordHelpButton, &QPushButton::clicked, this,
+            [this] { openWordHelpPanel(false); });
+    connect(m_chooserExitButton, &QPushButton::clicked, this, [this] { exitFromChooser(); });
+    connect(m_wordHelpOkButton, &QPushButton::clicked, this, [this] { closeWordHelpPanel(); });
+    connect(m_increaseButton, &QPushButton::clicked, this, [this] { changeWordHelpLimit(1); });
+    connect(m_decreaseButton, &QPushButton::clicked, this, [this] { changeWordHelpLimit(-1); });
+    connect(m_answerBox, &QPushButton::clicked, this, [this] { answerBoxClick(); });
+    connect(m_acrossList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             clueListClick(1);
     });
-    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(m_downList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             clueListClick(2);
     });
     // A click on the item already selected runs the click handling too.
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (List1->row(item) == m_pressRow[0])
+    connect(m_acrossList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (m_acrossList->row(item) == m_pressRow[0])
             clueListClick(1);
     });
-    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (List2->row(item) == m_pressRow[1])
+    connect(m_downList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (m_downList->row(item) == m_pressRow[1])
             clueListClick(2);
     });
 }
@@ -515,34 +140,27 @@ void CrosswordWindow::load()
     loadFrameStart();
     disableLauncherButtons({5, 26, 27, 28});
     s.PendingActivity = 0;
-    Option3D1[1]->select();
-    m_state.PuzzleSubject = 1;
+    m_subjectOptions[1]->select();
     resetActivityState();
-    m_state.WordHelpLimit = DefaultWordHelpLimit;
+    m_round.open();
     showResultPanels(false);
-    for (Panel3D* bar : Panel3D15)
+    for (Panel3D* bar : m_checkBars)
         bar->hide();
-    m_state.UseButtonsGuard = NoPuzzleInUse;
-    m_state.PuzzleNumber = 0;
     for (int i = 0; i < MaxGridCells; ++i) {
-        QLabel* l = Label3[std::size_t(i)];
-        l->setAlignment(Qt::AlignCenter);
-        setLetterColor(i, paletteColor(1));
-        Panel3D14[std::size_t(i)]->setVisible(i <= 103);
+        m_cellLetters[std::size_t(i)]->setAlignment(Qt::AlignCenter);
+        m_cells[std::size_t(i)]->setVisible(i <= 103);
     }
-    Option3D2[0]->setChecked(true);
+    m_levelOptions[0]->setChecked(true);
     setPuzzleLevel(0);
-    m_state.ActiveList = 0;
-    Panel3D16->setCaption(chooserCaption());
+    m_chooser->setCaption(chooserCaption());
     const QColor plain = defaultColor();
     for (Panel3D* p :
-         {Panel3D1,    Panel3D2,    Panel3D3[0], Panel3D3[1], Panel3D3[2], Panel3D3[3], Panel3D3[4],
-          Panel3D3[5], Panel3D3[6], SSPanel1,    Panel3D4,    Panel3D8,    Panel3D11,   Panel3D16,
-          Panel3D23,   Panel3D12,   Panel3D19,   Panel3D20,   Panel3D21,   Panel3D24})
+         {m_innerPanel,       m_clueStrip,        m_sectionPanels[0], m_sectionPanels[1],
+          m_sectionPanels[2], m_sectionPanels[3], m_sectionPanels[4], m_sectionPanels[5],
+          m_sectionPanels[6], m_contentPanel,     m_levelPanel,       m_buttonPanel,
+          m_subjectPanel,     m_chooser,          m_wordHelpPanel,    m_infoPanel,
+          m_correctLine,      m_wrongLine,        m_blankLine,        m_wordHelpLimitPanel})
         p->setBackColor(plain);
-    // The side buttons stand for Check, Word Help and View Puzzle Words: they work during play.
-    for (int side : {1, 2, 3})
-        toolbar2()->setButtonEnabled(side, false);
     redockSideToolbars();
 }
 
@@ -552,33 +170,27 @@ void CrosswordWindow::activate()
     if (m_activated)
         return;
     m_activated = true;
+    m_frame.restoresLauncherOnResize = true;
     restoreLauncherLayout();
     centerContentPanel();
     setPuzzleLevel(0);
-    Option3D2[0]->setChecked(true);
-    const QRect c = Panel3D7[1]->rect();
-    Panel3D27->move(c.width() / 2 - Panel3D27->width() / 2,
-                    c.height() / 2 - Panel3D27->height() / 2);
-    Image1->setGeometry(rect());
+    m_levelOptions[0]->setChecked(true);
+    const QRect c = m_gridFrame->rect();
+    m_successPanel->move(c.width() / 2 - m_successPanel->width() / 2,
+                         c.height() / 2 - m_successPanel->height() / 2);
+    m_wallpaper->setGeometry(rect());
     shared::runEvents();
     if (m_ctx.state.BackgroundSetting.isWallpaper())
-        Image1->show();
-    SSPanel1->show();
+        m_wallpaper->show();
+    m_contentPanel->show();
     focusStart();
     shared::pointerNormal(m_ctx);
-}
-
-void CrosswordWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityFrame::resizeEvent(event);
-    if (m_activated)
-        restoreLauncherLayout();
 }
 
 void CrosswordWindow::resetActivityState()
 {
     ActivityFrame::resetActivityState();
-    m_state.reset();
+    m_round.reset();
 }
 
 void CrosswordWindow::unload()
@@ -600,7 +212,8 @@ void CrosswordWindow::closeEvent(QCloseEvent* event)
 
 void CrosswordWindow::setPuzzleSubject(int index)
 {
-    m_state.PuzzleSubject = qint16(index == 0 ? 0 : 1);
+    m_round.chooseSubject(index == 0 ? CrosswordSubject::GospelRelated
+                                     : CrosswordSubject::AnySubject);
     m_actions.subject[0]->setChecked(index == 0);
     m_actions.subject[1]->setChecked(index != 0);
 }
@@ -608,19 +221,19 @@ void CrosswordWindow::setPuzzleSubject(int index)
 void CrosswordWindow::setPuzzleLevel(int index)
 {
     shared::pointerBusy(m_ctx);
-    const QRect container = Panel3D7[1]->rect();
+    const QRect container = m_gridFrame->rect();
     const double gridWidth = pxToTwips(container.width()) - 300;
     const double gridHeight = pxToTwips(container.height()) - 400;
     const CrosswordLevel level = index == 1 ? CrosswordLevel::Level2 : CrosswordLevel::Level1;
-    m_state.setPuzzleLevel(level);
-    List1->clear();
-    List2->clear();
-    Panel3D7[0]->hide();
-    Panel3D7[1]->hide();
+    m_round.chooseLevel(level);
+    m_acrossList->clear();
+    m_downList->clear();
+    m_grid->hide();
+    m_gridFrame->hide();
     const bool two = level == CrosswordLevel::Level2;
     m_actions.levels[1]->setChecked(two);
     m_actions.levels[0]->setChecked(!two);
-    const int columns = m_state.GridColumns;
+    const int columns = m_round.gridColumns();
     // Level 1 cells are square; they shrink where the container is relatively low, so that the
     // eight rows are never cut off.
     double cellWidth = gridWidth / columns;
@@ -630,11 +243,9 @@ void CrosswordWindow::setPuzzleLevel(int index)
     const double stepX = std::round(cellWidth - 15);
     const double stepY = std::round(cellHeight - 15);
     for (int i = 0; i < MaxGridCells; ++i) {
-        Panel3D* cell = Panel3D14[std::size_t(i)];
-        QLabel* letter = Label3[std::size_t(i)];
+        Panel3D* cell = m_cells[std::size_t(i)];
+        QLabel* letter = m_cellLetters[std::size_t(i)];
         cell->setEnabled(two || i <= 103);
-        cell->setCaption(QString());
-        paintCell(i, paletteColor(15));
         if (two)
             cell->show();
         const int row = i / columns;
@@ -644,8 +255,6 @@ void CrosswordWindow::setPuzzleLevel(int index)
         const int top = twipsToPx(row * stepY);
         cell->setGeometry(left, top, twipsToPx((column + 1) * stepX) - left + 1,
                           twipsToPx((row + 1) * stepY) - top + 1);
-        if (!two)
-            letter->clear();
         // The letter sits in the lower part of its cell, centred across it whatever the font.
         letter->setGeometry(0, twipsToPx(0.3 * cellHeight), cell->width(),
                             cell->height() - twipsToPx(0.3 * cellHeight));
@@ -656,73 +265,47 @@ void CrosswordWindow::setPuzzleLevel(int index)
     const double totalHeight = GridRows * stepY;
     const double cw = pxToTwips(container.width());
     const double ch = pxToTwips(container.height());
-    place(Panel3D7[0], cw / 2 - totalWidth / 2, ch / 2 - totalHeight / 2, totalWidth + 15,
+    place(m_grid, cw / 2 - totalWidth / 2, ch / 2 - totalHeight / 2, totalWidth + 15,
           totalHeight + 15);
-    m_state.SelectedEntry = 0;
-    m_state.SelectedDirection = 0;
-    m_state.HighlightDirection = 0;
-    Panel3D7[1]->show();
-    Panel3D7[0]->show();
+    drawGrid();
+    m_gridFrame->show();
+    m_grid->show();
     shared::pointerNormal(m_ctx);
-}
-
-void CrosswordWindow::numberGridCells()
-{
-    const QList<GridCellMark> marks = m_state.Puzzle.numberGridCells(m_state.LastCellIndex);
-    for (int i = 0; i < marks.size() && i < MaxGridCells; ++i) {
-        if (marks.at(i).number > 0)
-            Panel3D14[std::size_t(i)]->setCaption(QString::number(marks.at(i).number));
-        if (marks.at(i).blocked)
-            paintCell(i, colorFromVb(BlockedColor));
-    }
 }
 
 void CrosswordWindow::fillClueLists()
 {
-    const QSignalBlocker b1(List1);
-    const QSignalBlocker b2(List2);
-    List2->addItems(m_state.Puzzle.downListItems());
-    List1->addItems(m_state.Puzzle.acrossListItems());
-    List1->setCurrentRow(-1);
-    List2->setCurrentRow(-1);
-}
-
-void CrosswordWindow::clearGrid()
-{
-    for (int i = 0; i < MaxGridCells; ++i) {
-        Panel3D14[std::size_t(i)]->setCaption(QString());
-        paintCell(i, paletteColor(15));
-        Label3[std::size_t(i)]->clear();
-    }
+    const QSignalBlocker b1(m_acrossList);
+    const QSignalBlocker b2(m_downList);
+    m_downList->addItems(m_round.puzzle().downListItems());
+    m_acrossList->addItems(m_round.puzzle().acrossListItems());
+    m_acrossList->setCurrentRow(-1);
+    m_downList->setCurrentRow(-1);
 }
 
 void CrosswordWindow::startPuzzle()
 {
-    if (!Command1->isEnabled())
+    if (!m_round.startAvailable() || m_held)
         return;
     statusBar1()->setPanelText(1, kCaption);
     m_ctx.state.ScratchText = QStringLiteral("S");
     m_actions.level->setEnabled(false);
     m_actions.nextPuzzle->setEnabled(true);
     m_actions.usePuzzle->setEnabled(true);
-    List1->setEnabled(true);
-    List1->clear();
-    List2->setEnabled(true);
-    List2->clear();
-    Command4->setEnabled(false);
+    m_acrossList->setEnabled(true);
+    m_acrossList->clear();
+    m_downList->setEnabled(true);
+    m_downList->clear();
+    m_wordHelpButton->setEnabled(false);
     m_actions.wordHelp->setEnabled(false);
-    Label9->hide();
+    m_clueLabel->hide();
     showPuzzleChooser();
-    m_state.SelectedEntry = 0;
-    m_state.SelectedDirection = 0;
-    m_state.HighlightDirection = 0;
+    m_round.start();
     showRandomPuzzle();
-    m_state.PuzzlePhase = PhaseInPlay;
-    m_state.ActiveList = 0;
-    Command1->setText(QStringLiteral("&Next"));
+    m_startButton->setText(QStringLiteral("&Next"));
     m_actions.start->setVisible(false);
     m_actions.next->setVisible(true);
-    Command1->setEnabled(false);
+    m_startButton->setEnabled(false);
     m_actions.next->setEnabled(false);
     setCheckEnabled(false);
     setFramesEnabled(false);
@@ -732,76 +315,71 @@ void CrosswordWindow::startPuzzle()
 
 void CrosswordWindow::showPuzzleChooser()
 {
-    Panel3D16->show();
-    Panel3D16->raise();
-    Command5->setEnabled(true);
-    Command5->setFocus();
+    m_chooser->show();
+    m_chooser->raise();
+    m_usePuzzleButton->setEnabled(true);
+    m_usePuzzleButton->setFocus();
 }
 
 void CrosswordWindow::showRandomPuzzle()
 {
     shared::pointerBusy(m_ctx);
     {
-        const QSignalBlocker b1(List1);
-        const QSignalBlocker b2(List2);
-        List1->clear();
-        List2->clear();
+        const QSignalBlocker b1(m_acrossList);
+        const QSignalBlocker b2(m_downList);
+        m_acrossList->clear();
+        m_downList->clear();
     }
-    clearGrid();
-    const PuzzleDrawResult result = loadRandomPuzzle(
-        m_state, *m_ctx.services.random, m_ctx.folder,
-        [this](const QString& items) { shared::showAllDisplayedQuiet(m_ctx, items); });
-    if (result == PuzzleDrawResult::LoadError) {
-        shared::showLoadingError(m_ctx);
+    m_round.clearGrid();
+    drawGrid();
+    const CrosswordEffects drawn = m_round.drawPuzzle(*m_ctx.services.random, m_ctx.folder);
+    apply(drawn);
+    if (hasEffect<PuzzleLoadError>(drawn)) {
         // Nothing to use: taking the empty grid into play would call it solved at once.
-        Command5->setEnabled(false);
+        m_usePuzzleButton->setEnabled(false);
         m_actions.usePuzzle->setEnabled(false);
-        Command6->setFocus();
+        m_nextPuzzleButton->setFocus();
     } else {
         fillClueLists();
-        numberGridCells();
+        drawGrid();
     }
     shared::pointerNormal(m_ctx);
 }
 
 void CrosswordWindow::nextPuzzle()
 {
-    Command5->setEnabled(true);
+    m_usePuzzleButton->setEnabled(true);
     m_actions.usePuzzle->setEnabled(true);
     showRandomPuzzle();
-    if (Command5->isEnabled())
-        Command5->setFocus();
+    if (m_round.puzzleReady())
+        m_usePuzzleButton->setFocus();
     shared::pointerNormal(m_ctx);
 }
 
 void CrosswordWindow::usePuzzle()
 {
-    if (!Command5->isEnabled() || m_state.WordTotal == 0)
+    if (m_held || !m_round.usePuzzle())
         return;
     m_actions.viewWords->setEnabled(true);
-    toolbar2()->setButtonEnabled(3, true);
-    toolbar2()->setButtonEnabled(2, true);
+    m_actions.wordHelpInPlay->setEnabled(true);
     m_actions.nextPuzzle->setEnabled(false);
     m_actions.usePuzzle->setEnabled(false);
     m_actions.next->setEnabled(false);
     m_actions.wordHelpOption->setVisible(false);
     m_actions.wordHelp->setVisible(true);
-    Command4->setText(QStringLiteral("&Word Help"));
-    if (m_state.WordHelpLimit > 0) {
-        m_state.WordHelpsLeft = m_state.WordHelpLimit;
-        Command4->setEnabled(true);
+    m_wordHelpButton->setText(QStringLiteral("&Word Help"));
+    if (m_round.wordHelpLimit() > 0) {
+        m_wordHelpButton->setEnabled(true);
         m_actions.wordHelp->setEnabled(true);
     }
-    Panel3D16->hide();
+    m_chooser->hide();
     setCheckEnabled(true);
     setInfo(QStringLiteral("Start"));
-    m_state.UseButtonsGuard = PuzzleInUse;
-    Label9->show();
-    for (QWidget* w : {static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3),
-                       static_cast<QWidget*>(List1), static_cast<QWidget*>(List2)})
+    m_clueLabel->show();
+    for (QWidget* w : {static_cast<QWidget*>(m_exitButton), static_cast<QWidget*>(m_checkButton),
+                       static_cast<QWidget*>(m_acrossList), static_cast<QWidget*>(m_downList)})
         setTabStop(w, true);
-    m_state.DownListIndex = NoDownListIndex;
-    List1->setFocus();
+    m_acrossList->setFocus();
 }
 
 void CrosswordWindow::exitFromChooser()
@@ -817,15 +395,14 @@ void CrosswordWindow::warnUseButtons()
                        QStringLiteral("Please click appropriate") + CR +
                            QStringLiteral("Button to begin the Activity."),
                        MessageIcon::Exclamation);
-    m_state.UseButtonsGuard = NoPuzzleInUse;
-    if (!Command7->isHidden() && !Panel3D23->isHidden()) {
-        Command7->setFocus();
+    if (!m_wordHelpOkButton->isHidden() && !m_wordHelpPanel->isHidden()) {
+        m_wordHelpOkButton->setFocus();
         clearClueSelections();
-    } else if (!Panel3D16->isHidden() && Command5->isEnabled()) {
-        Command5->setFocus();
+    } else if (!m_chooser->isHidden() && m_round.puzzleReady()) {
+        m_usePuzzleButton->setFocus();
         clearClueSelections();
-    } else if (Command1->isEnabled()) {
-        Command1->setFocus();
+    } else if (m_round.startAvailable() && !m_held) {
+        m_startButton->setFocus();
     }
 }
 
@@ -836,66 +413,60 @@ void CrosswordWindow::setTabStop(QWidget* w, bool on)
 
 void CrosswordWindow::disableTabStops()
 {
-    for (QWidget* w : {Command1, Command2, Command3, Command4, Command5, Command6, Command7,
-                       Command8, Command9, Command10, Command11})
+    for (QWidget* w : {m_startButton, m_exitButton, m_checkButton, m_wordHelpButton,
+                       m_usePuzzleButton, m_nextPuzzleButton, m_wordHelpOkButton, m_increaseButton,
+                       m_decreaseButton, m_chooserWordHelpButton, m_chooserExitButton})
         setTabStop(w, false);
-    setTabStop(List1, false);
-    setTabStop(List2, false);
-    if (m_state.UseButtonsGuard != AllWordsRevealed)
+    setTabStop(m_acrossList, false);
+    setTabStop(m_downList, false);
+    if (m_round.useButtonsGuard() != AllWordsRevealed)
         setFramesEnabled(false);
 }
 
 void CrosswordWindow::enableListTabStops()
 {
-    for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(List2),
-                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
+    for (QWidget* w : {static_cast<QWidget*>(m_acrossList), static_cast<QWidget*>(m_downList),
+                       static_cast<QWidget*>(m_exitButton), static_cast<QWidget*>(m_checkButton)})
         setTabStop(w, true);
 }
 
 void CrosswordWindow::enableMainTabStops()
 {
-    for (QWidget* w : {Command1, Command2, Command3, Command4})
+    for (QWidget* w : {m_startButton, m_exitButton, m_checkButton, m_wordHelpButton})
         setTabStop(w, true);
 }
 
 void CrosswordWindow::setCheckEnabled(bool on)
 {
-    Command3->setEnabled(on);
+    m_checkButton->setEnabled(on);
     m_actions.check->setEnabled(on);
-    toolbar2()->setButtonEnabled(1, on);
 }
 
 void CrosswordWindow::setFramesEnabled(bool on)
 {
-    Frame3D1->setEnabled(on);
-    Frame1->setEnabled(on);
+    m_subjectFrame->setEnabled(on);
+    m_levelFrame->setEnabled(on);
 }
 
 void CrosswordWindow::setInfo(const QString& text)
 {
-    Panel3D12->setCaption(text);
+    m_infoPanel->setCaption(text);
 }
 
 void CrosswordWindow::onStartFocused()
 {
-    setInfo(Command1->text() == QLatin1String("&Start") ? QStringLiteral("Information Panel")
-                                                        : QStringLiteral("Next Puzzle Button"));
-    if (m_state.UseButtonsGuard == AllWordsRevealed)
-        m_state.UseButtonsGuard = NoPuzzleInUse;
+    setInfo(m_round.started() ? QStringLiteral("Next Puzzle Button")
+                              : QStringLiteral("Information Panel"));
+    m_round.startFocused();
 }
 
 void CrosswordWindow::onExitFocused()
 {
-    if (m_state.ActiveList == 2 && m_state.DownListIndex >= 0 && m_state.DownListIndex <= 49) {
-        deselectListRow(2, m_state.DownListIndex);
-        const QColor cyan = paletteColor(11);
-        for (int i = 0; i <= m_state.LastCellIndex; ++i) {
-            if (Panel3D14[std::size_t(i)]->backColor() == cyan)
-                paintCell(i, paletteColor(15));
-        }
-        m_state.DownListIndex = NoDownListIndex;
-        m_state.SelectedDirection = 0;
-        Command4->setEnabled(false);
+    const int row = m_round.leaveDownList();
+    if (row >= 0) {
+        deselectListRow(2, row);
+        drawGrid();
+        m_wordHelpButton->setEnabled(false);
         m_actions.wordHelp->setEnabled(false);
     }
     setInfo(QStringLiteral("Exit Button"));
@@ -907,45 +478,43 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // The focus coming back after a box or a menu is no move inside the window.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == Command1)
+            if (watched == m_startButton)
                 onStartFocused();
-            else if (watched == Command2)
+            else if (watched == m_exitButton)
                 onExitFocused();
-            else if (watched == Command3)
+            else if (watched == m_checkButton)
                 setInfo(QStringLiteral("Check Button"));
-            else if (watched == Command4)
-                setInfo(Command4->text() == QLatin1String("&Word Help Op")
-                            ? QStringLiteral("Word Help Option")
-                            : QStringLiteral("Word Help"));
-            else if (watched == Command5) {
+            else if (watched == m_wordHelpButton)
+                setInfo(m_round.playing() ? QStringLiteral("Word Help")
+                                          : QStringLiteral("Word Help Option"));
+            else if (watched == m_usePuzzleButton) {
                 disableTabStops();
-                for (QWidget* w : {Command5, Command6, Command10, Command11})
+                for (QWidget* w : {m_usePuzzleButton, m_nextPuzzleButton, m_chooserWordHelpButton,
+                                   m_chooserExitButton})
                     setTabStop(w, true);
-            } else if (watched == Command7) {
+            } else if (watched == m_wordHelpOkButton) {
                 disableTabStops();
-                for (QWidget* w : {Command7, Command8, Command9})
+                for (QWidget* w : {m_wordHelpOkButton, m_increaseButton, m_decreaseButton})
                     setTabStop(w, true);
-            } else if (watched == Command3D1)
+            } else if (watched == m_answerBox)
                 typeAnswerKey(0);
-            else if (watched == Option3D1[0] || watched == Option3D1[1])
+            else if (watched == m_subjectOptions[0] || watched == m_subjectOptions[1])
                 setInfo(QStringLiteral("Puzzle Subjects"));
-            else if (watched == Option3D2[0] || watched == Option3D2[1])
+            else if (watched == m_levelOptions[0] || watched == m_levelOptions[1])
                 setInfo(QStringLiteral("Puzzle Level"));
-            else if (watched == List1)
+            else if (watched == m_acrossList)
                 clueListFocus(1);
-            else if (watched == List2)
+            else if (watched == m_downList)
                 clueListFocus(2);
         }
     } else if (event->type() == QEvent::FocusOut) {
-        if (watched == Command1)
+        if (watched == m_startButton)
             showResultPanels(false);
-        else if (watched == List1)
-            m_state.ListFocusMark = m_state.ListFocusMark == 3 ? 0 : 1;
     } else if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == List1->viewport())
-            m_pressRow[0] = List1->currentRow();
-        else if (watched == List2->viewport())
-            m_pressRow[1] = List2->currentRow();
+        if (watched == m_acrossList->viewport())
+            m_pressRow[0] = m_acrossList->currentRow();
+        else if (watched == m_downList->viewport())
+            m_pressRow[1] = m_downList->currentRow();
     }
     return ActivityFrame::eventFilter(watched, event);
 }
@@ -962,7 +531,7 @@ bool CrosswordWindow::windowKeyDown(QKeyEvent* event)
     const bool command =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int code = text.size() == 1 && !command ? text.at(0).unicode() : 0;
-    if (focus == Command3D1) {
+    if (focus == m_answerBox) {
         if ((key == Qt::Key_Down || key == Qt::Key_Up) && event->modifiers() == Qt::ShiftModifier) {
             answerBoxShiftArrow(key == Qt::Key_Down);
             return true;
@@ -977,8 +546,8 @@ bool CrosswordWindow::windowKeyDown(QKeyEvent* event)
         }
         return false;
     }
-    if (focus == List1 || focus == List2) {
-        const int list = focus == List1 ? 1 : 2;
+    if (focus == m_acrossList || focus == m_downList) {
+        const int list = focus == m_acrossList ? 1 : 2;
         if (list == 1 && key == Qt::Key_Tab && event->modifiers() == Qt::NoModifier) {
             clueListKey(1, 9);
             return true;

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "CrosswordWindowState.h"
+#include "engine/CrosswordRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -39,6 +39,7 @@ struct CrosswordActions {
     QAction* next = nullptr;              // mON
     QAction* viewWords = nullptr;         // mOEnd
     QAction* exit = nullptr;              // mOExit
+    QAction* wordHelpInPlay = nullptr;    // side button 2 (no menu item)
 };
 
 // The crossword puzzles window: a puzzle drawn from the built-in ones or the puzzle files, its
@@ -50,8 +51,7 @@ public:
     ~CrosswordWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
-    const CrosswordWindowState& state() const { return m_state; }
+    const CrosswordRound& round() const { return m_round; }
 
     // The content panel's designed size, in twips.
     static constexpr double DesignPanelWidth = 10920;
@@ -65,7 +65,6 @@ protected:
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Building (CrosswordWindow.cpp)
@@ -79,15 +78,14 @@ private:
     void buildInfoPanel();
     void buildSuccessPanel();
     void buildMenus();
+    void buildSideButtons();
     void connectControls();
     void load();
 
     // The window and its states
     void setPuzzleLevel(int index);
     void setPuzzleSubject(int index);
-    void numberGridCells();
     void fillClueLists();
-    void clearGrid();
     void startPuzzle();
     void showPuzzleChooser();
     void usePuzzle();
@@ -116,6 +114,8 @@ private:
     void answerBoxClick();
     void answerBoxShiftArrow(bool down);
     void writeAnswerToGrid();
+    void moveOn(MoveOn move);
+    int selectedListRow() const;
     void focusAnswerBox();
     void clearClueSelections();
     void selectListRow(int list, int row);
@@ -123,7 +123,10 @@ private:
     QListWidget* clueList(int list) const;
     void paintCell(int cell, const QColor& back);
     void setLetterColor(int cell, const QColor& color);
-    QString letterAt(int cell) const;
+    void drawGrid();
+    static QColor shadeColor(CellShade shade);
+    static QColor letterColor(LetterShade shade);
+    void apply(const CrosswordEffects& list);
 
     // Word help
     QList<QWidget*> heldControls() const;
@@ -139,13 +142,12 @@ private:
 
     // The check
     void checkPuzzle();
-    void gradeAndPaint(int& correctPercent);
+    void showCheckBars();
     void showCheckErrors();
     void showSolved();
     void returnToIdle();
     void viewPuzzleWords();
     void showResultPanels(bool visible);
-    void hideCheckResults();
     void setResultLine(Panel3D* line, const QString& text);
 
     // A handler that lets events run defers a close asked for meanwhile to its end.
@@ -159,62 +161,63 @@ private:
     struct HeldCommands {
         QList<bool> controls;
         QList<bool> actions;
-        QList<bool> sideButtons;
     };
-    static constexpr std::array<int, 3> HeldSideButtons{1, 2, 3};
 
-    CrosswordWindowState m_state;
+    CrosswordRound m_round;
     CrosswordActions m_actions;
     std::optional<HeldCommands> m_held;
-    QMenu* mO = nullptr;
     bool m_activated = false;
     int m_busy = 0;
     bool m_closeRequested = false;
     int m_pressRow[2] = {-1, -1};
 
-    // Controls by their designer names
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Command3D* Command3D1 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label5 = nullptr;
-    std::array<Panel3D*, 2> Panel3D7{};
-    std::array<Panel3D*, MaxGridCells> Panel3D14{};
-    std::array<QLabel*, MaxGridCells> Label3{};
-    std::array<Panel3D*, 7> Panel3D3{};
-    std::array<QLabel*, 6> Label1{};
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    Panel3D* Panel3D4 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D2{};
-    Panel3D* Panel3D11 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Panel3D* Panel3D12 = nullptr;
-    std::array<Panel3D*, 3> Panel3D15{};
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D21 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    Command3D* Command1 = nullptr;
-    Command3D* Command2 = nullptr;
-    Command3D* Command3 = nullptr;
-    Command3D* Command4 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    Command3D* Command5 = nullptr;
-    Command3D* Command6 = nullptr;
-    Command3D* Command10 = nullptr;
-    Command3D* Command11 = nullptr;
-    Panel3D* Panel3D23 = nullptr;
-    Panel3D* Panel3D24 = nullptr;
-    Command3D* Command7 = nullptr;
-    Command3D* Command8 = nullptr;
-    Command3D* Command9 = nullptr;
-    Panel3D* Panel3D27 = nullptr;
-    std::array<ShapeWidget*, 6> Shape{}; // Shape1..Shape6
-    QLabel* Image1 = nullptr;
+    // Controls by their roles; each comment gives the object name tests find it by.
+    Panel3D* m_contentPanel = nullptr;                 // SSPanel1
+    Panel3D* m_innerPanel = nullptr;                   // Panel3D1
+    Panel3D* m_clueStrip = nullptr;                    // Panel3D2
+    Command3D* m_answerBox = nullptr;                  // Command3D1
+    QLabel* m_clueLabel = nullptr;                     // Label9
+    QLabel* m_clueStripNote = nullptr;                 // Label5
+    Panel3D* m_grid = nullptr;                         // Panel3D7_0: the cells
+    Panel3D* m_gridFrame = nullptr;                    // Panel3D7_1
+    std::array<Panel3D*, MaxGridCells> m_cells{};      // Panel3D14_0..143
+    std::array<QLabel*, MaxGridCells> m_cellLetters{}; // Label3_0..143
+    std::array<Panel3D*, 7>
+        m_sectionPanels{}; // Panel3D3_0..6: the right column, the chooser's button holders (1,
+                           // 4-6), the clue lists' panels (2, 3)
+    std::array<QLabel*, 6>
+        m_fixedLabels{}; // Label1_0..5: list headings, backdrop, word help texts, success strip
+    QListWidget* m_acrossList = nullptr;             // List1
+    QListWidget* m_downList = nullptr;               // List2
+    Panel3D* m_levelPanel = nullptr;                 // Panel3D4
+    Frame3D* m_levelFrame = nullptr;                 // Frame1
+    std::array<OptionButton*, 2> m_levelOptions{};   // Option3D2_0, _1
+    Panel3D* m_subjectPanel = nullptr;               // Panel3D11
+    Frame3D* m_subjectFrame = nullptr;               // Frame3D1
+    std::array<OptionButton*, 2> m_subjectOptions{}; // Option3D1_0, _1
+    Panel3D* m_infoPanel = nullptr;                  // Panel3D12
+    std::array<Panel3D*, 3> m_checkBars{};           // Panel3D15_0..2: correct, wrong, blank
+    Panel3D* m_correctLine = nullptr;                // Panel3D19
+    Panel3D* m_wrongLine = nullptr;                  // Panel3D20
+    Panel3D* m_blankLine = nullptr;                  // Panel3D21
+    Panel3D* m_buttonPanel = nullptr;                // Panel3D8
+    Command3D* m_startButton = nullptr;              // Command1
+    Command3D* m_exitButton = nullptr;               // Command2
+    Command3D* m_checkButton = nullptr;              // Command3
+    Command3D* m_wordHelpButton = nullptr;           // Command4
+    Panel3D* m_chooser = nullptr;                    // Panel3D16
+    Command3D* m_usePuzzleButton = nullptr;          // Command5
+    Command3D* m_nextPuzzleButton = nullptr;         // Command6
+    Command3D* m_chooserWordHelpButton = nullptr;    // Command10
+    Command3D* m_chooserExitButton = nullptr;        // Command11
+    Panel3D* m_wordHelpPanel = nullptr;              // Panel3D23
+    Panel3D* m_wordHelpLimitPanel = nullptr;         // Panel3D24
+    Command3D* m_wordHelpOkButton = nullptr;         // Command7
+    Command3D* m_increaseButton = nullptr;           // Command8
+    Command3D* m_decreaseButton = nullptr;           // Command9
+    Panel3D* m_successPanel = nullptr;               // Panel3D27
+    std::array<ShapeWidget*, 6> m_faceShapes{};      // Shape1..Shape6: the success panel's face
+    QLabel* m_wallpaper = nullptr;                   // Image1
 };
 
 } // namespace korvel::crossword

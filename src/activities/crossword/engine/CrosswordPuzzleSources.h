@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "CrosswordPuzzleFile.h"
-#include "CrosswordWindowState.h"
+#include "activities/quiz/engine/DrawWithoutRepeat.h"
 
 namespace korvel {
 class ProgramFolder;
@@ -12,6 +13,28 @@ class RandomSource;
 } // namespace korvel
 
 namespace korvel::crossword {
+
+enum class CrosswordSubject { GospelRelated = 0, AnySubject = 1 };
+
+// The per-level draw pools and the puzzle files of a level that failed since one last opened.
+struct PuzzlePools {
+    std::array<quiz::DrawWithoutRepeat, 2> builtIn;
+    std::array<quiz::DrawWithoutRepeat, 2> file;
+    std::array<std::array<bool, PuzzlesPerLevel>, 2> failedFiles{};
+
+    PuzzlePools() { clear(); }
+    void clear();
+    quiz::DrawWithoutRepeat& pool(CrosswordSubject subject, CrosswordLevel level);
+    const quiz::DrawWithoutRepeat& pool(CrosswordSubject subject, CrosswordLevel level) const;
+    int failedCount(CrosswordLevel level) const;
+};
+
+// The puzzle a draw leaves in use: its number, its file (the last one tried) and its tables.
+struct DrawnPuzzle {
+    qint16 number = 0;
+    QString fileName;
+    CrosswordPuzzle puzzle;
+};
 
 // The items text of the all-displayed notice of every puzzle pool.
 inline const QString PuzzlePoolWords = QStringLiteral("Puzzles for this Subject and Level");
@@ -26,13 +49,14 @@ CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QStr
 
 enum class PuzzleDrawResult { Loaded, LoadError };
 
-// showRandomPuzzle over the window's state: empties the puzzle, reseeds the generator, draws a
+// showRandomPuzzle: empties the drawn puzzle, reseeds the generator, draws a
 // number from the pool of the current subject and level (a full pool starts over after
 // `allDisplayed` has run with PuzzlePoolWords) and loads that puzzle, built in or from its file in
 // `folder`. A file that is missing or refused counts as drawn and another number is drawn; once
 // every file of the level has failed since one last loaded, the draw gives up with LoadError,
 // an empty puzzle and that level's file pool emptied, so that the next try starts afresh.
-PuzzleDrawResult loadRandomPuzzle(CrosswordWindowState& state, RandomSource& random,
+PuzzleDrawResult loadRandomPuzzle(PuzzlePools& pools, CrosswordSubject subject,
+                                  CrosswordLevel level, DrawnPuzzle& drawn, RandomSource& random,
                                   const ProgramFolder& folder,
                                   const std::function<void(const QString&)>& allDisplayed);
 
