@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "activities/crossword/CrosswordPuzzleFile.h"
-#include "activities/history/HistoryEvents.h"
-#include "activities/history/MapQuestions.h"
+#include "activities/history/engine/HistoryEvents.h"
+#include "activities/history/engine/MapQuestions.h"
 #include "activities/quiz/engine/QuestionBank.h"
 #include "activities/thoughts/ThoughtFile.h"
 #include "activities/wordgames/ScrambleWords.h"
