@@ -8,7 +8,6 @@
 #include "shell/PicturePopup.h"
 #include "shell/ProgramWindow.h"
 #include "shell/SharedProcedures.h"
-#include "widgets/ButtonToolbar.h"
 #include "widgets/ImageBox.h"
 
 namespace korvel::history {
@@ -29,12 +28,10 @@ QPixmap pictureFile(const ProgramFolder& folder, const QString& stem)
     return picture;
 }
 
-void setPictureCommandsEnabled(QWidget* button, QAction* item, ButtonToolbar* side, int sideIndex,
-                               bool enabled)
+void setPictureCommandsEnabled(QWidget* button, QAction* item, bool enabled)
 {
     button->setEnabled(enabled);
     item->setEnabled(enabled);
-    side->setButtonEnabled(sideIndex, enabled);
 }
 
 void showPicturePopup(ActivityFrame& window, const QString& stem)

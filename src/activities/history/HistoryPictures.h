@@ -9,7 +9,6 @@ class QWidget;
 namespace korvel {
 class ActivityFrame;
 class AppContext;
-class ButtonToolbar;
 class ImageBox;
 class ProgramFolder;
 } // namespace korvel
@@ -23,10 +22,9 @@ QString noPictureText();
 // The picture file `stem`.bmp of the program folder; a null pixmap when it is missing or does not
 // read.
 QPixmap pictureFile(const ProgramFolder& folder, const QString& stem);
-// The picture commands open or close together: the window's button, its menu item and its side
-// button `sideIndex`.
-void setPictureCommandsEnabled(QWidget* button, QAction* item, ButtonToolbar* side, int sideIndex,
-                               bool enabled);
+// The picture commands open or close together: the window's button and its menu item (which the
+// side button follows).
+void setPictureCommandsEnabled(QWidget* button, QAction* item, bool enabled);
 // The enlarged picture `stem` in the picture popup over `window`, asked for under the busy pointer;
 // the window is activated again when the popup closes.
 void showPicturePopup(ActivityFrame& window, const QString& stem);

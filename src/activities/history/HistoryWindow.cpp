@@ -98,7 +98,6 @@ void HistoryWindow::layoutHistoryReview()
     moveDown(m_stepPanel, 520);
     m_actions.check->setVisible(false);
     m_actions.checkSeparator->setVisible(false);
-    toolbar2()->setButtonEnabled(SideCheck, false);
 }
 
 void HistoryWindow::layoutModePanels()
@@ -323,7 +322,6 @@ void HistoryWindow::showCommandsOpen()
     m_startButton->setEnabled(m_round.nextOpen());
     m_actions.next->setEnabled(m_round.nextOpen());
     m_actions.check->setEnabled(waiting);
-    toolbar2()->setButtonEnabled(SideCheck, waiting);
     for (Command3D* c : m_stepButtons)
         c->setEnabled(waiting);
     m_checkButton->setEnabled(m_round.checkButtonOpen());
@@ -453,7 +451,7 @@ void HistoryWindow::focusCheckButton()
 
 void HistoryWindow::pictureCommandsEnabled(bool enabled)
 {
-    setPictureCommandsEnabled(m_pictureButton, m_actions.picture, toolbar2(), SidePicture, enabled);
+    setPictureCommandsEnabled(m_pictureButton, m_actions.picture, enabled);
 }
 
 void HistoryWindow::showNoPicture()
@@ -541,7 +539,6 @@ void HistoryWindow::setDisplays(int on)
         m_pictureButton->hide();
         // The hidden button keeps its state for when the displays come back.
         m_actions.picture->setEnabled(false);
-        toolbar2()->setButtonEnabled(SidePicture, false);
     }
     m_actions.displaysOff->setChecked(!m_displaysOn);
     m_actions.displaysOn->setChecked(m_displaysOn);

@@ -52,7 +52,6 @@ public:
     ~HistoryWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
 
     const HistoryRound& round() const { return m_round; }
     bool isReview() const { return m_round.review(); }
@@ -135,7 +134,6 @@ private:
     QString m_pictureStem;
     QString m_iconFileName;
 
-    QMenu* m_optionsMenu = nullptr;
     HistoryActions m_actions;
 
     // Controls by role; their object names are their designer names.

@@ -334,8 +334,8 @@ void HistoryWindow::buildMenus()
 {
     const MenuBuilder b(this);
     HistoryActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    QMenu* displays = b.sub(m_optionsMenu, "mOD", QStringLiteral("&Display(s)"));
+    QMenu* options = addOptionsMenu();
+    QMenu* displays = b.sub(options, "mOD", QStringLiteral("&Display(s)"));
     a.displays = displays->menuAction();
     a.displaysOff = b.add(
         displays, "mODO", QStringLiteral("&Off"), [this] { chooseDisplaysFromMenu(0); }, true);
@@ -343,26 +343,25 @@ void HistoryWindow::buildMenus()
         displays, "mODOn", QStringLiteral("O&n"), [this] { chooseDisplaysFromMenu(1); }, true);
     a.displaysOn->setChecked(true);
     a.panelColor =
-        b.add(m_optionsMenu, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
-    b.separator(m_optionsMenu, "mO2");
-    a.picture = b.add(m_optionsMenu, "mOP", QStringLiteral("&Picture"), [this] {
+        b.add(options, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
+    b.separator(options, "mO2");
+    a.picture = b.add(options, "mOP", QStringLiteral("&Picture"), [this] {
         showEnlargedPicture();
         focusCheckButton();
     });
     a.picture->setEnabled(false);
-    b.separator(m_optionsMenu, "mO3");
-    a.check =
-        b.add(m_optionsMenu, "mOChk", QStringLiteral("&Check"), [this] { checkYearAnswer(); });
+    b.separator(options, "mO3");
+    a.check = b.add(options, "mOChk", QStringLiteral("&Check"), [this] { checkYearAnswer(); });
     a.check->setEnabled(false);
-    a.checkSeparator = b.separator(m_optionsMenu, "mO1");
-    a.start = b.add(m_optionsMenu, "mOS", StartCaption, [this] { nextHistoryQuestion(); });
-    a.next = b.add(m_optionsMenu, "mON", NextCaption, [this] { nextHistoryQuestion(); });
+    a.checkSeparator = b.separator(options, "mO1");
+    a.start = b.add(options, "mOS", StartCaption, [this] { nextHistoryQuestion(); });
+    a.next = b.add(options, "mON", NextCaption, [this] { nextHistoryQuestion(); });
     a.next->setVisible(false);
-    b.separator(m_optionsMenu, "mO4");
-    a.sound = b.add(m_optionsMenu, "mOSO", QStringLiteral("So&und"), [this] { showSound(false); });
-    b.separator(m_optionsMenu, "mO5");
-    a.exit = b.add(m_optionsMenu, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    b.separator(options, "mO4");
+    a.sound = b.add(options, "mOSO", QStringLiteral("So&und"), [this] { showSound(false); });
+    b.separator(options, "mO5");
+    a.exit = b.add(options, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    addHelpItem();
 }
 
 void HistoryWindow::wireControls()
@@ -395,23 +394,23 @@ void HistoryWindow::wireControls()
 
 void HistoryWindow::setFrameParameters()
 {
+    // The side buttons stand for the menu's commands and are enabled exactly while they are; the
+    // Sound button differs from its menu item (it shows its status text and leaves ActivityMode).
     SideButton sound = soundButton();
     sound.caption = QStringLiteral("Sound Information");
     sound.run = [this] { showSound(true); };
-    setSideButtons(
-        {panelColorButton(),
-         {QStringLiteral("Picture"), drawnToolbarIcon(QStringLiteral("\u25a3"), QColor(0x6a1b9a)),
-          [this] {
-              showEnlargedPicture();
-              focusCheckButton();
-          }},
-         {QStringLiteral("Check"), drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-          [this] { checkYearAnswer(); }},
-         sound,
-         helpButton(),
-         exitButton()});
-    toolbar2()->setButtonEnabled(SidePicture, false);
-    toolbar2()->setButtonEnabled(SideCheck, false);
+    setSideButtons({panelColorButton(m_actions.panelColor),
+                    {QStringLiteral("Picture"),
+                     drawnToolbarIcon(QStringLiteral("\u25a3"), QColor(0x6a1b9a)),
+                     {},
+                     m_actions.picture},
+                    {QStringLiteral("Check"),
+                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
+                     {},
+                     m_actions.check},
+                    sound,
+                    helpButton(helpItem()),
+                    exitButton(m_actions.exit)});
 
     m_frame.contentPanel = m_contentPanel;
     m_frame.startButton = m_startButton;

@@ -13,9 +13,6 @@ inline const QString StartCaption = QStringLiteral("&Start");
 inline const QString NextCaption = QStringLiteral("&Next");
 inline const QString CheckCaption = QStringLiteral("&Check");
 
-// The side toolbar's buttons, 1-based.
-enum SideButtonIndex { SidePanelColor = 1, SidePicture, SideCheck, SideSound, SideHelp, SideExit };
-
 // The count panels' outcomes, left to right.
 inline constexpr YearOutcome CountOutcomes[] = {YearOutcome::Exact, YearOutcome::WithinOne,
                                                 YearOutcome::WithinTwo, YearOutcome::Wrong};

@@ -54,7 +54,6 @@ constexpr double kTopToolbarOffset = -760;
 constexpr double kHiddenToolbarOffset = -2100;
 constexpr double kLeftOffset = -60;
 constexpr int kHelpTopic = 4020;
-constexpr int kPictureSideButton = 2;
 constexpr double kWallpaperWidth = 885;
 constexpr double kWallpaperHeight = 808;
 constexpr qreal kSmallestPoints = 8;
@@ -305,22 +304,20 @@ void MapWindow::buildMenus()
 {
     const MenuBuilder b(this);
     MapActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
+    QMenu* options = addOptionsMenu();
     a.mapColor =
-        b.add(m_optionsMenu, "mOM", QStringLiteral("&Map Color"), [this] { changePanelColor(); });
-    a.picture =
-        b.add(m_optionsMenu, "mOP", QStringLiteral("&Picture"), [this] { openPicturePopup(); });
+        b.add(options, "mOM", QStringLiteral("&Map Color"), [this] { changePanelColor(); });
+    a.picture = b.add(options, "mOP", QStringLiteral("&Picture"), [this] { openPicturePopup(); });
     a.picture->setEnabled(false);
-    b.separator(m_optionsMenu, "mO1");
-    a.start = b.add(m_optionsMenu, "mOS", QStringLiteral("&Start"), [this] { nextMapQuestion(); });
-    a.next = b.add(m_optionsMenu, "mON", QStringLiteral("&Next"), [this] { nextMapQuestion(); });
+    b.separator(options, "mO1");
+    a.start = b.add(options, "mOS", QStringLiteral("&Start"), [this] { nextMapQuestion(); });
+    a.next = b.add(options, "mON", QStringLiteral("&Next"), [this] { nextMapQuestion(); });
     a.next->setVisible(false);
-    b.separator(m_optionsMenu, "mO2");
-    a.sound =
-        b.add(m_optionsMenu, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
-    b.separator(m_optionsMenu, "mO3");
-    a.exit = b.add(m_optionsMenu, "mOE", QStringLiteral("E&xit"), [this] { exitMap(); });
-    a.help = b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    b.separator(options, "mO2");
+    a.sound = b.add(options, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
+    b.separator(options, "mO3");
+    a.exit = b.add(options, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    a.help = addHelpItem();
 }
 
 void MapWindow::wireControls()
@@ -331,7 +328,7 @@ void MapWindow::wireControls()
     for (Command3D* c : {m_startButton, m_mapNextButton})
         connect(c, &QPushButton::clicked, this, &MapWindow::nextMapQuestion);
     connect(m_pictureButton, &QPushButton::clicked, this, &MapWindow::openPicturePopup);
-    connect(m_exitButton, &QPushButton::clicked, this, &MapWindow::exitMap);
+    connect(m_exitButton, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
     connect(m_picture, &ImageBox::clicked, this, &MapWindow::showEnlargedPicture);
 
     // Right clicks on the window, its panels, buttons, markers, place labels, "W" and the images.
@@ -340,16 +337,17 @@ void MapWindow::wireControls()
     addPopupControls(popups, findChildren<Panel3D*>(), m_markers, m_placeLabels, m_startButton,
                      m_mapNextButton);
 
-    SideButton color = panelColorButton();
+    // The side buttons stand for the menu's commands and are enabled exactly while they are; the
+    // Sound button opens the sound information rather than the menu's sound settings.
+    SideButton color = panelColorButton(m_actions.mapColor);
     color.caption = QStringLiteral("Map Color");
     const SideButton picture{QStringLiteral("Picture"),
                              drawnToolbarIcon(QStringLiteral("\u25a3"), QColor(0x6a1b9a)),
-                             [this] { openPicturePopup(); }};
+                             {},
+                             m_actions.picture};
     SideButton sound = soundButton();
     sound.run = [this] { sideSound(); };
-    SideButton exit = exitButton();
-    exit.run = [this] { exitMap(); };
-    setSideButtons({color, picture, sound, helpButton(), exit});
+    setSideButtons({color, picture, sound, helpButton(m_actions.help), exitButton(m_actions.exit)});
 
     m_frame.contentPanel = m_panels;
     m_frame.designWindowTwips = QSizeF(12000, 9000);
@@ -452,13 +450,6 @@ void MapWindow::resizeEvent(QResizeEvent* event)
 {
     ActivityFrame::resizeEvent(event);
     placeWallpaper();
-}
-
-void MapWindow::applyPanelColor(QWidget* panel, const QColor& color)
-{
-    ActivityFrame::applyPanelColor(panel, color);
-    if (auto* p = qobject_cast<Panel3D*>(panel))
-        p->setBackColor(color);
 }
 
 // ---- Questions and answers -----------------------------------------------------------------
@@ -600,8 +591,7 @@ void MapWindow::showLoadingPicture()
 
 void MapWindow::pictureCommandsEnabled(bool enabled)
 {
-    setPictureCommandsEnabled(m_pictureButton, m_actions.picture, toolbar2(), kPictureSideButton,
-                              enabled);
+    setPictureCommandsEnabled(m_pictureButton, m_actions.picture, enabled);
 }
 
 void MapWindow::showNoPicture()
@@ -702,11 +692,6 @@ bool MapWindow::windowKeyDown(QKeyEvent* event)
         return true;
     }
     return ActivityFrame::windowKeyDown(event);
-}
-
-void MapWindow::exitMap()
-{
-    close();
 }
 
 void MapWindow::saveMapColor()

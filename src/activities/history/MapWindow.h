@@ -42,7 +42,6 @@ public:
     ~MapWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
     const MapRound& round() const { return m_round; }
     // The stem of the picture asked for last; empty when there is none.
     const QString& pictureStem() const { return m_pictureStem; }
@@ -61,7 +60,6 @@ protected:
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
     void placeAfterToolbarRestore() override;
 
 private:
@@ -86,14 +84,12 @@ private:
     void showEnlargedPicture();
     void openPicturePopup();
     void apply(const MapEffects& effects);
-    void exitMap();
     void sideSound();
     void saveMapColor();
     void placeWallpaper();
 
     MapRound m_round;
     QString m_pictureStem;
-    QMenu* m_optionsMenu = nullptr;
     MapActions m_actions;
     bool m_closing = false;
     QHash<Panel3D*, qreal> m_textPoints; // the texts' own sizes, before any fitting
