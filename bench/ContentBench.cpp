@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "activities/crossword/engine/CrosswordPuzzleFile.h"
-#include "activities/history/HistoryEvents.h"
-#include "activities/history/MapQuestions.h"
+#include "activities/history/engine/HistoryEvents.h"
+#include "activities/history/engine/MapQuestions.h"
 #include "activities/quiz/engine/QuestionBank.h"
 #include "activities/thoughts/engine/ThoughtFile.h"
 #include "activities/wordgames/engine/ScrambleWords.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "BytesRandom.h"
-#include "activities/history/HistoryActivity.h"
-#include "activities/history/HistoryEvents.h"
+#include "activities/history/engine/HistoryEvents.h"
+#include "activities/history/engine/HistoryRound.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -30,13 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     korvel::fuzz::BytesRandom random(bytes);
-    HistoryActivity activity;
+    HistoryRound activity;
     activity.load(read.events, random);
     for (int i = 0; i < 2 * activity.eventCount() + 1 && i < 64; ++i) {
-        const int record = activity.nextEvent(random, {});
+        (void)activity.next(random);
+        const int record = activity.currentRecord();
         if (record < 1 || record > activity.eventCount())
             __builtin_trap();
-        activity.typeDigit(i % 10);
+        (void)activity.typeDigit(i % 10);
         activity.stepYear(i % 4);
         (void)activity.checkYear();
         if (activity.chosenYear() < FirstHistoryYear || activity.chosenYear() > LastHistoryYear)

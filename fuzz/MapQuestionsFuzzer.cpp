@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "BytesRandom.h"
-#include "activities/history/MapPictureTables.h"
-#include "activities/history/MapQuestions.h"
-#include "activities/history/MapQuiz.h"
+#include "activities/history/engine/MapPictureTables.h"
+#include "activities/history/engine/MapQuestions.h"
+#include "activities/history/engine/MapRound.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -26,14 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     korvel::fuzz::BytesRandom random(bytes);
-    MapQuiz quiz;
+    MapRound quiz;
     quiz.load(questions, random);
     for (int i = 0; i < quiz.questionCount() + 2; ++i) {
-        const int record = quiz.nextQuestion(random, {});
+        (void)quiz.next(random);
+        const int record = quiz.currentRecord();
         if (record < 1 || record > qMax(1, quiz.questionCount()))
             __builtin_trap();
         (void)mapQuestionPicture(record);
-        const MapAnswer answer = quiz.answer(i % MapLocationCount);
+        (void)quiz.answer(i % MapLocationCount);
+        const MapAnswer& answer = quiz.lastAnswer();
         if (answer.rightMarker < -1 || answer.rightMarker >= MapLocationCount)
             __builtin_trap();
         (void)mapLocationPicture(answer.pictureRow);

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <optional>
 
-#include "activities/history/EventPictureTable.h"
-#include "activities/history/HistoryEvents.h"
-#include "activities/history/MapPictureTables.h"
-#include "activities/history/MapQuestions.h"
+#include "activities/history/engine/EventPictureTable.h"
+#include "activities/history/engine/HistoryEvents.h"
+#include "activities/history/engine/MapPictureTables.h"
+#include "activities/history/engine/MapQuestions.h"
 #include "files/ProgramFolder.h"
 #include "history/HistoryFixtures.h"
 #include "support/TestMain.h"

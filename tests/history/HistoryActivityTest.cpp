@@ -1,15 +1,49 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <functional>
 
-#include "activities/history/HistoryActivity.h"
+#include "activities/history/engine/HistoryRound.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 
 using namespace korvel::history;
+using korvel::hasEffect;
 using korvel::test::FakeRandom;
+namespace effects = korvel::effects;
 
 namespace {
+
+// What the effects of a check or a typed digit say happened.
+enum class CheckResult { Ignored, WarnClickNext, Judged };
+enum class DigitResult { Ignored, WarnClickNext, YearChanged };
+
+CheckResult check(HistoryRound& a)
+{
+    const HistoryEffects fx = a.checkYear();
+    if (hasEffect<historyeffects::ShowJudgement>(fx))
+        return CheckResult::Judged;
+    return hasEffect<effects::Notice>(fx) ? CheckResult::WarnClickNext : CheckResult::Ignored;
+}
+
+DigitResult digit(HistoryRound& a, int d)
+{
+    const HistoryEffects fx = a.typeDigit(d);
+    if (hasEffect<effects::Notice>(fx))
+        return DigitResult::WarnClickNext;
+    return a.started() ? DigitResult::YearChanged : DigitResult::Ignored;
+}
+
+// Start / Next: the record on show; `notice` runs with the position the pass had reached when
+// the all-displayed notice comes.
+int next(HistoryRound& a, FakeRandom& random, const std::function<void(int)>& notice = {})
+{
+    const int before = a.position();
+    const HistoryEffects fx = a.next(random);
+    if (hasEffect<effects::AllDisplayed>(fx) && notice)
+        notice(before);
+    return a.currentRecord();
+}
 
 QList<HistoryEvent> events(int n, qint16 year = 1845)
 {
@@ -30,20 +64,20 @@ void scriptRandom(FakeRandom& random, int count, quint32 seed)
 
 // Plays the year entry: "+1" "-1" "+5" "-5" step, "d7" a digit, "s1850" the scroll bar, "next"
 // Start/Next, "check" the check.
-void play(HistoryActivity& a, FakeRandom& random, const QStringList& steps)
+void play(HistoryRound& a, FakeRandom& random, const QStringList& steps)
 {
     static const QStringList stepNames = {"-1", "+1", "-5", "+5"};
     for (const QString& s : steps) {
         if (stepNames.contains(s))
             a.stepYear(int(stepNames.indexOf(s)));
         else if (s.startsWith('d'))
-            a.typeDigit(s.mid(1).toInt());
+            digit(a, s.mid(1).toInt());
         else if (s.startsWith('s'))
             a.scrollYear(s.mid(1).toInt());
         else if (s == QLatin1String("next"))
-            a.nextEvent(random, {});
+            next(a, random);
         else if (s == QLatin1String("check"))
-            a.checkYear();
+            check(a);
         else
             QFAIL(qPrintable(s));
     }
@@ -57,7 +91,7 @@ class HistoryActivityTest : public QObject {
 private slots:
     void eachPassIsAPermutationThenTheNotice()
     {
-        HistoryActivity a;
+        HistoryRound a;
         FakeRandom random;
         scriptRandom(random, 4000, 7);
         a.load(events(9), random);
@@ -69,10 +103,10 @@ private slots:
             QList<int> shown;
             for (int i = 0; i < 9; ++i) {
                 const int before = notices;
-                shown.append(a.nextEvent(random, [&] {
+                shown.append(next(a, random, [&](int position) {
                     ++notices;
                     // The notice comes before the next event goes on show.
-                    QCOMPARE(a.position(), 9);
+                    QCOMPARE(position, 9);
                 }));
                 QCOMPARE(notices, before + (pass > 0 && i == 0 ? 1 : 0));
                 QCOMPARE(a.currentEvent().event, QStringLiteral("Event %1").arg(shown.last()));
@@ -89,14 +123,14 @@ private slots:
 
     void oneRecordEveryNextAfterTheFirstShowsTheNotice()
     {
-        HistoryActivity a;
+        HistoryRound a;
         FakeRandom random;
         a.load(events(1), random);
         int notices = 0;
-        QCOMPARE(a.nextEvent(random, [&] { ++notices; }), 1);
+        QCOMPARE(next(a, random, [&](int) { ++notices; }), 1);
         QCOMPARE(notices, 0);
         for (int i = 1; i <= 3; ++i) {
-            QCOMPARE(a.nextEvent(random, [&] { ++notices; }), 1);
+            QCOMPARE(next(a, random, [&](int) { ++notices; }), 1);
             QCOMPARE(notices, i);
         }
     }
@@ -138,10 +172,10 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(int, year);
         QFETCH(int, typingState);
-        HistoryActivity a;
+        HistoryRound a;
         FakeRandom random;
         a.load(events(3), random);
-        QCOMPARE(a.chosenYear(), HistoryActivity::StartYear);
+        QCOMPARE(a.chosenYear(), HistoryRound::StartYear);
         play(a, random, steps);
         QCOMPARE(a.chosenYear(), year);
         QCOMPARE(a.typingState(), typingState);
@@ -149,25 +183,25 @@ private slots:
 
     void scrollBarSpringsBack()
     {
-        HistoryActivity a;
+        HistoryRound a;
         FakeRandom random;
         a.load(events(2), random);
         ScrollResult r = a.scrollYear(1870);
         QCOMPARE(r.value, 1840);
         QVERIFY(!r.taken);
-        QCOMPARE(a.typeDigit(3), DigitResult::Ignored);
-        QCOMPARE(a.checkYear(), CheckResult::Ignored);
-        a.nextEvent(random, {});
+        QCOMPARE(digit(a, 3), DigitResult::Ignored);
+        QCOMPARE(check(a), CheckResult::Ignored);
+        next(a, random);
         r = a.scrollYear(1870);
         QCOMPARE(r.value, 1870);
         QVERIFY(r.taken);
-        QCOMPARE(a.checkYear(), CheckResult::Judged);
+        QCOMPARE(check(a), CheckResult::Judged);
         r = a.scrollYear(1880);
         QCOMPARE(r.value, 1870);
         QVERIFY(!r.taken);
-        QCOMPARE(a.typeDigit(3), DigitResult::WarnClickNext);
+        QCOMPARE(digit(a, 3), DigitResult::WarnClickNext);
         QVERIFY(!a.stepYear(1));
-        QCOMPARE(a.checkYear(), CheckResult::WarnClickNext);
+        QCOMPARE(check(a), CheckResult::WarnClickNext);
         QCOMPARE(a.answered(), 1);
     }
 
@@ -206,12 +240,12 @@ private slots:
         QFETCH(int, palette);
         QFETCH(QString, caption);
         QFETCH(QString, info);
-        HistoryActivity a;
+        HistoryRound a;
         FakeRandom random;
         a.load(events(1), random);
-        a.nextEvent(random, {});
+        next(a, random);
         a.scrollYear(offered);
-        QCOMPARE(a.checkYear(), CheckResult::Judged);
+        QCOMPARE(check(a), CheckResult::Judged);
         const YearJudgement& j = a.lastJudgement();
         QCOMPARE(j.outcome, outcome);
         QCOMPARE(j.palette, palette);
@@ -220,7 +254,7 @@ private slots:
         QCOMPARE(a.count(outcome), 1);
         QCOMPARE(a.answered(), 1);
         QVERIFY(a.judged());
-        a.nextEvent(random, {});
+        next(a, random);
         QVERIFY(a.waitingForCheck());
     }
 
@@ -255,13 +289,13 @@ private slots:
         QFETCH(int, score);
         QFETCH(QString, rating);
         QFETCH(int, sweepFrom);
-        HistoryActivity a;
+        HistoryRound a;
         FakeRandom random;
         a.load(events(offsets.size()), random);
         for (int d : offsets) {
-            a.nextEvent(random, {});
+            next(a, random);
             a.scrollYear(1845 + d);
-            QCOMPARE(a.checkYear(), CheckResult::Judged);
+            QCOMPARE(check(a), CheckResult::Judged);
         }
         QCOMPARE((QList<int>{a.correctPercent(), a.withinOnePercent(), a.withinTwoPercent(),
                              a.noPercent()}),

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "HistoryFixtures.h"
-#include "activities/history/HistoryEvents.h"
-#include "activities/history/MapQuestions.h"
+#include "activities/history/engine/HistoryEvents.h"
+#include "activities/history/engine/MapQuestions.h"
 #include "support/TestMain.h"
 
 using namespace korvel::history;

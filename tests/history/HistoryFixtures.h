@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "activities/history/HistoryEvents.h"
-#include "activities/history/MapQuestions.h"
+#include "activities/history/engine/HistoryEvents.h"
+#include "activities/history/engine/MapQuestions.h"
 #include "files/TextFieldFile.h"
 
 namespace korvel::test {

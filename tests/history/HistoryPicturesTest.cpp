@@ -1,9 +1,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "activities/history/EventPictureTable.h"
-#include "activities/history/MapPictureTables.h"
-#include "activities/history/PictureFit.h"
+#include "activities/history/engine/EventPictureTable.h"
+#include "activities/history/engine/MapPictureTables.h"
+#include "activities/history/engine/PictureFit.h"
 #include "support/TestMain.h"
 
 using namespace korvel::history;

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "HistoryWindowFixture.h"
-#include "activities/history/EventPictureTable.h"
+#include "activities/history/engine/EventPictureTable.h"
 #include "app/ActivityTable.h"
 #include "files/SettingsRecords.h"
 #include "platform/Colors.h"
@@ -63,7 +63,7 @@ void offer(HistoryWindow& w, int year)
 {
     auto* yearBar = control<QScrollBar>(w, QStringLiteral("HScroll1"));
     yearBar->setValue(year);
-    QCOMPARE(w.activity().chosenYear(), year);
+    QCOMPARE(w.round().chosenYear(), year);
 }
 
 } // namespace
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(menuItem(*w, QStringLiteral("mODOn"))->isChecked());
         // An empty colour record gives green.
         QCOMPARE(vbFromColor(w->panelColor()), VbColor(0x008000));
-        QCOMPARE(w->activity().eventCount(), 3);
+        QCOMPARE(w->round().eventCount(), 3);
         // The keys put the caption in the status bar; F1 opens the activity's topic.
         pressKey(*w, Qt::Key_F1);
         QCOMPARE(f.tc.help.calls.last(), (FakeHelp::Call{1, 4015}));
@@ -114,7 +114,7 @@ private slots:
         triggerMenuItemIfEnabled(*w, QStringLiteral("mOChk"));
         button(*w, QStringLiteral("Command3D6"))->click();
         QVERIFY(f.tc.messageBox.shown.isEmpty());
-        QCOMPARE(w->activity().answered(), 0);
+        QCOMPARE(w->round().answered(), 0);
         // Start opens all three.
         button(*w, QStringLiteral("Command1"))->click();
         QVERIFY(button(*w, QStringLiteral("Command3D6"))->isEnabled());
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(f.tc.messageBox.shown.last().text,
                  QStringLiteral("Please click Next to continue activity!"));
         QCOMPARE(f.tc.messageBox.shown.last().title, QStringLiteral("Activity Directions"));
-        QCOMPARE(w->activity().answered(), 1);
+        QCOMPARE(w->round().answered(), 1);
 
         // Next restores the waiting display.
         button(*w, QStringLiteral("Command1"))->click();
@@ -311,7 +311,7 @@ private slots:
         f.tc.messageBox.defaultAnswer = MessageAnswer::Ok; // the all-displayed boxes
         for (int d : offsets) {
             button(*w, QStringLiteral("Command1"))->click();
-            offer(*w, qBound(1800, int(w->activity().currentEvent().year) + d, 1900));
+            offer(*w, qBound(1800, int(w->round().currentEvent().year) + d, 1900));
             button(*w, QStringLiteral("Command3D6"))->click();
         }
         for (int i = 0; i < 4; ++i)
@@ -338,7 +338,7 @@ private slots:
         connect(gauge, &Gauge::painted, this, [&](int v) { painted.append(v); });
         auto answer = [&](int d) {
             button(*w, QStringLiteral("Command1"))->click();
-            offer(*w, int(w->activity().currentEvent().year) + d);
+            offer(*w, int(w->round().currentEvent().year) + d);
             painted.clear();
             button(*w, QStringLiteral("Command3D6"))->click();
         };
@@ -390,7 +390,7 @@ private slots:
                 typeDigits(*w, move);
             QCOMPARE(QApplication::focusWidget(), button(*w, QStringLiteral("Command3D6")));
         }
-        QCOMPARE(w->activity().chosenYear(), year);
+        QCOMPARE(w->round().chosenYear(), year);
         QCOMPARE(panel(*w, QStringLiteral("Panel3D1_0"))->caption(), QString::number(year));
         QCOMPARE(control<QScrollBar>(*w, QStringLiteral("HScroll1"))->value(), year);
     }
@@ -404,15 +404,15 @@ private slots:
         // Before Start the bar springs back to 1840.
         bar->setValue(1870);
         QCOMPARE(bar->value(), 1840);
-        QCOMPARE(w->activity().chosenYear(), 1840);
+        QCOMPARE(w->round().chosenYear(), 1840);
         button(*w, QStringLiteral("Command1"))->click();
         // Keypad digits and digits with Alt or Ctrl are no year digits.
         pressKey(*w, Qt::Key_5, Qt::KeypadModifier);
         pressKey(*w, Qt::Key_5, Qt::ControlModifier);
-        QCOMPARE(w->activity().chosenYear(), 1840);
+        QCOMPARE(w->round().chosenYear(), 1840);
         // A single digit carries over to the next event, whose next digit is a first digit.
         typeDigits(*w, QStringLiteral("6"));
-        QCOMPARE(w->activity().chosenYear(), 1860);
+        QCOMPARE(w->round().chosenYear(), 1860);
         button(*w, QStringLiteral("Command3D6"))->click();
         // Judged: the bar springs back to the offered year, digits warn on both buttons.
         bar->setValue(1811);
@@ -424,11 +424,11 @@ private slots:
         f.tc.messageBox.answer(MessageAnswer::Ok);
         typeDigits(*w, QStringLiteral("3"));
         QCOMPARE(f.tc.messageBox.shown.size(), 2);
-        QCOMPARE(w->activity().chosenYear(), 1860);
+        QCOMPARE(w->round().chosenYear(), 1860);
         button(*w, QStringLiteral("Command1"))->click();
-        QCOMPARE(w->activity().chosenYear(), 1860);
+        QCOMPARE(w->round().chosenYear(), 1860);
         typeDigits(*w, QStringLiteral("2"));
-        QCOMPARE(w->activity().chosenYear(), 1820);
+        QCOMPARE(w->round().chosenYear(), 1820);
     }
 
     void playsByKeyboardAlone()
@@ -439,14 +439,14 @@ private slots:
         auto w = f.open();
         QCOMPARE(QApplication::focusWidget(), button(*w, QStringLiteral("Command1")));
         pressKey(*w, Qt::Key_Return);
-        QCOMPARE(w->activity().currentRecord(), 1);
+        QCOMPARE(w->round().currentRecord(), 1);
         QCOMPARE(QApplication::focusWidget(), button(*w, QStringLiteral("Command3D6")));
         typeDigits(*w, QStringLiteral("45"));
-        QCOMPARE(w->activity().chosenYear(), 1845);
+        QCOMPARE(w->round().chosenYear(), 1845);
         pressKey(*w, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(button(*w, QStringLiteral("Command3D6"))->text(), QStringLiteral("Correct!"));
         pressKey(*w, Qt::Key_Return);
-        QCOMPARE(w->activity().currentRecord(), 2);
+        QCOMPARE(w->round().currentRecord(), 2);
         QCOMPARE(button(*w, QStringLiteral("Command3D6"))->text(), QStringLiteral("&Check"));
         pressKey(*w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
@@ -526,13 +526,13 @@ private slots:
             QCOMPARE(f.tc.messageBox.shown.first().text, shared::loadingErrorText(place));
             QVERIFY(!w->isVisible());
             QCOMPARE(f.tc.state().ActivityMode, qint16(0));
-            QCOMPARE(w->activity().eventCount(), 0);
+            QCOMPARE(w->round().eventCount(), 0);
             return;
         }
         QVERIFY(w->isVisible());
-        QCOMPARE(w->activity().eventCount(), count);
+        QCOMPARE(w->round().eventCount(), count);
         button(*w, QStringLiteral("Command1"))->click();
-        QCOMPARE(int(w->activity().currentEvent().year), firstYear);
+        QCOMPARE(int(w->round().currentEvent().year), firstYear);
         QVERIFY(f.tc.messageBox.shown.isEmpty());
     }
 
@@ -793,12 +793,12 @@ private slots:
         names << QStringLiteral("Tln10.Fil");
         f.tc.copyContent(names);
         auto w = f.open();
-        QCOMPARE(w->activity().eventCount(), PicturedHistoryEvents);
+        QCOMPARE(w->round().eventCount(), PicturedHistoryEvents);
         auto* noPicture = panel(*w, QStringLiteral("Panel3D21"));
         QSet<QString> stems;
         for (int k = 0; k < PicturedHistoryEvents; ++k) {
             button(*w, QStringLiteral("Command1"))->click();
-            const int record = w->activity().currentRecord();
+            const int record = w->round().currentRecord();
             const auto picture = eventPicture(record);
             QCOMPARE(w->pictureStem(), picture ? picture->stem : QString());
             QVERIFY2(noPicture->isHidden() == bool(picture), qPrintable(QString::number(record)));

@@ -1,17 +1,34 @@
 #include <QRandomGenerator>
 #include <QTest>
+#include <functional>
 
 #include "HistoryFixtures.h"
-#include "activities/history/MapLocations.h"
-#include "activities/history/MapQuiz.h"
+#include "activities/history/engine/MapLocations.h"
+#include "activities/history/engine/MapRound.h"
 #include "support/DamagedFiles.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 
 using namespace korvel::history;
 using namespace korvel::test;
+using korvel::hasEffect;
 
 namespace {
+
+// Start / Next: the record on show; `notice` runs when the all-displayed notice comes.
+int next(MapRound& quiz, FakeRandom& random, const std::function<void()>& notice = {})
+{
+    if (hasEffect<korvel::effects::AllDisplayed>(quiz.next(random)) && notice)
+        notice();
+    return quiz.currentRecord();
+}
+
+// A marker click and what it showed.
+MapAnswer click(MapRound& quiz, int marker)
+{
+    (void)quiz.answer(marker);
+    return quiz.lastAnswer();
+}
 
 QList<MapQuestion> questions(const QList<int>& locations)
 {
@@ -93,7 +110,7 @@ private slots:
 
     void eachPassIsAPermutationThenTheNotice()
     {
-        MapQuiz quiz;
+        MapRound quiz;
         FakeRandom random;
         scriptRandom(random, 4000, 11);
         quiz.load(questions({1, 2, 3, 4, 5, 6, 7}), random);
@@ -103,7 +120,7 @@ private slots:
         for (int pass = 0; pass < 3; ++pass) {
             QList<int> asked;
             for (int i = 0; i < 7; ++i) {
-                asked.append(quiz.nextQuestion(random, [&] { ++notices; }));
+                asked.append(next(quiz, random, [&] { ++notices; }));
                 QCOMPARE(notices, pass);
                 QVERIFY(!quiz.startPending());
                 QVERIFY(quiz.questionOpen());
@@ -118,31 +135,31 @@ private slots:
 
     void oneRecordRepeatsAfterTheNotice()
     {
-        MapQuiz quiz;
+        MapRound quiz;
         FakeRandom random;
         quiz.load(questions({4}), random);
         int notices = 0;
-        QCOMPARE(quiz.nextQuestion(random, [&] { ++notices; }), 1);
+        QCOMPARE(next(quiz, random, [&] { ++notices; }), 1);
         QCOMPARE(notices, 0);
         for (int i = 1; i <= 3; ++i) {
-            QCOMPARE(quiz.nextQuestion(random, [&] { ++notices; }), 1);
+            QCOMPARE(next(quiz, random, [&] { ++notices; }), 1);
             QCOMPARE(notices, i);
         }
     }
 
     void anEmptyFileAsksTheBlankQuestionAfterTheNoticeEveryTime()
     {
-        MapQuiz quiz;
+        MapRound quiz;
         FakeRandom random;
         quiz.load({}, random);
         int notices = 0;
         for (int i = 1; i <= 3; ++i) {
-            QCOMPARE(quiz.nextQuestion(random, [&] { ++notices; }), 1);
+            QCOMPARE(next(quiz, random, [&] { ++notices; }), 1);
             QCOMPARE(notices, i);
             QCOMPARE(quiz.currentQuestion().location, qint16(0));
             QVERIFY(quiz.currentQuestion().question.isEmpty());
             // Every marker is wrong; none is marked as the right place.
-            const MapAnswer a = quiz.answer(2);
+            const MapAnswer a = click(quiz, 2);
             QCOMPARE(a.kind, MapAnswerKind::Wrong);
             QCOMPARE(a.rightMarker, -1);
             QCOMPARE(a.answerLine1, QStringLiteral("Correct Answer is Number: 0"));
@@ -152,15 +169,15 @@ private slots:
 
     void clicksThatAreNoAnswers()
     {
-        MapQuiz quiz;
+        MapRound quiz;
         FakeRandom random;
         quiz.load(questions({4, 4}), random);
-        QCOMPARE(quiz.answer(3).kind, MapAnswerKind::StartFirst);
+        QCOMPARE(click(quiz, 3).kind, MapAnswerKind::StartFirst);
         QCOMPARE(quiz.attempts(), 0);
-        quiz.nextQuestion(random, {});
-        QCOMPARE(quiz.answer(3).kind, MapAnswerKind::Right);
-        QCOMPARE(quiz.answer(3).kind, MapAnswerKind::NextFirst);
-        QCOMPARE(quiz.answer(0).kind, MapAnswerKind::NextFirst);
+        next(quiz, random);
+        QCOMPARE(click(quiz, 3).kind, MapAnswerKind::Right);
+        QCOMPARE(click(quiz, 3).kind, MapAnswerKind::NextFirst);
+        QCOMPARE(click(quiz, 0).kind, MapAnswerKind::NextFirst);
         QCOMPARE(quiz.attempts(), 1);
         QCOMPARE(quiz.correct(), 1);
         QCOMPARE(quiz.wrong(), 0);
@@ -211,11 +228,11 @@ private slots:
         QFETCH(QString, line2);
         QFETCH(int, rightMarker);
         QFETCH(int, pictureRow);
-        MapQuiz quiz;
+        MapRound quiz;
         FakeRandom random;
         quiz.load(questions({location}), random);
-        quiz.nextQuestion(random, {});
-        const MapAnswer a = quiz.answer(marker);
+        next(quiz, random);
+        const MapAnswer a = click(quiz, marker);
         QCOMPARE(a.kind, kind);
         QCOMPARE(a.clickedMarker, marker);
         QCOMPARE(a.resultText, result);
@@ -232,14 +249,14 @@ private slots:
 
     void theFixedRecordsShowTheirOwnPlacePictures()
     {
-        MapQuiz quiz;
+        MapRound quiz;
         FakeRandom random;
         scriptRandom(random, 4000, 3);
         quiz.load(questions(QList<int>(30, 4)), random);
         QHash<int, int> rows;
         for (int i = 0; i < 30; ++i) {
-            const int record = quiz.nextQuestion(random, {});
-            rows.insert(record, quiz.answer(i % 2 ? 3 : 0).pictureRow);
+            const int record = next(quiz, random);
+            rows.insert(record, click(quiz, i % 2 ? 3 : 0).pictureRow);
         }
         QCOMPARE(rows.value(16), 12);
         QCOMPARE(rows.value(25), 11);
@@ -283,13 +300,13 @@ private slots:
     {
         QFETCH(QList<bool>, rights);
         QFETCH(int, percent);
-        MapQuiz quiz;
+        MapRound quiz;
         FakeRandom random;
         quiz.load(questions({5, 5}), random);
         MapAnswer last;
         for (qsizetype i = 0; i < rights.size(); ++i) {
-            quiz.nextQuestion(random, {});
-            last = quiz.answer(rights.at(i) ? 4 : 0);
+            next(quiz, random);
+            last = click(quiz, rights.at(i) ? 4 : 0);
             QCOMPARE(last.firstOfPass, quiz.position() == 1);
         }
         QCOMPARE(quiz.percent(), percent);

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <optional>
 
-#include "activities/history/MapLocations.h"
-#include "activities/history/MapQuestions.h"
-#include "activities/history/MapSegments.h"
+#include "activities/history/engine/MapLocations.h"
+#include "activities/history/engine/MapQuestions.h"
+#include "activities/history/engine/MapSegments.h"
 #include "support/TestMain.h"
 
 using namespace korvel::history;

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "MapFixture.h"
-#include "activities/history/MapPictureTables.h"
+#include "activities/history/engine/MapPictureTables.h"
 #include "app/ActivityTable.h"
 #include "files/SettingsRecords.h"
 #include "platform/Colors.h"
@@ -76,8 +76,8 @@ private slots:
             QCOMPARE(caption(*w, "Panel3D21"), QStringLiteral("Picture Panel"));
             QCOMPARE(control<QPushButton>(*w, QStringLiteral("Command2_0"))->text(),
                      QStringLiteral("&Start"));
-            QVERIFY(w->quiz().startPending());
-            QCOMPARE(w->quiz().questionCount(), 55);
+            QVERIFY(w->round().startPending());
+            QCOMPARE(w->round().questionCount(), 55);
             QCOMPARE(vbFromColor(panel(*w, "Panel3D15")->backColor()), VbColor(0xC0FFC0));
             control<QPushButton>(*w, QStringLiteral("Command1"))->click();
         });
@@ -132,7 +132,7 @@ private slots:
         auto w = f.open();
         for (bool r : answers) {
             start(*w);
-            const int place = w->quiz().currentQuestion().location - 1;
+            const int place = w->round().currentQuestion().location - 1;
             marker(*w, r ? place : (place + 1) % MapLocationCount)->click();
         }
         QCOMPARE(caption(*w, "Panel3D13"), right);
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(panel(*w, "Panel3D18")->floodPercent(), percent);
         QCOMPARE(panel(*w, "Panel3D20_0")->floodPercent(), percent);
         QCOMPARE(panel(*w, "Panel3D20_1")->floodPercent(), 100 - percent);
-        QCOMPARE(w->quiz().attempts(), int(answers.size()));
+        QCOMPARE(w->round().attempts(), int(answers.size()));
     }
 
     void rightAndWrongAnswersMarkTheMap()
@@ -148,7 +148,7 @@ private slots:
         MapFixture f;
         auto w = f.open(3);
         start(*w);
-        QCOMPARE(w->quiz().currentRecord(), 3);
+        QCOMPARE(w->round().currentRecord(), 3);
         QVERIFY(!control<QPushButton>(*w, QStringLiteral("Command2_0"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mON"))->isEnabled());
         marker(*w, 2)->click();
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(placeLabel(*w, 2)->isHidden());
         QCOMPARE(caption(*w, "Panel3D3"), QStringLiteral("Answer Panel"));
         QCOMPARE(caption(*w, "Panel3D4"), QString());
-        QCOMPARE(w->quiz().currentRecord(), 1);
+        QCOMPARE(w->round().currentRecord(), 1);
         marker(*w, 5)->click();
         QCOMPARE(marker(*w, 5)->foreColor(), paletteColor(4));
         QCOMPARE(marker(*w, 0)->foreColor(), paletteColor(1));
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(f.tc.messageBox.shown.at(0).text, QStringLiteral("Please Click Start to Begin"));
         QCOMPARE(f.tc.messageBox.shown.at(1).text, QStringLiteral("Please Click Next to Continue"));
         QCOMPARE(f.tc.messageBox.shown.at(0).icon, MessageIcon::Exclamation);
-        QCOMPARE(w->quiz().attempts(), 1);
+        QCOMPARE(w->round().attempts(), 1);
         QCOMPARE(caption(*w, "Panel3D13"), QStringLiteral(" 1"));
         // beep (box), beep (right answer), beep (box)
         QCOMPARE(f.tc.sound.describe(), (QStringList{QStringLiteral("beep"), QStringLiteral("beep"),
@@ -258,17 +258,17 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_Return);
-        QVERIFY(w->quiz().questionOpen());
+        QVERIFY(w->round().questionOpen());
         // An access key presses its button as a click would, a moment later.
         QTest::keyClick(w.get(), Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(w->quiz().correct(), 1);
+        QTRY_COMPARE(w->round().correct(), 1);
         QTest::keyClick(w.get(), Qt::Key_Return);
-        QCOMPARE(w->quiz().currentRecord(), 1);
+        QCOMPARE(w->round().currentRecord(), 1);
         QTest::keyClick(w.get(), Qt::Key_1, Qt::AltModifier);
-        QTRY_COMPARE(w->quiz().correct(), 2);
+        QTRY_COMPARE(w->round().correct(), 2);
         QTest::keyClick(w.get(), Qt::Key_Enter);
         QTest::keyClick(w.get(), Qt::Key_B, Qt::AltModifier);
-        QTRY_COMPARE(w->quiz().wrong(), 1);
+        QTRY_COMPARE(w->round().wrong(), 1);
         QTest::keyClick(w.get(), Qt::Key_F1);
         QCOMPARE(f.tc.help.calls, (QList<FakeHelp::Call>{{1, 4020}}));
         triggerMenuItem(*w, QStringLiteral("mH"));
@@ -333,23 +333,23 @@ private slots:
             names.append(name);
         f.tc.copyContent(names);
         auto w = f.open();
-        const int count = w->quiz().questionCount();
+        const int count = w->round().questionCount();
         QVERIFY(count >= 55);
         for (int k = 0; k < count; ++k) {
             start(*w);
-            const int record = w->quiz().currentRecord();
+            const int record = w->round().currentRecord();
             const bool pictured = mapQuestionPicture(record).has_value();
             QVERIFY2(!control<ImageBox>(*w, QStringLiteral("Image1"))->isHidden() == pictured,
                      qPrintable(QStringLiteral("question picture of record %1").arg(record)));
             QVERIFY2(fits(panel(*w, "Panel3D2")),
                      qPrintable(QStringLiteral("question of record %1").arg(record)));
-            marker(*w, w->quiz().currentQuestion().location - 1)->click();
+            marker(*w, w->round().currentQuestion().location - 1)->click();
             QVERIFY2(fits(panel(*w, "Panel3D4")) && fits(panel(*w, "Panel3D5")),
                      qPrintable(QStringLiteral("answers of record %1").arg(record)));
             QVERIFY2(!control<ImageBox>(*w, QStringLiteral("Image1"))->isHidden(),
                      qPrintable(QStringLiteral("place picture of record %1").arg(record)));
         }
-        QCOMPARE(w->quiz().correct(), count);
+        QCOMPARE(w->round().correct(), count);
         QCOMPARE(caption(*w, "Panel3D13"), QLatin1Char(' ') + QString::number(count));
         QVERIFY(f.tc.messageBox.shown.isEmpty());
     }
@@ -585,14 +585,14 @@ private slots:
             QCOMPARE(f.tc.messageBox.shown.first().text, shared::loadingErrorText(place));
             QVERIFY(!w->isVisible());
             QCOMPARE(f.tc.state().ActivityMode, 0);
-            QCOMPARE(w->quiz().questionCount(), 0);
+            QCOMPARE(w->round().questionCount(), 0);
             return;
         }
-        QCOMPARE(w->quiz().questionCount(), count);
-        QCOMPARE(int(w->quiz().question(1).location), firstLocation);
+        QCOMPARE(w->round().questionCount(), count);
+        QCOMPARE(int(w->round().question(1).location), firstLocation);
         start(*w);
         marker(*w, 0)->click();
-        QCOMPARE(w->quiz().attempts(), 1);
+        QCOMPARE(w->round().attempts(), 1);
         QVERIFY(f.tc.messageBox.shown.isEmpty());
     }
 };

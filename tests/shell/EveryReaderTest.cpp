@@ -12,8 +12,8 @@
 
 #include "activities/articles/engine/ArticleHallOfFame.h"
 #include "activities/crossword/engine/CrosswordPuzzleSources.h"
-#include "activities/history/HistoryEvents.h"
-#include "activities/history/MapQuestions.h"
+#include "activities/history/engine/HistoryEvents.h"
+#include "activities/history/engine/MapQuestions.h"
 #include "activities/matching/FamilyNamesFile.h"
 #include "activities/ordering/OrderingHallOfFame.h"
 #include "activities/ordering/OrderingLists.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "MapSegments.h"
+#include "engine/MapSegments.h"
 #include "platform/Colors.h"
 
 namespace korvel::history {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "HistoryActivity.h"
+#include "engine/HistoryRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -43,7 +43,8 @@ struct HistoryActions {
 // The church history window: the activity dates each event of the timeline between 1800 and
 // 1900 and keeps score with counts, percentage bars and a gauge; the review (ReviewMode 1) shows
 // each event with its year and information. Both show the event's picture. Construction is the
-// load; the launcher sets ReviewMode before and the review's caption after.
+// load; the launcher sets ReviewMode before and the review's caption after. The rules are the
+// round's; the window draws it and carries out what its commands return.
 class HistoryWindow : public ActivityFrame {
     Q_OBJECT
 public:
@@ -51,10 +52,9 @@ public:
     ~HistoryWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
 
-    const HistoryActivity& activity() const { return m_activity; }
-    bool isReview() const { return m_review; }
+    const HistoryRound& round() const { return m_round; }
+    bool isReview() const { return m_round.review(); }
     bool displaysOn() const { return m_displaysOn; }
     // The stem of the picture of the event on show; empty when it has none.
     QString pictureStem() const { return m_pictureStem; }
@@ -74,7 +74,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Controls, per area
+    // Controls, per area (HistoryWindowControls.cpp)
     void buildControls();
     void buildScoreArea();
     void buildYearArea();
@@ -102,15 +102,17 @@ private:
     void showPercentBars();
     void showHistoryRating(const QList<int>& gaugeSteps);
     void showCounts();
+    void showCommandsOpen();
     void scrollYear(int value);
     void stepYear(int index);
     void typeYearDigit(int digit);
     void showYear();
-    void warnClickNext();
+    void apply(const HistoryEffects& effects);
     void focusCheckButton();
 
     // Pictures
     void showEventPicture();
+    void showNoPicture();
     void placePicture();
     void showEnlargedPicture();
     void pictureCommandsEnabled(bool enabled);
@@ -127,45 +129,44 @@ private:
     double scaleY() const;
     void moveDown(QWidget* control, double twips);
 
-    HistoryActivity m_activity;
-    bool m_review = false;
+    HistoryRound m_round;
     bool m_displaysOn = true;
     QString m_pictureStem;
     QString m_iconFileName;
 
-    QMenu* mO = nullptr;
     HistoryActions m_actions;
 
-    // Controls by their designer names
-    Panel3D* Panel3D14 = nullptr;
-    Panel3D* Panel3D6 = nullptr;
-    Gauge* Gauge1 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    std::array<Panel3D*, 4> Panel3D17{};
-    std::array<ResultLabel*, 4> barLabels{}; // Label1, Label3, Label4, Label2
-    std::array<Panel3D*, 2> Panel3D1{};
-    Panel3D* Panel3D5 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    Panel3D* Panel3D3 = nullptr;
-    std::array<Command3D*, 4> Command3{};
-    std::array<QFrame*, 2> Line1{};
-    Panel3D* Panel3D4 = nullptr;
-    Command3D* Command3D6 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    ImageBox* Image1 = nullptr;
-    Panel3D* Panel3D21 = nullptr;
-    Panel3D* Panel3D22 = nullptr;
-    Panel3D* Panel3D18 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Command3D* Command5 = nullptr;
-    Command3D* Command1 = nullptr;
-    Command3D* Command2 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Panel3D* Panel3D7 = nullptr;
-    std::array<Panel3D*, 4> countPanels{}; // Panel3D10 .. Panel3D13
+    // Controls by role; their object names are their designer names.
+    Panel3D* m_contentPanel = nullptr;                // Panel3D14
+    Panel3D* m_gaugePanel = nullptr;                  // Panel3D6
+    Gauge* m_gauge = nullptr;                         // Gauge1
+    Panel3D* m_gaugeFigure = nullptr;                 // Panel3D8
+    Panel3D* m_ratingPanel = nullptr;                 // Panel3D19
+    Panel3D* m_percentPanel = nullptr;                // Panel3D16
+    std::array<Panel3D*, 4> m_percentBars{};          // Panel3D17_0 .. _3
+    std::array<ResultLabel*, 4> m_barLabels{};        // Label1, Label3, Label4, Label2
+    Panel3D* m_yearPanel = nullptr;                   // Panel3D1_0
+    Panel3D* m_infoPanel = nullptr;                   // Panel3D1_1
+    Panel3D* m_scrollPanel = nullptr;                 // Panel3D5
+    QScrollBar* m_yearScroll = nullptr;               // HScroll1
+    Panel3D* m_stepPanel = nullptr;                   // Panel3D3
+    std::array<Command3D*, 4> m_stepButtons{};        // Command3_0 .. _3
+    std::array<QFrame*, 2> m_stepLines{};             // Line1_0, Line1_1
+    Panel3D* m_checkPanel = nullptr;                  // Panel3D4
+    Command3D* m_checkButton = nullptr;               // Command3D6
+    Panel3D* m_pictureArea = nullptr;                 // Panel3D20
+    ImageBox* m_picture = nullptr;                    // Image1
+    Panel3D* m_noPicturePanel = nullptr;              // Panel3D21
+    Panel3D* m_pictureMessage = nullptr;              // Panel3D22
+    Panel3D* m_commandPanel = nullptr;                // Panel3D18
+    Frame3D* m_displaysFrame = nullptr;               // Frame1
+    std::array<OptionButton*, 2> m_displaysOptions{}; // Option3D1_0 (Off), _1 (On)
+    Command3D* m_pictureButton = nullptr;             // Command5
+    Command3D* m_startButton = nullptr;               // Command1
+    Command3D* m_exitButton = nullptr;                // Command2
+    Panel3D* m_eventPanel = nullptr;                  // Panel3D2
+    Panel3D* m_countBar = nullptr;                    // Panel3D7
+    std::array<Panel3D*, 4> m_countPanels{};          // Panel3D10 .. Panel3D13
 };
 
 } // namespace korvel::history

@@ -12,17 +12,18 @@
 #include <QPixmap>
 
 #include "HistoryMapView.h"
-#include "HistoryPalette.h"
-#include "MapLocations.h"
-#include "MapPictureTables.h"
+#include "HistoryPictures.h"
+#include "engine/HistoryPalette.h"
+#include "engine/MapLocations.h"
+#include "engine/MapPictureTables.h"
 #include "files/SettingsRecords.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
+#include "shell/EffectPlayer.h"
 #include "shell/LaunchTable.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PanelColorSetting.h"
-#include "shell/PicturePopup.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
@@ -36,7 +37,6 @@ namespace korvel::history {
 
 namespace {
 
-const QChar CR(13);
 const QString kCaption = QStringLiteral("Map of Historical Events");
 const QString kQuestionDesign = QStringLiteral("Questions will Be Displayed Here");
 const QString kAnswerDesign = QStringLiteral("Answer Panel");
@@ -54,7 +54,6 @@ constexpr double kTopToolbarOffset = -760;
 constexpr double kHiddenToolbarOffset = -2100;
 constexpr double kLeftOffset = -60;
 constexpr int kHelpTopic = 4020;
-constexpr int kPictureSideButton = 2;
 constexpr double kWallpaperWidth = 885;
 constexpr double kWallpaperHeight = 808;
 constexpr qreal kSmallestPoints = 8;
@@ -106,7 +105,7 @@ SettingSlot MapWindow::colorSlot() const
 
 void MapWindow::buildControls()
 {
-    Label1 = colorHolder();
+    m_colorHolder = colorHolder();
 
     // The map frame and the lower panel move together, the one directly under the other.
     m_panels = new QWidget(this);
@@ -122,17 +121,17 @@ void MapWindow::buildControls()
 
 void MapWindow::buildMapFrame(QWidget* parent)
 {
-    Panel3D16 = boldPanel(parent, "Panel3D16");
-    place(Panel3D16, 0, 0, MapFrameWidth, MapFrameHeight);
-    Panel3D15 = boldPanel(Panel3D16, "Panel3D15");
-    Panel3D15->setBevelOuter(Bevel::Inset);
-    place(Panel3D15, 90, 93, HistoryMapView::DesignWidth, HistoryMapView::DesignHeight);
-    m_mapView = new HistoryMapView(Panel3D15);
+    m_mapFrame = boldPanel(parent, "Panel3D16");
+    place(m_mapFrame, 0, 0, MapFrameWidth, MapFrameHeight);
+    m_mapPanel = boldPanel(m_mapFrame, "Panel3D15");
+    m_mapPanel->setBevelOuter(Bevel::Inset);
+    place(m_mapPanel, 90, 93, HistoryMapView::DesignWidth, HistoryMapView::DesignHeight);
+    m_mapView = new HistoryMapView(m_mapPanel);
     place(m_mapView, 0, 0, HistoryMapView::DesignWidth, HistoryMapView::DesignHeight);
 
     for (int i = 0; i < MapLocationCount; ++i) {
         const MapLocation loc = mapLocation(i);
-        QLabel* label = new QLabel(loc.labelText, Panel3D15);
+        QLabel* label = new QLabel(loc.labelText, m_mapPanel);
         label->setObjectName(indexedName("Label5", i));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
@@ -146,47 +145,51 @@ void MapWindow::buildMapFrame(QWidget* parent)
         label->setGeometry(twipsRect(loc.labelRect.x(), loc.labelRect.y(), loc.labelRect.width(),
                                      loc.labelRect.height()));
         label->hide();
-        Label5[std::size_t(i)] = label;
+        m_placeLabels[std::size_t(i)] = label;
     }
     for (int i = 0; i < MapLocationCount; ++i) {
         const MapLocation loc = mapLocation(i);
-        Command3D* marker = makeCommand(Panel3D15, indexedName("Command3D1", i), loc.markerCaption);
+        Command3D* marker =
+            makeCommand(m_mapPanel, indexedName("Command3D1", i), loc.markerCaption);
         place(marker, loc.markerAt.x(), loc.markerAt.y(), MapMarkerSize.width(),
               MapMarkerSize.height());
         marker->setForeColor(paletteColor(PaletteBlack));
-        Command3D1[std::size_t(i)] = marker;
+        m_markers[std::size_t(i)] = marker;
     }
 
-    Panel3D17 = boldPanel(Panel3D15, "Panel3D17");
-    place(Panel3D17, 7770, 2174, 855, 1087);
-    Command2[1] = makeCommand(Panel3D17, QStringLiteral("Command2_1"), QStringLiteral("&Next"));
-    place(Command2[1], 90, 90, 675, 430);
-    Command2[1]->setEnabled(false);
-    Command3 = makeCommand(Panel3D17, QStringLiteral("Command3"), QStringLiteral("&Picture"));
-    place(Command3, 90, 550, 675, 445);
-    Command3->setEnabled(false);
-    for (QWidget* b : {static_cast<QWidget*>(Command2[1]), static_cast<QWidget*>(Command3)}) {
+    m_mapButtonPanel = boldPanel(m_mapPanel, "Panel3D17");
+    place(m_mapButtonPanel, 7770, 2174, 855, 1087);
+    m_mapNextButton =
+        makeCommand(m_mapButtonPanel, QStringLiteral("Command2_1"), QStringLiteral("&Next"));
+    place(m_mapNextButton, 90, 90, 675, 430);
+    m_mapNextButton->setEnabled(false);
+    m_pictureButton =
+        makeCommand(m_mapButtonPanel, QStringLiteral("Command3"), QStringLiteral("&Picture"));
+    place(m_pictureButton, 90, 550, 675, 445);
+    m_pictureButton->setEnabled(false);
+    for (QWidget* b :
+         {static_cast<QWidget*>(m_mapNextButton), static_cast<QWidget*>(m_pictureButton)}) {
         QFont small = b->font();
         small.setBold(false);
         small.setPointSizeF(7.5);
         b->setFont(small);
     }
 
-    Panel3D19 = boldPanel(Panel3D15, "Panel3D19");
-    place(Panel3D19, 8610, 1631, 555, 1631);
+    m_barPanel = boldPanel(m_mapPanel, "Panel3D19");
+    place(m_barPanel, 8610, 1631, 555, 1631);
     const double barLefts[2] = {120, 315};
     for (int k = 0; k < 2; ++k) {
-        Panel3D* bar = makePanel(Panel3D19, indexedName("Panel3D20", k));
+        Panel3D* bar = makePanel(m_barPanel, indexedName("Panel3D20", k));
         bar->setBevelOuter(Bevel::Inset);
         bar->setBorderWidth(0);
         bar->setFloodType(Panel3D::Flood::BottomToTop);
         bar->setFloodShowPercent(false);
         bar->setFloodColor(paletteColor(k == 0 ? PaletteBlue : PaletteRed));
         place(bar, barLefts[k], 124, 135, 1227);
-        Panel3D20[std::size_t(k)] = bar;
+        m_answerBars[std::size_t(k)] = bar;
     }
     auto barLabel = [this](const char* name, const QString& text, int paletteIndex, double left) {
-        QLabel* l = new QLabel(text, Panel3D19);
+        QLabel* l = new QLabel(text, m_barPanel);
         l->setObjectName(QString::fromLatin1(name));
         l->setAlignment(Qt::AlignCenter);
         QPalette pal = l->palette();
@@ -195,84 +198,85 @@ void MapWindow::buildMapFrame(QWidget* parent)
         place(l, left - 60, 1380, 255, 220);
         return l;
     };
-    Label3 = barLabel("Label3", QStringLiteral("C"), PaletteBlue, barLefts[0]);
-    Label4 = barLabel("Label4", QStringLiteral("W"), PaletteRed, barLefts[1]);
+    m_rightBarLabel = barLabel("Label3", QStringLiteral("C"), PaletteBlue, barLefts[0]);
+    m_wrongBarLabel = barLabel("Label4", QStringLiteral("W"), PaletteRed, barLefts[1]);
 }
 
 void MapWindow::buildLowerPanel(QWidget* parent)
 {
-    Panel3D1 = boldPanel(parent, "Panel3D1");
-    place(Panel3D1, 0, MapFrameHeight, MapFrameWidth, LowerPanelHeight);
+    m_lowerPanel = boldPanel(parent, "Panel3D1");
+    place(m_lowerPanel, 0, MapFrameHeight, MapFrameWidth, LowerPanelHeight);
 
-    Panel3D9 = boldPanel(Panel3D1, "Panel3D9");
-    place(Panel3D9, 90, 93, 9195, 1056);
-    Panel3D2 = boldPanel(Panel3D9, "Panel3D2", 13.5);
-    Panel3D2->setBevelOuter(Bevel::Inset);
-    Panel3D2->setWordWrap(true);
-    Panel3D2->setBackColor(colorFromVb(kQuestionBack));
-    Panel3D2->setForeColor(paletteColor(PaletteBlack));
-    Panel3D2->setCaption(kQuestionDesign);
-    place(Panel3D2, 75, 93, 9015, 854);
+    m_questionFrame = boldPanel(m_lowerPanel, "Panel3D9");
+    place(m_questionFrame, 90, 93, 9195, 1056);
+    m_questionPanel = boldPanel(m_questionFrame, "Panel3D2", 13.5);
+    m_questionPanel->setBevelOuter(Bevel::Inset);
+    m_questionPanel->setWordWrap(true);
+    m_questionPanel->setBackColor(colorFromVb(kQuestionBack));
+    m_questionPanel->setForeColor(paletteColor(PaletteBlack));
+    m_questionPanel->setCaption(kQuestionDesign);
+    place(m_questionPanel, 75, 93, 9015, 854);
 
-    buildPicturePanel(Panel3D1);
+    buildPicturePanel(m_lowerPanel);
 
     // The result's longest word must fit its narrow panel.
-    Panel3D3 = boldPanel(Panel3D1, "Panel3D3", 15);
-    Panel3D3->setWordWrap(true);
-    Panel3D3->setCaption(kAnswerDesign);
-    place(Panel3D3, 2070, 1134, 1815, 2143);
+    m_resultPanel = boldPanel(m_lowerPanel, "Panel3D3", 15);
+    m_resultPanel->setWordWrap(true);
+    m_resultPanel->setCaption(kAnswerDesign);
+    place(m_resultPanel, 2070, 1134, 1815, 2143);
 
-    Panel3D11 = boldPanel(Panel3D1, "Panel3D11");
-    place(Panel3D11, 3870, 1134, 5415, 1211);
+    m_answerFrame = boldPanel(m_lowerPanel, "Panel3D11");
+    place(m_answerFrame, 3870, 1134, 5415, 1211);
     auto answerLine = [this](const char* name, double top, double height) {
-        Panel3D* p = boldPanel(Panel3D11, name, 13.5);
+        Panel3D* p = boldPanel(m_answerFrame, name, 13.5);
         p->setBevelOuter(Bevel::Inset);
         p->setBackColor(colorFromVb(kAnswerBack));
         p->setForeColor(paletteColor(PaletteBlue));
         place(p, 90, top, 5220, height);
         return p;
     };
-    Panel3D4 = answerLine("Panel3D4", 93, 528);
-    Panel3D4->setCaption(kInfoDesign);
-    Panel3D5 = answerLine("Panel3D5", 606, 513);
+    m_answerLine1 = answerLine("Panel3D4", 93, 528);
+    m_answerLine1->setCaption(kInfoDesign);
+    m_answerLine2 = answerLine("Panel3D5", 606, 513);
 
-    buildCountBoxes(Panel3D1);
+    buildCountBoxes(m_lowerPanel);
 
-    Panel3D14 = boldPanel(Panel3D1, "Panel3D14");
-    place(Panel3D14, 7290, 2330, 1995, 947);
-    Command2[0] = makeCommand(Panel3D14, QStringLiteral("Command2_0"), QStringLiteral("&Start"));
-    place(Command2[0], 90, 116, 860, 714);
-    Command2[0]->setDefault(true);
-    Command1 = makeCommand(Panel3D14, QStringLiteral("Command1"), QStringLiteral("E&xit"));
-    place(Command1, 1050, 116, 845, 714);
+    m_commandPanel = boldPanel(m_lowerPanel, "Panel3D14");
+    place(m_commandPanel, 7290, 2330, 1995, 947);
+    m_startButton =
+        makeCommand(m_commandPanel, QStringLiteral("Command2_0"), QStringLiteral("&Start"));
+    place(m_startButton, 90, 116, 860, 714);
+    m_startButton->setDefault(true);
+    m_exitButton = makeCommand(m_commandPanel, QStringLiteral("Command1"), QStringLiteral("E&xit"));
+    place(m_exitButton, 1050, 116, 845, 714);
 }
 
 void MapWindow::buildPicturePanel(Panel3D* parent)
 {
-    Panel3D21 = boldPanel(parent, "Panel3D21");
-    Panel3D21->setCaption(kPictureDesign);
-    place(Panel3D21, 90, 1134, kPictureFrameWidth, kPictureFrameHeight);
-    Image1 = new ImageBox(Panel3D21);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setBorder(true);
-    Image1->hide();
-    Panel3D10 = boldPanel(Panel3D21, "Panel3D10", 13.5);
-    Panel3D10->setWordWrap(true);
-    place(Panel3D10, 60, 62, 1875, 2019);
-    Panel3D10->hide();
-    Panel3D23 = boldPanel(Panel3D21, "Panel3D23", 13.5);
-    Panel3D23->setWordWrap(true);
-    place(Panel3D23, 67, 85, kPictureSide, 1973);
-    Panel3D23->hide();
+    m_pictureFrame = boldPanel(parent, "Panel3D21");
+    m_pictureFrame->setCaption(kPictureDesign);
+    place(m_pictureFrame, 90, 1134, kPictureFrameWidth, kPictureFrameHeight);
+    m_picture = new ImageBox(m_pictureFrame);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setBorder(true);
+    m_picture->hide();
+    m_loadingPanel = boldPanel(m_pictureFrame, "Panel3D10", 13.5);
+    m_loadingPanel->setWordWrap(true);
+    place(m_loadingPanel, 60, 62, 1875, 2019);
+    m_loadingPanel->hide();
+    m_noPicturePanel = boldPanel(m_pictureFrame, "Panel3D23", 13.5);
+    m_noPicturePanel->setWordWrap(true);
+    place(m_noPicturePanel, 67, 85, kPictureSide, 1973);
+    m_noPicturePanel->hide();
 }
 
 void MapWindow::buildCountBoxes(Panel3D* parent)
 {
-    Panel3D12 = boldPanel(parent, "Panel3D12");
-    place(Panel3D12, 3870, 2330, 3435, 947);
+    m_countFrame = boldPanel(parent, "Panel3D12");
+    place(m_countFrame, 3870, 2330, 3435, 947);
     auto box = [this](const char* outer, const QString& caption, double left, int paletteIndex,
                       const char* inner) {
-        Panel3D* o = boldPanel(Panel3D12, outer);
+        Panel3D* o = boldPanel(m_countFrame, outer);
         o->setCaption(caption);
         o->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         o->setForeColor(paletteColor(paletteIndex));
@@ -283,74 +287,78 @@ void MapWindow::buildCountBoxes(Panel3D* parent)
         place(i, 180, 300, 735, 360);
         return std::pair{o, i};
     };
-    std::tie(Panel3D6, Panel3D13) =
+    std::tie(m_correctBox, m_correctCount) =
         box("Panel3D6", QStringLiteral("Correct"), 90, PaletteBlue, "Panel3D13");
-    std::tie(Panel3D7, Panel3D22) =
+    std::tie(m_wrongBox, m_wrongCount) =
         box("Panel3D7", QStringLiteral("Wrong"), 1170, PaletteRed, "Panel3D22");
-    std::tie(Panel3D8, Panel3D18) =
+    std::tie(m_percentBox, m_percentBar) =
         box("Panel3D8", QStringLiteral("%"), 2250, PaletteBlack, "Panel3D18");
-    place(Panel3D18, 180, 330, 735, 233);
-    Panel3D18->setFontSize(8.25);
-    Panel3D18->setFloodType(Panel3D::Flood::LeftToRight);
-    Panel3D18->setFloodColor(paletteColor(PaletteBlue));
-    Panel3D18->setForeColor(paletteColor(PaletteBlack));
+    place(m_percentBar, 180, 330, 735, 233);
+    m_percentBar->setFontSize(8.25);
+    m_percentBar->setFloodType(Panel3D::Flood::LeftToRight);
+    m_percentBar->setFloodColor(paletteColor(PaletteBlue));
+    m_percentBar->setForeColor(paletteColor(PaletteBlack));
 }
 
 void MapWindow::buildMenus()
 {
     const MenuBuilder b(this);
     MapActions& a = m_actions;
-    mO = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    a.mapColor = b.add(mO, "mOM", QStringLiteral("&Map Color"), [this] { changePanelColor(); });
-    a.picture = b.add(mO, "mOP", QStringLiteral("&Picture"), [this] { showPicturePopup(); });
+    QMenu* options = addOptionsMenu();
+    a.mapColor =
+        b.add(options, "mOM", QStringLiteral("&Map Color"), [this] { changePanelColor(); });
+    a.picture = b.add(options, "mOP", QStringLiteral("&Picture"), [this] { openPicturePopup(); });
     a.picture->setEnabled(false);
-    b.separator(mO, "mO1");
-    a.start = b.add(mO, "mOS", QStringLiteral("&Start"), [this] { nextMapQuestion(); });
-    a.next = b.add(mO, "mON", QStringLiteral("&Next"), [this] { nextMapQuestion(); });
+    b.separator(options, "mO1");
+    a.start = b.add(options, "mOS", QStringLiteral("&Start"), [this] { nextMapQuestion(); });
+    a.next = b.add(options, "mON", QStringLiteral("&Next"), [this] { nextMapQuestion(); });
     a.next->setVisible(false);
-    b.separator(mO, "mO2");
-    a.sound = b.add(mO, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
-    b.separator(mO, "mO3");
-    a.exit = b.add(mO, "mOE", QStringLiteral("E&xit"), [this] { exitMap(); });
-    a.help = b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    b.separator(options, "mO2");
+    a.sound = b.add(options, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
+    b.separator(options, "mO3");
+    a.exit = b.add(options, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    a.help = addHelpItem();
 }
 
 void MapWindow::wireControls()
 {
     for (int i = 0; i < MapLocationCount; ++i)
-        connect(Command3D1[std::size_t(i)], &QPushButton::clicked, this,
+        connect(m_markers[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { checkMapAnswer(i); });
-    for (Command3D* c : Command2)
+    for (Command3D* c : {m_startButton, m_mapNextButton})
         connect(c, &QPushButton::clicked, this, &MapWindow::nextMapQuestion);
-    connect(Command3, &QPushButton::clicked, this, &MapWindow::showPicturePopup);
-    connect(Command1, &QPushButton::clicked, this, &MapWindow::exitMap);
-    connect(Image1, &ImageBox::clicked, this, &MapWindow::showEnlargedPicture);
+    connect(m_pictureButton, &QPushButton::clicked, this, &MapWindow::openPicturePopup);
+    connect(m_exitButton, &QPushButton::clicked, this, &ActivityFrame::exitActivity);
+    connect(m_picture, &ImageBox::clicked, this, &MapWindow::showEnlargedPicture);
 
     // Right clicks on the window, its panels, buttons, markers, place labels, "W" and the images.
-    const QList<QWidget*> popups{wallpaper(), Image1, Label4, Command1, Command3};
-    addPopupControls(popups, findChildren<Panel3D*>(), Command3D1, Label5, Command2);
+    const QList<QWidget*> popups{wallpaper(), m_picture, m_wrongBarLabel, m_exitButton,
+                                 m_pictureButton};
+    addPopupControls(popups, findChildren<Panel3D*>(), m_markers, m_placeLabels, m_startButton,
+                     m_mapNextButton);
 
-    SideButton color = panelColorButton();
+    // The side buttons stand for the menu's commands and are enabled exactly while they are; the
+    // Sound button opens the sound information rather than the menu's sound settings.
+    SideButton color = panelColorButton(m_actions.mapColor);
     color.caption = QStringLiteral("Map Color");
     const SideButton picture{QStringLiteral("Picture"),
                              drawnToolbarIcon(QStringLiteral("\u25a3"), QColor(0x6a1b9a)),
-                             [this] { showPicturePopup(); }};
+                             {},
+                             m_actions.picture};
     SideButton sound = soundButton();
     sound.run = [this] { sideSound(); };
-    SideButton exit = exitButton();
-    exit.run = [this] { exitMap(); };
-    setSideButtons({color, picture, sound, helpButton(), exit});
+    setSideButtons({color, picture, sound, helpButton(m_actions.help), exitButton(m_actions.exit)});
 
     m_frame.contentPanel = m_panels;
     m_frame.designWindowTwips = QSizeF(12000, 9000);
-    m_frame.startButton = Command2[0];
-    m_frame.cancelButton = Command1;
+    m_frame.startButton = m_startButton;
+    m_frame.cancelButton = m_exitButton;
     m_frame.helpContextId = kHelpTopic;
     m_frame.statusShowsCaption = true;
     m_frame.servesSoundDialog = true;
     m_frame.soundStatusText = false;
     m_frame.keepsActivityMode = true;
-    m_frame.coloredPanels = {Panel3D15};
+    m_frame.coloredPanels = {m_mapPanel};
     m_frame.fallbackColor = kMapFallback;
     m_frame.colorStatusText = QStringLiteral("Map Color");
     m_frame.savePrompt = QStringLiteral("Map Color?");
@@ -380,14 +388,13 @@ void MapWindow::load()
         shared::loadErrorProtocol(m_ctx, read.problem->place(QLatin1String(MapQuestionsFileName)));
         return;
     }
-    m_quiz.load(read.questions, *m_ctx.services.random);
+    m_round.load(read.questions, *m_ctx.services.random);
 
-    Panel3D23->setCaption(QStringLiteral("No Picture") + CR + QStringLiteral("Currently") + CR +
-                          QStringLiteral("Available"));
-    Image1->clearPicture();
+    m_noPicturePanel->setCaption(noPictureText());
+    m_picture->clearPicture();
     const QColor holder = defaultColor();
     for (Panel3D* p : findChildren<Panel3D*>()) {
-        if (p != Panel3D2 && p != Panel3D4 && p != Panel3D5 && p != Panel3D15)
+        if (p != m_questionPanel && p != m_answerLine1 && p != m_answerLine2 && p != m_mapPanel)
             p->setBackColor(holder);
     }
     loadPanelColor();
@@ -401,8 +408,8 @@ void MapWindow::activate()
     layoutMapPanels();
     shared::runEvents();
     m_panels->show();
-    if (Command2[0]->isEnabled())
-        Command2[0]->setFocus();
+    if (m_startButton->isEnabled())
+        m_startButton->setFocus();
     shared::pointerNormal(m_ctx);
     closeIfLoadFailed();
 }
@@ -412,7 +419,7 @@ void MapWindow::layoutMapPanels()
     const double H = m_ctx.state.MainHeight;
     // The map frame's height as shown; the lower panel's height does not enter the centring.
     const double scale =
-        Panel3D16->height() > 0 ? double(Panel3D16->height()) / twipsToPx(MapFrameHeight) : 1.0;
+        m_mapFrame->height() > 0 ? double(m_mapFrame->height()) / twipsToPx(MapFrameHeight) : 1.0;
     const double ph = MapFrameHeight * scale;
     const double pw = pxToTwips(m_panels->width());
     double top;
@@ -445,13 +452,6 @@ void MapWindow::resizeEvent(QResizeEvent* event)
     placeWallpaper();
 }
 
-void MapWindow::applyPanelColor(QWidget* panel, const QColor& color)
-{
-    ActivityFrame::applyPanelColor(panel, color);
-    if (auto* p = qobject_cast<Panel3D*>(panel))
-        p->setBackColor(color);
-}
-
 // ---- Questions and answers -----------------------------------------------------------------
 
 void MapWindow::showFitted(Panel3D* p, const QString& text)
@@ -475,20 +475,20 @@ void MapWindow::showFitted(Panel3D* p, const QString& text)
 
 void MapWindow::resetDisplays()
 {
-    Image1->hide();
-    Command2[1]->setFocusPolicy(Qt::NoFocus);
-    setPictureCommandsEnabled(false);
+    m_picture->hide();
+    m_mapNextButton->setFocusPolicy(Qt::NoFocus);
+    pictureCommandsEnabled(false);
     m_actions.start->setVisible(false);
     m_actions.next->setVisible(true);
     m_actions.next->setEnabled(true);
-    Command2[0]->setText(QStringLiteral("&Next"));
-    Panel3D3->setForeColor(paletteColor(PaletteBlack));
-    Panel3D3->setCaption(kAnswerDesign);
-    Panel3D4->setCaption(QString());
-    Panel3D5->setCaption(QString());
+    m_startButton->setText(QStringLiteral("&Next"));
+    m_resultPanel->setForeColor(paletteColor(PaletteBlack));
+    m_resultPanel->setCaption(kAnswerDesign);
+    m_answerLine1->setCaption(QString());
+    m_answerLine2->setCaption(QString());
     for (int i = 0; i < MapLocationCount; ++i) {
-        Command3D1[std::size_t(i)]->setForeColor(paletteColor(PaletteBlack));
-        Label5[std::size_t(i)]->hide();
+        m_markers[std::size_t(i)]->setForeColor(paletteColor(PaletteBlack));
+        m_placeLabels[std::size_t(i)]->hide();
     }
 }
 
@@ -496,175 +496,164 @@ void MapWindow::nextMapQuestion()
 {
     if (m_closing || m_ctx.state.ActivityMode == ProgramState::LoadError)
         return;
+    const MapEffects effects = m_round.next(*m_ctx.services.random);
     resetDisplays();
-    for (Command3D* c : Command2)
+    for (Command3D* c : {m_startButton, m_mapNextButton})
         c->setEnabled(false);
     m_actions.next->setEnabled(false);
-    m_quiz.nextQuestion(*m_ctx.services.random,
-                        [this] { shared::showAllDisplayed(m_ctx, QStringLiteral("Questions")); });
+    apply(effects);
     showMapPicture(-1, true);
-    showFitted(Panel3D2, m_quiz.currentQuestion().question);
+    showFitted(m_questionPanel, m_round.currentQuestion().question);
 }
 
 void MapWindow::checkMapAnswer(int marker)
 {
-    const MapAnswer a = m_quiz.answer(marker);
-    if (a.kind == MapAnswerKind::StartFirst || a.kind == MapAnswerKind::NextFirst) {
-        m_ctx.services.sound->beep();
-        shared::messageBox(m_ctx, kBoxTitle,
-                           a.kind == MapAnswerKind::StartFirst
-                               ? QStringLiteral("Please Click Start to Begin")
-                               : QStringLiteral("Please Click Next to Continue"),
-                           MessageIcon::Exclamation);
-        return;
+    apply(m_round.answer(marker));
+}
+
+void MapWindow::apply(const MapEffects& effects)
+{
+    for (const auto& effect : effects) {
+        // A window closed during a sound or a pause shows nothing more.
+        if (m_closing)
+            return;
+        applyEffects(*this, MapEffects{effect}, [this](const auto& own) {
+            using Effect = std::decay_t<decltype(own)>;
+            if constexpr (std::is_same_v<Effect, mapeffects::ShowAnswer>) {
+                showAnswer(m_round.lastAnswer());
+                // Shown before the sound and the pause, which block the window.
+                m_panels->repaint();
+            } else if constexpr (std::is_same_v<Effect, mapeffects::ShowPlacePicture>) {
+                showMapPicture(own.row, false);
+            }
+        });
     }
-    showAnswer(a);
-    const bool right = a.kind == MapAnswerKind::Right;
-    // Shown before the sound and the pause, which block the window.
-    m_panels->repaint();
-    if (right) {
-        shared::playCorrectSound(m_ctx);
-    } else {
-        shared::playIncorrectSound(m_ctx);
-        shared::waitOneSecond(m_ctx);
-    }
-    if (m_closing)
-        return;
-    showMapPicture(a.pictureRow, false);
-    shared::pointerNormal(m_ctx);
 }
 
 void MapWindow::showAnswer(const MapAnswer& a)
 {
     const bool right = a.kind == MapAnswerKind::Right;
     showLoadingPicture();
-    if (!right)
-        shared::pointerNoDrop(m_ctx);
     const auto label = [this](int i, int paletteIndex) {
         if (i < 0 || i >= MapLocationCount)
             return;
-        QLabel* l = Label5[std::size_t(i)];
+        QLabel* l = m_placeLabels[std::size_t(i)];
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, paletteColor(paletteIndex));
         l->setPalette(pal);
         // A text wider than its label widens it about its centre rather than losing its ends.
-        const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 6;
+        const int needed = l->fontMetrics().horizontalAdvance(mapLocation(i).labelText) + 6;
         if (l->width() < needed)
             l->setGeometry(l->x() - (needed - l->width()) / 2, l->y(), needed, l->height());
         l->show();
         l->raise();
     };
     if (a.rightMarker >= 0)
-        Command3D1[std::size_t(a.rightMarker)]->setForeColor(paletteColor(PaletteBlue));
+        m_markers[std::size_t(a.rightMarker)]->setForeColor(paletteColor(PaletteBlue));
     if (!right) {
         label(a.clickedMarker, PaletteRed);
-        Command3D1[std::size_t(a.clickedMarker)]->setForeColor(paletteColor(PaletteRed));
+        m_markers[std::size_t(a.clickedMarker)]->setForeColor(paletteColor(PaletteRed));
     }
     label(a.rightMarker, PaletteBlue);
-    Panel3D3->setForeColor(paletteColor(a.resultPalette));
-    Panel3D3->setCaption(a.resultText);
-    Panel3D4->setForeColor(paletteColor(a.answerLine1Palette));
-    showFitted(Panel3D4, a.answerLine1);
-    showFitted(Panel3D5, a.answerLine2);
+    m_resultPanel->setForeColor(paletteColor(a.resultPalette));
+    m_resultPanel->setCaption(a.resultText);
+    m_answerLine1->setForeColor(paletteColor(a.answerLine1Palette));
+    showFitted(m_answerLine1, a.answerLine1);
+    showFitted(m_answerLine2, a.answerLine2);
     if (right) {
-        Panel3D13->setCaption(mapCountText(m_quiz.correct()));
-        Panel3D10->setCaption(QString());
+        m_correctCount->setCaption(mapCountText(m_round.correct()));
+        m_loadingPanel->setCaption(QString());
     } else {
-        Panel3D22->setCaption(mapCountText(m_quiz.wrong()));
+        m_wrongCount->setCaption(mapCountText(m_round.wrong()));
     }
-    Panel3D18->setFloodPercent(a.percent);
-    for (Command3D* c : Command2)
+    m_percentBar->setFloodPercent(a.percent);
+    for (Command3D* c : {m_startButton, m_mapNextButton})
         c->setEnabled(true);
     m_actions.next->setEnabled(true);
     if (a.firstOfPass) {
-        Command2[0]->setText(QStringLiteral("&Next"));
-        Command2[1]->setText(QStringLiteral("Next"));
+        m_startButton->setText(QStringLiteral("&Next"));
+        m_mapNextButton->setText(QStringLiteral("Next"));
     }
-    Command2[0]->setFocus();
-    Panel3D20[0]->setFloodPercent(a.percent);
-    Panel3D20[1]->setFloodPercent(a.wrongPercent);
+    m_startButton->setFocus();
+    m_answerBars[0]->setFloodPercent(a.percent);
+    m_answerBars[1]->setFloodPercent(a.wrongPercent);
 }
 
 // ---- Pictures ------------------------------------------------------------------------------
 
 void MapWindow::showLoadingPicture()
 {
-    Panel3D10->setCaption(QStringLiteral(" Loading Picture"));
-    Panel3D10->show();
-    Panel3D10->raise();
-    Panel3D23->raise();
+    m_loadingPanel->setCaption(QStringLiteral(" Loading Picture"));
+    m_loadingPanel->show();
+    m_loadingPanel->raise();
+    m_noPicturePanel->raise();
 }
 
-void MapWindow::setPictureCommandsEnabled(bool enabled)
+void MapWindow::pictureCommandsEnabled(bool enabled)
 {
-    Command3->setEnabled(enabled);
-    m_actions.picture->setEnabled(enabled);
-    toolbar2()->setButtonEnabled(kPictureSideButton, enabled);
+    setPictureCommandsEnabled(m_pictureButton, m_actions.picture, enabled);
+}
+
+void MapWindow::showNoPicture()
+{
+    m_noPicturePanel->show();
+    m_noPicturePanel->raise();
+    pictureCommandsEnabled(false);
 }
 
 void MapWindow::showMapPicture(int pictureRow, bool questionMode)
 {
-    Image1->clearPicture();
+    m_picture->clearPicture();
     m_pictureStem.clear();
     m_ctx.state.PictureCaption.clear();
     const std::optional<PictureEntry> entry =
-        questionMode ? mapQuestionPicture(m_quiz.currentRecord()) : mapLocationPicture(pictureRow);
+        questionMode ? mapQuestionPicture(m_round.currentRecord()) : mapLocationPicture(pictureRow);
     if (questionMode)
-        Panel3D21->setCaption(QString());
+        m_pictureFrame->setCaption(QString());
     if (entry) {
         m_pictureStem = entry->stem;
         m_ctx.state.PictureCaption = entry->caption;
-        Panel3D23->hide();
-        setPictureCommandsEnabled(true);
-        Image1->hide();
-        Image1->setStretch(false);
-        const QString path = m_ctx.folder.find(m_pictureStem + QStringLiteral(".bmp"));
-        QPixmap picture;
-        if (path.isEmpty() || !picture.load(path)) {
-            Panel3D23->show();
-            Panel3D23->raise();
-            setPictureCommandsEnabled(false);
+        m_noPicturePanel->hide();
+        pictureCommandsEnabled(true);
+        m_picture->hide();
+        m_picture->setStretch(false);
+        const QPixmap picture = pictureFile(m_ctx.folder, m_pictureStem);
+        if (picture.isNull()) {
+            showNoPicture();
             shared::pointerNormal(m_ctx);
             return;
         }
-        Image1->setPicture(picture);
+        m_picture->setPicture(picture);
         // Fitted in design twips, then shown at the frame's present scale.
         const QSize fitted =
             fitMapPicture(QSize(int(pxToTwips(picture.width())), int(pxToTwips(picture.height()))));
         const QPoint at =
             placeMapPicture(QSize(int(kPictureFrameWidth), int(kPictureFrameHeight)), fitted);
-        const double sx = Panel3D21->width() / double(twipsToPx(kPictureFrameWidth));
-        const double sy = Panel3D21->height() / double(twipsToPx(kPictureFrameHeight));
-        Image1->setGeometry(qRound(at.x() / 15.0 * sx), qRound(at.y() / 15.0 * sy),
-                            qRound(fitted.width() / 15.0 * sx),
-                            qRound(fitted.height() / 15.0 * sy));
-        Image1->setStretch(true);
-        Image1->show();
+        const double sx = m_pictureFrame->width() / double(twipsToPx(kPictureFrameWidth));
+        const double sy = m_pictureFrame->height() / double(twipsToPx(kPictureFrameHeight));
+        m_picture->setGeometry(qRound(at.x() / 15.0 * sx), qRound(at.y() / 15.0 * sy),
+                               qRound(fitted.width() / 15.0 * sx),
+                               qRound(fitted.height() / 15.0 * sy));
+        m_picture->setStretch(true);
+        m_picture->show();
     } else {
-        Panel3D23->show();
-        Panel3D23->raise();
-        setPictureCommandsEnabled(false);
+        showNoPicture();
     }
-    Panel3D10->hide();
+    m_loadingPanel->hide();
     shared::pointerNormal(m_ctx);
 }
 
 void MapWindow::showEnlargedPicture()
 {
-    if (Image1->isHidden())
+    if (m_picture->isHidden())
         return;
-    showPicturePopup();
+    openPicturePopup();
     shared::pointerNormal(m_ctx);
 }
 
-void MapWindow::showPicturePopup()
+void MapWindow::openPicturePopup()
 {
-    shared::pointerBusy(m_ctx);
-    m_ctx.state.PictureName = m_pictureStem;
-    auto* popup = new PicturePopup(m_ctx, this);
-    showModal(m_ctx, popup);
-    delete popup;
-    activate();
+    showPicturePopup(*this, m_pictureStem);
 }
 
 // ---- Options, keys, exit -------------------------------------------------------------------
@@ -685,9 +674,9 @@ bool MapWindow::windowKeyDown(QKeyEvent* event)
     QWidget* focus = focusWidget();
     if (event->key() == Qt::Key_F2) {
         const bool onButton =
-            focus == Command1 || focus == Command2[0] || focus == Command2[1] ||
-            focus == Command3 ||
-            std::find(Command3D1.begin(), Command3D1.end(), focus) != Command3D1.end();
+            focus == m_exitButton || focus == m_startButton || focus == m_mapNextButton ||
+            focus == m_pictureButton ||
+            std::find(m_markers.begin(), m_markers.end(), focus) != m_markers.end();
         if (onButton)
             showEnlargedPicture();
         return onButton;
@@ -697,17 +686,12 @@ bool MapWindow::windowKeyDown(QKeyEvent* event)
         // Enter presses the button with the focus, else the default button.
         auto* button = qobject_cast<QPushButton*>(focus);
         if (!button || !button->isEnabled())
-            button = Command2[0];
+            button = m_startButton;
         if (button->isEnabled())
             button->click();
         return true;
     }
     return ActivityFrame::windowKeyDown(event);
-}
-
-void MapWindow::exitMap()
-{
-    close();
 }
 
 void MapWindow::saveMapColor()
@@ -732,16 +716,14 @@ void MapWindow::unload()
             saveMapColor();
         PanelColorChanged = 0;
     }
-    Image1->resize(1, 1);
-    Image1->clearPicture();
-    m_ctx.state.PictureName.clear();
+    releasePicture(m_ctx, m_picture);
     ActivityFrame::unload();
 }
 
 void MapWindow::resetActivityState()
 {
     ActivityFrame::resetActivityState();
-    m_quiz = MapQuiz();
+    m_round = MapRound();
     m_pictureStem.clear();
     m_ctx.state.PictureName.clear();
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "MapQuiz.h"
+#include "engine/MapRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -42,8 +42,7 @@ public:
     ~MapWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
-    const MapQuiz& quiz() const { return m_quiz; }
+    const MapRound& round() const { return m_round; }
     // The stem of the picture asked for last; empty when there is none.
     const QString& pictureStem() const { return m_pictureStem; }
 
@@ -61,7 +60,6 @@ protected:
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
     void placeAfterToolbarRestore() override;
 
 private:
@@ -81,56 +79,57 @@ private:
     void showFitted(Panel3D* panel, const QString& text);
     void showLoadingPicture();
     void showMapPicture(int pictureRow, bool questionMode);
-    void setPictureCommandsEnabled(bool enabled);
+    void pictureCommandsEnabled(bool enabled);
+    void showNoPicture();
     void showEnlargedPicture();
-    void showPicturePopup();
-    void exitMap();
+    void openPicturePopup();
+    void apply(const MapEffects& effects);
     void sideSound();
     void saveMapColor();
     void placeWallpaper();
 
-    MapQuiz m_quiz;
+    MapRound m_round;
     QString m_pictureStem;
-    QMenu* mO = nullptr;
     MapActions m_actions;
     bool m_closing = false;
     QHash<Panel3D*, qreal> m_textPoints; // the texts' own sizes, before any fitting
 
-    // Controls by their designer names
+    // Controls by role; their object names are their designer names.
     QWidget* m_panels = nullptr; // holds the map frame and the lower panel, one under the other
-    Panel3D* Panel3D16 = nullptr;
-    Panel3D* Panel3D15 = nullptr;
+    Panel3D* m_mapFrame = nullptr;
+    Panel3D* m_mapPanel = nullptr;
     HistoryMapView* m_mapView = nullptr;
-    std::array<Command3D*, MapLocationCount> Command3D1{};
-    std::array<QLabel*, MapLocationCount> Label5{};
-    Panel3D* Panel3D17 = nullptr;
-    std::array<Command3D*, 2> Command2{};
-    Command3D* Command3 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    std::array<Panel3D*, 2> Panel3D20{};
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    Panel3D* Panel3D9 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Panel3D* Panel3D21 = nullptr;
-    ImageBox* Image1 = nullptr;
-    Panel3D* Panel3D10 = nullptr;
-    Panel3D* Panel3D23 = nullptr;
-    Panel3D* Panel3D3 = nullptr;
-    Panel3D* Panel3D11 = nullptr;
-    Panel3D* Panel3D4 = nullptr;
-    Panel3D* Panel3D5 = nullptr;
-    Panel3D* Panel3D12 = nullptr;
-    Panel3D* Panel3D6 = nullptr;
-    Panel3D* Panel3D13 = nullptr;
-    Panel3D* Panel3D7 = nullptr;
-    Panel3D* Panel3D22 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    Panel3D* Panel3D18 = nullptr;
-    Panel3D* Panel3D14 = nullptr;
-    Command3D* Command1 = nullptr;
-    QLabel* Label1 = nullptr;
+    std::array<Command3D*, MapLocationCount> m_markers{};  // Command3D1_0 .. _10
+    std::array<QLabel*, MapLocationCount> m_placeLabels{}; // Label5_0 .. _10
+    Panel3D* m_mapButtonPanel = nullptr;
+    Command3D* m_startButton = nullptr;   // Command2_0, Start / Next
+    Command3D* m_mapNextButton = nullptr; // Command2_1, Next on the map
+    Command3D* m_pictureButton = nullptr;
+    Panel3D* m_barPanel = nullptr;
+    std::array<Panel3D*, 2> m_answerBars{};
+    QLabel* m_rightBarLabel = nullptr;
+    QLabel* m_wrongBarLabel = nullptr;
+    Panel3D* m_lowerPanel = nullptr;
+    Panel3D* m_questionFrame = nullptr;
+    Panel3D* m_questionPanel = nullptr;
+    Panel3D* m_pictureFrame = nullptr;
+    ImageBox* m_picture = nullptr;
+    Panel3D* m_loadingPanel = nullptr;
+    Panel3D* m_noPicturePanel = nullptr;
+    Panel3D* m_resultPanel = nullptr;
+    Panel3D* m_answerFrame = nullptr;
+    Panel3D* m_answerLine1 = nullptr;
+    Panel3D* m_answerLine2 = nullptr;
+    Panel3D* m_countFrame = nullptr;
+    Panel3D* m_correctBox = nullptr;
+    Panel3D* m_correctCount = nullptr;
+    Panel3D* m_wrongBox = nullptr;
+    Panel3D* m_wrongCount = nullptr;
+    Panel3D* m_percentBox = nullptr;
+    Panel3D* m_percentBar = nullptr;
+    Panel3D* m_commandPanel = nullptr;
+    Command3D* m_exitButton = nullptr;
+    QLabel* m_colorHolder = nullptr;
 };
 
 } // namespace korvel::history

@@ -2,10 +2,10 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 #include "HistoryEvents.h"
 #include "HistoryPalette.h"
+#include "files/Effects.h"
 
 namespace korvel {
 class RandomSource;
@@ -23,8 +23,19 @@ struct YearJudgement {
     QList<int> gaugeSteps;      // every value the gauge takes on its way to the new score
 };
 
-enum class CheckResult { Ignored, WarnClickNext, Judged };
-enum class DigitResult { Ignored, WarnClickNext, YearChanged };
+// The window's own effects of a command.
+namespace historyeffects {
+// The event and information panels empty, before the notice that the pass is used up.
+struct EmptyEventTexts {};
+// The judgement goes on show: the check button's caption and colour, the result panels, the
+// count that changed, the percentage bars and the gauge's sweep (lastJudgement()).
+struct ShowJudgement {};
+// The Start / Next button takes the focus.
+struct FocusNext {};
+} // namespace historyeffects
+
+using HistoryEffects = Effects<historyeffects::EmptyEventTexts, historyeffects::ShowJudgement,
+                               historyeffects::FocusNext>;
 
 // What the scroll bar must show after a move: the value taken, or the one it springs back to.
 struct ScrollResult {
@@ -32,24 +43,30 @@ struct ScrollResult {
     bool taken = false;
 };
 
-// The church history window's state in the activity and the review: the timeline, the passes over
-// it, the offered year and its typing, the judgement, the running counts, the percentages and the
-// gauge. Record numbers run from 1 as the file numbers them.
-class HistoryActivity {
+// The church history round in the activity and the review, without widgets: the timeline, the
+// passes over it, the offered year and its typing, the judgement, the running counts, the
+// percentages and the gauge, and which commands are open. Record numbers run from 1 as the file
+// numbers them. Commands return what the window must do besides drawing, in order.
+class HistoryRound {
 public:
     static constexpr int StartYear = 1840;
+    enum class Mode { Activity, Review };
 
-    // A fresh opening: takes the timeline, clears every count and lays out the first pass.
+    explicit HistoryRound(Mode mode = Mode::Activity) : m_mode(mode) {}
+
+    // A fresh opening in the round's mode: takes the timeline, clears every count and lays out
+    // the first pass.
     void load(const QList<HistoryEvent>& events, RandomSource& random);
+    Mode mode() const { return m_mode; }
+    bool review() const { return m_mode == Mode::Review; }
 
     int eventCount() const { return int(m_events.size()); }
     // Record 1..count; any other number is the empty record (year 0, empty texts).
     const HistoryEvent& event(int record) const;
 
-    // Start/Next: once the pass is used up, `allDisplayed` runs (the window empties its panels and
-    // shows its notice) and a new pass is laid out; then the next event of the pass goes on show.
-    // Returns its record number.
-    int nextEvent(RandomSource& random, const std::function<void()>& allDisplayed);
+    // Start/Next: once the pass is used up, the panels empty and the notice says so, and a new
+    // pass is laid out; then the next event of the pass is the one on show.
+    HistoryEffects next(RandomSource& random);
     int position() const { return m_position; }
     const QList<int>& order() const { return m_order; }
     int currentRecord() const { return m_position > 0 ? m_order.value(m_position - 1) : 0; }
@@ -57,6 +74,15 @@ public:
     bool started() const { return m_started; }
     bool judged() const { return m_judged; }
     bool waitingForCheck() const { return m_started && !m_judged; }
+    // Start / Next is open, except while the activity waits for the check.
+    bool nextOpen() const { return review() || !waitingForCheck(); }
+    // The check command and the year steps are open only while the activity waits for the check;
+    // the check button stays open after its judgement, which it shows (a digit typed on it then
+    // asks for Next).
+    bool checkOpen() const { return !review() && waitingForCheck(); }
+    bool checkButtonOpen() const { return !review() && m_started; }
+    // The year panel's figure: the year offered, or in the review the event's own year.
+    int shownYear() const;
 
     int chosenYear() const { return m_chosenYear; }
     int typingState() const { return m_typingState; }
@@ -65,9 +91,13 @@ public:
     // (nothing changed) outside the wait for the check.
     bool stepYear(int index);
     // A digit of the main keyboard typed on the check button: two in a row give 18 and the two.
-    DigitResult typeDigit(int digit);
+    // After the judgement it asks for Next instead; before the first Start it does nothing.
+    HistoryEffects typeDigit(int digit);
+    // A digit typed on Start / Next: after the judgement it asks for Next.
+    HistoryEffects typeDigitOnNext() const;
 
-    CheckResult checkYear();
+    // Judges the year offered; after the judgement it asks for Next.
+    HistoryEffects checkYear();
     const YearJudgement& lastJudgement() const { return m_judgement; }
 
     int answered() const { return m_answered; }
@@ -83,7 +113,9 @@ public:
 private:
     void buildOrder(RandomSource& random);
     void updatePercentages();
+    static HistoryEffects askForNext();
 
+    Mode m_mode = Mode::Activity;
     QList<HistoryEvent> m_events;
     QList<int> m_order;
     QList<bool> m_used; // per record, index record - 1

@@ -1,4 +1,4 @@
-#include "MapQuiz.h"
+#include "MapRound.h"
 
 #include "HistoryPalette.h"
 #include "MapPictureTables.h"
@@ -26,15 +26,15 @@ QString rightPlaceText(int location)
 
 } // namespace
 
-void MapQuiz::load(const QList<MapQuestion>& questions, RandomSource& random)
+void MapRound::load(const QList<MapQuestion>& questions, RandomSource& random)
 {
-    *this = MapQuiz();
+    *this = MapRound();
     m_questions = questions.mid(0, MaxMapQuestions);
     buildOrder(random);
     m_startPending = true;
 }
 
-const MapQuestion& MapQuiz::question(int record) const
+const MapQuestion& MapRound::question(int record) const
 {
     static const MapQuestion blank;
     if (record < 1 || record > questionCount())
@@ -42,7 +42,7 @@ const MapQuestion& MapQuiz::question(int record) const
     return m_questions.at(record - 1);
 }
 
-void MapQuiz::buildOrder(RandomSource& random)
+void MapRound::buildOrder(RandomSource& random)
 {
     random.reseed();
     // A pass holds at least one entry: without questions it is the blank record 1.
@@ -57,32 +57,31 @@ void MapQuiz::buildOrder(RandomSource& random)
     m_position = 0;
 }
 
-int MapQuiz::nextQuestion(RandomSource& random, const std::function<void()>& allDisplayed)
+MapEffects MapRound::next(RandomSource& random)
 {
+    MapEffects list;
     m_startPending = false;
     // Without questions the count is 0 and the pass 1 long: every Start ends a pass.
     if (m_position == questionCount() || m_position >= m_order.size()) {
         m_used.fill(false);
-        if (allDisplayed)
-            allDisplayed();
+        list.push_back(effects::AllDisplayed{QStringLiteral("Questions")});
         buildOrder(random);
     }
     ++m_position;
     m_questionOpen = true;
-    return currentRecord();
+    return list;
 }
 
-MapAnswer MapQuiz::answer(int marker)
+MapEffects MapRound::answer(int marker)
 {
-    MapAnswer a;
+    MapAnswer& a = m_lastAnswer;
+    a = MapAnswer();
     a.clickedMarker = marker;
-    if (m_startPending) {
-        a.kind = MapAnswerKind::StartFirst;
-        return a;
-    }
-    if (!m_questionOpen) {
-        a.kind = MapAnswerKind::NextFirst;
-        return a;
+    if (m_startPending || !m_questionOpen) {
+        a.kind = m_startPending ? MapAnswerKind::StartFirst : MapAnswerKind::NextFirst;
+        const QString text = m_startPending ? QStringLiteral("Please Click Start to Begin")
+                                            : QStringLiteral("Please Click Next to Continue");
+        return {effects::Notice{QStringLiteral("Map Activity"), text, true, true}};
     }
     ++m_attempts;
     const int record = currentRecord();
@@ -113,7 +112,22 @@ MapAnswer MapQuiz::answer(int marker)
     a.firstOfPass = m_position == 1;
     m_questionOpen = false;
     a.pictureRow = mapLocationPictureRow(record, m_answerRight ? marker : rightMarker);
-    return a;
+
+    // A wrong answer holds the no-drop pointer through its sound and a second's pause; the
+    // place picture follows them.
+    MapEffects list;
+    if (!m_answerRight)
+        list.push_back(effects::Pointer{effects::PointerShape::NoDrop});
+    list.push_back(mapeffects::ShowAnswer{});
+    if (m_answerRight) {
+        list.push_back(effects::CorrectSound{});
+    } else {
+        list.push_back(effects::IncorrectSound{});
+        list.push_back(effects::Wait{1});
+    }
+    list.push_back(mapeffects::ShowPlacePicture{a.pictureRow});
+    list.push_back(effects::Pointer{effects::PointerShape::Normal});
+    return list;
 }
 
 QString mapCountText(int count)

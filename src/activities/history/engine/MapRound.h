@@ -2,9 +2,9 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 #include "MapQuestions.h"
+#include "files/Effects.h"
 
 namespace korvel {
 class RandomSource;
@@ -35,9 +35,23 @@ struct MapAnswer {
     int pictureRow = -1;      // the place picture shown afterwards, -1 for none
 };
 
-// The map quiz's state: the questions, the passes over them, the two flags that decide whether a
-// marker click is an answer, and the running counts.
-class MapQuiz {
+// The map window's own effects of a command.
+namespace mapeffects {
+// The answer goes on show (lastAnswer()): the markers' and labels' colours, the result, the
+// answer lines, the counts and the bars, drawn at once since a sound or a pause follows.
+struct ShowAnswer {};
+// The place picture of row 0..12 after an answer (-1: none).
+struct ShowPlacePicture {
+    int row = -1;
+};
+} // namespace mapeffects
+
+using MapEffects = Effects<mapeffects::ShowAnswer, mapeffects::ShowPlacePicture>;
+
+// The map quiz's round without widgets: the questions, the passes over them, the two flags that
+// decide whether a marker click is an answer, and the running counts. Commands return what the
+// window must do besides drawing, in order.
+class MapRound {
 public:
     // A fresh opening: takes the questions, clears the counts, lays out the first pass and waits
     // for Start.
@@ -47,10 +61,10 @@ public:
     // Record 1..count; any other number is the blank record (location 0, empty texts).
     const MapQuestion& question(int record) const;
 
-    // Start/Next: once the pass is used up, `allDisplayed` runs and a new pass is laid out; then
-    // the next question goes on show. Returns its record number. Without questions every Start
-    // shows the notice and the blank record 1.
-    int nextQuestion(RandomSource& random, const std::function<void()>& allDisplayed);
+    // Start/Next: once the pass is used up, the notice says so and a new pass is laid out; then
+    // the next question is the one on show. Without questions every Start shows the notice and
+    // the blank record 1.
+    MapEffects next(RandomSource& random);
     int position() const { return m_position; }
     const QList<int>& order() const { return m_order; }
     int currentRecord() const { return m_position > 0 ? m_order.value(m_position - 1) : 0; }
@@ -58,8 +72,10 @@ public:
     bool startPending() const { return m_startPending; }
     bool questionOpen() const { return m_questionOpen; }
 
-    // A click on marker 0..10.
-    MapAnswer answer(int marker);
+    // A click on marker 0..10: an answer, or before Start and after an answer a warning.
+    MapEffects answer(int marker);
+    // What the last marker click showed.
+    const MapAnswer& lastAnswer() const { return m_lastAnswer; }
     bool lastAnswerRight() const { return m_answerRight; }
 
     int attempts() const { return m_attempts; }
@@ -77,6 +93,7 @@ private:
     bool m_startPending = false;
     bool m_questionOpen = false;
     bool m_answerRight = false;
+    MapAnswer m_lastAnswer;
     // Counts are wider than the 16 bits a long opening could overflow.
     int m_attempts = 0;
     int m_correct = 0;

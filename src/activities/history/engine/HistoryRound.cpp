@@ -1,8 +1,8 @@
-#include "HistoryActivity.h"
+#include "HistoryRound.h"
 
 #include "activities/quiz/engine/Accuracy.h"
 #include "activities/quiz/engine/DrawWithoutRepeat.h"
-#include "platform/Services.h"
+#include "files/RandomSource.h"
 
 namespace korvel::history {
 
@@ -18,14 +18,14 @@ QString correctYearText(int year)
 
 } // namespace
 
-void HistoryActivity::load(const QList<HistoryEvent>& events, RandomSource& random)
+void HistoryRound::load(const QList<HistoryEvent>& events, RandomSource& random)
 {
-    *this = HistoryActivity();
+    *this = HistoryRound(m_mode);
     m_events = events.mid(0, MaxHistoryEvents);
     buildOrder(random);
 }
 
-const HistoryEvent& HistoryActivity::event(int record) const
+const HistoryEvent& HistoryRound::event(int record) const
 {
     static const HistoryEvent empty;
     if (record < 1 || record > eventCount())
@@ -33,7 +33,7 @@ const HistoryEvent& HistoryActivity::event(int record) const
     return m_events.at(record - 1);
 }
 
-void HistoryActivity::buildOrder(RandomSource& random)
+void HistoryRound::buildOrder(RandomSource& random)
 {
     random.reseed();
     const int n = eventCount();
@@ -47,24 +47,43 @@ void HistoryActivity::buildOrder(RandomSource& random)
     m_position = 0;
 }
 
-int HistoryActivity::nextEvent(RandomSource& random, const std::function<void()>& allDisplayed)
+HistoryEffects HistoryRound::next(RandomSource& random)
 {
+    HistoryEffects list;
     m_typingState = 0;
     m_judged = false;
     m_started = true;
     if (m_position >= m_order.size()) {
         m_used.fill(false);
-        if (allDisplayed)
-            allDisplayed();
+        list.push_back(historyeffects::EmptyEventTexts{});
+        list.push_back(effects::AllDisplayed{QStringLiteral("Questions")});
         buildOrder(random);
     }
-    if (m_order.isEmpty())
-        return 0;
-    ++m_position;
-    return currentRecord();
+    if (!m_order.isEmpty())
+        ++m_position;
+    return list;
 }
 
-ScrollResult HistoryActivity::scrollYear(int value)
+int HistoryRound::shownYear() const
+{
+    return review() && m_started ? int(currentEvent().year) : m_chosenYear;
+}
+
+HistoryEffects HistoryRound::askForNext()
+{
+    return {effects::Notice{QStringLiteral("Activity Directions"),
+                            QStringLiteral("Please click Next to continue activity!"), true},
+            historyeffects::FocusNext{}};
+}
+
+HistoryEffects HistoryRound::typeDigitOnNext() const
+{
+    if (m_judged)
+        return askForNext();
+    return {};
+}
+
+ScrollResult HistoryRound::scrollYear(int value)
 {
     if (!m_started)
         return {StartYear, false};
@@ -74,7 +93,7 @@ ScrollResult HistoryActivity::scrollYear(int value)
     return {value, true};
 }
 
-bool HistoryActivity::stepYear(int index)
+bool HistoryRound::stepYear(int index)
 {
     if (!waitingForCheck() || index < 0 || index > 3)
         return false;
@@ -86,12 +105,12 @@ bool HistoryActivity::stepYear(int index)
     return true;
 }
 
-DigitResult HistoryActivity::typeDigit(int digit)
+HistoryEffects HistoryRound::typeDigit(int digit)
 {
     if (!m_started || digit < 0 || digit > 9)
-        return DigitResult::Ignored;
+        return {};
     if (m_judged)
-        return DigitResult::WarnClickNext;
+        return askForNext();
     if (m_typingState == 1) {
         // 1900 has no year of the range in its decade after it: the year stays.
         if (m_chosenYear < LastHistoryYear)
@@ -101,15 +120,15 @@ DigitResult HistoryActivity::typeDigit(int digit)
         m_typingState = 1;
         m_chosenYear = FirstHistoryYear + 10 * digit + m_chosenYear % 10;
     }
-    return DigitResult::YearChanged;
+    return {};
 }
 
-CheckResult HistoryActivity::checkYear()
+HistoryEffects HistoryRound::checkYear()
 {
     if (!m_started)
-        return CheckResult::Ignored;
+        return {};
     if (m_judged)
-        return CheckResult::WarnClickNext;
+        return askForNext();
     const HistoryEvent& shown = currentEvent();
     const int d = m_chosenYear - shown.year;
     YearJudgement j;
@@ -152,10 +171,23 @@ CheckResult HistoryActivity::checkYear()
     }
     m_gaugeScore = m_score;
     m_judgement = j;
-    return CheckResult::Judged;
+
+    // The no-drop pointer stands while the result shows and the wrong-answer sound plays; the
+    // pause after it is taken only for a wrong answer, which the pointer marks.
+    HistoryEffects list;
+    const bool wrong = j.outcome == YearOutcome::Wrong;
+    if (wrong)
+        list.push_back(effects::Pointer{effects::PointerShape::NoDrop});
+    list.push_back(historyeffects::ShowJudgement{});
+    if (wrong)
+        list.push_back(effects::IncorrectSound{});
+    else
+        list.push_back(effects::CorrectSound{});
+    list.push_back(effects::PauseAfterWrongAnswer{});
+    return list;
 }
 
-void HistoryActivity::updatePercentages()
+void HistoryRound::updatePercentages()
 {
     m_correctPercent = quiz::accuracyPercent(m_correct, m_answered);
     m_withinOnePercent = quiz::accuracyPercent(m_withinOne, m_answered);
@@ -164,7 +196,7 @@ void HistoryActivity::updatePercentages()
     m_noPercent = qMax(0, 100 - m_score);
 }
 
-int HistoryActivity::count(YearOutcome outcome) const
+int HistoryRound::count(YearOutcome outcome) const
 {
     switch (outcome) {
     case YearOutcome::Exact:
