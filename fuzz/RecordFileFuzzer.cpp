@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "files/RecordFile.h"
 #include "files/SettingsStore.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "activities/matching/FamilyNamesDialog.h"
-#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "support/Controls.h"

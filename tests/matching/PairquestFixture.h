@@ -40,7 +40,7 @@ struct PairquestFixture : ActivityWindowFixture {
         tc.random.script.clear();
         for (double r : first)
             tc.random.script.enqueue(r);
-        const int tiles = w.game().tileCount();
+        const int tiles = w.round().tileCount();
         for (int t = 0; t < tiles; ++t)
             tc.random.script.enqueue((t + 0.5) / tiles);
         control<Command3D>(w, "Command2")->click();

@@ -74,9 +74,9 @@ private slots:
     {
         PairquestFixture f;
         auto w = wordGame(f, 1);
-        QCOMPARE(w->game().Source, WordSource::ComputerSelected);
-        QCOMPARE(w->game().tileWord(0), QStringLiteral("HELLO"));
-        QCOMPARE(w->game().tileWord(19), QStringLiteral("WEST"));
+        QCOMPARE(w->round().source(), WordSource::ComputerSelected);
+        QCOMPARE(w->round().tileWord(0), QStringLiteral("HELLO"));
+        QCOMPARE(w->round().tileWord(19), QStringLiteral("WEST"));
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QStringLiteral("Start"));
         QVERIFY(!control<Command3D>(*w, "Command2")->isEnabled());
         QVERIFY(!menuItem(*w, "mOC")->isEnabled());
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(menuItem(*w, "mOC")->isEnabled());
         QVERIFY(w->toolbar1()->isButtonEnabled(26));
         QCOMPARE(control<Panel3D>(*w, "Panel3D11")->floodPercent(), 91);
-        QCOMPARE(w->game().AccuracyPercent, 91);
+        QCOMPARE(w->round().accuracyPercent(), 91);
         QVERIFY(control<Command3D>(*w, "Command4")->isEnabled());
 
         QTest::mouseClick(control<Command3D>(*w, "Command4"), Qt::LeftButton);
@@ -147,8 +147,8 @@ private slots:
         f.start(*w, {0.0});
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->fontUnderline(), false);
         matchPairs(*w, 0, 9);
-        QCOMPARE(w->game().reportCell(2, 2), QStringLiteral(" 10"));
-        QCOMPARE(w->game().reportCell(2, 3), QStringLiteral(" 100%"));
+        QCOMPARE(w->round().reportCell(2, 2), QStringLiteral(" 10"));
+        QCOMPARE(w->round().reportCell(2, 3), QStringLiteral(" 100%"));
     }
 
     void twoPlayersTakeTurns()
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(!control<Command3D>(*w, "Command4")->isEnabled());
         QVERIFY(!menuItem(*w, "mOPR")->isEnabled());
         QVERIFY(menuItem(*w, "mOP")->isEnabled());
-        QCOMPARE(w->game().AttemptNumber, 0); // several players make no attempt
+        QCOMPARE(w->round().attemptNumber(), 0); // several players make no attempt
     }
 
     void exchanges_data()
@@ -213,11 +213,11 @@ private slots:
         PairquestFixture::click(*w, 0);
         PairquestFixture::click(*w, 2);
         QCOMPARE(f.tc.sound.describe(), sounds);
-        QCOMPARE(w->game().tileWord(0),
+        QCOMPARE(w->round().tileWord(0),
                  swapped ? QStringLiteral("HAPPY") : QStringLiteral("HELLO"));
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QStringLiteral("Select"));
         PairquestFixture::click(*w, 0);
-        QCOMPARE(control<Panel3D>(*w, "Panel3D6", 0)->caption(), w->game().tileWord(0));
+        QCOMPARE(control<Panel3D>(*w, "Panel3D6", 0)->caption(), w->round().tileWord(0));
         PairquestFixture::click(*w, swapped ? 3 : 1);
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QStringLiteral("A Match"));
     }
@@ -256,10 +256,10 @@ private slots:
         for (int i = 0; i < 18; ++i)
             icons << i / 18.0;
         f.start(*w, icons);
-        QVERIFY(w->game().iconsActive());
+        QVERIFY(w->round().iconsActive());
         QSet<QString> seen;
         for (int t = 0; t < 36; ++t) {
-            seen.insert(w->game().tileWord(t));
+            seen.insert(w->round().tileWord(t));
             QVERIFY(!control<QLabel>(*w, "Image2", t)->isHidden());
             QVERIFY(!control<QLabel>(*w, "Image2", t)->pixmap().isNull());
         }
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(control<QLabel>(*w, "Label2", 0)->text().isEmpty());
         matchPairs(*w, 1, 17);
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QStringLiteral("GAME"));
-        QCOMPARE(w->game().AccuracyPercent, 100);
+        QCOMPARE(w->round().accuracyPercent(), 100);
     }
 
     // The game, not the Start control, decides whether Start may run: a control left enabled
@@ -290,7 +290,7 @@ private slots:
         PairquestFixture::click(*w, 0);
         PairquestFixture::click(*w, 1);
         PairquestFixture::click(*w, 2);
-        const qint16 attempts = w->game().AttemptNumber;
+        const qint16 attempts = w->round().attemptNumber();
         if (viaMenu) {
             menuItem(*w, "mOS")->setEnabled(true);
             menuItem(*w, "mOS")->trigger();
@@ -298,10 +298,10 @@ private slots:
             control<Command3D>(*w, "Command2")->setEnabled(true);
             control<Command3D>(*w, "Command2")->click();
         }
-        QVERIFY(w->game().inPlay());
-        QCOMPARE(w->game().AttemptNumber, attempts);
-        QCOMPARE(w->game().pairsFound(), 1);
-        QCOMPARE(w->game().turnStep(), 1);
+        QVERIFY(w->round().inPlay());
+        QCOMPARE(w->round().attemptNumber(), attempts);
+        QCOMPARE(w->round().pairsFound(), 1);
+        QCOMPARE(w->round().turnStep(), 1);
         QCOMPARE(control<Panel3D>(*w, "Panel3D6", 2)->caption(), QStringLiteral("HAPPY"));
     }
 
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         control<OptionButton>(*w, "Option3D1", 0)->setFocus();
         QTest::keyClick(control<OptionButton>(*w, "Option3D1", 0), Qt::Key_Return);
-        QVERIFY(w->game().inPlay());
+        QVERIFY(w->round().inPlay());
         QVERIFY(!control<Command3D>(*w, "Command2")->isEnabled());
     }
 

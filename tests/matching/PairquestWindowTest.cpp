@@ -4,7 +4,7 @@
 
 #include "PairquestFixture.h"
 #include "activities/matching/FamilyNamesDialog.h"
-#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "platform/Colors.h"
 #include "support/Controls.h"
 #include "support/MainWindowFixture.h"
@@ -56,12 +56,12 @@ private slots:
         QCOMPARE(w->statusBar1()->panelText(1),
                  QStringLiteral("Click Start to begin this activity"));
         // The opening defaults: one player, exchange None, Pictures (Icons).
-        QCOMPARE(w->game().PlayerCount, 1);
+        QCOMPARE(w->round().playerCount(), 1);
         QVERIFY(menuItem(*w, "mOP1")->isChecked());
         QVERIFY(menuItem(*w, "mOExNone")->isChecked());
         QVERIFY(menuItem(*w, "mONPic")->isChecked());
         QVERIFY(control<OptionButton>(*w, "Option3D3", 2)->isChecked());
-        QCOMPARE(w->game().Source, WordSource::Pictures);
+        QCOMPARE(w->round().source(), WordSource::Pictures);
         QVERIFY(f.tc.state().ScratchText2.isEmpty());
         QCOMPARE(control<Panel3D>(*w, "Panel3D3", 0)->caption(), QStringLiteral("No. of Tries"));
         QVERIFY(control<Command3D>(*w, "Command4")->isEnabled());
@@ -97,8 +97,8 @@ private slots:
         QVERIFY(menuItem(*w, "mONFam")->isChecked());
         QVERIFY(!menuItem(*w, "mONPic")->isChecked());
         f.start(*w);
-        QCOMPARE(w->game().tileWord(0), QStringLiteral("Kin1"));
-        QCOMPARE(w->game().tileWord(19), QStringLiteral("Kin10"));
+        QCOMPARE(w->round().tileWord(0), QStringLiteral("Kin1"));
+        QCOMPARE(w->round().tileWord(19), QStringLiteral("Kin10"));
     }
 
     void playerCountFromTheMenu()
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(control<OptionButton>(*w, "Option3D1", 2)->isChecked());
         QVERIFY(menuItem(*w, "mOP3")->isChecked());
         QVERIFY(!menuItem(*w, "mOP1")->isChecked());
-        QCOMPARE(w->game().PlayerCount, 3);
+        QCOMPARE(w->round().playerCount(), 3);
         QVERIFY(!control<Panel3D>(*w, "Panel3D3", 2)->isHidden());
         QVERIFY(control<Panel3D>(*w, "Panel3D3", 3)->isHidden());
         QVERIFY(!control<Command3D>(*w, "Command4")->isEnabled());

@@ -14,7 +14,7 @@
 #include "activities/crossword/engine/CrosswordPuzzleSources.h"
 #include "activities/history/engine/HistoryEvents.h"
 #include "activities/history/engine/MapQuestions.h"
-#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "activities/ordering/OrderingHallOfFame.h"
 #include "activities/ordering/OrderingLists.h"
 #include "activities/quiz/engine/QuestionBank.h"

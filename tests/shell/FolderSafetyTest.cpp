@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "activities/quiz/engine/QuestionBank.h"
 #include "files/ProgramFolder.h"
 #include "files/SettingsRecords.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"
 #include "support/FakeServices.h"

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "activities/articles/engine/ArticleHallOfFame.h"
-#include "activities/matching/FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "activities/ordering/NewPresidentEntry.h"
 #include "activities/ordering/OrderingHallOfFame.h"
 #include "files/RecordFile.h"

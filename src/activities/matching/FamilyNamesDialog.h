@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "FamilyNamesFile.h"
+#include "activities/matching/engine/FamilyNamesFile.h"
 #include "shell/ProgramWindow.h"
 
 class QAction;

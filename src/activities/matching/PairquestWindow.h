@@ -3,7 +3,7 @@
 #include <QHash>
 #include <array>
 
-#include "PairquestGame.h"
+#include "activities/matching/engine/PairquestRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -47,18 +47,16 @@ public:
     ~PairquestWindow() override;
 
     void activate() override;
-    const PairquestGame& game() const { return m_game; }
-    int level() const { return m_level; }
+    const PairquestRound& round() const { return m_round; }
+    int level() const { return m_round.level(); }
 
     // The game
     void startPairquestGame();
-    void resetPairquestBoard();
     void pairquestTileClick(int tile);
     void setPlayerCount(int index);
     void setExchangeMode(int index);
     void setWordSource(int index);
     void enableGameMenus(bool enabled, bool includeReport);
-    void updateAccuracyBar();
     void showPairquestReport();
     void closePairquestReport();
     void openFamilyNamesEntry();
@@ -69,37 +67,38 @@ protected:
     bool windowKeyDown(QKeyEvent* event) override;
 
 private:
-    // Controls by their designer names
-    Panel3D* SSPanel1;
-    Panel3D* Panel3D1;
-    Panel3D* Panel3D10;
-    Panel3D* Panel3D2;
-    Panel3D* Panel3D4;
-    Panel3D* Panel3D11;
-    Panel3D* Panel3D5;
-    Frame3D* SSFrame1;
-    QLabel* Frame1;
-    Panel3D* Panel3D7;
-    Frame3D* Frame3D1_1;
-    Panel3D* Panel3D8;
-    Frame3D* Frame3D1_2;
-    Panel3D* Panel3D19;
-    QLabel* Image1;
-    Command3D* Command4;
-    Command3D* Command2;
-    Command3D* Command1;
-    Panel3D* Panel3D18;
-    QTableWidget* Grid1;
-    Command3D* Command5;
-    std::array<Panel3D*, MaxTiles> Panel3D6{};
-    std::array<Command3D*, MaxTiles> cmdCommand{};
-    std::array<QLabel*, MaxTiles> Image2{};
-    std::array<QLabel*, MaxTiles> Label2{};
-    std::array<Panel3D*, 5> Panel3D3{};
-    std::array<Panel3D*, 4> Panel3D9{};
-    std::array<OptionButton*, 4> Option3D1{};
-    std::array<OptionButton*, 3> Option3D2{};
-    std::array<OptionButton*, 3> Option3D3{};
+    // Controls by their roles (their object names are the designer's)
+    Panel3D* m_contentPanel;
+    Panel3D* m_board;
+    Panel3D* m_controlPanel;
+    Panel3D* m_messagePanel;
+    Panel3D* m_playersPanel;
+    Panel3D* m_accuracyGauge;
+    Panel3D* m_playerCountPanel;
+    Frame3D* m_playerCountFrame;
+    QLabel* m_faceColorHolder;
+    Panel3D* m_exchangePanel;
+    Frame3D* m_exchangeFrame;
+    Panel3D* m_filesPanel;
+    Frame3D* m_filesFrame;
+    Panel3D* m_matchPicturePanel;
+    QLabel* m_matchPicture;
+    Command3D* m_reportButton;
+    Command3D* m_startButton;
+    Command3D* m_exitButton;
+    Panel3D* m_reportPanel;
+    QTableWidget* m_reportGrid;
+    Command3D* m_closeReportButton;
+    std::array<Panel3D*, MaxTiles> m_tiles{};
+    std::array<Command3D*, MaxTiles> m_tileButtons{};
+    std::array<QLabel*, MaxTiles> m_tilePictures{};
+    std::array<QLabel*, MaxTiles> m_tileLabels{};
+    std::array<Panel3D*, 4> m_playerPanels{};
+    Panel3D* m_accuracyPanel = nullptr;
+    std::array<Panel3D*, 4> m_scoreBoxes{};
+    std::array<OptionButton*, 4> m_playerOptions{};
+    std::array<OptionButton*, 3> m_exchangeOptions{};
+    std::array<OptionButton*, 3> m_sourceOptions{};
 
     void buildControls();
     void buildBoard();
@@ -118,20 +117,29 @@ private:
     void placeLevel2ControlPanel();
     void arrangePlayerArea();
     void setMessage(const QString& text, int color);
-    void revealTile(int tile);
-    void matchSteps();
-    void missSteps();
-    void turnSteps();
-    void gameEndSteps();
-    void coverTile(int tile);
+    void drawNewBoard();
     void setIcon(int tile, int icon);
     void enableSettingsCommands(bool enabled);
-    void showScore(int player, const QString& text);
 
-    PairquestGame m_game;
-    int m_level = 2;
+    // The effects of a tile click.
+    void apply(const pairquest::HideMatchPicture&);
+    void apply(const pairquest::Message& message);
+    void apply(const pairquest::MessageColor& message);
+    void apply(const pairquest::FocusExit&);
+    void apply(const pairquest::Reveal& reveal);
+    void apply(const pairquest::MatchPointer&);
+    void apply(const pairquest::ShowMatch& match);
+    void apply(const pairquest::Score& score);
+    void apply(const pairquest::Accuracy& accuracy);
+    void apply(const pairquest::MissPause&);
+    void apply(const pairquest::SwapPictures& swap);
+    void apply(const pairquest::Cover& cover);
+    void apply(const pairquest::PlayersLine& line);
+    void apply(const pairquest::Turn& turn);
+    void apply(const pairquest::GameOver&);
+
+    PairquestRound m_round;
     bool m_reportOpen = false;
-    std::array<QString, 2> m_savedCaptions;
     PairquestActions m_actions;
 };
 

@@ -1,4 +1,6 @@
-#include "PairquestGame.h"
+#include "PairquestRound.h"
+
+#include "files/RandomSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,14 +66,14 @@ QString accuracyText(int percent)
     return pad + QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%');
 }
 
-PairquestGame::PairquestGame(Random random) : m_random(std::move(random)) {}
+PairquestRound::PairquestRound(RandomSource& random) : m_random(random) {}
 
-void PairquestGame::setLevel(int pairquestLevel)
+void PairquestRound::setLevel(int pairquestLevel)
 {
     m_pairCount = pairquestLevel == 1 ? 10 : 18;
 }
 
-void PairquestGame::clearAll()
+void PairquestRound::clearAll()
 {
     m_tileWord.fill(QString());
     m_revealed.fill(QString());
@@ -89,24 +91,57 @@ void PairquestGame::clearAll()
     m_sourceList.clear();
     for (auto& row : m_report)
         row.fill(QString());
-    PlayerCount = 1;
-    CurrentPlayer = 1;
-    Exchange = ExchangeMode::None;
-    Source = WordSource::Pictures;
-    AccuracyPercent = 0;
-    AttemptNumber = 0;
+    m_playerCount = 1;
+    m_currentPlayer = 1;
+    m_exchange = ExchangeMode::None;
+    m_source = WordSource::Pictures;
+    m_accuracyPercent = 0;
+    m_attemptNumber = 0;
 }
 
-int PairquestGame::drawIndex(int n)
+void PairquestRound::choosePlayers(int count)
 {
-    const double r = std::clamp(m_random(), 0.0, std::nextafter(1.0, 0.0));
+    m_playerCount = qint16(std::clamp(count, 1, 4));
+}
+
+void PairquestRound::chooseExchange(ExchangeMode mode)
+{
+    m_exchange = mode;
+}
+
+void PairquestRound::chooseSource(WordSource source)
+{
+    m_source = source;
+}
+
+int PairquestRound::drawIndex(int n)
+{
+    const double r = std::clamp(m_random.next(), 0.0, std::nextafter(1.0, 0.0));
     return std::clamp(int(std::floor(r * n)), 0, n - 1);
 }
 
-void PairquestGame::resetBoard()
+bool PairquestRound::start(const QStringList& familyNames)
 {
-    if (PlayerCount == 1)
-        ++AttemptNumber;
+    if (m_inPlay)
+        return false;
+    m_random.reseed();
+    resetBoard();
+    if (m_source == WordSource::ComputerSelected)
+        pickWordList();
+    m_iconsActive = false;
+    if (m_source == WordSource::Pictures)
+        drawIcons();
+    const QStringList items =
+        m_source == WordSource::FamilyNames ? familyNames : sourceItems(m_sourceList, m_pairCount);
+    m_random.reseed();
+    placeItems(items);
+    return true;
+}
+
+void PairquestRound::resetBoard()
+{
+    if (m_playerCount == 1)
+        ++m_attemptNumber;
     m_lastTile = NoTile;
     m_keepTurn = false;
     m_pairsFound = 0;
@@ -117,17 +152,17 @@ void PairquestGame::resetBoard()
     m_turnTiles = {};
     m_turnIcons = {};
     m_turnStep = 0;
-    CurrentPlayer = 1;
+    m_currentPlayer = 1;
     m_inPlay = false;
 }
 
-QString PairquestGame::pickWordList()
+QString PairquestRound::pickWordList()
 {
     m_sourceList = pairquestWordLists().at(std::size_t(drawIndex(WordListCount)));
     return m_sourceList;
 }
 
-QString PairquestGame::drawIcons()
+QString PairquestRound::drawIcons()
 {
     std::array<bool, IconCount + 1> taken{};
     QString list = QStringLiteral("*");
@@ -141,10 +176,11 @@ QString PairquestGame::drawIcons()
         list += QString::number(n) + QLatin1Char('*');
     }
     m_sourceList = list;
+    m_iconsActive = true;
     return list;
 }
 
-void PairquestGame::placeItems(const QStringList& items)
+void PairquestRound::placeItems(const QStringList& items)
 {
     const int tiles = tileCount();
     m_tileMark.fill(0);
@@ -164,14 +200,139 @@ void PairquestGame::placeItems(const QStringList& items)
     m_tileMark.fill(0);
     m_turnStep = 0;
     m_lastTile = NoTile;
-    CurrentPlayer = 1;
+    m_currentPlayer = 1;
     m_inPlay = true;
 }
 
-ClickOutcome PairquestGame::click(int tile)
+ClickEffects PairquestRound::click(int tile)
 {
-    if (!m_inPlay || tile < 0 || tile >= tileCount() ||
-        m_tileMark.at(std::size_t(tile)) == TileMatched || tile == m_lastTile)
+    using namespace pairquest;
+    ClickEffects effects{HideMatchPicture{}};
+    if (refuses(tile)) {
+        m_lastOutcome = ClickOutcome::Refused;
+        effects.push_back(korvel::effects::Beep{});
+        effects.push_back(Message{QStringLiteral("Select"), palette::Blue});
+        addAccuracy(effects);
+        effects.push_back(korvel::effects::Pointer{});
+        return effects;
+    }
+    if (m_lastTile != NoTile)
+        effects.push_back(FocusExit{});
+    if (m_turnStep == 0)
+        effects.push_back(Message{QStringLiteral("Again"), palette::Magenta});
+    effects.push_back(Reveal{tile, m_iconsActive ? QStringLiteral(" ") : tileWord(tile)});
+    m_lastOutcome = uncover(tile);
+    switch (m_lastOutcome) {
+    case ClickOutcome::Match:
+    case ClickOutcome::GameEnd:
+        addMatch(effects);
+        if (m_lastOutcome == ClickOutcome::GameEnd) {
+            if (m_playerCount == 1)
+                recordGame(QLatin1Char(' ') + QString::number(score(1)));
+            effects.push_back(Message{QStringLiteral("GAME"), palette::LightBlue});
+            effects.push_back(GameOver{});
+            return effects;
+        }
+        if (m_playerCount > 1)
+            effects.push_back(
+                PlayersLine{QStringLiteral("Player %1 Select Again").arg(m_currentPlayer)});
+        addTurn(effects);
+        break;
+    case ClickOutcome::Miss:
+        addMiss(effects);
+        break;
+    default:
+        break;
+    }
+    addAccuracy(effects);
+    effects.push_back(korvel::effects::Pointer{});
+    return effects;
+}
+
+void PairquestRound::addMatch(ClickEffects& effects)
+{
+    using namespace pairquest;
+    effects.push_back(MatchPointer{});
+    effects.push_back(Message{QStringLiteral("A Match"), palette::Blue});
+    const int a = m_turnTiles[0];
+    const int b = m_turnTiles[1];
+    effects.push_back(ShowMatch{a, b, m_iconsActive ? QString() : tileWord(a)});
+    const int player = m_playerCount == 1 ? 1 : m_currentPlayer;
+    effects.push_back(Score{player, QLatin1Char(' ') + QString::number(score(player))});
+    addAccuracy(effects);
+    effects.push_back(korvel::effects::CorrectSound{});
+}
+
+void PairquestRound::addMiss(ClickEffects& effects)
+{
+    using namespace pairquest;
+    using korvel::effects::Pointer;
+    using korvel::effects::PointerShape;
+    effects.push_back(Pointer{PointerShape::NoDrop});
+    effects.push_back(Message{QStringLiteral("No Match"), palette::LightRed});
+    if (m_playerCount == 1)
+        effects.push_back(Score{1, QString::number(score(1))});
+    addAccuracy(effects);
+    effects.push_back(korvel::effects::IncorrectSound{});
+    effects.push_back(MissPause{});
+    effects.push_back(Pointer{});
+
+    if (m_exchange == ExchangeMode::SomeTimes)
+        m_random.reseed();
+    const bool exchange = decideExchange();
+    const int a = m_turnTiles[0];
+    const int b = m_turnTiles[1];
+    if (exchange) {
+        exchangeTurnTiles();
+        if (m_iconsActive)
+            effects.push_back(SwapPictures{a, turnIcon(1), b, turnIcon(0)});
+        effects.push_back(MessageColor{palette::Black});
+    }
+    effects.push_back(Cover{a});
+    effects.push_back(Cover{b});
+    coverTurnTiles();
+    if (exchange) {
+        if (m_exchange == ExchangeMode::SomeTimes)
+            effects.push_back(korvel::effects::Beep{});
+        effects.push_back(Pointer{PointerShape::Busy});
+        effects.push_back(Message{QStringLiteral("Exchanging"), palette::Black});
+        effects.push_back(korvel::effects::Wait{1});
+        effects.push_back(Message{QStringLiteral("Select"), palette::Blue});
+        effects.push_back(Pointer{});
+    } else {
+        effects.push_back(Message{QStringLiteral("Select"), palette::Blue});
+    }
+    addTurn(effects);
+}
+
+void PairquestRound::addTurn(ClickEffects& effects)
+{
+    if (m_playerCount <= 1)
+        return;
+    const bool changed = advanceTurn();
+    effects.push_back(pairquest::Turn{m_currentPlayer});
+    if (changed)
+        effects.push_back(
+            pairquest::PlayersLine{QStringLiteral("Player %1 Select").arg(m_currentPlayer)});
+}
+
+void PairquestRound::addAccuracy(ClickEffects& effects)
+{
+    if (m_playerCount != 1 || m_scores[0] <= 0)
+        return;
+    updateAccuracy();
+    effects.push_back(pairquest::Accuracy{m_accuracyPercent});
+}
+
+bool PairquestRound::refuses(int tile) const
+{
+    return !m_inPlay || tile < 0 || tile >= tileCount() ||
+           m_tileMark.at(std::size_t(tile)) == TileMatched || tile == m_lastTile;
+}
+
+ClickOutcome PairquestRound::uncover(int tile)
+{
+    if (refuses(tile))
         return ClickOutcome::Refused;
     m_turnTiles.at(std::size_t(m_turnStep)) = tile;
     m_revealed.at(std::size_t(tile)) = m_tileWord.at(std::size_t(tile));
@@ -192,7 +353,7 @@ ClickOutcome PairquestGame::click(int tile)
     m_tileMark.at(std::size_t(b)) = TileMatched;
     m_turnStep = 0;
     m_lastTile = NoTile;
-    ++m_scores.at(std::size_t(CurrentPlayer - 1));
+    ++m_scores.at(std::size_t(m_currentPlayer - 1));
     ++m_pairsFound;
     if (m_pairsFound >= m_pairCount) {
         m_inPlay = false;
@@ -202,59 +363,59 @@ ClickOutcome PairquestGame::click(int tile)
     return ClickOutcome::Match;
 }
 
-void PairquestGame::countMiss()
+void PairquestRound::countMiss()
 {
     m_turnStep = 0;
     m_lastTile = NoTile;
-    if (PlayerCount == 1)
+    if (m_playerCount == 1)
         ++m_scores[0];
     m_keepTurn = false;
 }
 
-bool PairquestGame::decideExchange()
+bool PairquestRound::decideExchange()
 {
-    if (Exchange == ExchangeMode::SomeTimes) {
+    if (m_exchange == ExchangeMode::SomeTimes) {
         m_exchangeDraw = qint16(drawIndex(4) + 1);
         return m_exchangeDraw == 2;
     }
-    return Exchange == ExchangeMode::AllTheTime;
+    return m_exchange == ExchangeMode::AllTheTime;
 }
 
-void PairquestGame::exchangeTurnTiles()
+void PairquestRound::exchangeTurnTiles()
 {
     std::swap(m_tileWord.at(std::size_t(m_turnTiles[0])),
               m_tileWord.at(std::size_t(m_turnTiles[1])));
 }
 
-void PairquestGame::coverTurnTiles()
+void PairquestRound::coverTurnTiles()
 {
     m_revealed.at(std::size_t(m_turnTiles[0])).clear();
     m_revealed.at(std::size_t(m_turnTiles[1])).clear();
     m_turnTiles = {};
 }
 
-bool PairquestGame::advanceTurn()
+bool PairquestRound::advanceTurn()
 {
-    if (PlayerCount <= 1 || m_keepTurn)
+    if (m_playerCount <= 1 || m_keepTurn)
         return false;
-    CurrentPlayer = qint16(CurrentPlayer % PlayerCount + 1);
+    m_currentPlayer = qint16(m_currentPlayer % m_playerCount + 1);
     return true;
 }
 
-QString PairquestGame::winnerText() const
+QString PairquestRound::winnerText() const
 {
-    if (PlayerCount == 2) {
+    if (m_playerCount == 2) {
         if (m_scores[1] > m_scores[0])
             return QStringLiteral("Player 2 Wins");
         if (m_scores[0] > m_scores[1])
             return QStringLiteral("Player 1 Wins");
         return QStringLiteral("It's a Tie");
     }
-    if (PlayerCount < 2)
+    if (m_playerCount < 2)
         return QString();
-    for (int p = PlayerCount; p >= 1; --p) {
+    for (int p = m_playerCount; p >= 1; --p) {
         bool greatest = true;
-        for (int q = 1; q <= PlayerCount; ++q)
+        for (int q = 1; q <= m_playerCount; ++q)
             if (q != p && m_scores.at(std::size_t(p - 1)) <= m_scores.at(std::size_t(q - 1)))
                 greatest = false;
         if (greatest)
@@ -263,19 +424,19 @@ QString PairquestGame::winnerText() const
     return QStringLiteral("There's a Tie");
 }
 
-void PairquestGame::updateAccuracy()
+void PairquestRound::updateAccuracy()
 {
-    if (PlayerCount != 1 || m_scores[0] <= 0)
+    if (m_playerCount != 1 || m_scores[0] <= 0)
         return;
-    AccuracyPercent = qint16(accuracyFor(m_pairCount, m_scores[0]));
+    m_accuracyPercent = qint16(accuracyFor(m_pairCount, m_scores[0]));
 }
 
-void PairquestGame::recordGame(const QString& triesCaption)
+void PairquestRound::recordGame(const QString& triesCaption)
 {
     const double p = m_pairCount;
     const double t = std::max<qint32>(m_scores[0], 1);
-    AccuracyPercent = qint16(std::clamp(int(std::floor((p / t + 0.005) * 100)), 0, 100));
-    const int n = AttemptNumber;
+    m_accuracyPercent = qint16(std::clamp(int(std::floor((p / t + 0.005) * 100)), 0, 100));
+    const int n = m_attemptNumber;
     if (n >= ReportRecordLimit) {
         m_report[ReportRecordLimit][1].clear();
         return;
@@ -284,15 +445,15 @@ void PairquestGame::recordGame(const QString& triesCaption)
         return;
     m_report.at(std::size_t(n))[1] = QString::number(n);
     m_report.at(std::size_t(n))[2] = triesCaption;
-    m_report.at(std::size_t(n))[3] = accuracyText(AccuracyPercent);
+    m_report.at(std::size_t(n))[3] = accuracyText(m_accuracyPercent);
 }
 
-const QString& PairquestGame::reportCell(int row, int column) const
+const QString& PairquestRound::reportCell(int row, int column) const
 {
     return m_report.at(std::size_t(row)).at(std::size_t(column));
 }
 
-int PairquestGame::reportRowCount() const
+int PairquestRound::reportRowCount() const
 {
     int r = 1;
     while (r < ReportRowCapacity && !m_report.at(std::size_t(r))[1].isEmpty())
