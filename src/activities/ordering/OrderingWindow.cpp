@@ -117,7 +117,7 @@ void OrderingWindow::layoutForMode()
         }
     }
     if (!m.presidentPictures) {
-        toolbar2()->setButtonEnabled(SidePictureButton, false);
+        m_actions.pictures->setEnabled(false);
         m_actions.pictures->setVisible(false);
         m_actions.viewPresidents->setVisible(false);
         return;
@@ -163,13 +163,6 @@ void OrderingWindow::unload()
     ActivityFrame::unload();
     m_ctx.state.ActivityMode = 0;
     m_ctx.state.PictureSwitch = 99;
-}
-
-void OrderingWindow::applyPanelColor(QWidget* panel, const QColor& color)
-{
-    ActivityFrame::applyPanelColor(panel, color);
-    if (auto* p = qobject_cast<Panel3D*>(panel))
-        p->setBackColor(color);
 }
 
 void OrderingWindow::closeOnLoadError()
@@ -386,7 +379,7 @@ void OrderingWindow::showMarks(const CheckOutcome& outcome)
     if (!m_round.timedOut()) {
         m_actions.resume->setVisible(true);
         m_actions.check->setVisible(false);
-        toolbar2()->setButtonEnabled(SideCheckButton, false);
+        m_sideCheck->setEnabled(false);
     }
 }
 
@@ -394,7 +387,7 @@ void OrderingWindow::clearMarks()
 {
     m_actions.check->setVisible(true);
     m_actions.resume->setVisible(false);
-    toolbar2()->setButtonEnabled(SideCheckButton, true);
+    m_sideCheck->setEnabled(true);
     checkButton->setText(CheckCaption);
     showResultPanels(false);
     for (int i = 0; i < m_round.listSize(); ++i)
@@ -521,7 +514,7 @@ void OrderingWindow::setCheckEnabled(bool enabled)
 {
     checkButton->setEnabled(enabled);
     m_actions.check->setEnabled(enabled);
-    toolbar2()->setButtonEnabled(SideCheckButton, enabled);
+    m_sideCheck->setEnabled(enabled);
 }
 
 void OrderingWindow::resetButtonColors()

@@ -57,7 +57,6 @@ public:
     ~OrderingWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
 
     const OrderingRound& round() const { return m_round; }
     const OrderingMode& mode() const { return orderingMode(m_list); }
@@ -81,7 +80,6 @@ protected:
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
 
 private:
     void buildControls();
@@ -173,8 +171,8 @@ private:
     QRect m_heldPanelDesign;
     QRect m_resultLineDesign; // correctPanel's one-line place
 
-    QMenu* m_optionsMenu = nullptr;
     OrderingActions m_actions;
+    QAction* m_sideCheck = nullptr; // what the Check side button stands for
     QTimer* roundTimer = nullptr;
 
     // Controls by role; their object names are the designer's (Command2, Panel3D4, ...).

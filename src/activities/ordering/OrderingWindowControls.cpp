@@ -271,10 +271,10 @@ void OrderingWindow::buildMenus()
 {
     const MenuBuilder b(this);
     OrderingActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
+    QMenu* options = addOptionsMenu();
     // Opening the menu takes the intro picture away.
-    connect(m_optionsMenu, &QMenu::aboutToShow, this, [this] { hideIntroPicture(); });
-    QMenu* game = b.sub(m_optionsMenu, "mOG", QStringLiteral("&Game Options"));
+    connect(options, &QMenu::aboutToShow, this, [this] { hideIntroPicture(); });
+    QMenu* game = b.sub(options, "mOG", QStringLiteral("&Game Options"));
     a.gameOptions = game->menuAction();
     a.allNames = b.add(
         game, "mOGAll", QStringLiteral("&All Names Displayed"),
@@ -283,35 +283,34 @@ void OrderingWindow::buildMenus()
         game, "mOGOne", QStringLiteral("&One Name At A Time"),
         [this] { setAllNamesDisplayed(false); }, true);
     a.oneName->setChecked(true);
-    a.backgroundPicture =
-        b.add(m_optionsMenu, "mOBP", QStringLiteral("&Background Picture"), [this] {
-            wallpaper()->setVisible(wallpaper()->isHidden());
-            m_actions.backgroundPicture->setChecked(!wallpaper()->isHidden());
-        });
+    a.backgroundPicture = b.add(options, "mOBP", QStringLiteral("&Background Picture"), [this] {
+        wallpaper()->setVisible(wallpaper()->isHidden());
+        m_actions.backgroundPicture->setChecked(!wallpaper()->isHidden());
+    });
     a.backgroundPicture->setCheckable(true);
     a.backgroundPicture->setChecked(true);
     a.backgroundPicture->setVisible(false);
-    b.separator(m_optionsMenu, "mOSep1");
+    b.separator(options, "mOSep1");
     a.panelColor =
-        b.add(m_optionsMenu, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
+        b.add(options, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
     a.pictures = b.add(
-        m_optionsMenu, "mOP", QStringLiteral("&Picture of President"),
+        options, "mOP", QStringLiteral("&Picture of President"),
         [this] { pictureCheck->setChecked(m_actions.pictures->isChecked()); }, true);
     a.pictures->setChecked(true);
-    b.separator(m_optionsMenu, "mOSep2");
-    a.check = b.add(m_optionsMenu, "mOChk", CheckCaption, [this] { checkClick(); });
+    b.separator(options, "mOSep2");
+    a.check = b.add(options, "mOChk", CheckCaption, [this] { checkClick(); });
     a.check->setEnabled(false);
-    a.resume = b.add(m_optionsMenu, "mOCon", ContinueCaption, [this] { checkClick(); });
+    a.resume = b.add(options, "mOCon", ContinueCaption, [this] { checkClick(); });
     a.resume->setVisible(false);
     // The report's menu item opens the report, or closes it when it is open.
-    a.report = b.add(m_optionsMenu, "mORep", QStringLiteral("Performance &Report"), [this] {
+    a.report = b.add(options, "mORep", QStringLiteral("Performance &Report"), [this] {
         if (m_reportView == ReportView::Closed)
             showPerformanceReport();
         else
             closePerformanceReport();
     });
     a.report->setEnabled(false);
-    a.viewPresidents = b.add(m_optionsMenu, "mOV", QStringLiteral("&View Presidents"), [this] {
+    a.viewPresidents = b.add(options, "mOV", QStringLiteral("&View Presidents"), [this] {
         if (pictureCheck->isEnabled())
             openGallery();
         else
@@ -319,27 +318,37 @@ void OrderingWindow::buildMenus()
     });
     a.viewPresidents->setEnabled(false);
     a.timer = b.add(
-        m_optionsMenu, "mOT", QStringLiteral("&Timer"),
+        options, "mOT", QStringLiteral("&Timer"),
         [this] { timerOptions[m_round.timerOn() ? 0 : 1]->select(); }, true);
-    b.separator(m_optionsMenu, "mOSep3");
-    a.start = b.add(m_optionsMenu, "mOS", QStringLiteral("&Start"), [this] { startRound(); });
-    b.separator(m_optionsMenu, "mOSep4");
-    a.exit = b.add(m_optionsMenu, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
-    a.help = b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    b.separator(options, "mOSep3");
+    a.start = b.add(options, "mOS", QStringLiteral("&Start"), [this] { startRound(); });
+    b.separator(options, "mOSep4");
+    a.exit = b.add(options, "mOE", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    a.help = addHelpItem();
 }
 
+// Each side button stands for a command and is enabled exactly while it is. The Check button's
+// command is its own: it is off while the marks of a check are shown, when the menu offers
+// Continue instead.
 void OrderingWindow::buildSideToolbar()
 {
-    SideButton pictures{QStringLiteral("Picture of President"),
-                        drawnToolbarIcon(QStringLiteral("\u263a"), QColor(0x6d4c41)),
-                        [this] { m_actions.pictures->trigger(); }};
-    SideButton check{QStringLiteral("Check"),
-                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)), [this] {
-                         if (m_actions.check->isEnabled())
-                             m_actions.check->trigger();
-                     }};
-    setSideButtons({panelColorButton(), pictures, check, helpButton(), exitButton()});
-    toolbar2()->setButtonEnabled(SideCheckButton, false);
+    m_sideCheck = new QAction(this);
+    connect(m_sideCheck, &QAction::triggered, this, [this] {
+        if (m_actions.check->isEnabled())
+            m_actions.check->trigger();
+    });
+    m_sideCheck->setEnabled(false);
+    setSideButtons({panelColorButton(m_actions.panelColor),
+                    {QStringLiteral("Picture of President"),
+                     drawnToolbarIcon(QStringLiteral("\u263a"), QColor(0x6d4c41)),
+                     {},
+                     m_actions.pictures},
+                    {QStringLiteral("Check"),
+                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
+                     {},
+                     m_sideCheck},
+                    helpButton(helpItem()),
+                    exitButton(m_actions.exit)});
 }
 
 void OrderingWindow::registerPopupControls()

@@ -33,8 +33,6 @@ constexpr int ClockPoints = 14;
 constexpr int TimerIntervalMs = 1000;
 constexpr int PaletteBlack = 0;
 constexpr int PaletteLightMagenta = 13;
-constexpr int SideCheckButton = 3;
-constexpr int SidePictureButton = 2;
 
 inline const char* const OrdinalCaptions[MaxListSize] = {
     "&1st", "&2nd", "&3rd",    "&4th",    "&5th",    "&6th",    "&7th",    "&8th",
