@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/ordering/NewPresidentEntry.h"
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/NewPresidentEntry.h"
+#include "activities/ordering/engine/OrderingLists.h"
 #include "files/Cp1252.h"
 #include "files/TextFieldFile.h"
 

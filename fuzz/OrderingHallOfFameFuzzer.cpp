@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "activities/ordering/OrderingHallOfFame.h"
+#include "activities/ordering/engine/OrderingHallOfFame.h"
 #include "files/Cp1252.h"
 #include "files/TextFieldFile.h"
 

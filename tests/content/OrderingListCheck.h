@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 
 namespace korvel::test {
 

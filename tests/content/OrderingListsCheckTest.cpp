@@ -1,9 +1,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "activities/ordering/NewPresidentEntry.h"
-#include "activities/ordering/OrderingLists.h"
-#include "activities/ordering/PresidentPictureTable.h"
+#include "activities/ordering/engine/NewPresidentEntry.h"
+#include "activities/ordering/engine/OrderingLists.h"
+#include "activities/ordering/engine/PresidentPictureTable.h"
 #include "content/OrderingListCheck.h"
 #include "files/ProgramFolder.h"
 #include "files/RecordFile.h"

@@ -2,7 +2,7 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "activities/ordering/PresidentPictureTable.h"
+#include "activities/ordering/engine/PresidentPictureTable.h"
 #include "support/TestMain.h"
 
 using namespace korvel::ordering;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <hunspell.hxx>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 #include "files/Cp1252.h"
 #include "files/TextFieldFile.h"
 

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "activities/ordering/NewPresidentEntry.h"
+#include "activities/ordering/engine/NewPresidentEntry.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -4,8 +4,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "activities/ordering/OrderingLists.h"
-#include "activities/ordering/OrderingRound.h"
+#include "activities/ordering/engine/OrderingLists.h"
+#include "activities/ordering/engine/OrderingRound.h"
 #include "files/RandomSource.h"
 #include "files/RecordFile.h"
 

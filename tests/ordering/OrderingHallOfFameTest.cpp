@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "activities/ordering/OrderingHallOfFame.h"
+#include "activities/ordering/engine/OrderingHallOfFame.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "OrderingFixtures.h"
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

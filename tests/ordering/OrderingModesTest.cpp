@@ -1,6 +1,7 @@
 #include <QTest>
 
-#include "activities/ordering/OrderingModes.h"
+#include "activities/ordering/engine/OrderingModes.h"
+#include "platform/Colors.h"
 #include "support/TestMain.h"
 
 using namespace korvel;
@@ -45,7 +46,7 @@ private slots:
         QCOMPARE(m.helpContextId, help);
         QCOMPARE(m.iconFile, icon);
         QCOMPARE(m.ownLauncherButton, button);
-        QCOMPARE(m.slotBackground, slotColor);
+        QCOMPARE(colorFromVb(m.slotBackground), slotColor);
         QCOMPARE(m.presidentPictures, pictures);
         QCOMPARE(colorFromVb(OrderingFallbackPanelColor), QColor(0, 0x80, 0));
     }

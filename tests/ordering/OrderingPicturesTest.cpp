@@ -9,6 +9,7 @@
 #include "support/TestMain.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/ImageBox.h"
+#include "widgets/OptionButton.h"
 
 using namespace korvel;
 using namespace korvel::test;
@@ -363,6 +364,56 @@ private slots:
         QVERIFY(button(*w, "Command2")->isEnabled());
         QVERIFY(button(*w, "Command3")->isEnabled());
         QCOMPARE(w->pictureOption(), 1);
+    }
+
+    // Pictures turned on offer the gallery while the held-name panel shows the all-correct text,
+    // and only then.
+    void picturesOnAfterAllCorrectOfferTheGallery_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("all correct") << "all correct" << true;
+        QTest::newRow("before the first round") << "instructions" << false;
+        QTest::newRow("in a round") << "placing" << false;
+        QTest::newRow("timer prompt cancelled after all correct") << "cancelled" << false;
+    }
+    void picturesOnAfterAllCorrectOfferTheGallery()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, offered);
+        OrderingWindowFixture f;
+        copyPictures(f.tc);
+        auto w = f.open(OrderingList::Presidents);
+        auto* check = control<CheckBox3D>(*w, QStringLiteral("Check3D1"));
+        auto* view = button(*w, "Command7");
+        QAction* viewItem = menuItem(*w, QStringLiteral("mOV"));
+        check->setChecked(false);
+        if (situation != "instructions") {
+            f.scriptRotation(15);
+            button(*w, "Command2")->click();
+        }
+        if (situation == "all correct" || situation == "cancelled") {
+            while (!w->round().heldName().isEmpty())
+                placeHeldHome(*w);
+            button(*w, "Command4")->click();
+            QVERIFY(panel(*w, "Panel3D3")->caption().startsWith(QStringLiteral("ALL CORRECT")));
+        }
+        if (situation == "cancelled") {
+            control<OptionButton>(*w, QStringLiteral("Option3D1_1"))->click();
+            f.tc.inputBox.script.enqueue(QString());
+            button(*w, "Command2")->click();
+            QVERIFY(panel(*w, "Panel3D3")->caption().isEmpty());
+        }
+        QVERIFY(view->isHidden());
+        QVERIFY(!viewItem->isEnabled());
+
+        check->setChecked(true);
+        QCOMPARE(!view->isHidden(), offered);
+        QCOMPARE(viewItem->isEnabled(), offered);
+        if (offered) {
+            view->click();
+            QVERIFY(w->galleryShown());
+        }
     }
 
     void missingPicturesLeaveEmptyBoxes()

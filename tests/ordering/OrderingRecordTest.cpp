@@ -13,19 +13,23 @@ using namespace korvel::test;
 namespace {
 enum class Timing { Off, CountUp, CountDown };
 
-// An all-correct round of 15 names in 15 + `extraMoves` moves, `seconds` ticks long.
-void playRound(OrderingRound& round, Timing timing, int seconds, int extraMoves = 0)
+// An all-correct round of 15 names in 15 + `extraMoves` moves, `seconds` ticks long; the effects
+// of the check that ends it.
+OrderingEffects playRound(OrderingRound& round, Timing timing, int seconds, int extraMoves = 0)
 {
     SeededRandom random(77);
     round.setTimerOn(timing != Timing::Off);
     round.beginStart();
     if (timing != Timing::Off)
-        round.clock().start(timing == Timing::CountUp ? "0" : "300");
+        round.startClock(timing == Timing::CountUp ? "0" : "300");
     round.deal(listOf(numberedNames(15)), random);
     for (int i = 0; i < seconds; ++i)
         round.tick();
     playToTheEnd(round, extraMoves);
-    QVERIFY(round.checkClick().allCorrect);
+    CheckOutcome outcome = round.checkClick();
+    if (!outcome.allCorrect)
+        qFatal("the round did not end all correct");
+    return outcome.effects;
 }
 
 HallEntry filledEntry(const QString& name, const QString& accuracy, const QString& time)
@@ -56,10 +60,10 @@ void OrderingRecordTest::qualifyingRoundEntersAndIsWritten()
     hall.entries[2] = filledEntry("CY", "  94%", "0:20");
     OrderingRound round(OrderingList::BookOfMormon);
     quiz::RoundReport report(OrderingReportRows);
-    playRound(round, Timing::CountUp, 45);
+    const OrderingEffects ended = playRound(round, Timing::CountUp, 45);
     tc.inputBox.script.enqueue("  dee dee dee");
 
-    const HallOfFameOffer offer = recordRound(tc.ctx(), round, report, hall);
+    const HallOfFameOffer offer = recordRound(tc.ctx(), ended, report, hall);
     QCOMPARE(offer.position, 3);
     QVERIFY(offer.written);
     const QStringList row = {"1", "15", "15", "100%", "0:45"};
@@ -97,8 +101,8 @@ void OrderingRecordTest::noPromptUnlessTheRoundQualifies()
         hall.entries.fill(filledEntry("X", "100%", "9:00"));
     OrderingRound round(OrderingList::NewTestament);
     quiz::RoundReport report(OrderingReportRows);
-    playRound(round, Timing(timing), 5, extraMoves);
-    const HallOfFameOffer offer = recordRound(tc.ctx(), round, report, hall);
+    const OrderingEffects ended = playRound(round, Timing(timing), 5, extraMoves);
+    const HallOfFameOffer offer = recordRound(tc.ctx(), ended, report, hall);
     QCOMPARE(offer.position, 0);
     QVERIFY(tc.inputBox.asked.isEmpty());
     QVERIFY(tc.sound.events.isEmpty());
@@ -112,9 +116,9 @@ void OrderingRecordTest::emptyAnswerEntersNothing()
     OrderingHall hall{OrderingList::Presidents, {}, false};
     OrderingRound round(OrderingList::Presidents);
     quiz::RoundReport report(OrderingReportRows);
-    playRound(round, Timing::CountUp, 3);
+    const OrderingEffects ended = playRound(round, Timing::CountUp, 3);
     tc.inputBox.script.enqueue("    ");
-    QCOMPARE(recordRound(tc.ctx(), round, report, hall).position, 0);
+    QCOMPARE(recordRound(tc.ctx(), ended, report, hall).position, 0);
     QVERIFY(hall.entries[0].isEmpty());
     QVERIFY(!hall.canBeViewed());
     QVERIFY(tc.readFile("Preshof.Fil").isEmpty());
@@ -129,10 +133,10 @@ void OrderingRecordTest::unwritableFolderKeepsTheEntry()
     OrderingHall hall{OrderingList::BookOfMormon, {}, false};
     OrderingRound round(OrderingList::BookOfMormon);
     quiz::RoundReport report(OrderingReportRows);
-    playRound(round, Timing::CountUp, 8);
+    const OrderingEffects ended = playRound(round, Timing::CountUp, 8);
     tc.inputBox.script.enqueue("ann");
     tc.messageBox.answer(MessageAnswer::Ok);
-    const HallOfFameOffer offer = recordRound(ctx, round, report, hall);
+    const HallOfFameOffer offer = recordRound(ctx, ended, report, hall);
     QCOMPARE(offer.position, 1);
     QVERIFY(!offer.written);
     QCOMPARE(tc.messageBox.shown.size(), 1);
@@ -169,14 +173,12 @@ void OrderingRecordTest::clearingAsksFirst()
 
 void OrderingRecordTest::boxesOfTheRound()
 {
-    TestContext tc;
-    tc.messageBox.answer(MessageAnswer::Ok);
-    warnContinue(tc.ctx());
-    QCOMPARE(tc.sound.describe(), QStringList{"beep"});
-    const MessageBoxRequest& box = tc.messageBox.shown.at(0);
+    // A beep, then the box with the exclamation icon.
+    const effects::Notice box = continueWarning();
+    QVERIFY(box.beepFirst);
     QCOMPARE(box.title, QString("Activity Directions"));
     QCOMPARE(box.text, QString("Please Click Continue to Resume Activity"));
-    QVERIFY(box.icon == MessageIcon::Exclamation);
+    QVERIFY(box.warning);
     QCOMPARE(orderingInstructions().split('\r'),
              QStringList({"A name will appear in this Panel.",
                           "Select correct location by Button or Panel to move",

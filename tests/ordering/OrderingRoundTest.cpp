@@ -2,7 +2,8 @@
 #include <QTest>
 
 #include "OrderingFixtures.h"
-#include "activities/ordering/OrderingRound.h"
+#include "activities/ordering/engine/OrderingHallOfFame.h"
+#include "activities/ordering/engine/OrderingRound.h"
 #include "activities/quiz/engine/RoundReport.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
@@ -20,14 +21,18 @@ void startRound(OrderingRound& round, const QStringList& names, RandomSource& ra
     round.deal(listOf(names, notes), random);
 }
 
-// "correct", "wrong" (the sounds) and "record", in order.
+// "correct", "wrong" (the sounds) and "record" (the report row), in order.
 QStringList eventsOf(const CheckOutcome& o)
 {
     QStringList out;
-    for (RoundEvent e : o.events)
-        out << (e == RoundEvent::PlayCorrectSound     ? "correct"
-                : e == RoundEvent::PlayIncorrectSound ? "wrong"
-                                                      : "record");
+    for (const auto& e : o.effects) {
+        if (std::holds_alternative<effects::CorrectSound>(e))
+            out << "correct";
+        else if (std::holds_alternative<effects::IncorrectSound>(e))
+            out << "wrong";
+        else if (std::holds_alternative<ReportRow>(e))
+            out << "record";
+    }
     return out;
 }
 } // namespace
@@ -53,6 +58,8 @@ private slots:
     void timeOuts_data();
     void timeOuts();
     void countUpRoundIsAHallCandidate();
+    void wholeRounds_data();
+    void wholeRounds();
 };
 
 void OrderingRoundTest::thousandDealsLeaveNoNameAtItsPlace_data()
@@ -235,7 +242,7 @@ void OrderingRoundTest::checkMarksAndContinue()
     QCOMPARE(int(o.positions.size()), 15);
     for (const PositionMark& p : o.positions)
         QCOMPARE(p.mark, Mark::Blank);
-    QVERIFY(o.events.empty());
+    QVERIFY(o.effects.empty());
     QCOMPARE(round.phase(), RoundPhase::Marked);
     QCOMPARE(round.correctLine(), QString("Correct = 0"));
     QCOMPARE(round.wrongLine(), QString("Wrong = 0"));
@@ -342,7 +349,7 @@ void OrderingRoundTest::clicksOutsideARoundChangeNothing()
     for (int i = 0; i < 16; ++i)
         QCOMPARE(round.place(i).kind, PlaceOutcome::Kind::Ignored);
     QCOMPARE(round.moveCount(), 0);
-    QVERIFY(round.checkClick().events.empty());
+    QVERIFY(round.checkClick().effects.empty());
 
     SeededRandom random(1);
     startRound(round, numberedNames(15), random);
@@ -369,7 +376,7 @@ void OrderingRoundTest::emptyTimerAnswerStartsNothing()
     round.setAllNamesDisplayed(true);
     round.setTimerOn(true);
     round.beginStart();
-    QCOMPARE(round.clock().start(QString()), quiz::RoundClock::Setup::NoTimer);
+    QCOMPARE(round.startClock(QString()), quiz::RoundClock::Setup::NoTimer);
     round.cancelStart();
     QVERIFY(!round.timerOn());
     QCOMPARE(round.phase(), RoundPhase::None);
@@ -401,7 +408,7 @@ void OrderingRoundTest::timeOuts()
     OrderingRound round;
     round.setTimerOn(true);
     round.beginStart();
-    QCOMPARE(round.clock().start("10"), quiz::RoundClock::Setup::CountDown);
+    QCOMPARE(round.startClock("10"), quiz::RoundClock::Setup::CountDown);
     round.deal(listOf(numberedNames(15)), random);
     if (situation == "wrong") {
         round.place((homeOfHeld(round) + 1) % 15);
@@ -434,7 +441,7 @@ void OrderingRoundTest::countUpRoundIsAHallCandidate()
     OrderingRound round;
     round.setTimerOn(true);
     round.beginStart();
-    round.clock().start("0");
+    round.startClock("0");
     round.deal(listOf(numberedNames(15)), random);
     for (int i = 0; i < 12; ++i)
         round.tick();
@@ -446,7 +453,7 @@ void OrderingRoundTest::countUpRoundIsAHallCandidate()
 
     // A countdown round finished early is listed with what remained, and is no candidate.
     round.beginStart();
-    round.clock().start("30");
+    round.startClock("30");
     round.deal(listOf(numberedNames(15)), random);
     for (int i = 0; i < 19; ++i)
         round.tick();
@@ -454,6 +461,121 @@ void OrderingRoundTest::countUpRoundIsAHallCandidate()
     round.checkClick();
     QCOMPARE(round.reportTimeText(), QString("0:12 Remaining"));
     QVERIFY(!round.hallOfFameCandidate());
+}
+
+void OrderingRoundTest::wholeRounds_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("timer"); // "", or the timer prompt's answer
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("misplaced");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<bool>("hallChance");
+    const int presidents = int(OrderingList::Presidents);
+    const int bookOfMormon = int(OrderingList::BookOfMormon);
+    const int newTestament = int(OrderingList::NewTestament);
+    QTest::newRow("presidents, no timer")
+        << presidents << 15 << "" << 0 << 1
+        << QStringList{"1", "15", "16", "  94%", "Timer Not Used"} << false;
+    QTest::newRow("presidents, counting up")
+        << presidents << 16 << "0" << 40 << 0 << QStringList{"1", "16", "16", "100%", "0:40"}
+        << true;
+    QTest::newRow("Book of Mormon, counting up, two misplaced")
+        << bookOfMormon << 15 << "0" << 75 << 2 << QStringList{"1", "15", "17", "  88%", "1:15"}
+        << true;
+    QTest::newRow("Book of Mormon, counting down")
+        << bookOfMormon << 15 << "120" << 30 << 0
+        << QStringList{"1", "15", "15", "100%", "1:31 Remaining"} << false;
+    QTest::newRow("New Testament, no timer")
+        << newTestament << 16 << "" << 0 << 3
+        << QStringList{"1", "16", "19", "  84%", "Timer Not Used"} << false;
+    QTest::newRow("New Testament, counting up")
+        << newTestament << 16 << "0" << 9 << 1 << QStringList{"1", "16", "17", "  94%", "0:09"}
+        << true;
+}
+
+// A round from Start to the hall of fame: the held-name panel, a check that finds the misplaced
+// names, Continue, the finish, and what the ending asks of the window, in order.
+void OrderingRoundTest::wholeRounds()
+{
+    QFETCH(int, list);
+    QFETCH(int, size);
+    QFETCH(QString, timer);
+    QFETCH(int, seconds);
+    QFETCH(int, misplaced);
+    QFETCH(QStringList, row);
+    QFETCH(bool, hallChance);
+    TestContext tc;
+    SeededRandom random(quint32(list * 100 + size + misplaced));
+    OrderingRound round{OrderingList(list)};
+    QCOMPARE(round.heldPanel(), HeldPanel::Instructions);
+    QCOMPARE(round.heldPanelText(), orderingInstructions());
+
+    round.setTimerOn(!timer.isEmpty());
+    round.beginStart();
+    if (!timer.isEmpty()) {
+        QCOMPARE(round.heldPanel(), HeldPanel::Empty);
+        QVERIFY(round.startClock(timer) != quiz::RoundClock::Setup::NoTimer);
+    }
+    const QStringList names = numberedNames(size);
+    round.deal(listOf(names, numberedNames(size, "Note")), random);
+    QCOMPARE(round.heldPanel(), HeldPanel::Name);
+    QCOMPARE(round.heldPanelText(), round.heldName());
+    for (int i = 0; i < seconds; ++i)
+        QVERIFY(!round.tick().tick.timedOut);
+
+    // The misplaced names first, each into a wrong empty slot, then a check: a WRONG mark each,
+    // the rest BLANK, and the incorrect sound. Clicks wait for Continue.
+    if (misplaced > 0) {
+        for (int i = 0; i < misplaced; ++i) {
+            const int home = homeOfHeld(round);
+            int wrong = (home + 1) % size;
+            while (!round.slotName(wrong + 1).isEmpty() || wrong == home)
+                wrong = (wrong + 1) % size;
+            QCOMPARE(round.place(wrong).kind, PlaceOutcome::Kind::Placed);
+        }
+        const CheckOutcome marks = round.checkClick();
+        QVERIFY(marks.marked);
+        QCOMPARE(round.wrongLine(), QString("Wrong = %1").arg(misplaced));
+        QCOMPARE(round.blankLine(), QString("Blank = %1").arg(size - misplaced));
+        QCOMPARE(eventsOf(marks), QStringList{"wrong"});
+        const PlaceOutcome waiting = round.place(0);
+        QCOMPARE(waiting.kind, PlaceOutcome::Kind::WarnContinue);
+        QCOMPARE(std::get<effects::Notice>(waiting.effects.at(0)).text, continueWarning().text);
+        QVERIFY(!round.checkClick().marked); // Continue
+        QCOMPARE(round.heldPanel(), HeldPanel::Name);
+    }
+    // Then every name home; a misplaced name costs one move more.
+    playToTheEnd(round, 0);
+    QVERIFY(round.heldPanelText().isEmpty());
+    QCOMPARE(round.moveCount(), size + misplaced);
+
+    const CheckOutcome ending = round.checkClick();
+    QVERIFY(ending.allCorrect);
+    QCOMPARE(round.heldPanel(), HeldPanel::AllCorrect);
+    QCOMPARE(round.heldPanelText(), OrderingRound::allCorrectText(OrderingList(list)));
+    QCOMPARE(eventsOf(ending), QStringList({"correct", "record"}));
+    QCOMPARE(std::get<ReportRow>(ending.effects.at(1)).cells, row);
+    QCOMPARE(ending.effects.size(), std::size_t(hallChance ? 3 : 2));
+    QVERIFY(round.clock().timeText().isEmpty());
+    if (!hallChance)
+        return;
+
+    // The chance enters an empty hall at the top, and the file holds it.
+    const auto& chance = std::get<HallOfFameChance>(ending.effects.at(2));
+    QCOMPARE(chance.time.text(), row.at(4));
+    OrderingHall hall{OrderingList(list), {}, false};
+    const int position = hallPosition(hall.entries, chance.accuracy, chance.time);
+    QCOMPARE(position, 1);
+    QVERIFY(
+        hall.enter(tc.ctx().folder, position,
+                   {"12-13-2026", "ANN", hallAccuracyText(chance.accuracy), chance.time.text()}));
+    QVERIFY(hall.canBeViewed());
+    OrderingHall reread{OrderingList(list), {}, false};
+    reread.reload(tc.ctx().folder);
+    QCOMPARE(reread.entries, hall.entries);
+    QCOMPARE(reread.entries[0].accuracy, row.at(3));
 }
 
 KORVEL_TEST_CLASS(OrderingRoundTest)

@@ -250,6 +250,65 @@ private slots:
         QVERIFY(!w->isHidden());
     }
 
+    // However the report panel closes while it lists the hall of fame, it opens again on the
+    // report, and its view button then shows the hall.
+    void closingTheHallViewReturnsToTheReport_data()
+    {
+        QTest::addColumn<QString>("closeBy");
+        QTest::newRow("Close button") << "Command5";
+        QTest::newRow("report menu item") << "mORep";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Start") << "mOS";
+    }
+    void closingTheHallViewReturnsToTheReport()
+    {
+        QFETCH(QString, closeBy);
+        OrderingWindowFixture f;
+        auto w = f.open(OrderingList::NewTestament);
+        startTimed(f, *w, QStringLiteral("0"));
+        w->tickTimer();
+        placeAllHome(*w);
+        f.tc.inputBox.script.enqueue(QStringLiteral("ann"));
+        button(*w, "Command4")->click();
+        QVERIFY(w->hall().canBeViewed());
+
+        auto* report = panel(*w, "Panel3D17");
+        auto* view = button(*w, "Command8");
+        auto* clear = button(*w, "Command9");
+        auto* grid = control<QTableWidget>(*w, QStringLiteral("Grid1"));
+        button(*w, "Command1")->click();
+        view->click();
+        QCOMPARE(report->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+        QVERIFY(!clear->isHidden());
+
+        if (closeBy == "Esc") {
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        } else if (closeBy == "mOS") {
+            f.tc.inputBox.script.enqueue(QString()); // the timer prompt: no round
+            triggerMenuItem(*w, closeBy);
+        } else if (closeBy == "mORep") {
+            triggerMenuItem(*w, closeBy);
+        } else {
+            button(*w, qPrintable(closeBy))->click();
+        }
+        QVERIFY(report->isHidden());
+        QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
+        QCOMPARE(view->text(), QStringLiteral("&View Hall of Fame"));
+        QVERIFY(clear->isHidden());
+
+        button(*w, "Command1")->click();
+        QVERIFY(!report->isHidden());
+        QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Attempt No."));
+        view->click();
+        QCOMPARE(report->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+        QCOMPARE(view->text(), QStringLiteral("&View Perf Rept"));
+        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("ANN"));
+        view->click();
+        QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
+        QVERIFY(clear->isHidden());
+    }
+
     void startClosesTheReport()
     {
         OrderingWindowFixture f;

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "activities/ordering/PresidentPictureTable.h"
+#include "activities/ordering/engine/PresidentPictureTable.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -7,8 +7,8 @@
 
 #include "activities/articles/engine/ArticleHallOfFame.h"
 #include "activities/matching/engine/FamilyNamesFile.h"
-#include "activities/ordering/NewPresidentEntry.h"
-#include "activities/ordering/OrderingHallOfFame.h"
+#include "activities/ordering/engine/NewPresidentEntry.h"
+#include "activities/ordering/engine/OrderingHallOfFame.h"
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"
 #include "support/FakeServices.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "activities/ordering/NewPresidentEntry.h"
+#include "activities/ordering/engine/NewPresidentEntry.h"
 #include "shell/ProgramWindow.h"
 
 class QAction;

@@ -3,11 +3,11 @@
 #include <QString>
 #include <array>
 
-#include "activities/ordering/OrderingLists.h"
-#include "activities/ordering/OrderingModes.h"
 #include "activities/ordering/OrderingRecord.h"
-#include "activities/ordering/OrderingRound.h"
-#include "activities/ordering/PresidentPictureTable.h"
+#include "activities/ordering/engine/OrderingLists.h"
+#include "activities/ordering/engine/OrderingModes.h"
+#include "activities/ordering/engine/OrderingRound.h"
+#include "activities/ordering/engine/PresidentPictureTable.h"
 #include "activities/quiz/engine/RoundReport.h"
 #include "shell/ActivityFrame.h"
 
@@ -57,7 +57,6 @@ public:
     ~OrderingWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
 
     const OrderingRound& round() const { return m_round; }
     const OrderingMode& mode() const { return orderingMode(m_list); }
@@ -70,7 +69,7 @@ public:
     int pictureOption() const { return m_pictureOption; }
     bool galleryShown() const { return m_pictureState == GalleryShown; }
 
-    // One second of the round clock, as Timer1 runs it.
+    // One second of the round clock, as roundTimer runs it.
     void tickTimer();
 
 protected:
@@ -81,7 +80,6 @@ protected:
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void applyPanelColor(QWidget* panel, const QColor& color) override;
 
 private:
     void buildControls();
@@ -109,8 +107,8 @@ private:
     void clearMarks();
     void showAllCorrect();
     void endRoundControls();
-    void runEvents(const CheckOutcome& outcome);
-    void setHeldText(const QString& text);
+    void applyRoundEffects(const OrderingEffects& list);
+    void drawHeldText();
     void showResultPanels(bool show);
     void showInstructions();
     void setAllNamesDisplayed(bool all);
@@ -166,56 +164,60 @@ private:
     bool m_narrowNamePanel = false;
     enum PictureStateValue { PictureIdle = 0, FactsOpen = 33, Refitting = 40, GalleryShown = 50 };
     int m_pictureState = PictureIdle;
+    // Whether the report panel is open, and whether it lists the report or the hall of fame.
+    enum class ReportView { Closed, Report, Hall };
+    ReportView m_reportView = ReportView::Closed;
     GalleryPage m_nextPage = GalleryPage::First;
     QRect m_heldPanelDesign;
-    QRect m_resultLineDesign; // Panel3D18's one-line place
+    QRect m_resultLineDesign; // correctPanel's one-line place
 
-    QMenu* mO = nullptr;
     OrderingActions m_actions;
-    QTimer* Timer1 = nullptr;
+    QAction* m_sideCheck = nullptr; // what the Check side button stands for
+    QTimer* roundTimer = nullptr;
 
-    Panel3D* Panel3D12 = nullptr; // the content panel
-    Panel3D* Panel3D11 = nullptr;
-    Panel3D* Panel3D10 = nullptr;
-    Panel3D* Panel3D5 = nullptr;
-    Panel3D* Panel3D21 = nullptr;
-    QLabel* Label1 = nullptr;
-    std::array<Panel3D*, MaxListSize> Panel3D1{};
-    std::array<Command3D*, MaxListSize> Command3D1{};
-    Command3D* Command7 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    Panel3D* Panel3D9 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Panel3D* Panel3D4 = nullptr;
-    QLabel* Label8 = nullptr;
-    Panel3D* Panel3D3 = nullptr;
-    Panel3D* Panel3D18 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D13 = nullptr;
-    Panel3D* Panel3D14 = nullptr;
-    Panel3D* Panel3D15 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    Command3D* Command4 = nullptr;
-    Command3D* Command1 = nullptr;
-    Command3D* Command2 = nullptr;
-    Command3D* Command3 = nullptr;
-    CheckBox3D* Check3D1 = nullptr;
-    Panel3D* Panel3D17 = nullptr;
-    QTableWidget* Grid1 = nullptr;
-    Command3D* Command5 = nullptr;
-    Command3D* Command8 = nullptr;
-    Command3D* Command9 = nullptr;
-    Panel3D* Panel3D22 = nullptr;
-    Panel3D* Panel3D24 = nullptr;
-    Panel3D* Panel3D25 = nullptr;
-    ImageBox* Image1 = nullptr;
-    std::array<ImageBox*, PresidentPictureCount> Image3{};
-    std::array<QLabel*, PresidentPictureCount> Label2{};
-    Command3D* Command6 = nullptr;
-    Command3D* Command10 = nullptr;
+    // Controls by role; their object names are the designer's (Command2, Panel3D4, ...).
+    Panel3D* contentPanel = nullptr;
+    Panel3D* leftColumn = nullptr;
+    Panel3D* rightColumn = nullptr;
+    Panel3D* buttonColumn = nullptr;
+    Panel3D* sixteenthFiller = nullptr;
+    QLabel* buttonColumnFill = nullptr;
+    std::array<Panel3D*, MaxListSize> slotPanels{};
+    std::array<Command3D*, MaxListSize> ordinalButtons{};
+    Command3D* viewPresidentsButton = nullptr;
+    Panel3D* bottomBar = nullptr;
+    Panel3D* timerGroup = nullptr;
+    Frame3D* timerFrame = nullptr;
+    std::array<OptionButton*, 2> timerOptions{};
+    Panel3D* timerGauge = nullptr;
+    QLabel* clockLabel = nullptr;
+    Panel3D* heldNamePanel = nullptr;
+    Panel3D* correctPanel = nullptr;
+    Panel3D* wrongPanel = nullptr;
+    Panel3D* blankPanel = nullptr;
+    Panel3D* movesGroup = nullptr;
+    Panel3D* movesPanel = nullptr;
+    Panel3D* accuracyCaption = nullptr;
+    Panel3D* accuracyGauge = nullptr;
+    Panel3D* buttonsGroup = nullptr;
+    Command3D* checkButton = nullptr;
+    Command3D* reportButton = nullptr;
+    Command3D* startCommand = nullptr;
+    Command3D* exitCommand = nullptr;
+    CheckBox3D* pictureCheck = nullptr;
+    Panel3D* reportPanel = nullptr;
+    QTableWidget* reportGrid = nullptr;
+    Command3D* reportCloseButton = nullptr;
+    Command3D* hallViewButton = nullptr;
+    Command3D* hallClearButton = nullptr;
+    Panel3D* introPanel = nullptr;
+    Panel3D* pictureArea = nullptr;
+    Panel3D* factsCover = nullptr;
+    ImageBox* introImage = nullptr;
+    std::array<ImageBox*, PresidentPictureCount> presidentImages{};
+    std::array<QLabel*, PresidentPictureCount> presidentCaptions{};
+    Command3D* galleryCloseButton = nullptr;
+    Command3D* galleryPageButton = nullptr;
     QWidget* m_cancel = nullptr;
 };
 

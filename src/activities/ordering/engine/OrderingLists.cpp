@@ -1,4 +1,4 @@
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 
 #include "files/ProgramFolder.h"
 #include "files/RecordFile.h"

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 #include "files/SettingsStore.h"
-#include "platform/Colors.h"
+#include "files/VbColor.h"
 
 namespace korvel::ordering {
 
@@ -17,7 +16,7 @@ struct OrderingMode {
     int helpContextId;      // 4001 presidents, 4010 books
     QString iconFile;       // empty: the window's own icon
     int ownLauncherButton;  // disabled while the window is open
-    QColor slotBackground;  // the sixteen name slots
+    VbColor slotBackground; // the sixteen name slots
     bool presidentPictures; // picture check box, picture menus and side button 2
 };
 

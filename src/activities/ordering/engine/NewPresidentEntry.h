@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 
 namespace korvel {
 class ProgramFolder;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 
 namespace korvel {
 class RandomSource;

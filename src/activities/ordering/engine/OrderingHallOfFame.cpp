@@ -1,4 +1,4 @@
-#include "activities/ordering/OrderingHallOfFame.h"
+#include "activities/ordering/engine/OrderingHallOfFame.h"
 
 #include <QFile>
 
@@ -230,6 +230,34 @@ bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list, const H
     kind.understood = holdsHallOfFame;
     return replaceFile(folder.pathForWrite(hallOfFameFileName(list)), hallOfFameBytes(entries),
                        kind, folder.files());
+}
+
+void OrderingHall::reload(const ProgramFolder& folder)
+{
+    if (!unsaved)
+        readHallOfFameFile(folder, list, entries);
+}
+
+bool OrderingHall::enter(const ProgramFolder& folder, int position, const HallEntry& entry)
+{
+    insertHallEntry(entries, position, entry);
+    unsaved = !writeHallOfFameFile(folder, list, entries);
+    return !unsaved;
+}
+
+bool OrderingHall::clear(const ProgramFolder& folder)
+{
+    if (!writeHallOfFameFile(folder, list, HallEntries{}))
+        return false;
+    entries = HallEntries{};
+    unsaved = false;
+    return true;
+}
+
+QString hallOfFameSentence()
+{
+    return QStringLiteral(
+        "You have established yourself as a Hall of Fame Inductee for this Activity!");
 }
 
 } // namespace korvel::ordering

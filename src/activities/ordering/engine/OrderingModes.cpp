@@ -1,4 +1,4 @@
-#include "activities/ordering/OrderingModes.h"
+#include "activities/ordering/engine/OrderingModes.h"
 
 namespace korvel::ordering {
 
@@ -6,7 +6,7 @@ const OrderingMode& orderingMode(OrderingList list)
 {
     constexpr int PresidentsHelp = 4001;
     constexpr int BooksHelp = 4010;
-    constexpr int LightCyanPalette = 11;
+    constexpr VbColor LightCyan = 0xFFFF00; // palette index 11
     static const OrderingMode modes[] = {
         {OrderingList::Presidents,
          QStringLiteral("Presidents of the Church"),
@@ -14,7 +14,7 @@ const OrderingMode& orderingMode(OrderingList list)
          PresidentsHelp,
          QString(),
          11,
-         paletteColor(LightCyanPalette),
+         LightCyan,
          true},
         {OrderingList::BookOfMormon,
          QStringLiteral("Books of the Book of Mormon"),
@@ -22,7 +22,7 @@ const OrderingMode& orderingMode(OrderingList list)
          BooksHelp,
          QStringLiteral("Book01b.ico"),
          3,
-         colorFromVb(vb::LightYellow),
+         vb::LightYellow,
          false},
         {OrderingList::NewTestament,
          QStringLiteral("Books of the New Testament"),
@@ -30,7 +30,7 @@ const OrderingMode& orderingMode(OrderingList list)
          BooksHelp,
          QStringLiteral("Book02.ico"),
          4,
-         colorFromVb(vb::LightYellow),
+         vb::LightYellow,
          false},
     };
     switch (list) {

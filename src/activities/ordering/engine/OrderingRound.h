@@ -6,8 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
+#include "activities/quiz/engine/ClockTime.h"
 #include "activities/quiz/engine/RoundClock.h"
+#include "files/Effects.h"
 
 namespace korvel {
 class RandomSource;
@@ -27,8 +29,30 @@ int markPalette(Mark mark);  // 9, 12, 13
 constexpr int HeldNameColorPlaying = 0; // black
 constexpr int HeldNameColorAllCorrect = 1;
 
-// What the window does after a check or a time-out, in this order.
-enum class RoundEvent { PlayCorrectSound, PlayIncorrectSound, RecordRound };
+// The performance report's row of a round that ended: attempt, names, moves, accuracy, time.
+struct ReportRow {
+    QStringList cells;
+};
+
+// A round that ended all correct, timed by the count-up clock: it enters the list's hall of fame
+// when it beats an entry or finds an empty place (the window then asks for the name).
+struct HallOfFameChance {
+    int accuracy = 0;
+    quiz::ClockTime time;
+};
+
+// What a command of the round asks of the window, in order: sounds, the Continue warning, the
+// report row and the hall-of-fame chance of a round that ended.
+using OrderingEffects = Effects<ReportRow, HallOfFameChance>;
+
+// What the held-name panel shows: nothing, the instructions of one name at a time, the held name
+// (empty once every name is handed out), or the all-correct text of the list.
+enum class HeldPanel { Empty, Instructions, Name, AllCorrect };
+
+// The game-option instructions of one name at a time: three lines.
+QString orderingInstructions();
+// The box a click brings while the marks of a check are shown: a beep, then "Activity Directions".
+effects::Notice continueWarning();
 
 struct PositionMark {
     Mark mark;
@@ -40,7 +64,7 @@ struct CheckOutcome {
     bool marked = false;     // the check step ran (false: the Continue step cleared the marks)
     bool allCorrect = false; // the round ended all correct
     std::vector<PositionMark> positions; // one per position while marked
-    std::vector<RoundEvent> events;
+    OrderingEffects effects;
 };
 
 struct PlaceOutcome {
@@ -54,6 +78,7 @@ struct PlaceOutcome {
     bool moveCounted = false;
     bool buttonsReset = false; // the ordinal buttons' marks colour goes back to black
     int slot = 0;              // 1-based
+    OrderingEffects effects;   // the Continue warning
 };
 
 struct TickOutcome {
@@ -62,8 +87,8 @@ struct TickOutcome {
 };
 
 // One ordering round and what lasts between rounds while the window is open: the list, the
-// deal, the slots, moves, accuracy, the check and both endings, the timer's clock. The window
-// renders it and turns its events into sounds, boxes and the report.
+// deal, the slots, moves, accuracy, the check and both endings, the timer's clock, what the
+// held-name panel shows. The window renders it and carries out the effects of its commands.
 class OrderingRound {
 public:
     explicit OrderingRound(OrderingList list = OrderingList::BookOfMormon);
@@ -72,21 +97,23 @@ public:
     void clearAll();
 
     OrderingList list() const { return m_list; }
-    void setList(OrderingList list) { m_list = list; }
 
-    // Game option; true when it changed (the window then shows the instructions).
+    // Game option; true when it changed (the held-name panel then shows the instructions, or
+    // nothing with all names displayed).
     bool setAllNamesDisplayed(bool all);
     bool allNamesDisplayed() const { return m_allNamesDisplayed; }
 
     // Timer option: On or Off. Either choice counts up until the next prompt answer.
     void setTimerOn(bool on);
     bool timerOn() const { return m_timerOn; }
-    quiz::RoundClock& clock() { return m_clock; }
     const quiz::RoundClock& clock() const { return m_clock; }
 
     // Start, first part: counts the attempt and clears the previous round's moves, accuracy,
-    // marks and slots. Returns the previous round's size (its buttons get their captions back).
+    // marks and slots; with the timer On the held-name panel empties for the timer prompt.
+    // Returns the previous round's size (its buttons get their captions back).
     int beginStart();
+    // Start with the timer On: the prompt's answer sets the clock up.
+    quiz::RoundClock::Setup startClock(const QString& answer);
     // Start with the timer On and the prompt answered empty: no round, the timer turns Off.
     void cancelStart();
     // Start, last part: deals the list (which must be ok) and begins placing. The deal leaves no
@@ -109,6 +136,9 @@ public:
     QString slotName(int k) const;
     // The name held for placing; empty when none is.
     QString heldName() const;
+    HeldPanel heldPanel() const { return m_heldPanel; }
+    // The held-name panel's text.
+    QString heldPanelText() const;
     // The correct position (from 0) of the held name: it picks the president's picture.
     int heldPosition() const;
     int heldIndex() const { return m_heldIndex; }
@@ -148,6 +178,7 @@ private:
     void endAllCorrect(CheckOutcome& outcome);
     CheckOutcome timeOut();
     void clearRoundArrays();
+    void recordRound(OrderingEffects& effects);
 
     static constexpr int Cells = MaxListSize + 2; // index 0 scratch, 1..16, the held cell 17
 
@@ -177,6 +208,7 @@ private:
     bool m_roundRecorded = false;
     bool m_notesShown = false;
     bool m_timedOut = false;
+    HeldPanel m_heldPanel = HeldPanel::Instructions;
 };
 
 } // namespace korvel::ordering

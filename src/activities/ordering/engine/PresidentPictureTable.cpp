@@ -1,8 +1,8 @@
-#include "activities/ordering/PresidentPictureTable.h"
+#include "activities/ordering/engine/PresidentPictureTable.h"
 
 #include <algorithm>
 
-#include "platform/Services.h"
+#include "files/RandomSource.h"
 
 namespace korvel::ordering {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "activities/ordering/OrderingLists.h"
+#include "activities/ordering/engine/OrderingLists.h"
 #include "activities/quiz/engine/ClockTime.h"
 
 namespace korvel {
@@ -61,5 +61,27 @@ HallFileStatus readHallOfFameFile(const ProgramFolder& folder, OrderingList list
 // Writes all ten lines; false, with the old file left whole, when it cannot be read or written.
 bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list,
                          const HallEntries& entries);
+
+// The hall of fame of the window's list as the window holds it. A change the file could not take
+// is kept for the rest of the opening: reading the file again then leaves the entries alone.
+struct OrderingHall {
+    OrderingList list = OrderingList::BookOfMormon;
+    HallEntries entries;
+    bool unsaved = false;
+
+    // Reads the file over the entries (every activation of the window).
+    void reload(const ProgramFolder& folder);
+    // The report panel's view button is enabled while the first entry has a name.
+    bool canBeViewed() const { return !entries[0].name.isEmpty(); }
+    // Puts the entry at `position` (1..10) and writes the whole hall; false when the file could
+    // not take it, and then the entry stays, shown, for this opening (later writes take it along).
+    bool enter(const ProgramFolder& folder, int position, const HallEntry& entry);
+    // Writes the ten empty places, then empties the hall; false, with the hall as it was, when
+    // the file cannot be written.
+    bool clear(const ProgramFolder& folder);
+};
+
+// The hall-of-fame prompt's sentence.
+QString hallOfFameSentence();
 
 } // namespace korvel::ordering

@@ -1,11 +1,11 @@
-#include "activities/ordering/OrderingRound.h"
+#include "activities/ordering/engine/OrderingRound.h"
 
 #include <algorithm>
 
 #include "activities/quiz/engine/Accuracy.h"
 #include "activities/quiz/engine/ClockTime.h"
 #include "activities/quiz/engine/RoundReport.h"
-#include "platform/Services.h"
+#include "files/RandomSource.h"
 
 namespace korvel::ordering {
 
@@ -35,6 +35,18 @@ int markPalette(Mark mark)
     return 0;
 }
 
+QString orderingInstructions()
+{
+    return QStringLiteral("A name will appear in this Panel.\rSelect correct location by Button or "
+                          "Panel to move\rName(s) to that location");
+}
+
+effects::Notice continueWarning()
+{
+    return {QStringLiteral("Activity Directions"),
+            QStringLiteral("Please Click Continue to Resume Activity"), true, true};
+}
+
 OrderingRound::OrderingRound(OrderingList list) : m_list(list) {}
 
 void OrderingRound::clearAll()
@@ -48,6 +60,7 @@ bool OrderingRound::setAllNamesDisplayed(bool all)
     if (m_allNamesDisplayed == all)
         return false;
     m_allNamesDisplayed = all;
+    m_heldPanel = all ? HeldPanel::Empty : HeldPanel::Instructions;
     return true;
 }
 
@@ -80,7 +93,14 @@ int OrderingRound::beginStart()
     m_correctCount = m_wrongCount = m_blankCount = 0;
     clearRoundArrays();
     m_heldIndex = 0;
+    if (m_timerOn)
+        m_heldPanel = HeldPanel::Empty;
     return previousSize;
+}
+
+quiz::RoundClock::Setup OrderingRound::startClock(const QString& answer)
+{
+    return m_clock.start(answer);
 }
 
 void OrderingRound::cancelStart()
@@ -107,6 +127,7 @@ void OrderingRound::deal(const OrderingListData& list, RandomSource& random)
     m_heldIndex = 1;
     m_correctCount = 0;
     m_heldNameColor = HeldNameColorPlaying;
+    m_heldPanel = HeldPanel::Name;
     m_phase = RoundPhase::Placing;
     if (m_allNamesDisplayed) {
         for (int k = 1; k <= m_listSize; ++k) {
@@ -173,6 +194,21 @@ QString OrderingRound::heldName() const
     return shuffledName(m_heldIndex);
 }
 
+QString OrderingRound::heldPanelText() const
+{
+    switch (m_heldPanel) {
+    case HeldPanel::Empty:
+        return {};
+    case HeldPanel::Instructions:
+        return orderingInstructions();
+    case HeldPanel::Name:
+        return heldName();
+    case HeldPanel::AllCorrect:
+        return allCorrectText(m_list);
+    }
+    return {};
+}
+
 int OrderingRound::heldPosition() const
 {
     if (m_heldIndex < 0 || m_heldIndex >= Cells)
@@ -197,6 +233,7 @@ PlaceOutcome OrderingRound::place(int index)
     out.slot = k;
     if (m_phase == RoundPhase::Marked) {
         out.kind = PlaceOutcome::Kind::WarnContinue;
+        out.effects.push_back(continueWarning());
         return out;
     }
     if (m_phase != RoundPhase::Placing || m_correctCount == m_listSize || k < 1 || k > m_listSize ||
@@ -287,6 +324,7 @@ void OrderingRound::endAllCorrect(CheckOutcome& outcome)
     outcome.allCorrect = true;
     m_phase = RoundPhase::None;
     m_heldNameColor = HeldNameColorAllCorrect;
+    m_heldPanel = HeldPanel::AllCorrect;
     if (m_list == OrderingList::Presidents) {
         m_notesShown = true;
         for (int k = 1; k <= m_listSize; ++k)
@@ -297,8 +335,8 @@ void OrderingRound::endAllCorrect(CheckOutcome& outcome)
         m_accuracy = std::clamp(quiz::accuracyPercent(m_listSize, m_moveCount), 0, 100);
     m_roundRecorded = true;
     if (!m_timedOut)
-        outcome.events.push_back(RoundEvent::PlayCorrectSound);
-    outcome.events.push_back(RoundEvent::RecordRound);
+        outcome.effects.push_back(effects::CorrectSound{});
+    recordRound(outcome.effects);
     clearRoundArrays();
 }
 
@@ -314,7 +352,7 @@ CheckOutcome OrderingRound::checkClick()
     if (m_phase == RoundPhase::Placing) {
         outcome = checkStep();
         if (m_wrongCount > 0)
-            outcome.events.push_back(RoundEvent::PlayIncorrectSound);
+            outcome.effects.push_back(effects::IncorrectSound{});
     } else if (m_phase == RoundPhase::Marked) {
         continueStep();
     }
@@ -324,22 +362,23 @@ CheckOutcome OrderingRound::checkClick()
 CheckOutcome OrderingRound::timeOut()
 {
     m_timedOut = true;
+    m_heldPanel = HeldPanel::Empty;
     CheckOutcome outcome;
     if (m_phase == RoundPhase::Placing)
         outcome = checkStep();
     else
         continueStep();
     if (m_wrongCount > 0)
-        outcome.events.push_back(RoundEvent::PlayIncorrectSound);
+        outcome.effects.push_back(effects::IncorrectSound{});
     if (m_correctCount == m_listSize) {
-        outcome.events.push_back(RoundEvent::PlayCorrectSound);
+        outcome.effects.push_back(effects::CorrectSound{});
     } else {
         m_accuracy = 0;
-        outcome.events.push_back(RoundEvent::PlayIncorrectSound);
+        outcome.effects.push_back(effects::IncorrectSound{});
     }
     m_phase = RoundPhase::None;
     if (!m_roundRecorded)
-        outcome.events.push_back(RoundEvent::RecordRound);
+        recordRound(outcome.effects);
     clearRoundArrays();
     return outcome;
 }
@@ -378,6 +417,17 @@ QStringList OrderingRound::reportRow() const
 bool OrderingRound::hallOfFameCandidate() const
 {
     return m_roundRecorded && m_timerOn && !m_clock.countingDown();
+}
+
+// The report row, then the hall-of-fame chance; the clock's text is emptied afterwards.
+void OrderingRound::recordRound(OrderingEffects& effects)
+{
+    effects.push_back(ReportRow{reportRow()});
+    if (hallOfFameCandidate()) {
+        if (const auto time = quiz::ClockTime::parse(reportTimeText()))
+            effects.push_back(HallOfFameChance{m_accuracy, *time});
+    }
+    m_clock.clearTimeText();
 }
 
 } // namespace korvel::ordering

@@ -1,4 +1,4 @@
-#include "activities/ordering/NewPresidentEntry.h"
+#include "activities/ordering/engine/NewPresidentEntry.h"
 
 #include "activities/quiz/engine/ClockTime.h"
 #include "files/ProgramFolder.h"
