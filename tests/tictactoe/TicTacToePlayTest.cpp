@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 
 #include "TicTacToeFixture.h"
@@ -60,6 +61,7 @@ private slots:
     void emptyLevelFreesTheSquare();
     void selfGradedLevelWithoutUsableQuestion();
     void exhaustedPoolShowsTheNotice();
+    void failedReloadClosesTheWindow();
     void difficultyChangeBetweenTurns();
     void playsWithTheProgramBanks_data();
     void playsWithTheProgramBanks();
@@ -554,6 +556,26 @@ void TicTacToePlayTest::exhaustedPoolShowsTheNotice()
     // A new game does not refill the pools' marks: topic 2 has its question unused still.
     answerSquare(*w, 2, true);
     QCOMPARE(f.tc.messageBox.titles().size(), 1);
+}
+
+void TicTacToePlayTest::failedReloadClosesTheWindow()
+{
+    TicTacToeFixture f;
+    f.writeBanks();
+    // Level 1 of topic 1: the second question has no choices, so drawing it reads the bank again.
+    f.tc.writeFile("NTSCTXT.Fil", bankBytes({{{"T1 1-1", "*R*W1*W2*W3*"}, {"T1 1-2", ""}},
+                                             generatedSection(2, 1),
+                                             generatedSection(3, 1),
+                                             generatedSection(4, 1)}));
+    auto w = f.open<ScriptureTicTacToeWindow>();
+    f.start(*w);
+    QVERIFY(QFile::remove(f.tc.filePath("NTSCTXT.Fil")));
+    f.tc.random.setScript({0.9});
+    f.expectBox();
+    clickSquare(*w, 0);
+    QCOMPARE(f.tc.messageBox.titles(), QStringList{"Loading Error"});
+    QVERIFY(!w->isVisible());
+    QCOMPARE(f.tc.state().ActivityMode, qint16(0));
 }
 
 void TicTacToePlayTest::difficultyChangeBetweenTurns()
