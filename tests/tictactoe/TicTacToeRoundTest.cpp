@@ -2,6 +2,8 @@
 #include <QQueue>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+#include <random>
 #include <utility>
 
 #include "TicTacToeFixture.h"
@@ -15,10 +17,18 @@ using namespace korvel;
 using namespace korvel::tictactoe;
 
 namespace {
-// A scripted random source: the queued values, then 0.
+// A scripted random source: the queued values, then 0, or with a seed the generator's values.
 struct Script : RandomSource {
     QQueue<double> values;
-    double next() override { return values.isEmpty() ? 0.0 : values.dequeue(); }
+    std::optional<std::mt19937> generator;
+    double next() override
+    {
+        if (!values.isEmpty())
+            return values.dequeue();
+        if (generator)
+            return std::uniform_real_distribution<double>(0.0, 1.0)(*generator);
+        return 0.0;
+    }
     void reseed() override {}
 };
 
@@ -186,6 +196,9 @@ private slots:
     void loadStopsAtTheFirstBadBank();
     void failedReloadClosesTheWindow();
     void whatIsEnabled();
+    void noQuestionToAsk_data();
+    void noQuestionToAsk();
+    void randomGamesKeepTheRules();
 };
 
 void TicTacToeRoundTest::dealPutsNoTopicOnMoreThanTwoSquares()
@@ -797,6 +810,141 @@ void TicTacToeRoundTest::whatIsEnabled()
     round.chooseDifficulty(0);
     QVERIFY(!round.question().shown());
     QCOMPARE(noticeText(round.chooseAnswer(0)), QString("Please Click Topic to Continue"));
+}
+
+void TicTacToeRoundTest::noQuestionToAsk_data()
+{
+    QTest::addColumn<QByteArray>("bank"); // topic 1's bank; empty for none at all
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<bool>("refusedAgain");
+    QTest::newRow("no bank read") << QByteArray() << 0 << false;
+    QTest::newRow("empty level") << test::topicBank(1, {0, 2, 2, 2}) << 0 << false;
+    QTest::newRow("empty level, self-graded") << test::topicBank(1, {0, 2, 2, 2}) << 1 << false;
+    // Type 1 questions cannot be asked in self-graded play.
+    QTest::newRow("only type 1, self-graded")
+        << test::bankBytes({{{"1Pick one", "*A*B*C*D*"}, {"1Pick another", "*E*F*G*H*"}},
+                            test::generatedSection(2, 1),
+                            test::generatedSection(3, 1),
+                            test::generatedSection(4, 1)})
+        << 1 << true;
+}
+
+void TicTacToeRoundTest::noQuestionToAsk()
+{
+    QFETCH(QByteArray, bank);
+    QFETCH(int, difficulty);
+    QFETCH(bool, refusedAgain);
+    Game g(3, false);
+    if (!bank.isEmpty()) {
+        g.write("NTSCTXT.Fil", bank);
+        QVERIFY(g.round.load().empty());
+    }
+    TicTacToeRound& round = g.round;
+    round.chooseDifficulty(difficulty);
+    g.s.values = QQueue<double>(kPlainDeal);
+    round.start();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const TicTacToeEffects effects = round.chooseSquare(0);
+        QStringList expected{"SquareChosen", "Pointer", "Notice", "QuestionWithdrawn",
+                             "BoardChanged"};
+        // The refused questions were marked as shown: the second draw starts the pool again.
+        if (refusedAgain && attempt == 2)
+            expected.insert(1, "AllDisplayed");
+        QCOMPARE(kinds(effects), expected);
+        QCOMPARE(noticeText(effects), quiz::noQuestionsText());
+        // The square is free again and the same player chooses once more.
+        QCOMPARE(round.turn(), Mark::X);
+        QVERIFY(!round.questionPending());
+        QVERIFY(round.questionOptionsEnabled());
+        QVERIFY(!round.question().shown());
+        QCOMPARE(noticeText(round.chooseAnswer(0)), QString("Please Click Topic to Continue"));
+    }
+    QCOMPARE(boardText(round), QString("........."));
+}
+
+// Many games with random squares, answers and options: after every command the round's facts
+// agree with each other.
+void TicTacToeRoundTest::randomGamesKeepTheRules()
+{
+    Game g(2);
+    g.s.generator.emplace(20261215u);
+    std::mt19937 player(7u);
+    const auto chance = [&player](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(player) < percent;
+    };
+    TicTacToeRound& round = g.round;
+    int finished = 0;
+    int commands = 0;
+
+    const auto checkFacts = [&](const TicTacToeEffects& effects) {
+        ++commands;
+        QCOMPARE(round.startEnabled(), !round.inProgress());
+        QCOMPARE(round.questionOptionsEnabled(), !round.questionPending());
+        int claimed = 0;
+        std::array<int, TopicCount + 1> topics{};
+        for (int i = 0; i < SquareCount; ++i) {
+            if (round.isClaimed(i))
+                ++claimed;
+            else
+                ++topics.at(std::size_t(round.topic(i)));
+        }
+        QCOMPARE(round.claimedCount(), claimed);
+        for (int t = 1; t <= TopicCount; ++t)
+            QVERIFY(topics.at(std::size_t(t)) <= 2);
+        QVERIFY(!(round.questionPending() && round.isClaimed(round.pendingSquare())));
+        if (const auto line = round.winningLine()) {
+            const Mark winner = round.status() == GameStatus::XWon ? Mark::X : Mark::O;
+            QVERIFY(round.status() == GameStatus::XWon || round.status() == GameStatus::OWon);
+            for (int i : *line)
+                QCOMPARE(round.mark(i), winner);
+        } else {
+            QVERIFY(round.status() != GameStatus::XWon && round.status() != GameStatus::OWon);
+        }
+        if (round.catGame())
+            QCOMPARE(claimed, SquareCount);
+        QCOMPARE(round.xWins() + round.oWins() + round.catGames(), finished);
+        // A box comes only as the directions, the no-questions box or the Yes/No reminder.
+        for (const auto& effect : effects) {
+            if (const auto* box = std::get_if<effects::Notice>(&effect))
+                QVERIFY(box->text.startsWith("Please") || box->text == quiz::noQuestionsText());
+            QVERIFY(!std::holds_alternative<effects::LoadError>(effect));
+        }
+    };
+
+    for (int game = 0; game < 60; ++game) {
+        round.chooseDealing(chance(50) ? TopicDealing::BetweenPlayers : TopicDealing::Once);
+        round.chooseDifficulty(chance(30) ? 1 : 0);
+        round.chooseLevel(std::uniform_int_distribution<int>(1, 5)(player));
+        checkFacts(round.start());
+        QVERIFY(round.inProgress());
+        for (int move = 0; move < 60 && round.inProgress(); ++move) {
+            const int square = std::uniform_int_distribution<int>(0, SquareCount - 1)(player);
+            const bool free = !round.isClaimed(square);
+            const Mark mover = round.turn();
+            const TicTacToeEffects chosen = round.chooseSquare(square);
+            checkFacts(chosen);
+            QCOMPARE(hasEffect<show::SquareChosen>(chosen), free);
+            if (!hasEffect<show::QuestionShown>(chosen))
+                continue;
+            const bool right = chance(60);
+            TicTacToeEffects answered;
+            if (round.question().selfGraded()) {
+                checkFacts(round.revealAnswer());
+                answered = round.giveVerdict(right);
+            } else {
+                answered = round.chooseAnswer(right ? rightPanel(round) : wrongPanel(round));
+            }
+            if (!round.inProgress())
+                ++finished;
+            checkFacts(answered);
+            QVERIFY(hasEffect<show::BoardChanged>(answered));
+            QCOMPARE(round.mark(square), right ? mover : Mark::None);
+        }
+        QVERIFY(!round.inProgress());
+    }
+    QCOMPARE(round.xWins() + round.oWins() + round.catGames(), 60);
+    QVERIFY(round.xWins() > 0 && round.oWins() > 0);
+    QVERIFY(commands > 600);
 }
 
 KORVEL_TEST_CLASS(TicTacToeRoundTest)
