@@ -94,27 +94,27 @@ private:
     void onDifficultyChosen(int index);
 
     // The content: the outer panel, the board panel on it and the picture in the corner
-    Panel3D* contentPanel;
-    Panel3D* boardPanel;
-    QLabel* cornerPicture;
-    QLabel* defaultColorHolder;
+    Panel3D* contentPanel = nullptr;
+    Panel3D* boardPanel = nullptr;
+    QLabel* cornerPicture = nullptr;
+    QLabel* defaultColorHolder = nullptr;
     // The board, the turn and outcome line, the scores, Start and Exit
     std::array<Panel3D*, SquareCount> squarePanels{};
-    Panel3D* statusPanel;
-    Panel3D* scoresPanel;
+    Panel3D* statusPanel = nullptr;
+    Panel3D* scoresPanel = nullptr;
     std::array<QLabel*, 3> scoreNameLabels{}; // X, O, Cat
     std::array<QLabel*, 3> scoreLabels{};
-    Command3D* exitActivityButton;
-    Command3D* startGameButton;
+    Command3D* exitActivityButton = nullptr;
+    Command3D* startGameButton = nullptr;
     // The options: question difficulty, question level, topic dealing
-    Panel3D* difficultyPanel;
-    Frame3D* difficultyFrame;
+    Panel3D* difficultyPanel = nullptr;
+    Frame3D* difficultyFrame = nullptr;
     std::array<OptionButton*, 2> difficultyOptions{};
-    Panel3D* levelPanel;
-    Frame3D* levelFrame;
+    Panel3D* levelPanel = nullptr;
+    Frame3D* levelFrame = nullptr;
     std::array<OptionButton*, 5> levelOptions{};
-    Panel3D* dealingPanel;
-    Frame3D* dealingFrame;
+    Panel3D* dealingPanel = nullptr;
+    Frame3D* dealingFrame = nullptr;
     std::array<OptionButton*, 2> dealingOptions{};
 
     void buildControls();
