@@ -11,10 +11,12 @@
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/LaunchTable.h"
+#include "shell/MenuBuilder.h"
 #include "shell/PanelColorSetting.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/ElasticScaler.h"
+#include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
 
@@ -112,6 +114,10 @@ void ActivityFrame::resizeEvent(QResizeEvent* event)
 {
     FramedWindow::resizeEvent(event);
     m_wallpaper->setGeometry(rect());
+    if (m_frame.restoresLauncherOnResize && !m_restoringLayout) {
+        restoreLauncherLayoutAfterResize();
+        launcherRestoredAfterResize();
+    }
 }
 
 void ActivityFrame::applyBackground()
@@ -263,44 +269,79 @@ void ActivityFrame::placeAfterToolbarRestore()
     }
 }
 
+QMenu* ActivityFrame::addOptionsMenu(const QString& caption)
+{
+    QMenu* menu = MenuBuilder(this).menu(menuBar(), QStringLiteral("mO"), caption);
+    setOptionsMenu(menu);
+    return menu;
+}
+
+QAction* ActivityFrame::addHelpItem(const QString& caption)
+{
+    m_helpItem = MenuBuilder(this).barItem(menuBar(), QStringLiteral("mH"), caption,
+                                           [this] { showActivityHelp(); });
+    return m_helpItem;
+}
+
 void ActivityFrame::setSideButtons(const QList<SideButton>& buttons)
 {
     m_sideButtons = buttons;
     QList<ToolbarButton> toolbarButtons;
-    for (int i = 0; i < buttons.size(); ++i)
-        toolbarButtons.append({i + 1, buttons.at(i).caption, buttons.at(i).icon});
+    for (int i = 0; i < buttons.size(); ++i) {
+        const SideButton& b = buttons.at(i);
+        toolbarButtons.append({i + 1, b.caption, b.icon, b.command});
+    }
     toolbar2()->setButtons(toolbarButtons);
 }
 
-SideButton ActivityFrame::panelColorButton()
+namespace {
+// A standard button: for its command when given one, else running `run`.
+SideButton standardButton(const QString& caption, const QIcon& icon, QAction* command,
+                          std::function<void()> run)
 {
-    return {QStringLiteral("Panel Color"),
-            drawnToolbarIcon(QStringLiteral("\u25a7"), QColor(0x1f4e9e)),
-            [this] { changePanelColor(); }};
+    if (command)
+        return {caption, icon, {}, command};
+    return {caption, icon, std::move(run)};
+}
+} // namespace
+
+SideButton ActivityFrame::panelColorButton(QAction* command)
+{
+    return standardButton(QStringLiteral("Panel Color"),
+                          drawnToolbarIcon(QStringLiteral("\u25a7"), QColor(0x1f4e9e)), command,
+                          [this] { changePanelColor(); });
 }
 
-SideButton ActivityFrame::soundButton()
+SideButton ActivityFrame::soundButton(QAction* command)
 {
-    return {QStringLiteral("Sound"), drawnToolbarIcon(QStringLiteral("\u266a"), QColor(0x616161)),
-            [this] { showSoundSettings(); }};
+    return standardButton(QStringLiteral("Sound"),
+                          drawnToolbarIcon(QStringLiteral("\u266a"), QColor(0x616161)), command,
+                          [this] { showSoundSettings(); });
 }
 
-SideButton ActivityFrame::helpButton()
+SideButton ActivityFrame::helpButton(QAction* command)
 {
-    return {QStringLiteral("Help"), drawnToolbarIcon(QStringLiteral("?"), QColor(0x00838f)),
-            [this] { showActivityHelp(); }};
+    return standardButton(QStringLiteral("Help"),
+                          drawnToolbarIcon(QStringLiteral("?"), QColor(0x00838f)), command,
+                          [this] { showActivityHelp(); });
 }
 
-SideButton ActivityFrame::exitButton()
+SideButton ActivityFrame::exitButton(QAction* command)
 {
-    return {QStringLiteral("Exit"), drawnToolbarIcon(QStringLiteral("\u2715"), QColor(0xb71c1c)),
-            [this] { exitActivity(); }};
+    return standardButton(QStringLiteral("Exit"),
+                          drawnToolbarIcon(QStringLiteral("\u2715"), QColor(0xb71c1c)), command,
+                          [this] { exitActivity(); });
 }
 
 void ActivityFrame::handleSideButton(int index)
 {
-    if (index >= 1 && index <= m_sideButtons.size() && m_sideButtons.at(index - 1).run)
-        m_sideButtons.at(index - 1).run();
+    if (index < 1 || index > m_sideButtons.size())
+        return;
+    const SideButton& button = m_sideButtons.at(index - 1);
+    if (button.run)
+        button.run();
+    else if (button.command)
+        button.command->trigger();
 }
 
 void ActivityFrame::resetLaunchVariables()
@@ -360,6 +401,8 @@ void ActivityFrame::applyPanelColor(QWidget* panel, const QColor& color)
     pal.setColor(QPalette::Window, color);
     panel->setPalette(pal);
     panel->setAutoFillBackground(true);
+    if (auto* panel3D = qobject_cast<Panel3D*>(panel))
+        panel3D->setBackColor(color);
 }
 
 void ActivityFrame::changePanelColor()

@@ -12,8 +12,10 @@
 #include "platform/Colors.h"
 #include "shell/FramedWindow.h"
 
+class QAction;
 class QCloseEvent;
 class QLabel;
+class QMenu;
 class QResizeEvent;
 
 namespace korvel {
@@ -21,11 +23,14 @@ namespace korvel {
 class ElasticScaler;
 
 // One button of the side toolbar: its caption, its picture and what it does. The buttons are
-// numbered 1.. in the order the window lists them.
+// numbered 1.. in the order the window lists them. A button that stands for one of the window's
+// commands (`command`) is enabled exactly while that command is, and a click triggers it; `run`
+// is for a button that stands for none.
 struct SideButton {
     QString caption;
     QIcon icon;
     std::function<void()> run;
+    QAction* command = nullptr;
 };
 
 // The designer names a window gives the frame's own controls: the window itself, the hidden label
@@ -50,6 +55,9 @@ struct FrameParameters {
         false; // "Sound Information" in panel 1 while SoundSettingsDialog is open
     bool keepsActivityMode = true; // ActivityMode saved and restored around SoundSettingsDialog
     QList<QWidget*> coloredPanels; // the panels that take the panel colour
+    // The launcher layout is restored after every resize of the window (the layout may have been
+    // customized meanwhile); a resize that the restore itself brings is let be.
+    bool restoresLauncherOnResize = false;
     // The panel colour's record; record 0 is none. A window whose record changes with its mode
     // overrides colorSlot() instead.
     SettingSlot colorSlot{SettingsFile::GColor1, 0};
@@ -122,13 +130,19 @@ protected:
     void loadFrameStart();
     void loadFrameEnd();
 
+    // The menu bar's Options menu, which is also the window's popup menu.
+    QMenu* addOptionsMenu(const QString& caption = QStringLiteral("&Options"));
+    // The menu bar's Help command (F1 and the Help side button show the same topic).
+    QAction* addHelpItem(const QString& caption = QStringLiteral("&Help"));
+    QAction* helpItem() const { return m_helpItem; }
+
     // The side toolbar: the window's table of buttons.
     void setSideButtons(const QList<SideButton>& buttons);
-    // The buttons most windows show on it.
-    SideButton panelColorButton();
-    SideButton soundButton();
-    SideButton helpButton();
-    SideButton exitButton();
+    // The buttons most windows show on it; given its command, a button stands for that command.
+    SideButton panelColorButton(QAction* command = nullptr);
+    SideButton soundButton(QAction* command = nullptr);
+    SideButton helpButton(QAction* command = nullptr);
+    SideButton exitButton(QAction* command = nullptr);
 
     // The colour record, per mode.
     virtual SettingSlot colorSlot() const { return m_frame.colorSlot; }
@@ -140,10 +154,13 @@ protected:
     // The launcher layout again after a resize. The restore lets queued events run, which may
     // bring another resize; a call from inside it does nothing.
     void restoreLauncherLayoutAfterResize();
+    // Runs after the restore that follows a resize (restoresLauncherOnResize).
+    virtual void launcherRestoredAfterResize() {}
     // The unload: askSavePanelColor when the colour changed, resetActivityState, the launch
     // variables. Runs once, however the window is closed.
     virtual void unload();
-    // How a coloured panel takes a colour (the default sets its palette).
+    // How a coloured panel takes a colour: its palette, and a 3-D panel's own back colour, which
+    // it may hold from before.
     virtual void applyPanelColor(QWidget* panel, const QColor& color);
 
     bool windowKeyDown(QKeyEvent* event) override;
@@ -163,6 +180,7 @@ private:
     bool m_unloaded = false;
     bool m_restoringLayout = false;
     QList<SideButton> m_sideButtons;
+    QAction* m_helpItem = nullptr;
     void showUtility(int index, const QString& status);
 };
 

@@ -164,8 +164,10 @@ void FramedWindow::popupOptionsMenu(Qt::MouseButton button, const QPoint& global
 {
     if (button != Qt::RightButton)
         return;
-    if (QMenu* menu = optionsMenu())
+    if (QMenu* menu = optionsMenu()) {
+        preparePopup();
         menu->popup(globalPos);
+    }
 }
 
 void FramedWindow::addPopupControl(QWidget* control)

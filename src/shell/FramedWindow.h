@@ -39,8 +39,9 @@ public:
     // The program's services and state, for what carries out this window's effects.
     AppContext& context() const { return m_ctx; }
 
-    // The Options menu, popped up by a right click on the window or a popup control.
-    virtual QMenu* optionsMenu() const = 0;
+    // The Options menu, popped up by a right click on the window or a popup control: the one the
+    // window gave setOptionsMenu.
+    virtual QMenu* optionsMenu() const { return m_optionsMenu; }
 
     // Outer geometry in twips.
     double widthTwips() const;
@@ -61,6 +62,10 @@ public:
     void popupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos);
 
 protected:
+    void setOptionsMenu(QMenu* menu) { m_optionsMenu = menu; }
+    // Runs before the Options menu pops up: a window whose popup offers more than its menu bar
+    // does shows those items here.
+    virtual void preparePopup() {}
     // Right-button releases on these controls pop up the Options menu.
     void addPopupControl(QWidget* control);
     // The same for each argument: a control, or a list or array of controls.
@@ -94,6 +99,7 @@ private:
     ButtonToolbar* m_toolbar3;
     StatusBar3* m_statusBar;
     QLabel* m_defaultColorHolder;
+    QMenu* m_optionsMenu = nullptr;
     // By address, each with a guard: a control gone leaves no entry that another could match.
     QHash<const QWidget*, QPointer<QWidget>> m_popupControls;
     QPoint m_lastReleasePos;

@@ -124,7 +124,7 @@ void MainWindow::buildMenus()
 void MainWindow::buildOptionsMenu()
 {
     QMenu* mO = newMenu(QStringLiteral("mO"), QStringLiteral("&Options"));
-    m_mO = mO;
+    setOptionsMenu(mO);
     addItem(mO, QStringLiteral("mOC"), QStringLiteral("&Background Color"),
             [this] { backgroundColorCommand(); });
     buildDisplayMenu(mO);

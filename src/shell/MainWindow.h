@@ -54,7 +54,6 @@ public:
     // Sets the display check marks as opening the Options menu does.
     void updateDisplayChecks();
 
-    QMenu* optionsMenu() const override { return m_mO; }
     QMenu* menu(const QString& name) const;
     bool isMenuVisible(const QString& name) const;
 
@@ -96,7 +95,6 @@ private:
     void refreshMainSize();
 
     bool m_welcomePending = false;
-    QMenu* m_mO = nullptr;
     QHash<QString, QMenu*> m_menus;
     MainWindowActions m_actions;
     bool m_loading = false;

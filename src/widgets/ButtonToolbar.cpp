@@ -37,6 +37,11 @@ void ButtonToolbar::setButtons(const QList<ToolbarButton>& buttons)
         a->setObjectName(objectName() + QStringLiteral("_Button%1").arg(b.index));
         const int index = b.index;
         connect(a, &QAction::triggered, this, [this, index] { emit buttonClicked(index); });
+        if (QAction* command = b.command) {
+            a->setEnabled(command->isEnabled());
+            connect(command, &QAction::changed, a,
+                    [a, command] { a->setEnabled(command->isEnabled()); });
+        }
         m_actions.append(a);
     }
     m_layout = designLayout();

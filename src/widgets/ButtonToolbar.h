@@ -15,6 +15,9 @@ struct ToolbarButton {
     int index; // the button's own number, 1-based; it never changes with the layout
     QString toolTip;
     QIcon icon;
+    // The command the button stands for, when it stands for one: the button is enabled exactly
+    // while the command is. A click still comes as buttonClicked(index).
+    QAction* command = nullptr;
 };
 
 // A toolbar of numbered buttons. The layout (which buttons stand in it, in which order) can be

@@ -11,6 +11,7 @@
 #include "support/FramedTestWindow.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
+#include "widgets/Panel3D.h"
 #include "widgets/StatusBar3.h"
 
 using namespace korvel;
@@ -38,6 +39,36 @@ public:
 
 protected:
     SettingSlot colorSlot() const override { return {SettingsFile::GColor1, 67}; }
+};
+
+// A frame made the way windows are made now: its Options menu and Help item from the frame, side
+// buttons that stand for commands, a coloured 3-D panel holding a colour of its own from before.
+class CommandFrame : public ActivityFrame {
+public:
+    CommandFrame(AppContext& ctx, bool restoresLauncher)
+        : ActivityFrame(ctx, {QStringLiteral("Form98"), {}, {}})
+    {
+        QMenu* options = addOptionsMenu();
+        runCommand = options->addAction(QStringLiteral("&Run"));
+        connect(runCommand, &QAction::triggered, this, [this] { ++runs; });
+        addHelpItem();
+        panel = new Panel3D(centralWidget());
+        panel->setBackColor(Qt::red);
+        m_frame.coloredPanels = {panel};
+        m_frame.helpContextId = 4044;
+        m_frame.restoresLauncherOnResize = restoresLauncher;
+        setSideButtons({{QStringLiteral("Run"), QIcon(), {}, runCommand}, helpButton(helpItem())});
+    }
+    void activate() override {}
+    using ActivityFrame::helpItem;
+
+    QAction* runCommand;
+    Panel3D* panel;
+    int runs = 0;
+    int restoredAfterResize = 0;
+
+protected:
+    void launcherRestoredAfterResize() override { ++restoredAfterResize; }
 };
 
 double panelTop(const FramedTestWindow& w)
@@ -69,6 +100,10 @@ private slots:
     void launcherButtons();
     void soundSettingsKeepsActivityMode();
     void loadErrorClosesAtActivation();
+    void sideButtonsFollowTheirCommands();
+    void panelColorReplacesAHeldBackColor();
+    void launcherLayoutRestoredAfterResize_data();
+    void launcherLayoutRestoredAfterResize();
 };
 
 void ActivityFrameTest::loadCopiesMainWindowGeometry()
@@ -402,6 +437,61 @@ void ActivityFrameTest::loadErrorClosesAtActivation()
     QVERIFY(!w.isVisible());
     QCOMPARE(tc.state().ActivityMode, qint16(0));
     QVERIFY(w.Panel3D1->isHidden());
+}
+
+void ActivityFrameTest::sideButtonsFollowTheirCommands()
+{
+    TestContext tc;
+    CommandFrame w(tc.ctx(), false);
+    QCOMPARE(w.optionsMenu(), w.findChild<QMenu*>(QStringLiteral("mO")));
+    QCOMPARE(w.helpItem(), w.findChild<QAction*>(QStringLiteral("mH")));
+    QVERIFY(w.toolbar2()->isButtonEnabled(1));
+    w.toolbar2()->clickButton(1);
+    QCOMPARE(w.runs, 1);
+    // One enabled state: the button rests exactly while its command does.
+    w.runCommand->setEnabled(false);
+    QVERIFY(!w.toolbar2()->isButtonEnabled(1));
+    w.toolbar2()->clickButton(1);
+    QCOMPARE(w.runs, 1);
+    w.runCommand->setEnabled(true);
+    QVERIFY(w.toolbar2()->isButtonEnabled(1));
+    w.toolbar2()->clickButton(2);
+    w.helpItem()->trigger();
+    QCOMPARE(tc.help.calls, (QList<FakeHelp::Call>{{1, 4044}, {1, 4044}}));
+}
+
+void ActivityFrameTest::panelColorReplacesAHeldBackColor()
+{
+    TestContext tc;
+    CommandFrame w(tc.ctx(), false);
+    w.setPanelColor(Qt::blue);
+    QCOMPARE(w.panel->backColor(), QColor(Qt::blue));
+    QCOMPARE(w.panelColor(), QColor(Qt::blue));
+}
+
+void ActivityFrameTest::launcherLayoutRestoredAfterResize_data()
+{
+    QTest::addColumn<bool>("restores");
+    QTest::newRow("restores") << true;
+    QTest::newRow("leaves it") << false;
+}
+
+void ActivityFrameTest::launcherLayoutRestoredAfterResize()
+{
+    QFETCH(bool, restores);
+    TestContext tc;
+    CommandFrame w(tc.ctx(), restores);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QList<int> design = w.toolbar1()->layoutIndexes();
+    tc.toolbarLayout.values.insert(QStringLiteral("KorvelAct68/User1/Toolbar1"),
+                                   QStringLiteral("1,8,31"));
+    const int before = w.restoredAfterResize;
+    const QSize size = w.size() + QSize(40, 30);
+    w.resize(size);
+    QTRY_COMPARE(w.size(), size);
+    QCOMPARE(w.toolbar1()->layoutIndexes(), (restores ? QList<int>{1, 8, 31} : design));
+    QCOMPARE(w.restoredAfterResize > before, restores);
 }
 
 KORVEL_TEST_CLASS(ActivityFrameTest)

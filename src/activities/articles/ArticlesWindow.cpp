@@ -47,6 +47,7 @@ constexpr int MinBoxFontPoints = 6;
 constexpr int FirstRowClearance = 45;
 constexpr int GridFontPoints = 8;
 constexpr int HallViewRows = 43;
+constexpr int ShowErrorsSideButton = 3;
 
 constexpr auto placeDesign = &setTwipsGeometry;
 
@@ -134,23 +135,6 @@ void ArticlesWindow::buildControls()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-
-    const QString sideTips[] = {QStringLiteral("Display Option"), QStringLiteral("Check"),
-                                QStringLiteral("Show Errors - OFF")};
-    const QString sideMarks[] = {QStringLiteral("\u2630"), QStringLiteral("\u2713"),
-                                 QStringLiteral("!")};
-    const QColor sideColors[] = {QColor(0x1f4e9e), QColor(0x2e7d32), QColor(0xc62828)};
-    const std::function<void()> sideRuns[] = {[this] { showDisplayOptions(); },
-                                              [this] { checkOrContinue(); },
-                                              [this] {
-                                                  m_round.toggleShowErrors();
-                                                  render();
-                                              }};
-    QList<SideButton> side;
-    for (int i = 0; i < 3; ++i)
-        side.append({sideTips[i], drawnToolbarIcon(sideMarks[i], sideColors[i]), sideRuns[i]});
-    side.append({soundButton(), helpButton(), exitButton()});
-    setSideButtons(side);
 
     m_frame.contentPanel = SSPanel1;
     m_frame.colorSlot = records::ArticlesUpperColorSlot;
@@ -445,10 +429,9 @@ void ArticlesWindow::buildViewErrors()
 
 void ArticlesWindow::buildMenus()
 {
-    const MenuBuilder mb(this);
-    mO = mb.menu(menuBar(), "mO", QStringLiteral("&Options"));
-    buildOptionMenuItems(mO);
-    mH = mb.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    buildOptionMenuItems(addOptionsMenu());
+    addHelpItem();
+    buildSideButtons();
 }
 
 void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
@@ -516,6 +499,33 @@ void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
     mOExit = mb.add(menu, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
 }
 
+// Each side button stands for a command and is enabled exactly while it is.
+void ArticlesWindow::buildSideButtons()
+{
+    m_checkOrContinue = new QAction(this);
+    connect(m_checkOrContinue, &QAction::triggered, this, &ArticlesWindow::checkOrContinue);
+    m_toggleShowErrors = new QAction(this);
+    connect(m_toggleShowErrors, &QAction::triggered, this, [this] {
+        m_round.toggleShowErrors();
+        render();
+    });
+    setSideButtons({{QStringLiteral("Display Option"),
+                     drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x1f4e9e)),
+                     {},
+                     mODOpt},
+                    {QStringLiteral("Check"),
+                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
+                     {},
+                     m_checkOrContinue},
+                    {QStringLiteral("Show Errors - OFF"),
+                     drawnToolbarIcon(QStringLiteral("!"), QColor(0xc62828)),
+                     {},
+                     m_toggleShowErrors},
+                    soundButton(mOSO),
+                    helpButton(helpItem()),
+                    exitButton(mOExit)});
+}
+
 void ArticlesWindow::connectControls()
 {
     connect(Command1, &QPushButton::clicked, this, &ArticlesWindow::startArticleRound);
@@ -576,6 +586,7 @@ void ArticlesWindow::load()
     loadPanelColors();
     redockSideToolbars();
     m_loaded = true;
+    m_frame.restoresLauncherOnResize = true;
     render();
 }
 
@@ -597,14 +608,8 @@ void ArticlesWindow::activate()
     shared::pointerNormal(m_ctx);
 }
 
-void ArticlesWindow::resizeEvent(QResizeEvent* event)
+void ArticlesWindow::launcherRestoredAfterResize()
 {
-    ActivityFrame::resizeEvent(event);
-    if (m_restoringLayout || !m_loaded)
-        return;
-    m_restoringLayout = true;
-    restoreLauncherLayout();
-    m_restoringLayout = false;
     if (m_round.startCaption() == StartCaption::Start && isActiveWindow())
         focusStart();
 }
@@ -1540,7 +1545,6 @@ void ArticlesWindow::renderMenus()
     for (std::size_t k = 0; k < mOOpt3Items.size(); ++k)
         mOOpt3Items[k]->setChecked(entryFilterItems()[k].filter == m_round.checkedFilterItem());
     mODOpt->setEnabled(!running);
-    toolbar2()->setButtonEnabled(1, !running);
     mOPLow->setEnabled(twoPanels);
     mOM->menuAction()->setEnabled(!wordEntry && !displayOpen && !m_modeMenuLocked);
     mOMClick->setEnabled(!wordEntry);
@@ -1554,13 +1558,13 @@ void ArticlesWindow::renderMenus()
     mOChk->setVisible(check != CheckCaption::Continue);
     mOChk->setEnabled(check == CheckCaption::Check && m_round.checkEnabled());
     mOCon->setVisible(check == CheckCaption::Continue);
-    toolbar2()->setButtonEnabled(2, check != CheckCaption::Report && m_round.checkEnabled());
+    m_checkOrContinue->setEnabled(check != CheckCaption::Report && m_round.checkEnabled());
     mORep->setEnabled(check == CheckCaption::Report && !displayOpen);
     mORep->setChecked(!Panel3D12->isHidden());
     mOEr->setVisible(option == GameOption::OnePanel);
     mOEr->setChecked(m_round.errorsShown());
-    toolbar2()->setButtonEnabled(3, m_showErrorsButtonEnabled);
-    if (QAction* tip = toolbar2()->action(3))
+    m_toggleShowErrors->setEnabled(m_showErrorsButtonEnabled);
+    if (QAction* tip = toolbar2()->action(ShowErrorsSideButton))
         tip->setToolTip(m_round.showErrorsTip());
     mOT->setEnabled(!running && !displayOpen);
     mOT->setChecked(m_timerOn);

@@ -36,7 +36,6 @@ public:
     ~ArticlesWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
     const ArticleRound& round() const { return m_round; }
     const quiz::RoundReport& report() const { return m_report; }
     const quiz::RoundClock& clock() const { return m_clock; }
@@ -53,7 +52,7 @@ protected:
     bool windowKeyDown(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QWidget* cancelButton() const override;
-    void resizeEvent(QResizeEvent* event) override;
+    void launcherRestoredAfterResize() override;
 
 private:
     // Building
@@ -68,6 +67,7 @@ private:
     void buildViewErrors();
     void buildMenus();
     void buildOptionMenuItems(QMenu* menu);
+    void buildSideButtons();
     void connectControls();
     void load();
 
@@ -153,7 +153,6 @@ private:
     bool m_upperDefault = false;
     bool m_lowerDefault = false;
     bool m_loaded = false;
-    bool m_restoringLayout = false;
 
     // The drag in progress: its source box and the label that follows the pointer.
     bool m_dragging = false;
@@ -222,7 +221,6 @@ private:
     Command3D* Command18 = nullptr;
 
     // Menu commands
-    QMenu* mO = nullptr;
     QMenu* mOOpt = nullptr;
     QAction* mOOpt1 = nullptr;
     QAction* mOOpt2 = nullptr;
@@ -247,7 +245,10 @@ private:
     QAction* mOE = nullptr;
     QAction* mOSO = nullptr;
     QAction* mOExit = nullptr;
-    QAction* mH = nullptr;
+    // What the Check and Show Errors side buttons stand for: the menu shows these commands
+    // under other conditions (Check and Continue apart, Show Errors in One Panel only).
+    QAction* m_checkOrContinue = nullptr;
+    QAction* m_toggleShowErrors = nullptr;
 };
 
 } // namespace korvel::articles

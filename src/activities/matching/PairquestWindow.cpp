@@ -347,14 +347,6 @@ void PairquestWindow::registerPopupControls()
 
 void PairquestWindow::setFrameParameters()
 {
-    setSideButtons({panelColorButton(),
-                    {QStringLiteral("Family Names Entry"),
-                     drawnToolbarIcon(QStringLiteral("\u263a"), QColor(0x2e7d32)),
-                     [this] { openFamilyNamesEntry(); }},
-                    soundButton(),
-                    helpButton(),
-                    exitButton()});
-
     m_frame.contentPanel = SSPanel1;
     m_frame.colorSlot = records::PairquestColorSlot;
     m_frame.startButton = Command2;
@@ -368,6 +360,7 @@ void PairquestWindow::setFrameParameters()
     m_frame.soundStatusText = true;
     m_frame.keepsActivityMode = false;
     m_frame.coloredPanels = {Panel3D1, SSPanel1, Panel3D10, Panel3D18};
+    m_frame.restoresLauncherOnResize = true;
     m_frame.fallbackColor = vbFromColor(paletteColor(3));
     m_frame.colorStatusText = QStringLiteral("Panel Color");
     m_frame.savePrompt = QStringLiteral("Panel Color?");
@@ -389,14 +382,14 @@ void PairquestWindow::buildMenus()
     PairquestActions& a = m_actions;
     // Every letter and digit is a tile's access key, so the menu titles mark none: the menu bar
     // is reached with Alt or F10.
-    mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("Options"));
-    a.panelColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"),
+    QMenu* options = addOptionsMenu(QStringLiteral("Options"));
+    a.panelColor = b.add(options, QStringLiteral("mOC"), QStringLiteral("Panel C&olor"),
                          [this] { changePanelColor(); });
-    mO->addSeparator();
-    a.familyNames = b.add(mO, QStringLiteral("mONames"), QStringLiteral("Family &Names Entry"),
+    options->addSeparator();
+    a.familyNames = b.add(options, QStringLiteral("mONames"), QStringLiteral("Family &Names Entry"),
                           [this] { openFamilyNamesEntry(); });
-    mO->addSeparator();
-    QMenu* exchange = b.sub(mO, QStringLiteral("mOEx"), QStringLiteral("&Exchange Functions"));
+    options->addSeparator();
+    QMenu* exchange = b.sub(options, QStringLiteral("mOEx"), QStringLiteral("&Exchange Functions"));
     a.exchange = exchange->menuAction();
     const QString exCaptions[] = {QStringLiteral("&None"), QStringLiteral("&Sometimes"),
                                   QStringLiteral("&All The Time")};
@@ -404,7 +397,7 @@ void PairquestWindow::buildMenus()
         a.exchanges[std::size_t(k)] = b.add(
             exchange, QString::fromLatin1(kExchangeItems[k]), exCaptions[k],
             [this, k] { Option3D2[std::size_t(k)]->select(); }, true);
-    QMenu* files = b.sub(mO, QStringLiteral("mON"), QStringLiteral("&Files To Use"));
+    QMenu* files = b.sub(options, QStringLiteral("mON"), QStringLiteral("&Files To Use"));
     a.files = files->menuAction();
     a.computerFiles = b.add(
         files, QStringLiteral("mONCom"), QStringLiteral("&Computer Selected"),
@@ -416,15 +409,15 @@ void PairquestWindow::buildMenus()
     a.pictureFiles = b.add(
         files, QStringLiteral("mONPic"), QStringLiteral("&Pictures (Icons)"),
         [this] { Option3D3[2]->select(); }, true);
-    QMenu* players = b.sub(mO, QStringLiteral("mOP"), QStringLiteral("Number Of &Players"));
+    QMenu* players = b.sub(options, QStringLiteral("mOP"), QStringLiteral("Number Of &Players"));
     a.players = players->menuAction();
     for (int k = 0; k < 4; ++k)
         a.playerCounts[std::size_t(k)] = b.add(
             players, QString::fromLatin1(kPlayerItems[k]), QStringLiteral("&%1").arg(k + 1),
             [this, k] { Option3D1[std::size_t(k)]->select(); }, true);
-    mO->addSeparator();
+    options->addSeparator();
     a.report = b.add(
-        mO, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"),
+        options, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"),
         [this] {
             // The mark shows whether the report is on screen; the commands keep it.
             m_actions.report->setChecked(!m_actions.report->isChecked());
@@ -434,16 +427,30 @@ void PairquestWindow::buildMenus()
                 showPairquestReport();
         },
         true);
-    mO->addSeparator();
-    a.start = b.add(mO, QStringLiteral("mOS"), QStringLiteral("&Start"),
+    options->addSeparator();
+    a.start = b.add(options, QStringLiteral("mOS"), QStringLiteral("&Start"),
                     [this] { startPairquestGame(); });
-    mO->addSeparator();
-    a.sound = b.add(mO, QStringLiteral("mOSO"), QStringLiteral("So&und"),
+    options->addSeparator();
+    a.sound = b.add(options, QStringLiteral("mOSO"), QStringLiteral("So&und"),
                     [this] { showSoundSettings(); });
-    mO->addSeparator();
-    b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("Help"),
-              [this] { showActivityHelp(); });
+    options->addSeparator();
+    a.exit = b.add(options, QStringLiteral("mOExit"), QStringLiteral("E&xit"),
+                   [this] { exitActivity(); });
+    addHelpItem(QStringLiteral("Help"));
+    buildSideButtons();
+}
+
+// Each side button stands for a command and is enabled exactly while it is.
+void PairquestWindow::buildSideButtons()
+{
+    setSideButtons({panelColorButton(m_actions.panelColor),
+                    {QStringLiteral("Family Names Entry"),
+                     drawnToolbarIcon(QStringLiteral("\u263a"), QColor(0x2e7d32)),
+                     {},
+                     m_actions.familyNames},
+                    soundButton(m_actions.sound),
+                    helpButton(helpItem()),
+                    exitButton(m_actions.exit)});
 }
 
 // ---- Load, activation, unload ------------------------------------------------------------------
@@ -689,12 +696,6 @@ void PairquestWindow::layoutPairquest()
     shared::pointerNormal(m_ctx);
 }
 
-void PairquestWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityFrame::resizeEvent(event);
-    restoreLauncherLayoutAfterResize();
-}
-
 void PairquestWindow::resetActivityState()
 {
     ActivityFrame::resetActivityState();
@@ -794,8 +795,6 @@ void PairquestWindow::enableSettingsCommands(bool enabled)
 {
     toolbar1()->setButtonEnabled(28, enabled);
     toolbar1()->setButtonEnabled(26, enabled);
-    for (int b = 1; b <= 3; ++b)
-        toolbar2()->setButtonEnabled(b, enabled);
     for (QAction* a : {m_actions.panelColor, m_actions.sound, m_actions.familyNames})
         a->setEnabled(enabled);
 }

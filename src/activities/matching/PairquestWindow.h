@@ -35,6 +35,7 @@ struct PairquestActions {
     QAction* report = nullptr;
     QAction* start = nullptr;
     QAction* sound = nullptr;
+    QAction* exit = nullptr;
 };
 
 // The Pairquest matching game: one to four players uncover two tiles a turn and look for equal
@@ -46,7 +47,6 @@ public:
     ~PairquestWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
     const PairquestGame& game() const { return m_game; }
     int level() const { return m_level; }
 
@@ -67,7 +67,6 @@ protected:
     QWidget* cancelButton() const override;
     void resetActivityState() override;
     bool windowKeyDown(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Controls by their designer names
@@ -110,6 +109,7 @@ private:
     void registerPopupControls();
     void setFrameParameters();
     void buildMenus();
+    void buildSideButtons();
     void initPairquest();
     void layoutPairquest();
     void layoutLevelOneBoard();
@@ -132,7 +132,6 @@ private:
     int m_level = 2;
     bool m_reportOpen = false;
     std::array<QString, 2> m_savedCaptions;
-    QMenu* mO = nullptr;
     PairquestActions m_actions;
 };
 
