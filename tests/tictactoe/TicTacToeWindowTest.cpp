@@ -63,6 +63,7 @@ private slots:
     void rightClickPopsUpOptions();
     void reopeningStartsFromTheDesign();
     void showingRestoresLauncherLayout();
+    void sideButtonsAreMenuCommands();
 };
 
 void TicTacToeWindowTest::launchedFromMainWindow_data()
@@ -399,6 +400,29 @@ void TicTacToeWindowTest::showingRestoresLauncherLayout()
     QCOMPARE(w->toolbar1()->layoutIndexes(), (QList<int>{1, 8, 10, 31}));
     QVERIFY(!w->toolbar1()->isButtonEnabled(8));
     QVERIFY(w->toolbar1()->isButtonEnabled(10));
+}
+
+void TicTacToeWindowTest::sideButtonsAreMenuCommands()
+{
+    TicTacToeFixture f;
+    f.writeBanks();
+    registerActivityWindows(f.tc.ctx().activities);
+    auto w = f.open<KnowledgeTicTacToeWindow>();
+    for (int b = 1; b <= 4; ++b)
+        QVERIFY(w->toolbar2()->isButtonEnabled(b));
+    // Panel Color, Sound, Help and Exit, as their menu items.
+    f.tc.colorDialog.colors.enqueue(QColor(0, 255, 0));
+    f.tc.messageBox.answer(MessageAnswer::No);
+    w->toolbar2()->clickButton(1);
+    QCOMPARE(f.tc.messageBox.shown.last().title, QString("Panel Color"));
+    f.tc.modal.script.enqueue([](QWidget* dialog) { dialog->close(); });
+    w->toolbar2()->clickButton(2);
+    QCOMPARE(f.tc.modal.shownNames, QStringList{"Form2"});
+    w->toolbar2()->clickButton(3);
+    QCOMPARE(f.tc.help.calls.last().contextId, 2008);
+    f.tc.messageBox.answer(MessageAnswer::No);
+    w->toolbar2()->clickButton(4);
+    QVERIFY(!w->isVisible());
 }
 
 KORVEL_TEST_CLASS(TicTacToeWindowTest)

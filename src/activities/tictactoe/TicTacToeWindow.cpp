@@ -276,8 +276,6 @@ void TicTacToeWindow::registerPopupControls()
 
 void TicTacToeWindow::setFrameParameters()
 {
-    setSideButtons({panelColorButton(), soundButton(), helpButton(), exitButton()});
-
     m_frame.contentPanel = contentPanel;
     m_frame.startButton = startGameButton;
     m_frame.cancelButton = exitActivityButton;
@@ -289,6 +287,7 @@ void TicTacToeWindow::setFrameParameters()
     m_frame.servesSoundDialog = true;
     m_frame.soundStatusText = true;
     m_frame.keepsActivityMode = true;
+    m_frame.restoresLauncherOnResize = true;
     m_frame.coloredPanels = {boardPanel, contentPanel};
     m_frame.fallbackColor = 0x808000;
     m_frame.colorStatusText = QStringLiteral("Panel Color");
@@ -311,37 +310,39 @@ void TicTacToeWindow::buildMenus()
 {
     const MenuBuilder b(this);
     TicTacToeActions& a = m_actions;
-    m_optionsMenu = b.menu(menuBar(), "mO", QStringLiteral("&Options"));
+    QMenu* options = addOptionsMenu();
     a.panelColor =
-        b.add(m_optionsMenu, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
+        b.add(options, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
     a.panelColor->setEnabled(false);
-    m_optionsMenu->addSeparator();
-    a.addDifficultyMenu(b, m_optionsMenu, difficultyOptions);
+    options->addSeparator();
+    a.addDifficultyMenu(b, options, difficultyOptions);
     a.multipleChoice->setChecked(true);
-    m_optionsMenu->addSeparator();
-    a.addLevelMenu(b, m_optionsMenu,
+    options->addSeparator();
+    a.addLevelMenu(b, options,
                    {QStringLiteral("&1"), QStringLiteral("&2"), QStringLiteral("&3"),
                     QStringLiteral("&4"), m_variant.computerLevelItem},
                    levelOptions);
     a.levels[0]->setChecked(true);
-    m_optionsMenu->addSeparator();
-    QMenu* topics = b.sub(m_optionsMenu, "mOT", QStringLiteral("Question &Topics"));
+    options->addSeparator();
+    QMenu* topics = b.sub(options, "mOT", QStringLiteral("Question &Topics"));
     a.topicsOnce = b.add(
         topics, "mOTO", QStringLiteral("&Once"), [this] { dealingOptions[0]->select(); }, true);
     a.topicsOnce->setChecked(true);
     a.topicsBetween = b.add(
         topics, "mOTB", QStringLiteral("&Between Players"), [this] { dealingOptions[1]->select(); },
         true);
-    m_optionsMenu->addSeparator();
-    a.start =
-        b.add(m_optionsMenu, "mOS", QStringLiteral("&Start"), [this] { startGameButton->click(); });
-    a.addVerdictItems(b, m_optionsMenu,
-                      [this](int verdict) { play(m_round.giveVerdict(verdict == 0)); });
-    m_optionsMenu->addSeparator();
-    b.add(m_optionsMenu, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
-    m_optionsMenu->addSeparator();
-    b.add(m_optionsMenu, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), "mH", QStringLiteral("&Help"), [this] { showActivityHelp(); });
+    options->addSeparator();
+    a.start = b.add(options, "mOS", QStringLiteral("&Start"), [this] { startGameButton->click(); });
+    a.addVerdictItems(b, options, [this](int verdict) { play(m_round.giveVerdict(verdict == 0)); });
+    options->addSeparator();
+    QAction* sound =
+        b.add(options, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
+    options->addSeparator();
+    QAction* exit = b.add(options, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });
+    addHelpItem();
+    // The side buttons stand for these commands and are enabled exactly while they are.
+    setSideButtons({panelColorButton(a.panelColor), soundButton(sound), helpButton(helpItem()),
+                    exitButton(exit)});
 }
 
 void TicTacToeWindow::load()
@@ -382,17 +383,6 @@ void TicTacToeWindow::activate()
         wallpaper()->show();
     contentPanel->show();
     shared::pointerNormal(m_ctx);
-}
-
-void TicTacToeWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityFrame::resizeEvent(event);
-    // The restore lets queued events run, which may bring another resize.
-    if (m_restoringLayout)
-        return;
-    m_restoringLayout = true;
-    restoreLauncherLayout();
-    m_restoringLayout = false;
 }
 
 void TicTacToeWindow::resetActivityState()

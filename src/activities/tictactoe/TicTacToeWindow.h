@@ -59,7 +59,6 @@ public:
     ~TicTacToeWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_optionsMenu; }
     const TicTacToeVariant& variant() const { return m_variant; }
     const TicTacToeRound& round() const { return m_round; }
 
@@ -74,7 +73,6 @@ protected:
     void resetActivityState() override;
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Carries out a command's effects in order, then shows the Yes/No items as the round has them.
@@ -140,9 +138,7 @@ private:
     TicTacToeVariant m_variant;
     TicTacToeRound m_round;
     quiz::QuestionPanel* m_question = nullptr;
-    QMenu* m_optionsMenu = nullptr;
     TicTacToeActions m_actions;
-    bool m_restoringLayout = false;
 };
 
 } // namespace korvel::tictactoe
