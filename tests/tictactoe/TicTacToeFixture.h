@@ -93,11 +93,11 @@ inline void clickAnswer(tictactoe::TicTacToeWindow& w, int panel)
 // The panel holding the right answer, or one that does not.
 inline int rightPanel(const tictactoe::TicTacToeWindow& w)
 {
-    return w.round().current().CorrectPanel;
+    return w.round().question().current().CorrectPanel;
 }
 inline int wrongPanel(const tictactoe::TicTacToeWindow& w)
 {
-    return (w.round().current().CorrectPanel + 1) % 4;
+    return (w.round().question().current().CorrectPanel + 1) % 4;
 }
 
 // Claims a square with a right (or loses it with a wrong) multiple-choice answer.

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 
 #include "TicTacToeFixture.h"
@@ -60,6 +61,7 @@ private slots:
     void emptyLevelFreesTheSquare();
     void selfGradedLevelWithoutUsableQuestion();
     void exhaustedPoolShowsTheNotice();
+    void failedReloadClosesTheWindow();
     void difficultyChangeBetweenTurns();
     void playsWithTheProgramBanks_data();
     void playsWithTheProgramBanks();
@@ -145,7 +147,7 @@ void TicTacToePlayTest::wholeGame()
     clickSquare(*w, 3);
     const int correct = rightPanel(*w);
     const int chosen = wrongPanel(*w);
-    const QString answer = w->round().current().correctAnswer;
+    const QString answer = w->round().question().current().correctAnswer;
     clickAnswer(*w, chosen);
     QCOMPARE(square(*w, 3), topics.at(3));
     QCOMPARE(squareBack(*w, 3), w->defaultColor());
@@ -226,7 +228,7 @@ void TicTacToePlayTest::refusedClicks()
     f.expectBox();
     clickAnswer(*w, 0);
     QCOMPARE(lastText(), QString("Please Click Topic to Continue"));
-    QCOMPARE(w->round().clicks(), 0);
+    QCOMPARE(w->round().question().clicks(), 0);
 
     clickSquare(*w, 0);
     // Another square while the question is pending.
@@ -269,7 +271,7 @@ void TicTacToePlayTest::computerChoosesTopicAndLevel()
     // its caption.
     f.tc.random.setScript({0.5});
     clickSquare(*w, 8);
-    QCOMPARE(w->game().computerTopic(), 3);
+    QCOMPARE(w->round().computerTopic(), 3);
     QVERIFY(control<Panel3D>(*w, "Panel3D3")->caption().startsWith("T3 1-"));
     QCOMPARE(square(*w, 8), QString("Computer Chooses"));
     clickAnswer(*w, wrongPanel(*w));
@@ -280,18 +282,18 @@ void TicTacToePlayTest::computerChoosesTopicAndLevel()
     QVERIFY(control<OptionButton>(*w, "Option3D1", 4)->isChecked());
     QVERIFY(menuItem(*w, "mOQ2Com")->isChecked());
     QVERIFY(!menuItem(*w, "mOQ210")->isChecked());
-    QCOMPARE(w->round().level(), 5);
+    QCOMPARE(w->round().question().level(), 5);
     f.tc.random.setScript({0.75});
     clickSquare(*w, 0);
-    QCOMPARE(w->game().computerTopic(), 0);
-    QCOMPARE(w->round().level(), 4);
+    QCOMPARE(w->round().computerTopic(), 0);
+    QCOMPARE(w->round().question().level(), 4);
     QVERIFY(control<Panel3D>(*w, "Panel3D3")->caption().startsWith("T1 4-"));
     clickAnswer(*w, wrongPanel(*w));
 
     // Level "2" fixes the level again.
     menuItem(*w, "mOQ220")->trigger();
     QVERIFY(control<OptionButton>(*w, "Option3D1", 1)->isChecked());
-    QVERIFY(!w->round().computerChoosesLevel());
+    QVERIFY(!w->round().question().computerChoosesLevel());
     f.tc.random.setScript({0.75});
     clickSquare(*w, 2);
     QVERIFY(control<Panel3D>(*w, "Panel3D3")->caption().startsWith("T2 2-"));
@@ -370,7 +372,7 @@ void TicTacToePlayTest::selfGraded()
     QVERIFY(control<Command3D>(*w, "Command4", 0)->isHidden());
     // D on the Exit button reveals the answer.
     QTest::keyClick(control<Command3D>(*w, "Command1"), Qt::Key_D);
-    const QString answer = w->round().current().correctAnswer;
+    const QString answer = w->round().question().current().correctAnswer;
     QCOMPARE(control<Panel3D>(*w, "Panel3D7")->caption(),
              QString("The Correct Answer Is:") + CR + answer + CR + "Was Your Answer Correct?");
     QCOMPARE(control<Panel3D>(*w, "Panel3D7")->font().pointSizeF(), revealPoints);
@@ -421,7 +423,7 @@ void TicTacToePlayTest::answerKeys()
     QCOMPARE(w->focusWidget(), static_cast<QWidget*>(control<Command3D>(*w, "Command1")));
     // Other keys do nothing.
     QTest::keyClick(control<Command3D>(*w, "Command1"), Qt::Key_E);
-    QVERIFY(!w->round().answered());
+    QVERIFY(!w->round().question().answered());
     // Shift+letter of the right panel answers as its click.
     const int right = rightPanel(*w);
     QTest::keyClick(control<Command3D>(*w, "Command1"), Qt::Key(Qt::Key_A + right),
@@ -531,7 +533,7 @@ void TicTacToePlayTest::selfGradedLevelWithoutUsableQuestion()
     f.expectBox();
     clickSquare(*w, 0);
     QCOMPARE(f.tc.messageBox.shown.last().text, quiz::noQuestionsText());
-    QVERIFY(!w->game().questionPending());
+    QVERIFY(!w->round().questionPending());
     QCOMPARE(control<Panel3D>(*w, "SSPanel2")->caption(), QString("Player X Select A Topic"));
 }
 
@@ -556,6 +558,26 @@ void TicTacToePlayTest::exhaustedPoolShowsTheNotice()
     QCOMPARE(f.tc.messageBox.titles().size(), 1);
 }
 
+void TicTacToePlayTest::failedReloadClosesTheWindow()
+{
+    TicTacToeFixture f;
+    f.writeBanks();
+    // Level 1 of topic 1: the second question has no choices, so drawing it reads the bank again.
+    f.tc.writeFile("NTSCTXT.Fil", bankBytes({{{"T1 1-1", "*R*W1*W2*W3*"}, {"T1 1-2", ""}},
+                                             generatedSection(2, 1),
+                                             generatedSection(3, 1),
+                                             generatedSection(4, 1)}));
+    auto w = f.open<ScriptureTicTacToeWindow>();
+    f.start(*w);
+    QVERIFY(QFile::remove(f.tc.filePath("NTSCTXT.Fil")));
+    f.tc.random.setScript({0.9});
+    f.expectBox();
+    clickSquare(*w, 0);
+    QCOMPARE(f.tc.messageBox.titles(), QStringList{"Loading Error"});
+    QVERIFY(!w->isVisible());
+    QCOMPARE(f.tc.state().ActivityMode, qint16(0));
+}
+
 void TicTacToePlayTest::difficultyChangeBetweenTurns()
 {
     TicTacToeFixture f;
@@ -567,7 +589,7 @@ void TicTacToePlayTest::difficultyChangeBetweenTurns()
     QCOMPARE(control<Panel3D>(*w, "Panel3D3")->caption(), kNoQuestion);
     QCOMPARE(square(*w, 0), QString("X"));
     QCOMPARE(control<Panel3D>(*w, "SSPanel2")->caption(), QString("Player O Select A Topic"));
-    QVERIFY(!w->round().shown());
+    QVERIFY(!w->round().question().shown());
     control<OptionButton>(*w, "Option3D3", 0)->select();
     QCOMPARE(control<Panel3D>(*w, "Panel3D4", 0)->caption(), QString("Possible"));
     QCOMPARE(control<Panel3D>(*w, "Panel3D4", 3)->caption(), QString("Here"));
@@ -596,19 +618,19 @@ void TicTacToePlayTest::playsWithTheProgramBanks()
     QVERIFY(f.tc.messageBox.shown.isEmpty());
     for (int topic = 1; topic <= 4; ++topic) {
         for (int level = 1; level <= 4; ++level)
-            QVERIFY(w->bank(topic).pool(level).n() > 0);
+            QVERIFY(w->round().bank(topic).pool(level).n() > 0);
     }
     // Every topic square and every level asks a question with four choices, one of them right.
     control<OptionButton>(*w, "Option3D2", 1)->select();
     f.start(*w);
-    for (int level = 0; level < 4 && w->game().inProgress(); ++level) {
+    for (int level = 0; level < 4 && w->round().inProgress(); ++level) {
         control<OptionButton>(*w, "Option3D1", level)->select();
-        for (int i = 0; i < 9 && w->game().inProgress(); ++i) {
-            if (w->game().isClaimed(i))
+        for (int i = 0; i < 9 && w->round().inProgress(); ++i) {
+            if (w->round().isClaimed(i))
                 continue;
             clickSquare(*w, i);
-            QVERIFY(!w->round().current().questionText.isEmpty());
-            QVERIFY(!w->round().current().correctAnswer.isEmpty());
+            QVERIFY(!w->round().question().current().questionText.isEmpty());
+            QVERIFY(!w->round().question().current().correctAnswer.isEmpty());
             clickAnswer(*w, i % 2 ? rightPanel(*w) : wrongPanel(*w));
         }
     }

@@ -63,6 +63,7 @@ private slots:
     void rightClickPopsUpOptions();
     void reopeningStartsFromTheDesign();
     void showingRestoresLauncherLayout();
+    void sideButtonsAreMenuCommands();
 };
 
 void TicTacToeWindowTest::launchedFromMainWindow_data()
@@ -102,7 +103,7 @@ void TicTacToeWindowTest::launchedFromMainWindow()
         QCOMPARE(disabledLauncherButtons(*w), (QList<int>{entry, 26, 27}));
         QCOMPARE(w->statusBar1()->panelText(1), QString("Click Start to begin this activity"));
         QVERIFY(!control<Panel3D>(*w, "SSPanel5")->isHidden());
-        QCOMPARE(w->bank(4).pool(1).n(), 3);
+        QCOMPARE(w->round().bank(4).pool(1).n(), 3);
     };
     f.tc.modal.script.enqueue([&](QWidget* window) {
         check(window);
@@ -281,13 +282,13 @@ void TicTacToeWindowTest::windowsDiffer()
     auto a = f.open<ScriptureTicTacToeWindow>();
     QCOMPARE(menuItem(*a, "mOQ2Com")->text(), QString("&Computer Selected"));
     QCOMPARE(a->objectName(), QString("TicTacFrm"));
-    QCOMPARE(a->bank(3).layout().fileName, QString("BMTXT.Fil"));
-    QCOMPARE(a->bank(1).layout().capacities, (QList<int>{137, 145, 137, 138}));
+    QCOMPARE(a->round().bank(3).layout().fileName, QString("BMTXT.Fil"));
+    QCOMPARE(a->round().bank(1).layout().capacities, (QList<int>{137, 145, 137, 138}));
     a->close();
     auto b = f.open<KnowledgeTicTacToeWindow>();
     QCOMPARE(menuItem(*b, "mOQ2Com")->text(), QString("&Computer Selects"));
-    QCOMPARE(b->bank(3).layout().fileName, QString("HISTXT5.FIL"));
-    QCOMPARE(b->bank(1).layout().capacities, (QList<int>{64, 59, 59, 60}));
+    QCOMPARE(b->round().bank(3).layout().fileName, QString("HISTXT5.FIL"));
+    QCOMPARE(b->round().bank(1).layout().capacities, (QList<int>{64, 59, 59, 60}));
 
     // The menus as designed, and the options they mirror.
     QVERIFY(menuItem(*b, "mOQ1M")->isChecked());
@@ -297,7 +298,7 @@ void TicTacToeWindowTest::windowsDiffer()
     QVERIFY(!menuItem(*b, "mOY")->isVisible());
     menuItem(*b, "mOQ230")->trigger();
     QVERIFY(control<OptionButton>(*b, "Option3D1", 2)->isChecked());
-    QCOMPARE(b->round().level(), 3);
+    QCOMPARE(b->round().question().level(), 3);
     QVERIFY(!menuItem(*b, "mOQ210")->isChecked());
     QVERIFY(menuItem(*b, "mOQ230")->isChecked());
 }
@@ -385,7 +386,7 @@ void TicTacToeWindowTest::reopeningStartsFromTheDesign()
     QVERIFY(control<OptionButton>(*w, "Option3D1", 0)->isChecked());
     QVERIFY(control<OptionButton>(*w, "Option3D2", 0)->isChecked());
     QVERIFY(control<OptionButton>(*w, "Option3D3", 0)->isChecked());
-    QCOMPARE(w->round().level(), 1);
+    QCOMPARE(w->round().question().level(), 1);
     QCOMPARE(control<Panel3D>(*w, "SSPanel2")->caption(), QString());
     QVERIFY(control<Command3D>(*w, "Command2")->isEnabled());
 }
@@ -399,6 +400,29 @@ void TicTacToeWindowTest::showingRestoresLauncherLayout()
     QCOMPARE(w->toolbar1()->layoutIndexes(), (QList<int>{1, 8, 10, 31}));
     QVERIFY(!w->toolbar1()->isButtonEnabled(8));
     QVERIFY(w->toolbar1()->isButtonEnabled(10));
+}
+
+void TicTacToeWindowTest::sideButtonsAreMenuCommands()
+{
+    TicTacToeFixture f;
+    f.writeBanks();
+    registerActivityWindows(f.tc.ctx().activities);
+    auto w = f.open<KnowledgeTicTacToeWindow>();
+    for (int b = 1; b <= 4; ++b)
+        QVERIFY(w->toolbar2()->isButtonEnabled(b));
+    // Panel Color, Sound, Help and Exit, as their menu items.
+    f.tc.colorDialog.colors.enqueue(QColor(0, 255, 0));
+    f.tc.messageBox.answer(MessageAnswer::No);
+    w->toolbar2()->clickButton(1);
+    QCOMPARE(f.tc.messageBox.shown.last().title, QString("Panel Color"));
+    f.tc.modal.script.enqueue([](QWidget* dialog) { dialog->close(); });
+    w->toolbar2()->clickButton(2);
+    QCOMPARE(f.tc.modal.shownNames, QStringList{"Form2"});
+    w->toolbar2()->clickButton(3);
+    QCOMPARE(f.tc.help.calls.last().contextId, 2008);
+    f.tc.messageBox.answer(MessageAnswer::No);
+    w->toolbar2()->clickButton(4);
+    QVERIFY(!w->isVisible());
 }
 
 KORVEL_TEST_CLASS(TicTacToeWindowTest)

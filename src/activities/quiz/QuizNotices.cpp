@@ -5,20 +5,9 @@
 
 namespace korvel::quiz {
 
-QString topicLevelPoolWords(int pointValue)
-{
-    return QStringLiteral("Level ") + QString::number(pointValue).left(1) +
-           QStringLiteral(" questions for this Topic");
-}
-
 void showTopicLevelAllDisplayed(AppContext& ctx, int pointValue)
 {
     shared::showAllDisplayedQuiet(ctx, topicLevelPoolWords(pointValue));
-}
-
-QString noQuestionsText()
-{
-    return QStringLiteral("No questions are available for this level.");
 }
 
 void showNoQuestionsAvailable(AppContext& ctx, bool quiet)
@@ -42,8 +31,7 @@ void showSelectYesNo(AppContext& ctx, bool beep)
 {
     if (beep)
         ctx.services.sound->beep();
-    shared::messageBox(ctx, QStringLiteral("Activity Directions"),
-                       QStringLiteral("Please select Yes or No to Continue"),
+    shared::messageBox(ctx, QStringLiteral("Activity Directions"), selectYesNoText(),
                        MessageIcon::Exclamation);
 }
 

@@ -2,21 +2,19 @@
 
 #include <QString>
 
+#include "activities/quiz/engine/QuizTexts.h"
+
 namespace korvel {
 class AppContext;
 }
 
 namespace korvel::quiz {
 
-// The tic-tac-toe windows' pool words: "Level " + the first digit of the point value +
-// " questions for this Topic".
-QString topicLevelPoolWords(int pointValue);
-// Their notice: the all-displayed box without a beep.
+// The tic-tac-toe windows' notice for an exhausted pool: the all-displayed box without a beep.
 void showTopicLevelAllDisplayed(AppContext& ctx, int pointValue);
 
 // What a window shows when a draw found no question to ask (PickResult EmptyPool or
 // NoUsableEntry): the "Activity Information" box, with a beep unless `quiet`.
-QString noQuestionsText();
 void showNoQuestionsAvailable(AppContext& ctx, bool quiet = false);
 
 // The sound of a judged answer: the correct or the incorrect sound.

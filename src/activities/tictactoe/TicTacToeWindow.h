@@ -3,10 +3,9 @@
 #include <QString>
 #include <array>
 
-#include "TicTacToeGame.h"
 #include "activities/quiz/QuizActions.h"
 #include "activities/quiz/engine/QuestionBank.h"
-#include "activities/quiz/engine/QuizRound.h"
+#include "activities/tictactoe/engine/TicTacToeRound.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -51,7 +50,8 @@ struct TicTacToeActions : quiz::QuizActions {
 
 // The tic-tac-toe quiz window: two players take squares of a board by answering questions of
 // the squares' topics. ScriptureTicTacToeWindow and KnowledgeTicTacToeWindow are this window with
-// their own values. Construction is the load.
+// their own values. Construction is the load. The rules are the round's; the window draws it and
+// carries out what its commands return.
 class TicTacToeWindow : public ActivityFrame {
     Q_OBJECT
 public:
@@ -59,11 +59,8 @@ public:
     ~TicTacToeWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
     const TicTacToeVariant& variant() const { return m_variant; }
-    const TicTacToeGame& game() const { return m_game; }
-    const quiz::QuizRound& round() const { return m_round; }
-    const quiz::QuestionBank& bank(int topic) const { return m_banks[std::size_t(topic - 1)]; }
+    const TicTacToeRound& round() const { return m_round; }
 
     // Designed sizes of the board panel, in twips.
     static constexpr double DesignPanelWidth = 9495;
@@ -72,56 +69,51 @@ public:
 
 protected:
     SettingSlot colorSlot() const override { return m_variant.colorSlot; }
-    // Clears the game and question state; the colour marks stay for the save question.
+    // Clears the question state and the banks; the colour marks stay for the save question.
     void resetActivityState() override;
     void unload() override;
     bool windowKeyDown(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using DrawOutcome = quiz::DrawOutcome;
-
-    // The board
-    void startGame();
-    void chooseSquare(int index);
-    void updateTurnColor();
-
-    // The questions
-    void evaluateTopicChoice(int index);
-    void answerPanelClicked(int index);
-    void revealAnswer();
-    void takeVerdict(int index);
-    void warnClickToContinue();
-    void setDefaultDifficulty();
-    void lockDifficultyFrame();
-    void showAllDisplayedNotice(int points);
+    // Carries out a command's effects in order, then shows the Yes/No items as the round has them.
+    void play(const TicTacToeEffects& effects);
+    void display(const show::GameStarted&);
+    void display(const show::SquareChosen& chosen);
+    void display(const show::QuestionShown&);
+    void display(const show::QuestionWithdrawn&);
+    void display(const show::AnswerJudged& judged);
+    void display(const show::AnswerRevealed&);
+    void display(const show::VerdictTaken&);
+    void display(const show::BoardChanged&);
 
     // Option handlers
     void onLevelChosen(int index);
     void onTopicDealingChosen(int index);
     void onDifficultyChosen(int index);
 
-    // Controls by their designer names
-    Panel3D* SSPanel5;
-    Panel3D* Panel3D1;
-    QLabel* Image2;
-    QLabel* Frame1; // the DefaultColorHolder
-    std::array<Panel3D*, SquareCount> SSPanel1{};
-    Panel3D* SSPanel2;
-    Panel3D* SSPanel3;
-    std::array<QLabel*, 3> Label3{};
-    std::array<QLabel*, 3> Label1{};
-    Command3D* Command1;
-    Command3D* Command2;
-    Panel3D* Panel3D12;
-    Frame3D* Frame3D3;
-    std::array<OptionButton*, 2> Option3D3{};
-    Panel3D* Panel3D13;
-    Frame3D* Frame3D1;
-    std::array<OptionButton*, 5> Option3D1{};
-    Panel3D* SSPanel4;
-    Frame3D* SSFrame1;
-    std::array<OptionButton*, 2> Option3D2{};
+    // The content: the outer panel, the board panel on it and the picture in the corner
+    Panel3D* contentPanel = nullptr;
+    Panel3D* boardPanel = nullptr;
+    QLabel* cornerPicture = nullptr;
+    QLabel* defaultColorHolder = nullptr;
+    // The board, the turn and outcome line, the scores, Start and Exit
+    std::array<Panel3D*, SquareCount> squarePanels{};
+    Panel3D* statusPanel = nullptr;
+    Panel3D* scoresPanel = nullptr;
+    std::array<QLabel*, 3> scoreNameLabels{}; // X, O, Cat
+    std::array<QLabel*, 3> scoreLabels{};
+    Command3D* exitActivityButton = nullptr;
+    Command3D* startGameButton = nullptr;
+    // The options: question difficulty, question level, topic dealing
+    Panel3D* difficultyPanel = nullptr;
+    Frame3D* difficultyFrame = nullptr;
+    std::array<OptionButton*, 2> difficultyOptions{};
+    Panel3D* levelPanel = nullptr;
+    Frame3D* levelFrame = nullptr;
+    std::array<OptionButton*, 5> levelOptions{};
+    Panel3D* dealingPanel = nullptr;
+    Frame3D* dealingFrame = nullptr;
+    std::array<OptionButton*, 2> dealingOptions{};
 
     void buildControls();
     void buildBoard();
@@ -136,23 +128,17 @@ private:
     void load();
     QColor defaultBack() const;
     qreal fontScale() const;
-    void drawSquares();
+    // The squares, with `pendingSquare` (or none, -1) shown as the one being asked.
+    void drawSquares(int pendingSquare);
     void drawStatus();
     void drawScores();
     void enableQuestionOptions(bool enabled);
-    void afterClaimRules();
-    void showQuestion();
-    DrawOutcome drawQuestion();
     QString topicCaption(int topic) const;
 
     TicTacToeVariant m_variant;
-    TicTacToeGame m_game;
-    quiz::QuizRound m_round;
+    TicTacToeRound m_round;
     quiz::QuestionPanel* m_question = nullptr;
-    std::array<quiz::QuestionBank, 4> m_banks;
-    QMenu* mO = nullptr;
     TicTacToeActions m_actions;
-    bool m_restoringLayout = false;
 };
 
 } // namespace korvel::tictactoe
