@@ -664,7 +664,8 @@ void ArticlesWindow::resetArticleGame()
     // The timer's last answer belongs to the game that ends here.
     m_timerAnswer.clear();
     m_timerPromptDue = false;
-    m_lastRow.clear();
+    m_lastRoundClock.clear();
+    m_lastRoundTime.reset();
 }
 
 void ArticlesWindow::setupGameOption()
@@ -887,23 +888,23 @@ void ArticlesWindow::recordRound()
     timing.finished = record.end == RoundEnd::Finished;
     timing.timedOut = record.end == RoundEnd::TimedOut;
     timing.clockText = m_clock.timeText();
-    m_lastRow = {QString::number(record.articleNumber), record.column2, record.column3,
-                 quiz::reportAccuracyText(record.accuracy), quiz::reportTimeText(timing)};
-    m_report.add(m_lastRow);
+    m_report.add({QString::number(record.articleNumber), record.column2, record.column3,
+                  quiz::reportAccuracyText(record.accuracy), quiz::reportTimeText(timing)});
+    const bool timedCountingUp = timing.finished && timing.timerOn && !timing.countingDown;
+    m_lastRoundClock = timedCountingUp ? timing.clockText.trimmed() : QString();
+    m_lastRoundTime = timedCountingUp ? quiz::ClockTime::parse(m_lastRoundClock) : std::nullopt;
     m_clock.clearTimeText();
 }
 
 void ArticlesWindow::enterHallOfFame()
 {
-    if (m_round.option() != GameOption::TwoPanels || m_lastRow.size() < 5)
+    if (m_round.option() != GameOption::TwoPanels || !m_lastRoundTime)
         return;
     const int slot = m_round.lastRecord().hallOfFameSlot;
     const int accuracy = m_round.lastRecord().accuracy;
-    const auto time = quiz::ClockTime::parse(m_lastRow.at(4));
-    if (!time)
-        return;
+    const quiz::ClockTime time = *m_lastRoundTime;
     const std::optional<QString> stored = m_hall.record(m_ctx.folder, slot);
-    if (!admitsRound(parseHallRecord(stored.value_or(QString())), accuracy, *time))
+    if (!admitsRound(parseHallRecord(stored.value_or(QString())), accuracy, time))
         return;
     const auto name = quiz::askHallOfFameName(
         m_ctx, QStringLiteral("You have established yourself as a Hall of Fame Inductee for "
@@ -914,7 +915,7 @@ void ArticlesWindow::enterHallOfFame()
     cleanName.remove(QLatin1Char('#'));
     if (cleanName.trimmed().isEmpty())
         return;
-    const QString text = hallRecordText(cleanName, accuracy, m_lastRow.at(4));
+    const QString text = hallRecordText(cleanName, accuracy, m_lastRoundClock);
     if (!m_hall.enter(m_ctx.folder, slot, text))
         quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::NewEntry);
 }

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "activities/articles/engine/ArticleHallOfFame.h"
 #include "activities/articles/engine/ArticleRound.h"
+#include "activities/quiz/engine/ClockTime.h"
 #include "activities/quiz/engine/RoundClock.h"
 #include "activities/quiz/engine/RoundReport.h"
 #include "shell/ActivityFrame.h"
@@ -139,7 +141,10 @@ private:
     ArticleRound m_round;
     quiz::RoundClock m_clock;
     quiz::RoundReport m_report{ReportRows};
-    QStringList m_lastRow;
+    // The clock of the last recorded round when it finished timed counting up (what a hall of
+    // fame entry holds), as shown and as a time.
+    QString m_lastRoundClock;
+    std::optional<quiz::ClockTime> m_lastRoundTime;
     bool m_timerOn = false;
     bool m_timerPromptDue = false;
     QString m_timerAnswer;
