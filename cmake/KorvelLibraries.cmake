@@ -24,31 +24,31 @@ function(korvel_precompile target kind)
     endif()
 endfunction()
 
-# A static library of the sources of one folder (SOURCES_DIR, by default the current one), with
-# src/ on its include path.
-function(korvel_library name)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR" "DEPENDS" ${ARGN})
+# What both kinds of library below are: a static library of the .cpp and .h files of one folder
+# (SOURCES_DIR, by default the current one), with src/ on its include path, linking LINKS (the
+# kind's own) and then DEPENDS (the caller's).
+function(korvel_folder_library name)
+    cmake_parse_arguments(ARG "" "SOURCES_DIR" "DEPENDS;LINKS" ${ARGN})
     if(NOT ARG_SOURCES_DIR)
         set(ARG_SOURCES_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp ${ARG_SOURCES_DIR}/*.h)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS} ${ARG_DEPENDS})
+endfunction()
+
+# A static library of the sources of one folder (SOURCES_DIR, by default the current one), with
+# src/ on its include path.
+function(korvel_library name)
+    korvel_folder_library(${name} ${ARGN})
     korvel_precompile(${name} widgets)
 endfunction()
 
 # A widget-free library: Qt Core, korvel_files and other widget-free libraries only, enforced by
 # cmake/WidgetFree.cmake. src/files is one; every engine/ folder of an activity is another.
 function(korvel_widget_free_library name)
-    cmake_parse_arguments(ARG "" "SOURCES_DIR" "DEPENDS" ${ARGN})
-    if(NOT ARG_SOURCES_DIR)
-        set(ARG_SOURCES_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    endif()
-    file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp ${ARG_SOURCES_DIR}/*.h)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
+    korvel_folder_library(${name} ${ARGN} LINKS Qt6::Core)
     korvel_widget_free(${name})
     korvel_precompile(${name} core)
 endfunction()
