@@ -3,10 +3,10 @@
 #include <QHash>
 #include <utility>
 
+#include "ContentRecords.h"
 #include "FieldQuoting.h"
 #include "files/FileBounds.h"
 #include "files/KeptReadings.h"
-#include "files/ProgramFolder.h"
 
 namespace korvel::history {
 
@@ -17,18 +17,6 @@ static_assert(bounds::MapRecords >= MaxMapQuestions &&
 namespace {
 
 constexpr int FieldsPerRecord = 4;
-
-QString problemText(int record, const QString& what)
-{
-    return QStringLiteral("record %1: %2").arg(record).arg(what);
-}
-
-const QString& unreadableRecord()
-{
-    static const QString text =
-        QStringLiteral("cannot be read (an unclosed quote or missing fields)");
-    return text;
-}
 
 std::optional<QString> whyNotText(const QString& name, const QString& text, int maxLength,
                                   bool mayBeEmpty)
@@ -59,37 +47,18 @@ std::optional<QString> whyNotPlayable(const QStringList& fields)
     return whyNotText(QStringLiteral("Answer2"), fields.at(3), MaxMapAnswerLength, true);
 }
 
-void checkText(QStringList& problems, int record, const QString& name, const QString& text)
-{
-    if (text.contains(QLatin1Char('"')))
-        problems.append(problemText(record, name + QStringLiteral(" holds a double quote")));
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        problems.append(problemText(record, name + QStringLiteral(" runs over lines")));
-}
-
-MapQuestionsRead failed(int record, const QString& what)
-{
-    MapQuestionsRead result;
-    result.problem = RecordProblem{record, what};
-    return result;
-}
-
 } // namespace
 
 MapQuestionsRead readMapQuestions(const QByteArray& bytes)
 {
+    const PlayableRecords read =
+        readPlayableRecords(bytes, FieldsPerRecord, MaxMapQuestions, whyNotPlayable);
+    if (read.problem)
+        return failedReading<MapQuestionsRead>(read);
     MapQuestionsRead result;
-    TextFieldReader reader(bytes);
-    while (!reader.atEnd() && result.questions.size() < MaxMapQuestions) {
-        const int record = int(result.questions.size()) + 1;
-        const std::optional<QStringList> fields = reader.readRecord(FieldsPerRecord);
-        if (!fields)
-            return failed(record, unreadableRecord());
-        if (const std::optional<QString> why = whyNotPlayable(*fields))
-            return failed(record, *why);
+    for (const QStringList& fields : read.records)
         result.questions.append(
-            {qint16(fields->at(0).trimmed().toInt()), fields->at(1), fields->at(2), fields->at(3)});
-    }
+            {qint16(fields.at(0).trimmed().toInt()), fields.at(1), fields.at(2), fields.at(3)});
     return result;
 }
 
@@ -125,42 +94,33 @@ QStringList mapPlaceNames(int location)
 QStringList checkMapQuestions(const QByteArray& bytes)
 {
     QStringList problems = checkFieldQuoting(bytes);
-    TextFieldReader reader(bytes);
     QList<int> perPlace(MapLocationCount + 1, 0);
     QHash<int, int> placeOf; // record -> its location
-    int records = 0;
-    while (!reader.atEnd()) {
-        const std::optional<QStringList> fields = reader.readRecord(FieldsPerRecord);
-        if (!fields) {
-            problems.append(problemText(records + 1, unreadableRecord()));
-            break;
-        }
-        ++records;
-        if (const std::optional<QString> why = whyNotPlayable(*fields))
-            problems.append(problemText(records, *why));
-        bool isNumber = false;
-        const int location = fields->at(0).trimmed().toInt(&isNumber);
-        if (isNumber && location >= 1 && location <= MapLocationCount) {
-            ++perPlace[location];
-            placeOf.insert(records, location);
-            for (const QString& name : mapPlaceNames(location)) {
-                if (fields->at(1).contains(name, Qt::CaseInsensitive))
-                    problems.append(problemText(records, QStringLiteral("question names its "
-                                                                        "place: ") +
-                                                             name));
+    const int records = checkRecords(
+        problems, bytes, FieldsPerRecord, whyNotPlayable,
+        [&](int record, const QStringList& fields) {
+            bool isNumber = false;
+            const int location = fields.at(0).trimmed().toInt(&isNumber);
+            if (isNumber && location >= 1 && location <= MapLocationCount) {
+                ++perPlace[location];
+                placeOf.insert(record, location);
+                for (const QString& name : mapPlaceNames(location)) {
+                    if (fields.at(1).contains(name, Qt::CaseInsensitive))
+                        problems.append(recordProblemText(
+                            record, QStringLiteral("question names its place: ") + name));
+                }
             }
-        }
-        checkText(problems, records, QStringLiteral("question"), fields->at(1));
-        checkText(problems, records, QStringLiteral("Answer1"), fields->at(2));
-        checkText(problems, records, QStringLiteral("Answer2"), fields->at(3));
-        if (fields->at(3).trimmed().isEmpty())
-            problems.append(problemText(records, QStringLiteral("empty Answer2")));
-    }
+            checkFieldText(problems, record, QStringLiteral("question"), fields.at(1));
+            checkFieldText(problems, record, QStringLiteral("Answer1"), fields.at(2));
+            checkFieldText(problems, record, QStringLiteral("Answer2"), fields.at(3));
+            if (fields.at(3).trimmed().isEmpty())
+                problems.append(recordProblemText(record, QStringLiteral("empty Answer2")));
+        });
     // Their place pictures are fixed: the Sacred Grove near Palmyra, and Nauvoo.
     for (const auto& [record, place] : {std::pair{16, 2}, std::pair{25, 4}, std::pair{27, 4}}) {
         if (record <= records && placeOf.value(record) != place)
-            problems.append(
-                problemText(record, QStringLiteral("its place picture needs place %1").arg(place)));
+            problems.append(recordProblemText(
+                record, QStringLiteral("its place picture needs place %1").arg(place)));
     }
     if (records < PicturedMapQuestions || records > MaxMapQuestions)
         problems.append(QStringLiteral("%1 records, not %2 to %3")
@@ -185,10 +145,8 @@ MapQuestionsRead readMapQuestionsKept(const QByteArray& bytes)
 
 MapQuestionsRead readMapQuestionsFile(const ProgramFolder& folder)
 {
-    const FileRead file = folder.read(QLatin1String(MapQuestionsFileName), FileKind::MapQuestions);
-    if (!file.ok())
-        return failed(0, QStringLiteral("missing or cannot be read"));
-    return readMapQuestionsKept(file.bytes);
+    return readContentFile(folder, MapQuestionsFileName, FileKind::MapQuestions,
+                           readMapQuestionsKept);
 }
 
 } // namespace korvel::history
