@@ -1,6 +1,7 @@
 #include "ScriptureRound.h"
 
 #include "activities/quiz/engine/DrawWithoutRepeat.h"
+#include "activities/quiz/engine/QuizTexts.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
 
@@ -31,8 +32,7 @@ void noQuestions(ScriptureEffects& fx)
 {
     add(fx, effects::Pointer{effects::PointerShape::Normal});
     add(fx, effects::Beep{});
-    add(fx, effects::Notice{QStringLiteral("Activity Information"),
-                            QStringLiteral("No questions are available for this level.")});
+    add(fx, effects::Notice{QStringLiteral("Activity Information"), noQuestionsText()});
 }
 
 void warnNext(ScriptureEffects& fx)
