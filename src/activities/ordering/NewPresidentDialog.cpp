@@ -67,75 +67,75 @@ void NewPresidentDialog::buildControls()
     body->setObjectName(QStringLiteral("body"));
     body->setGeometry(0, barHeight, twipsToPx(DialogWidth), twipsToPx(3900));
 
-    Panel3D5 = new Panel3D(body);
-    Panel3D5->setObjectName(QStringLiteral("Panel3D5"));
-    Panel3D5->setGeometry(twipsRect(105, 105, 5205 + Widen, 3045));
-    Panel3D6 = new Panel3D(Panel3D5);
-    Panel3D6->setObjectName(QStringLiteral("Panel3D6"));
-    Panel3D6->setBevelInner(Bevel::Inset);
-    Panel3D6->setGeometry(twipsRect(105, 195, 5010 + Widen, 2745));
+    framePanel = new Panel3D(body);
+    framePanel->setObjectName(QStringLiteral("Panel3D5"));
+    framePanel->setGeometry(twipsRect(105, 105, 5205 + Widen, 3045));
+    entryPanel = new Panel3D(framePanel);
+    entryPanel->setObjectName(QStringLiteral("Panel3D6"));
+    entryPanel->setBevelInner(Bevel::Inset);
+    entryPanel->setGeometry(twipsRect(105, 195, 5010 + Widen, 2745));
 
     QFont plain = font();
     plain.setBold(false);
     for (int i = 0; i < 5; ++i) {
         const EntryRow& r = Rows[i];
-        auto* label = new QLabel(QString::fromLatin1(r.caption), Panel3D6);
+        auto* label = new QLabel(QString::fromLatin1(r.caption), entryPanel);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setFont(plain);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Right-aligned up to the box, so a wider font never runs into it.
         label->setGeometry(twipsRect(30, r.labelTop, r.boxLeft + Widen - 120, r.labelHeight));
-        Label1[std::size_t(i)] = label;
-        auto* box = new QLineEdit(Panel3D6);
+        entryLabels[std::size_t(i)] = label;
+        auto* box = new QLineEdit(entryPanel);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setMaxLength(NewPresidentFieldLength);
         box->setGeometry(twipsRect(r.boxLeft + Widen, r.boxTop, r.boxWidth, 300));
         box->installEventFilter(this);
-        Text1[std::size_t(i)] = box;
+        entryBoxes[std::size_t(i)] = box;
     }
 
-    Command1 = new Command3D(QStringLiteral("&Save and Exit"), body);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(360 + Widen / 2, 3300, 1500, 465));
-    Command1->setDefault(true);
-    Command1->installEventFilter(this);
-    Command3 = new Command3D(QStringLiteral("&Delete"), body);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(twipsRect(1990 + Widen / 2, 3300, 1425, 465));
-    Command3->setAutoDefault(false);
-    Command2 = new Command3D(QStringLiteral("E&xit"), body);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsRect(3560 + Widen / 2, 3300, 1500, 465));
-    Command2->setAutoDefault(false);
-    for (QWidget* w : {static_cast<QWidget*>(Panel3D5), static_cast<QWidget*>(Panel3D6),
-                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
+    saveButton = new Command3D(QStringLiteral("&Save and Exit"), body);
+    saveButton->setObjectName(QStringLiteral("Command1"));
+    saveButton->setGeometry(twipsRect(360 + Widen / 2, 3300, 1500, 465));
+    saveButton->setDefault(true);
+    saveButton->installEventFilter(this);
+    deleteButton = new Command3D(QStringLiteral("&Delete"), body);
+    deleteButton->setObjectName(QStringLiteral("Command3"));
+    deleteButton->setGeometry(twipsRect(1990 + Widen / 2, 3300, 1425, 465));
+    deleteButton->setAutoDefault(false);
+    exitButton = new Command3D(QStringLiteral("E&xit"), body);
+    exitButton->setObjectName(QStringLiteral("Command2"));
+    exitButton->setGeometry(twipsRect(3560 + Widen / 2, 3300, 1500, 465));
+    exitButton->setAutoDefault(false);
+    for (QWidget* w : {static_cast<QWidget*>(framePanel), static_cast<QWidget*>(entryPanel),
+                       static_cast<QWidget*>(exitButton), static_cast<QWidget*>(deleteButton)})
         w->installEventFilter(this);
 
-    setTabOrder(Command1, Command3);
-    setTabOrder(Command3, Command2);
-    setTabOrder(Command2, Text1[0]);
+    setTabOrder(saveButton, deleteButton);
+    setTabOrder(deleteButton, exitButton);
+    setTabOrder(exitButton, entryBoxes[0]);
     for (int i = 0; i < 4; ++i)
-        setTabOrder(Text1[std::size_t(i)], Text1[std::size_t(i + 1)]);
+        setTabOrder(entryBoxes[std::size_t(i)], entryBoxes[std::size_t(i + 1)]);
 
     setFixedSize(twipsToPx(DialogWidth), barHeight + twipsToPx(3900));
 
-    connect(Command1, &QPushButton::clicked, this, &NewPresidentDialog::saveNewPresident);
-    connect(Command3, &QPushButton::clicked, this, &NewPresidentDialog::deleteNewPresident);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, &NewPresidentDialog::saveNewPresident);
+    connect(deleteButton, &QPushButton::clicked, this, &NewPresidentDialog::deleteNewPresident);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int NewPresidentDialog::buildMenus()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    mO = m_menuBar->addMenu(QStringLiteral("&Options"));
-    mO->setObjectName(QStringLiteral("mO"));
-    QAction* mOS = mO->addAction(QStringLiteral("&Save and Exit"));
+    optionsMenu = m_menuBar->addMenu(QStringLiteral("&Options"));
+    optionsMenu->setObjectName(QStringLiteral("mO"));
+    QAction* mOS = optionsMenu->addAction(QStringLiteral("&Save and Exit"));
     mOS->setObjectName(QStringLiteral("mOS"));
-    QAction* mOD = mO->addAction(QStringLiteral("&Delete"));
+    QAction* mOD = optionsMenu->addAction(QStringLiteral("&Delete"));
     mOD->setObjectName(QStringLiteral("mOD"));
-    mO->addSeparator();
-    QAction* mOE = mO->addAction(QStringLiteral("E&xit"));
+    optionsMenu->addSeparator();
+    QAction* mOE = optionsMenu->addAction(QStringLiteral("E&xit"));
     mOE->setObjectName(QStringLiteral("mOE"));
     QAction* mH = m_menuBar->addAction(QStringLiteral("&Help"));
     mH->setObjectName(QStringLiteral("mH"));
@@ -155,47 +155,47 @@ void NewPresidentDialog::loadNewPresident()
     const NewPresidentFields f = newPresidentFieldsFromRecord(read.record);
     const QString values[5] = {f.name, f.month, f.day, f.year, f.age};
     for (int i = 0; i < 5; ++i)
-        Text1[std::size_t(i)]->setText(values[i].left(NewPresidentFieldLength));
-    Panel3D5->setBackColor(palette().color(QPalette::Window));
-    Panel3D6->setBackColor(palette().color(QPalette::Window));
+        entryBoxes[std::size_t(i)]->setText(values[i].left(NewPresidentFieldLength));
+    framePanel->setBackColor(palette().color(QPalette::Window));
+    entryPanel->setBackColor(palette().color(QPalette::Window));
     highlightEntryField(NoHighlight);
 }
 
 void NewPresidentDialog::activate()
 {
     centerOverMainWindow(m_ctx, this, DialogWidth, DesignHeight, CentreOffset);
-    Command1->setFocus();
+    saveButton->setFocus();
     shared::pointerNormal(m_ctx);
 }
 
 NewPresidentFields NewPresidentDialog::fields() const
 {
-    return {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text(),
-            Text1[4]->text()};
+    return {entryBoxes[0]->text(), entryBoxes[1]->text(), entryBoxes[2]->text(),
+            entryBoxes[3]->text(), entryBoxes[4]->text()};
 }
 
 void NewPresidentDialog::highlightEntryField(int index)
 {
     m_highlighted =
-        markEntryField(QList<QLabel*>(Label1.begin(), Label1.end()),
-                       QList<QLineEdit*>(Text1.begin(), Text1.end()), index, NoHighlight);
+        markEntryField(QList<QLabel*>(entryLabels.begin(), entryLabels.end()),
+                       QList<QLineEdit*>(entryBoxes.begin(), entryBoxes.end()), index, NoHighlight);
 }
 
 void NewPresidentDialog::focusHighlighted(QWidget* fallback)
 {
     if (m_highlighted != NoHighlight)
-        Text1[std::size_t(m_highlighted)]->setFocus();
+        entryBoxes[std::size_t(m_highlighted)]->setFocus();
     else
         fallback->setFocus();
 }
 
 void NewPresidentDialog::saveNewPresident()
 {
-    if (Text1[0]->text().isEmpty()) {
+    if (entryBoxes[0]->text().isEmpty()) {
         refuseEmptyEntry(m_ctx,
                          QStringLiteral("Name Must be Entered") + CR +
                              QStringLiteral("in Order to Save."),
-                         Text1[0]);
+                         entryBoxes[0]);
         highlightEntryField(0);
         return;
     }
@@ -212,8 +212,8 @@ void NewPresidentDialog::saveNewPresident()
 
 void NewPresidentDialog::deleteNewPresident()
 {
-    if (Text1[0]->text().isEmpty()) {
-        focusHighlighted(Command3);
+    if (entryBoxes[0]->text().isEmpty()) {
+        focusHighlighted(deleteButton);
         return;
     }
     m_ctx.services.sound->beep();
@@ -225,7 +225,7 @@ void NewPresidentDialog::deleteNewPresident()
                            MessageIcon::Exclamation, MessageButtons::YesNo, 1);
     if (answer == MessageAnswer::Yes) {
         if (writeNewPresidentFile(m_ctx.folder, NewPresidentRecord{})) {
-            for (QLineEdit* box : Text1)
+            for (QLineEdit* box : entryBoxes)
                 box->clear();
             highlightEntryField(NoHighlight);
         } else {
@@ -236,7 +236,7 @@ void NewPresidentDialog::deleteNewPresident()
                                MessageIcon::Critical);
         }
     }
-    focusHighlighted(Command2);
+    focusHighlighted(exitButton);
 }
 
 void NewPresidentDialog::showEntryHelp()
@@ -244,7 +244,7 @@ void NewPresidentDialog::showEntryHelp()
     shared::pointerBusy(m_ctx);
     shared::pointerNormal(m_ctx);
     m_ctx.services.help->showTopic(HelpContextId);
-    focusHighlighted(Command1);
+    focusHighlighted(saveButton);
 }
 
 void NewPresidentDialog::done(int result)
@@ -265,16 +265,17 @@ void NewPresidentDialog::keyPressEvent(QKeyEvent* event)
 bool NewPresidentDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == Command1)
+        if (watched == saveButton)
             highlightEntryField(NoHighlight);
         for (int i = 0; i < 5; ++i)
-            if (watched == Text1[std::size_t(i)])
+            if (watched == entryBoxes[std::size_t(i)])
                 highlightEntryField(i);
     } else if (event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         showEntryHelp();
         return true;
-    } else if (qobject_cast<QLineEdit*>(watched) == nullptr && popupOnRightRelease(mO, event)) {
+    } else if (qobject_cast<QLineEdit*>(watched) == nullptr &&
+               popupOnRightRelease(optionsMenu, event)) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -282,7 +283,7 @@ bool NewPresidentDialog::eventFilter(QObject* watched, QEvent* event)
 
 void NewPresidentDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!popupOnRightRelease(mO, event))
+    if (!popupOnRightRelease(optionsMenu, event))
         QDialog::mouseReleaseEvent(event);
 }
 

@@ -55,14 +55,14 @@ private:
 
     AppContext& m_ctx;
     QMenuBar* m_menuBar = nullptr;
-    QMenu* mO = nullptr;
-    Panel3D* Panel3D5 = nullptr;
-    Panel3D* Panel3D6 = nullptr;
-    std::array<QLabel*, 5> Label1{};
-    std::array<QLineEdit*, 5> Text1{};
-    Command3D* Command1 = nullptr;
-    Command3D* Command2 = nullptr;
-    Command3D* Command3 = nullptr;
+    QMenu* optionsMenu = nullptr;
+    Panel3D* framePanel = nullptr;
+    Panel3D* entryPanel = nullptr;
+    std::array<QLabel*, 5> entryLabels{};
+    std::array<QLineEdit*, 5> entryBoxes{};
+    Command3D* saveButton = nullptr;
+    Command3D* exitButton = nullptr;
+    Command3D* deleteButton = nullptr;
     int m_highlighted = NoHighlight;
 };
 
