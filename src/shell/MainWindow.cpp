@@ -58,6 +58,8 @@ private:
 const QString kMainCaption = QStringLiteral("Korvel Activities For Windows");
 const QStringList kLaunchMenus{QStringLiteral("mA"), QStringLiteral("mCH"), QStringLiteral("mT"),
                                QStringLiteral("mS"), QStringLiteral("mU"),  QStringLiteral("mH")};
+// The side buttons of the main-menu state: Remove Side Toolbars, Web Site, Help and Exit.
+constexpr int kMainMenuSideButtons[] = {5, 6, 7, 8};
 
 QString withoutTrailingBlanks(QString text)
 {
@@ -125,8 +127,9 @@ void MainWindow::buildOptionsMenu()
 {
     QMenu* mO = newMenu(QStringLiteral("mO"), QStringLiteral("&Options"));
     setOptionsMenu(mO);
-    addItem(mO, QStringLiteral("mOC"), QStringLiteral("&Background Color"),
-            [this] { backgroundColorCommand(); });
+    m_actions.backgroundColor =
+        addItem(mO, QStringLiteral("mOC"), QStringLiteral("&Background Color"),
+                [this] { backgroundColorCommand(); });
     buildDisplayMenu(mO);
     mO->addSeparator();
     MainWindowActions& a = m_actions;
@@ -203,23 +206,28 @@ void MainWindow::buildLaunchMenus()
 void MainWindow::buildHelpMenu()
 {
     QMenu* mH = newMenu(QStringLiteral("mH"), QStringLiteral("&Help"));
-    addItem(mH, QStringLiteral("mHCont"), QStringLiteral("Program Contents"),
-            [this] { programContents(); });
+    m_actions.contents = addItem(mH, QStringLiteral("mHCont"), QStringLiteral("Program Contents"),
+                                 [this] { programContents(); });
     addItem(mH, QStringLiteral("mHPO"), QStringLiteral("Program Overview"),
             [this] { programOverview(); });
     mH->addSeparator();
     addItem(mH, QStringLiteral("mHKorvel"), QStringLiteral("&About Korvel Activities..."),
             [this] { showAboutBox(); });
     mH->addSeparator();
-    addItem(mH, QStringLiteral("mHWeb"), QStringLiteral("&Visit ") + m_ctx.config.webSiteName,
-            [this] { openWebSite(); });
+    m_actions.webSite =
+        addItem(mH, QStringLiteral("mHWeb"), QStringLiteral("&Visit ") + m_ctx.config.webSiteName,
+                [this] { openWebSite(); });
 }
 
+// Buttons 1, 6 and 7 stand for the menu commands Background Color, Visit (the web site) and
+// Program Contents: each is enabled exactly while its command is, and a click runs it. The others
+// choose between commands or do more than one.
 void MainWindow::buildSideToolbar()
 {
     const QColor grey(0x5a6f80);
     toolbar2()->setButtons({
-        {1, QStringLiteral("Background Color"), drawnToolbarIcon(QStringLiteral("\u25a7"), grey)},
+        {1, QStringLiteral("Background Color"), drawnToolbarIcon(QStringLiteral("\u25a7"), grey),
+         m_actions.backgroundColor},
         {2, QStringLiteral("Program Resize"), drawnToolbarIcon(QStringLiteral("\u21f2"), grey)},
         {3, QStringLiteral("Customize Top Toolbar"),
          drawnToolbarIcon(QStringLiteral("\u2630"), grey)},
@@ -227,10 +235,36 @@ void MainWindow::buildSideToolbar()
          drawnToolbarIcon(QStringLiteral("\u21c5"), grey)},
         {5, QStringLiteral("Remove Side Toolbars"),
          drawnToolbarIcon(QStringLiteral("\u21d4"), grey)},
-        {6, QStringLiteral("Web Site"), drawnToolbarIcon(QStringLiteral("www"), QColor(0x00838f))},
-        {7, QStringLiteral("Help"), drawnToolbarIcon(QStringLiteral("?"), QColor(0x00838f))},
+        {6, QStringLiteral("Web Site"), drawnToolbarIcon(QStringLiteral("www"), QColor(0x00838f)),
+         m_actions.webSite},
+        {7, QStringLiteral("Help"), drawnToolbarIcon(QStringLiteral("?"), QColor(0x00838f)),
+         m_actions.contents},
         {8, QStringLiteral("Exit"), drawnToolbarIcon(QStringLiteral("\u2715"), QColor(0xb71c1c))},
     });
+}
+
+QAction* MainWindow::sideCommand(int index) const
+{
+    for (const ToolbarButton& button : toolbar2()->buttons()) {
+        if (button.index == index)
+            return button.command;
+    }
+    return nullptr;
+}
+
+void MainWindow::showMainMenuSideButtons(bool shown)
+{
+    for (int b : kMainMenuSideButtons)
+        toolbar2()->setButtonVisible(b, shown);
+}
+
+void MainWindow::enableMainMenuSideButtons()
+{
+    // A button that stands for a command keeps its command's state.
+    for (int b : kMainMenuSideButtons) {
+        if (!sideCommand(b))
+            toolbar2()->setButtonEnabled(b, true);
+    }
 }
 
 QMenu* MainWindow::menu(const QString& name) const
@@ -410,8 +444,7 @@ void MainWindow::mainMenuState()
         menu(name)->menuAction()->setVisible(true);
     shared::runEvents();
     restoreLauncherLayout();
-    for (int b = 5; b <= 8; ++b)
-        toolbar2()->setButtonVisible(b, true);
+    showMainMenuSideButtons(true);
     shared::runEvents();
     refreshMainSize();
     if (s.BackgroundSetting.isInteger())
@@ -437,8 +470,7 @@ void MainWindow::mainMenuState()
     m_ctx.folder.makeCurrent();
     setFocus();
     applyTopToolbarState();
-    for (int b = 5; b <= 8; ++b)
-        toolbar2()->setButtonEnabled(b, true);
+    enableMainMenuSideButtons();
     shared::runEvents();
     shared::pointerNormal(m_ctx);
 }
@@ -447,8 +479,7 @@ void MainWindow::launchingState(int index)
 {
     setWindowTitle(QString());
     statusBar1()->setPanelText(1, QStringLiteral("Loading"));
-    for (int b = 5; b <= 8; ++b)
-        toolbar2()->setButtonVisible(b, false);
+    showMainMenuSideButtons(false);
     shared::runEvents();
     shared::runEvents();
     for (const QString& name : kLaunchMenus)
@@ -514,10 +545,11 @@ void MainWindow::handleLauncherButton(int index)
 
 void MainWindow::handleSideButton(int index)
 {
+    if (QAction* command = sideCommand(index)) {
+        command->trigger();
+        return;
+    }
     switch (index) {
-    case 1:
-        backgroundColorCommand();
-        break;
     case 2:
         if (m_actions.fullScreen->isChecked())
             smallerScreenDisplay();
@@ -541,12 +573,6 @@ void MainWindow::handleSideButton(int index)
         break;
     case 5:
         removeSideToolbars();
-        break;
-    case 6:
-        openWebSite();
-        break;
-    case 7:
-        programContents();
         break;
     case 8:
         statusBar1()->setPanelText(1, QString());

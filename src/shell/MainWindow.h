@@ -12,12 +12,15 @@ namespace korvel {
 
 // The main window's commands that change with the display and the toolbars.
 struct MainWindowActions {
+    QAction* backgroundColor = nullptr;
     QAction* fullScreen = nullptr;
     QAction* smallerScreen = nullptr;
     QAction* customizeTop = nullptr;
     QAction* removeTop = nullptr;
     QAction* restoreTop = nullptr;
     QAction* restoreSide = nullptr;
+    QAction* contents = nullptr;
+    QAction* webSite = nullptr;
 };
 
 // The main window: the program's start-up, its main-menu and launching states, its own options
@@ -77,6 +80,12 @@ private:
     void buildLaunchMenus();
     void buildHelpMenu();
     void buildSideToolbar();
+    // The menu command side button `index` stands for, if any.
+    QAction* sideCommand(int index) const;
+    // Side buttons 5 to 8 belong to the main-menu state: hidden while an entry launches, shown
+    // and enabled again in the main menu.
+    void showMainMenuSideButtons(bool shown);
+    void enableMainMenuSideButtons();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      std::function<void()> handler);
     void checkDisplaySize();

@@ -56,6 +56,7 @@ private slots:
     void entryWithoutWindowReturnsToMainMenu();
     void chainOfLaunchesRunsAsALoop();
     void loadErrorWindowReturnsToMainMenu();
+    void mainMenuSideButtonsHiddenWhileLaunching();
 };
 
 void LauncherTest::eachEntryLaunches_data()
@@ -236,6 +237,42 @@ void LauncherTest::loadErrorWindowReturnsToMainMenu()
     QCOMPARE(tc.messageBox.titles(), QStringList{"Loading Error"});
     QCOMPARE(tc.state().ActivityMode, qint16(0));
     QCOMPARE(main->windowTitle(), QString("Korvel Activities For Windows"));
+}
+
+// Side buttons 5 to 8 are hidden while a launch from an activity window's toolbar runs, and shown
+// and enabled again in the main menu; buttons 1 to 4 stay.
+void LauncherTest::mainMenuSideButtonsHiddenWhileLaunching()
+{
+    TestContext tc;
+    auto main = start(tc);
+    auto shownSideButtons = [&] {
+        QList<int> shown;
+        for (int b = 1; b <= 8; ++b) {
+            if (main->toolbar2()->action(b)->isVisible())
+                shown.append(b);
+        }
+        return shown;
+    };
+    const auto factory = [](AppContext& ctx) -> std::unique_ptr<QWidget> {
+        return std::make_unique<FramedTestWindow>(ctx);
+    };
+    tc.ctx().activities.registerEntry(5, factory);
+    tc.ctx().activities.registerEntry(19, factory);
+    QList<QList<int>> duringWindows;
+    tc.modal.script.enqueue([&](QWidget* w) {
+        duringWindows.append(shownSideButtons());
+        static_cast<FramedTestWindow*>(w)->toolbar1()->clickButton(19);
+    });
+    tc.modal.script.enqueue([&](QWidget* w) {
+        duringWindows.append(shownSideButtons());
+        static_cast<FramedTestWindow*>(w)->Command1->click();
+    });
+    main->toolbar1()->clickButton(5);
+    const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8};
+    QCOMPARE(duringWindows, (QList<QList<int>>{all, {1, 2, 3, 4}}));
+    QCOMPARE(shownSideButtons(), all);
+    for (int b : all)
+        QVERIFY2(main->toolbar2()->isButtonEnabled(b), qPrintable(QString::number(b)));
 }
 
 KORVEL_TEST_CLASS(LauncherTest)

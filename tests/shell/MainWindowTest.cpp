@@ -87,6 +87,7 @@ private slots:
     void pendingValuesThatReturnToMainMenu_data();
     void pendingValuesThatReturnToMainMenu();
     void menusInOrder();
+    void sideButtonsFollowTheirMenuCommands();
     void sideToolbarsRedockedAtTheirSides_data();
     void sideToolbarsRedockedAtTheirSides();
 };
@@ -530,6 +531,31 @@ void MainWindowTest::sideToolbarsRedockedAtTheirSides()
         QVERIFY(w->toolbar2()->geometry().top() >= w->toolbar1()->geometry().bottom());
         QVERIFY(w->toolbar3()->geometry().top() >= w->toolbar1()->geometry().bottom());
     }
+}
+
+// Side buttons 1, 6 and 7 stand for Background Color, Visit and Program Contents: enabled exactly
+// while the menu item is, even when the main-menu state enables its buttons, and a click runs it.
+void MainWindowTest::sideButtonsFollowTheirMenuCommands()
+{
+    TestContext tc;
+    auto w = start(tc);
+    const std::pair<int, QString> commands[] = {{1, "mOC"}, {6, "mHWeb"}, {7, "mHCont"}};
+    for (const auto& [button, item] : commands) {
+        QVERIFY(w->toolbar2()->isButtonEnabled(button));
+        menuItem(*w, item)->setEnabled(false);
+        QVERIFY(!w->toolbar2()->isButtonEnabled(button));
+        w->activate();
+        QVERIFY(!w->toolbar2()->isButtonEnabled(button));
+        menuItem(*w, item)->setEnabled(true);
+        QVERIFY(w->toolbar2()->isButtonEnabled(button));
+    }
+    w->toolbar2()->clickButton(6);
+    QCOMPARE(tc.webPage.opened.size(), 1);
+    w->toolbar2()->clickButton(7);
+    QCOMPARE(tc.help.calls, (QList<FakeHelp::Call>{{11, 0}}));
+    tc.messageBox.answer(MessageAnswer::Cancel);
+    w->toolbar2()->clickButton(1);
+    QCOMPARE(tc.messageBox.titles(), QStringList{"Background Color"});
 }
 
 KORVEL_TEST_CLASS(MainWindowTest)

@@ -264,6 +264,45 @@ private slots:
         QVERIFY(!item->isChecked());
     }
 
+    // Copy and Print on the side toolbar are enabled exactly while Edit > Copy and Options > Print
+    // are, and a click runs the command; Search there marks the menu item as the item itself does.
+    void sideButtonsFollowTheirCommands()
+    {
+        ThoughtsFixture f;
+        f.tc.writeFile(QStringLiteral("Thought1.Fil"), "\"One\"\r\n\"Two\"\r\n");
+        auto w = f.open(0);
+        ButtonToolbar* side = w->toolbar2();
+        QAction* copy = menuItem(*w, QStringLiteral("mOCop"));
+        QAction* print = menuItem(*w, QStringLiteral("mOP"));
+        auto agree = [&](bool enabled) {
+            QCOMPARE(copy->isEnabled(), enabled);
+            QCOMPARE(print->isEnabled(), enabled);
+            QCOMPARE(side->isButtonEnabled(4), enabled);
+            QCOMPARE(side->isButtonEnabled(5), enabled);
+        };
+        agree(false);
+        side->clickButton(4);
+        QCOMPARE(f.tc.clipboard.clears, 0);
+
+        control<Command3D>(*w, "Command1")->click();
+        agree(true);
+        side->clickButton(3); // the search box: nothing found yet, nothing to copy
+        QVERIFY(!control<Panel3D>(*w, "Panel3D3_4")->isHidden());
+        QVERIFY(menuItem(*w, QStringLiteral("mOSr"))->isChecked());
+        agree(false);
+        side->clickButton(3);
+        QVERIFY(control<Panel3D>(*w, "Panel3D3_4")->isHidden());
+        QVERIFY(!menuItem(*w, QStringLiteral("mOSr"))->isChecked());
+
+        control<Command3D>(*w, "Command1")->click();
+        agree(true);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        side->clickButton(4);
+        QCOMPARE(f.tc.clipboard.clears, 1);
+        side->clickButton(5);
+        QVERIFY(!control<Panel3D>(*w, "SSPanel80")->isHidden());
+    }
+
     void copyPutsTheThoughtOnTheClipboard()
     {
         ThoughtsFixture f;

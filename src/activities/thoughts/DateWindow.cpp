@@ -129,6 +129,7 @@ DateWindow::DateWindow(AppContext& ctx, QWidget* parent)
     setWindowTitle(kCaption);
     buildControls();
     buildMenus();
+    buildSideButtons();
     wireSelection();
     load();
 }
@@ -216,13 +217,6 @@ void DateWindow::buildResultAndButtons()
 
 void DateWindow::setFrameParameters()
 {
-    setSideButtons(
-        {panelColorButton(),
-         {QStringLiteral("Print"), drawnToolbarIcon(QStringLiteral("P"), QColor(0x37474f)),
-          [this] { printDate(); }},
-         helpButton(),
-         exitButton()});
-
     m_frame.contentPanel = datePanel;
     m_frame.colorSlot = records::DateFunctionColorSlot;
     m_frame.cancelButton = exitActivityButton;
@@ -245,15 +239,27 @@ void DateWindow::buildControls()
 void DateWindow::buildMenus()
 {
     const MenuBuilder b(this);
-    mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
-    b.add(mO, QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"),
-          [this] { changePanelColor(); });
-    mO->addSeparator();
-    b.add(mO, QStringLiteral("mOPrint"), QStringLiteral("&Print"), [this] { printDate(); });
-    mO->addSeparator();
-    b.add(mO, QStringLiteral("mOExit"), QStringLiteral("E&xit"), [this] { exitActivity(); });
-    b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { showActivityHelp(); });
+    QMenu* options = addOptionsMenu();
+    m_actions.panelColor = b.add(options, QStringLiteral("mOColor"), QStringLiteral("Panel C&olor"),
+                                 [this] { changePanelColor(); });
+    options->addSeparator();
+    m_actions.print = b.add(options, QStringLiteral("mOPrint"), QStringLiteral("&Print"),
+                            [this] { printDate(); });
+    options->addSeparator();
+    m_actions.exit = b.add(options, QStringLiteral("mOExit"), QStringLiteral("E&xit"),
+                           [this] { exitActivity(); });
+    addHelpItem();
+}
+
+void DateWindow::buildSideButtons()
+{
+    setSideButtons({panelColorButton(m_actions.panelColor),
+                    {QStringLiteral("Print"),
+                     drawnToolbarIcon(QStringLiteral("P"), QColor(0x37474f)),
+                     {},
+                     m_actions.print},
+                    helpButton(helpItem()),
+                    exitButton(m_actions.exit)});
 }
 
 void DateWindow::wireSelection()

@@ -41,7 +41,6 @@ public:
     ~DateWindow() override;
 
     void activate() override;
-    QMenu* optionsMenu() const override { return mO; }
 
     void printDate();
     // Shows the round's state in the controls.
@@ -78,6 +77,8 @@ private:
     void buildResultAndButtons();
     void setFrameParameters();
     void buildMenus();
+    // Each side button stands for a menu command and is enabled exactly while it is.
+    void buildSideButtons();
     void load();
     void wireSelection();
     void calendarPaged(int year, int month);
@@ -85,7 +86,12 @@ private:
     void apply(const DateEffects& effects);
     void showView(const DateView& view);
 
-    QMenu* mO;
+    // The menu commands the side buttons stand for.
+    struct {
+        QAction* panelColor = nullptr;
+        QAction* print = nullptr;
+        QAction* exit = nullptr;
+    } m_actions;
     DateRound m_round;
     bool m_showing = false;
 };

@@ -44,6 +44,7 @@ ThoughtsWindow::ThoughtsWindow(AppContext& ctx, QWidget* parent)
     setWindowTitle(QStringLiteral("General Thoughts"));
     buildControls();
     buildMenus();
+    buildSideButtons();
     load();
 }
 
@@ -298,8 +299,6 @@ void ThoughtsWindow::showCommandStates()
     printButton->setEnabled(copying);
     m_actions.copy->setEnabled(copying);
     m_actions.print->setEnabled(copying);
-    toolbar2()->setButtonEnabled(4, copying);
-    toolbar2()->setButtonEnabled(5, copying);
     m_actions.search->setChecked(m_round.searchOpen());
 }
 
@@ -350,10 +349,9 @@ SettingSlot ThoughtsWindow::colorSlot() const
     return SettingSlot{SettingsFile::GColor2, 1};
 }
 
-QMenu* ThoughtsWindow::optionsMenu() const
+void ThoughtsWindow::preparePopup()
 {
     m_actions.popupCopy->setVisible(!humorous() && m_round.copyEnabled());
-    return mO;
 }
 
 QWidget* ThoughtsWindow::cancelButton() const
@@ -392,10 +390,8 @@ void ThoughtsWindow::unload()
     resetActivityState();
 }
 
-void ThoughtsWindow::resizeEvent(QResizeEvent* event)
+void ThoughtsWindow::launcherRestoredAfterResize()
 {
-    ActivityFrame::resizeEvent(event);
-    restoreLauncherLayout();
     focusStart();
 }
 

@@ -47,6 +47,7 @@ struct ThoughtsActions {
     QAction* restOfStory = nullptr;
     QAction* start = nullptr;
     QAction* next = nullptr;
+    QAction* exit = nullptr;
     QAction* copy = nullptr; // the Edit menu's
 };
 
@@ -61,8 +62,6 @@ public:
     ~ThoughtsWindow() override;
 
     void activate() override;
-    // ShowOptionsPopup: the popup offers Copy while copying is possible.
-    QMenu* optionsMenu() const override;
     bool humorous() const { return m_round.humorous(); }
 
     void nextThought();
@@ -102,7 +101,9 @@ protected:
     QWidget* cancelButton() const override;
     void resetActivityState() override;
     void unload() override;
-    void resizeEvent(QResizeEvent* event) override;
+    // ShowOptionsPopup: the popup offers Copy while copying is possible.
+    void preparePopup() override;
+    void launcherRestoredAfterResize() override;
 
 private:
     // Controls by role; their object names are the designer's.
@@ -142,6 +143,8 @@ private:
     void buildSearchPanel();
     void setFrameParameters();
     void buildMenus();
+    // Each side button stands for a menu command and is enabled exactly while it is.
+    void buildSideButtons();
     void load();
     void layOutHumorousPanels();
     // Carries out what the round asked for, in order.

@@ -123,31 +123,12 @@ void ThoughtsWindow::buildSearchPanel()
 
 void ThoughtsWindow::setFrameParameters()
 {
-    auto button = [](const char* caption, const QString& glyph, QRgb tile,
-                     std::function<void()> run) {
-        return SideButton{QString::fromLatin1(caption), drawnToolbarIcon(glyph, QColor(tile)),
-                          std::move(run)};
-    };
-    setSideButtons(
-        {button("Display Font", QStringLiteral("A"), 0x4527a0, [this] { chooseDisplayFont(); }),
-         button("Display Area Color", QStringLiteral("\u25a7"), 0x1f4e9e,
-                [this] { m_actions.areaColor->trigger(); }),
-         button("Search", QStringLiteral("S"), 0x2e7d32,
-                [this] {
-                    searchText->clear();
-                    openSearch();
-                }),
-         button("Copy", QStringLiteral("C"), 0x455a64, [this] { copy(); }),
-         button("Print", QStringLiteral("P"), 0x37474f, [this] { openPrintPreview(); }),
-         helpButton(), exitButton()});
-    toolbar2()->setButtonEnabled(4, false);
-    toolbar2()->setButtonEnabled(5, false);
-
     m_frame.contentPanel = thoughtsPanel;
     m_frame.startButton = startNextButton;
     m_frame.designWindowTwips = QSizeF(12000, 9000);
     m_frame.panelTopOffset = kPanelOffset;
     m_frame.servesSoundDialog = false;
+    m_frame.restoresLauncherOnResize = true;
 }
 
 void ThoughtsWindow::buildControls()
@@ -161,7 +142,7 @@ void ThoughtsWindow::buildMenus()
 {
     const MenuBuilder b(this);
     ThoughtsActions& a = m_actions;
-    mO = b.menu(menuBar(), QStringLiteral("mO"), QStringLiteral("&Options"));
+    mO = addOptionsMenu();
     a.displayFont = b.add(mO, QStringLiteral("mODD"), QStringLiteral("&Display Font"),
                           [this] { chooseDisplayFont(); });
     a.areaColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"), [this] {
@@ -201,7 +182,7 @@ void ThoughtsWindow::buildMenus()
     a.next = b.add(mO, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { nextThought(); });
     a.next->setVisible(false);
     b.separator(mO, QStringLiteral("mO3"));
-    b.add(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { exitActivity(); });
+    a.exit = b.add(mO, QStringLiteral("mOE"), QStringLiteral("E&xit"), [this] { exitActivity(); });
 
     // Queued, so that a command chosen in the popup runs first, and dropped with the window when
     // that command closed it.
@@ -212,8 +193,22 @@ void ThoughtsWindow::buildMenus()
     mEdit = b.menu(menuBar(), QStringLiteral("mEdit"), QStringLiteral("&Edit"));
     a.copy = b.add(mEdit, QStringLiteral("mOCop"), QStringLiteral("&Copy"), [this] { copy(); });
     a.copy->setEnabled(false);
-    b.barItem(menuBar(), QStringLiteral("mH"), QStringLiteral("&Help"),
-              [this] { showActivityHelp(); });
+    addHelpItem();
+}
+
+void ThoughtsWindow::buildSideButtons()
+{
+    auto button = [](const char* caption, const QString& glyph, QRgb tile, QAction* command) {
+        return SideButton{
+            QString::fromLatin1(caption), drawnToolbarIcon(glyph, QColor(tile)), {}, command};
+    };
+    const ThoughtsActions& a = m_actions;
+    setSideButtons({button("Display Font", QStringLiteral("A"), 0x4527a0, a.displayFont),
+                    button("Display Area Color", QStringLiteral("\u25a7"), 0x1f4e9e, a.areaColor),
+                    button("Search", QStringLiteral("S"), 0x2e7d32, a.search),
+                    button("Copy", QStringLiteral("C"), 0x455a64, a.copy),
+                    button("Print", QStringLiteral("P"), 0x37474f, a.print), helpButton(helpItem()),
+                    exitButton(a.exit)});
 }
 
 } // namespace korvel::thoughts
