@@ -41,7 +41,7 @@ public:
 
     // The Options menu, popped up by a right click on the window or a popup control: the one the
     // window gave setOptionsMenu.
-    virtual QMenu* optionsMenu() const { return m_optionsMenu; }
+    QMenu* optionsMenu() const { return m_optionsMenu; }
 
     // Outer geometry in twips.
     double widthTwips() const;

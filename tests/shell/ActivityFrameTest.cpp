@@ -35,7 +35,6 @@ class NamedFrame : public ActivityFrame {
 public:
     NamedFrame(AppContext& ctx, const FrameNames& names) : ActivityFrame(ctx, names) {}
     void activate() override {}
-    QMenu* optionsMenu() const override { return nullptr; }
 
 protected:
     SettingSlot colorSlot() const override { return {SettingsFile::GColor1, 67}; }

@@ -11,8 +11,7 @@ FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failL
     : ActivityFrame(ctx, {QStringLiteral("FramedTestWindow"), QString(), QString()}), m_slot(slot)
 {
     loadedPending = ctx.state.PendingActivity;
-    m_mO = menuBar()->addMenu(QStringLiteral("&Options"));
-    m_mO->setObjectName(QStringLiteral("mO"));
+    m_mO = addOptionsMenu();
     m_mO->addAction(QStringLiteral("Panel C&olor"), this, &ActivityFrame::changePanelColor)
         ->setObjectName(QStringLiteral("mOC"));
     m_mO->addAction(QStringLiteral("E&xit"), this, &ActivityFrame::exitActivity)

@@ -18,7 +18,6 @@ public:
                               bool failLoad = false);
 
     void activate() override;
-    QMenu* optionsMenu() const override { return m_mO; }
 
     QWidget* Panel3D1;
     QPushButton* Command1; // Exit
