@@ -282,4 +282,12 @@ SectionedReadResult readSectionedText(const QByteArray& bytes, int fieldsPerReco
     return result;
 }
 
+QString fieldTextOf(QString text)
+{
+    text.remove(QLatin1Char('"'));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
 } // namespace korvel

@@ -68,6 +68,9 @@ private:
     bool m_afterComma = false;
 };
 
+// The text without the double quotes and line ends that a quoted field cannot hold.
+QString fieldTextOf(QString text);
+
 // Writes records: every text quoted, numbers bare, fields separated by commas, one record per line,
 // each line ended by CRLF.
 class TextFieldWriter {

@@ -18,14 +18,6 @@ QString withoutLeadingBlanks(const QString& text)
         ++i;
     return text.mid(i);
 }
-
-QString withoutQuotes(QString text)
-{
-    text.remove(QLatin1Char('"'));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
 } // namespace
 
 NewPresidentRecord newPresidentRecordFromFields(const NewPresidentFields& fields)
@@ -34,12 +26,12 @@ NewPresidentRecord newPresidentRecordFromFields(const NewPresidentFields& fields
     // Capitals can be longer than what was typed ("ß" is "SS"): the record keeps what its reader
     // takes, or the saved president would not be read back.
     record.name =
-        withoutLeadingBlanks(withoutQuotes(fields.name)).toUpper().left(NewPresidentNameLength);
-    const QString details = withoutQuotes(fields.month) + QStringLiteral(". ") +
-                            withoutLeadingBlanks(withoutQuotes(fields.day)) + QLatin1Char(' ') +
-                            withoutLeadingBlanks(withoutQuotes(fields.year)) +
+        withoutLeadingBlanks(fieldTextOf(fields.name)).toUpper().left(NewPresidentNameLength);
+    const QString details = fieldTextOf(fields.month) + QStringLiteral(". ") +
+                            withoutLeadingBlanks(fieldTextOf(fields.day)) + QLatin1Char(' ') +
+                            withoutLeadingBlanks(fieldTextOf(fields.year)) +
                             QStringLiteral("   AGE - ") +
-                            withoutLeadingBlanks(withoutQuotes(fields.age));
+                            withoutLeadingBlanks(fieldTextOf(fields.age));
     record.details = withoutLeadingBlanks(details).toUpper().left(NewPresidentDetailsLength);
     return record;
 }
@@ -75,8 +67,8 @@ NewPresidentFields newPresidentFieldsFromRecord(const NewPresidentRecord& record
 QByteArray newPresidentBytes(const NewPresidentRecord& record)
 {
     TextFieldWriter writer;
-    writer.text(withoutQuotes(record.name));
-    writer.text(withoutQuotes(record.details));
+    writer.text(fieldTextOf(record.name));
+    writer.text(fieldTextOf(record.details));
     writer.endRecord();
     return writer.bytes();
 }

@@ -155,27 +155,16 @@ bool holdsHallOfFame(const QByteArray& bytes)
     });
 }
 
-namespace {
-// A quote or a line end inside a field would break its line.
-QString fieldText(QString text)
-{
-    text.remove(QLatin1Char('"'));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
-} // namespace
-
 QByteArray hallOfFameBytes(const HallEntries& entries)
 {
     TextFieldWriter writer;
     for (int i = 0; i < HallPlaces; ++i) {
         const HallEntry& e = entries[std::size_t(i)];
-        writer.text(fieldText(e.date));
+        writer.text(fieldTextOf(e.date));
         writer.integer(i + 1);
-        writer.text(fieldText(e.name));
-        writer.text(fieldText(e.accuracy));
-        writer.text(fieldText(e.time));
+        writer.text(fieldTextOf(e.name));
+        writer.text(fieldTextOf(e.accuracy));
+        writer.text(fieldTextOf(e.time));
         writer.endRecord();
     }
     return writer.bytes();
