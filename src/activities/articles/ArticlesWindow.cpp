@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
+#include "shell/EffectPlayer.h"
 #include "shell/MenuBuilder.h"
 #include "shell/PanelColorSetting.h"
 #include "shell/SharedProcedures.h"
@@ -769,19 +770,15 @@ void ArticlesWindow::startArticleRound()
     }
     m_showErrorsButtonEnabled = true;
     closeArticleReport();
-    const Feedback feedback = m_round.pressStart();
-    if (feedback.warning != Warning::None) {
-        warn(feedback.warning);
-        return;
-    }
-    if (feedback.dealReady) {
-        dealRound();
+    const ArticleEffects list = m_round.pressStart();
+    if (hasEffect<effects::Notice>(list) || hasEffect<DealReady>(list)) {
+        play(list);
         return;
     }
     endDragView();
     stopTimer();
     render();
-    applyFeedback(feedback);
+    play(list);
     render();
 }
 
@@ -815,10 +812,7 @@ void ArticlesWindow::dealRound()
         Panel3D5->setFloodPercent(m_clock.startFill());
     }
     const bool countingDown = setup == quiz::RoundClock::Setup::CountDown;
-    const Feedback feedback =
-        m_round.deal(*m_ctx.services.random, dealGeometry(), m_timerOn, countingDown);
-    if (feedback.allShownNotice)
-        shared::showAllDisplayedQuiet(m_ctx, QStringLiteral("Quotes"));
+    play(m_round.deal(*m_ctx.services.random, dealGeometry(), m_timerOn, countingDown));
     setWindowTitle(quoteCaption(m_round.articleNumber()));
     if (m_timerOn)
         Timer1->start(1000);
@@ -833,55 +827,52 @@ void ArticlesWindow::dealRound()
 
 void ArticlesWindow::checkOrContinue()
 {
-    const Feedback feedback = m_round.checkOrContinue();
-    if (feedback.warning != Warning::None) {
-        warn(feedback.warning);
+    const ArticleEffects list = m_round.checkOrContinue();
+    if (hasEffect<effects::Notice>(list)) {
+        play(list);
         return;
     }
     endDragView();
     if (!m_round.roundRunning())
         stopTimer();
     render();
-    applyFeedback(feedback);
-    if (feedback.toggleReport)
-        toggleReport();
+    play(list);
     render();
     if (m_round.checkCaption() == CheckCaption::Continue &&
         m_round.option() == GameOption::WordEntry)
         focusFirstKey();
     else if (m_round.keyboardShown() && m_round.option() == GameOption::WordEntry)
         focusFirstKey();
-    else if (feedback.roundRecorded)
+    else if (hasEffect<RoundRecorded>(list))
         focusStart();
 }
 
 void ArticlesWindow::warn(Warning warning)
 {
-    if (warning == Warning::None)
-        return;
-    m_ctx.services.sound->beep();
-    shared::messageBox(m_ctx, QStringLiteral("Activity Directions"), warningText(warning),
-                       MessageIcon::Exclamation, MessageButtons::Ok);
+    applyEffect(*this, directionsNotice(warning));
 }
 
-void ArticlesWindow::applyFeedback(const Feedback& feedback)
+void ArticlesWindow::play(const ArticleEffects& list)
 {
-    if (feedback.correctSound)
-        shared::playCorrectSound(m_ctx);
-    if (feedback.incorrectSound)
-        shared::playIncorrectSound(m_ctx);
-    if (feedback.beep)
-        m_ctx.services.sound->beep();
-    if (feedback.roundRecorded)
-        recordRound();
-    if (feedback.hallOfFameCandidate)
-        enterHallOfFame();
-    warn(feedback.warning);
+    applyEffects(*this, list, [this](const auto& own) {
+        using Own = std::decay_t<decltype(own)>;
+        if constexpr (std::is_same_v<Own, DealReady>)
+            dealRound();
+        else if constexpr (std::is_same_v<Own, RoundRecorded>)
+            recordRound(own.record);
+        else if constexpr (std::is_same_v<Own, HallOfFameCandidate>)
+            enterHallOfFame(own);
+        else if constexpr (std::is_same_v<Own, ToggleReport>)
+            toggleReport();
+        else if constexpr (std::is_same_v<Own, DragStarted>)
+            startDragView(own);
+        else if constexpr (std::is_same_v<Own, DragEnded>)
+            endDragView();
+    });
 }
 
-void ArticlesWindow::recordRound()
+void ArticlesWindow::recordRound(const RoundRecord& record)
 {
-    const RoundRecord& record = m_round.lastRecord();
     quiz::RoundTiming timing;
     timing.timerOn = record.timerOn;
     timing.countingDown = record.countingDown;
@@ -896,12 +887,12 @@ void ArticlesWindow::recordRound()
     m_clock.clearTimeText();
 }
 
-void ArticlesWindow::enterHallOfFame()
+void ArticlesWindow::enterHallOfFame(const HallOfFameCandidate& candidate)
 {
-    if (m_round.option() != GameOption::TwoPanels || !m_lastRoundTime)
+    if (!m_lastRoundTime)
         return;
-    const int slot = m_round.lastRecord().hallOfFameSlot;
-    const int accuracy = m_round.lastRecord().accuracy;
+    const int slot = candidate.slot;
+    const int accuracy = candidate.accuracy;
     const quiz::ClockTime time = *m_lastRoundTime;
     const std::optional<QString> stored = m_hall.record(m_ctx.folder, slot);
     if (!admitsRound(parseHallRecord(stored.value_or(QString())), accuracy, time))
@@ -981,9 +972,9 @@ void ArticlesWindow::openReport()
 
 void ArticlesWindow::closeArticleReport()
 {
-    const Feedback feedback = m_round.closeReport();
-    if (feedback.warning != Warning::None) {
-        warn(feedback.warning);
+    const ArticleEffects list = m_round.closeReport();
+    if (!list.empty()) {
+        play(list);
         return;
     }
     if (Panel3D12->isHidden())
@@ -1062,18 +1053,18 @@ void ArticlesWindow::focusFirstKey()
 
 void ArticlesWindow::typeKey(int index)
 {
-    const Feedback feedback = m_round.typeKey(index);
+    const ArticleEffects list = m_round.typeKey(index);
     render();
-    warn(feedback.warning);
+    play(list);
     if (!Panel3D6->isHidden())
         Command13[std::size_t(index)]->setFocus();
 }
 
-void ArticlesWindow::entryCommand(Feedback (ArticleRound::*command)())
+void ArticlesWindow::entryCommand(ArticleEffects (ArticleRound::*command)())
 {
-    const Feedback feedback = (m_round.*command)();
+    const ArticleEffects list = (m_round.*command)();
     render();
-    warn(feedback.warning);
+    play(list);
     focusFirstKey();
 }
 
@@ -1111,17 +1102,18 @@ void ArticlesWindow::pressBox(bool upper, int index, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return; // the right button only pops up the Options menu, on release
-    const Feedback feedback = upper ? m_round.pressUpper(index) : m_round.pressLower(index);
-    if (feedback.warning != Warning::None) {
-        render();
-        warn(feedback.warning);
+    const ArticleEffects list = upper ? m_round.pressUpper(index) : m_round.pressLower(index);
+    if (list.empty())
         return;
-    }
-    if (!feedback.dragStarted)
-        return;
-    m_dragging = true;
     render();
-    QLabel* source = upper ? Label1[std::size_t(index)] : Label2[std::size_t(index)];
+    play(list);
+}
+
+void ArticlesWindow::startDragView(const DragStarted& drag)
+{
+    m_dragging = true;
+    const std::size_t index = std::size_t(drag.index);
+    QLabel* source = drag.source == DragSource::Upper ? Label1[index] : Label2[index];
     m_dragLabel->setText(source->text());
     m_dragLabel->setFont(source->font());
     QPalette pal = m_dragLabel->palette();
@@ -1141,14 +1133,14 @@ void ArticlesWindow::moveDrag(const QPoint& globalPos)
     QWidget* hit = widgetAt(globalPos);
     if (!hit)
         return;
-    Feedback feedback;
+    ArticleEffects list;
     if (hit == Panel3D2 || Panel3D2->isAncestorOf(hit))
-        feedback = m_round.dragOverLowerPanel();
+        list = m_round.dragOverLowerPanel();
     else if (hit == Panel3D10 || Panel3D10->isAncestorOf(hit) || hit == Panel3D3 ||
              Panel3D3->isAncestorOf(hit))
-        feedback = m_round.dragOverHolder();
-    if (feedback.dragEnded) {
-        endDragView();
+        list = m_round.dragOverHolder();
+    if (hasEffect<DragEnded>(list)) {
+        play(list);
         render();
     }
 }
@@ -1165,15 +1157,15 @@ void ArticlesWindow::releaseBox(bool upper, int index, const QPoint& globalPos,
         if (m_round.moveMode() != MoveMode::Click ||
             !box->rect().contains(box->mapFromGlobal(globalPos)))
             return;
-        const Feedback feedback = upper ? m_round.clickUpper(index) : m_round.clickLower(index);
+        const ArticleEffects list = upper ? m_round.clickUpper(index) : m_round.clickLower(index);
         render();
-        applyFeedback(feedback);
+        play(list);
         render();
         return;
     }
     endDragView();
     QWidget* hit = widgetAt(globalPos);
-    Feedback feedback;
+    ArticleEffects list;
     const auto boxIndex = [hit](const std::array<QLabel*, MaxBoxes + 1>& boxes) {
         for (int i = 0; i < MaxBoxes; ++i)
             if (boxes[std::size_t(i)] == hit)
@@ -1181,15 +1173,15 @@ void ArticlesWindow::releaseBox(bool upper, int index, const QPoint& globalPos,
         return -1;
     };
     if (const int j = boxIndex(Label1); j >= 0)
-        feedback = m_round.dropOnUpper(j);
+        list = m_round.dropOnUpper(j);
     else if (const int k = boxIndex(Label2); k >= 0)
-        feedback = m_round.dropOnLower(k);
+        list = m_round.dropOnLower(k);
     else if (hit == Panel3D1)
-        feedback = m_round.dropOnUpperPanel();
+        list = m_round.dropOnUpperPanel();
     else if (hit == Panel3D2)
-        feedback = m_round.dropOnLowerPanel();
+        list = m_round.dropOnLowerPanel();
     render();
-    applyFeedback(feedback);
+    play(list);
     render();
 }
 

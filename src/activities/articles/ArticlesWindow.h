@@ -89,10 +89,11 @@ private:
     void startArticleRound();
     void dealRound();
     void checkOrContinue();
-    void applyFeedback(const Feedback& feedback);
+    // Carries out a command's effects in order, the articles' own kinds here.
+    void play(const ArticleEffects& list);
     void warn(Warning warning);
-    void recordRound();
-    void enterHallOfFame();
+    void recordRound(const RoundRecord& record);
+    void enterHallOfFame(const HallOfFameCandidate& candidate);
     DealGeometry dealGeometry() const;
 
     // Timer and report
@@ -107,13 +108,14 @@ private:
 
     // Word Entry
     void typeKey(int index);
-    void entryCommand(Feedback (ArticleRound::*command)());
+    void entryCommand(ArticleEffects (ArticleRound::*command)());
     void showViewErrors();
     void closeViewErrors();
     void focusFirstKey();
 
     // Drag inside the window
     void pressBox(bool upper, int index, Qt::MouseButton button);
+    void startDragView(const DragStarted& drag);
     void moveDrag(const QPoint& globalPos);
     void releaseBox(bool upper, int index, const QPoint& globalPos, Qt::MouseButton button);
     void endDragView();

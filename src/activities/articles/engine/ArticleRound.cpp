@@ -61,6 +61,11 @@ QString warningText(Warning warning)
     return {};
 }
 
+effects::Notice directionsNotice(Warning warning)
+{
+    return {QStringLiteral("Activity Directions"), warningText(warning), true, true};
+}
+
 ArticleRound::ArticleRound()
 {
     chooseOnePanel();
@@ -240,12 +245,12 @@ void ArticleRound::beginRoundPress()
     m_checkCaption = CheckCaption::Check;
 }
 
-Feedback ArticleRound::pressStart()
+ArticleEffects ArticleRound::pressStart()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_viewErrorsOpen) {
-        feedback.warning = Warning::CloseErrors;
-        return feedback;
+        list.push_back(directionsNotice(Warning::CloseErrors));
+        return list;
     }
     m_displayOptionsOpen = false; // a press hides the panel; its OK handling does not run
     beginRoundPress();
@@ -261,8 +266,8 @@ Feedback ArticleRound::pressStart()
     m_movesText.clear();
     m_scoreText = QStringLiteral("0");
     clearWordPanels();
-    feedback.dealReady = true;
-    return feedback;
+    list.push_back(DealReady{});
+    return list;
 }
 
 void ArticleRound::clearWordPanels()
@@ -285,19 +290,20 @@ void ArticleRound::refuseDeal()
     m_startCaption = StartCaption::Next;
 }
 
-Feedback ArticleRound::deal(RandomSource& random, const DealGeometry& geometry, bool timerOn,
-                            bool countingDown)
+ArticleEffects ArticleRound::deal(RandomSource& random, const DealGeometry& geometry, bool timerOn,
+                                  bool countingDown)
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_startCaption != StartCaption::End)
-        return feedback;
+        return list;
     m_timerOn = timerOn;
     m_countingDown = timerOn && countingDown;
     m_clockRunOut = false;
     random.reseed();
 
     const ArticlePicker::Pick pick = m_picker.next(random);
-    feedback.allShownNotice = pick.allShownNotice;
+    if (pick.allShownNotice)
+        list.push_back(effects::AllDisplayed{QStringLiteral("Quotes"), false});
     m_articleNumberText = QString::number(pick.number);
     const QStringList words = articleWords(pick.number);
     m_hallOfFameSlot = (pick.number - 1) * 4 + m_wordsPerBox;
@@ -346,7 +352,7 @@ Feedback ArticleRound::deal(RandomSource& random, const DealGeometry& geometry, 
         m_keyboardShown = true;
         highlightFirstEntryBox();
     }
-    return feedback;
+    return list;
 }
 
 bool ArticleRound::timeOut()
@@ -365,17 +371,17 @@ void ArticleRound::startFocused()
         m_keyboardShown = true;
 }
 
-Feedback ArticleRound::endRound()
+ArticleEffects ArticleRound::endRound()
 {
-    Feedback feedback;
+    ArticleEffects list;
     m_startCaption = StartCaption::Next;
     if (m_moveMode == MoveMode::Drag)
         cancelDrags();
     m_holderMessageShown = false;
     m_endingRound = true;
-    checkArticle(feedback);
+    checkArticle(list);
     if (m_wrongCount > 0)
-        feedback.incorrectSound = true;
+        list.push_back(effects::IncorrectSound{});
 
     if (m_option == GameOption::WordEntry) {
         if (m_wrongCount > 0)
@@ -398,7 +404,7 @@ Feedback ArticleRound::endRound()
         // The check found the article finished and has closed the round.
         m_endingRound = false;
     } else {
-        recordRound(feedback);
+        recordRound(list);
         m_holderColor = palette::Blue;
         for (int i = 0; i < m_groupCount; ++i) {
             WordBox& lower = m_lower.at(std::size_t(i));
@@ -421,12 +427,12 @@ Feedback ArticleRound::endRound()
         m_solutionShown = true;
     }
     m_resultText.clear();
-    return feedback;
+    return list;
 }
 
 // --- The check ---
 
-void ArticleRound::checkArticle(Feedback& feedback)
+void ArticleRound::checkArticle(ArticleEffects& list)
 {
     m_correctCount = 0;
     m_wrongCount = 0;
@@ -477,14 +483,14 @@ void ArticleRound::checkArticle(Feedback& feedback)
     const bool finished =
         m_correctCount == m_groupCount || (wordEntry && m_wrongCount == 0 && m_blankCount == 0);
     if (finished) {
-        finishArticle(feedback, wrongMoves);
+        finishArticle(list, wrongMoves);
     } else {
         if (!m_endingRound) {
             m_savedHolderText = m_holderText;
             m_holderTextSaved = true;
             m_checkCaption = CheckCaption::Continue;
         } else if (m_timedOut && m_wrongCount == 0) {
-            feedback.beep = true;
+            list.push_back(effects::Beep{});
         }
         m_resultLinesShown = true;
         m_endingRound = false;
@@ -493,7 +499,7 @@ void ArticleRound::checkArticle(Feedback& feedback)
         highlightFirstEntryBox();
 }
 
-void ArticleRound::finishArticle(Feedback& feedback, int wrongMoves)
+void ArticleRound::finishArticle(ArticleEffects& list, int wrongMoves)
 {
     switch (m_option) {
     case GameOption::OnePanel:
@@ -518,19 +524,19 @@ void ArticleRound::finishArticle(Feedback& feedback, int wrongMoves)
             m_upper.at(std::size_t(m_currentEntryBox)).backColor = palette::White;
     }
     m_holderText = m_resultText;
-    feedback.correctSound = true;
+    list.push_back(effects::CorrectSound{});
     m_startCaption = StartCaption::Next;
     m_roundState = RoundState::Finished;
-    recordRound(feedback);
-    feedback.hallOfFameCandidate =
-        m_option == GameOption::TwoPanels && m_timerOn && !m_countingDown;
+    recordRound(list);
+    if (m_option == GameOption::TwoPanels && m_timerOn && !m_countingDown)
+        list.push_back(HallOfFameCandidate{m_record.hallOfFameSlot, m_record.accuracy});
     if (m_option == GameOption::WordEntry) {
         m_scoreText = QString::number(m_entryErrorCount);
         m_entryErrorCount = 0;
     }
 }
 
-void ArticleRound::recordRound(Feedback& feedback)
+void ArticleRound::recordRound(ArticleEffects& list)
 {
     RoundRecord record;
     record.articleNumber = m_picker.number();
@@ -572,32 +578,32 @@ void ArticleRound::recordRound(Feedback& feedback)
     record.accuracy = m_accuracy;
     m_checkCaption = CheckCaption::Report;
     m_record = record;
-    feedback.roundRecorded = true;
+    list.push_back(RoundRecorded{record});
 }
 
-Feedback ArticleRound::checkOrContinue()
+ArticleEffects ArticleRound::checkOrContinue()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_viewErrorsOpen) {
-        feedback.warning = Warning::CloseErrors;
-        return feedback;
+        list.push_back(directionsNotice(Warning::CloseErrors));
+        return list;
     }
     if (!m_checkEnabled)
-        return feedback;
+        return list;
     m_holderMessageShown = false;
     switch (m_checkCaption) {
     case CheckCaption::Check:
         if (!roundRunning())
             break;
-        checkArticle(feedback);
+        checkArticle(list);
         if (m_wrongCount > 0)
-            feedback.incorrectSound = true;
+            list.push_back(effects::IncorrectSound{});
         cancelDrags();
         if (m_option == GameOption::WordEntry)
             m_keyboardShown = false;
         break;
     case CheckCaption::Report:
-        feedback.toggleReport = true;
+        list.push_back(ToggleReport{});
         break;
     case CheckCaption::Continue:
         m_checkCaption = CheckCaption::Check;
@@ -619,7 +625,7 @@ Feedback ArticleRound::checkOrContinue()
         }
         break;
     }
-    return feedback;
+    return list;
 }
 
 QString ArticleRound::correctLine() const
@@ -685,7 +691,7 @@ int ArticleRound::liveAccuracy() const
     return percent > 100 ? quiz::accuracyPercent(m_moveCount, m_groupCount) : percent;
 }
 
-void ArticleRound::countMove(int box, Feedback& feedback)
+void ArticleRound::countMove(int box, ArticleEffects& list)
 {
     ++m_moveCount;
     m_movesText = QString::number(m_moveCount);
@@ -698,7 +704,7 @@ void ArticleRound::countMove(int box, Feedback& feedback)
             upper.foreColor = palette::LightRed;
             ++m_accuracy;
             m_scoreText = QString::number(m_accuracy);
-            feedback.incorrectSound = true;
+            list.push_back(effects::IncorrectSound{});
         }
     }
 }
@@ -711,23 +717,23 @@ void ArticleRound::undoHeldMove()
     m_scoreFill = m_accuracy;
 }
 
-Feedback ArticleRound::clickUpper(int i)
+ArticleEffects ArticleRound::clickUpper(int i)
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (!inPlay(i) || m_moveMode == MoveMode::Drag)
-        return feedback;
+        return list;
     WordBox& box = m_upper.at(std::size_t(i));
     if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
+        list.push_back(directionsNotice(Warning::Continue));
         setBackByText(box);
-        return feedback;
+        return list;
     }
     if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Next));
+        return list;
     }
     if (!roundRunning())
-        return feedback;
+        return list;
     if (m_option == GameOption::WordEntry) {
         if (m_entryMarks.at(std::size_t(i)) != 0) {
             for (int k = 0; k < m_groupCount; ++k)
@@ -736,7 +742,7 @@ Feedback ArticleRound::clickUpper(int i)
             m_currentEntryBox = i;
             box.backColor = palette::LightCyan;
         }
-        return feedback;
+        return list;
     }
     m_holderMessageShown = false;
     restoreHolderText();
@@ -745,41 +751,41 @@ Feedback ArticleRound::clickUpper(int i)
         exchangeWithHolder(box);
         // Two Panels counts every group taken up, One Panel every group put down.
         if (m_option == GameOption::TwoPanels && !m_holderText.isEmpty())
-            countMove(i, feedback);
+            countMove(i, list);
         else if (m_option == GameOption::OnePanel && !box.text.isEmpty())
-            countMove(i, feedback);
+            countMove(i, list);
     }
     setBackByText(box);
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::clickLower(int i)
+ArticleEffects ArticleRound::clickLower(int i)
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Drag)
-        return feedback;
+        return list;
     WordBox& box = m_lower.at(std::size_t(i));
     if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Next));
+        return list;
     }
     if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
+        list.push_back(directionsNotice(Warning::Continue));
         setBackByText(box);
-        return feedback;
+        return list;
     }
     if (!roundRunning() || !box.visible)
-        return feedback;
+        return list;
     m_holderMessageShown = false;
     restoreHolderText();
     if (!m_clockRunOut) {
         exchangeWithHolder(box);
         if (box.text.isEmpty())
             box.visible = false;
-        countMove(i, feedback);
+        countMove(i, list);
     }
     setBackByText(box);
-    return feedback;
+    return list;
 }
 
 void ArticleRound::unmarkDragSources(bool upper, bool lower)
@@ -797,65 +803,65 @@ void ArticleRound::cancelDrags()
     m_dragSource = DragSource::None;
 }
 
-Feedback ArticleRound::pressUpper(int i)
+ArticleEffects ArticleRound::pressUpper(int i)
 {
-    Feedback feedback;
+    ArticleEffects list;
     // In the Click mode the click that follows answers the press.
     if (!inPlay(i) || m_moveMode == MoveMode::Click)
-        return feedback;
+        return list;
     WordBox& box = m_upper.at(std::size_t(i));
     if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Continue));
+        return list;
     }
     // After the round no drag starts: a late drop would count moves on a closed article.
     if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Next));
+        return list;
     }
     if (!roundRunning() || !box.visible || box.backColor == palette::LightCyan)
-        return feedback;
+        return list;
     unmarkDragSources(true, true);
     box.backColor = palette::LightGreen;
     m_dragSource = DragSource::Upper;
     m_dragIndex = i;
-    feedback.dragStarted = true;
-    return feedback;
+    list.push_back(DragStarted{m_dragSource, m_dragIndex});
+    return list;
 }
 
-Feedback ArticleRound::pressLower(int i)
+ArticleEffects ArticleRound::pressLower(int i)
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Click)
-        return feedback;
+        return list;
     WordBox& box = m_lower.at(std::size_t(i));
     if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Continue));
+        return list;
     }
     if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Next));
+        return list;
     }
     if (!roundRunning() || !box.visible)
-        return feedback;
+        return list;
     unmarkDragSources(false, true);
     box.backColor = palette::LightGreen;
     m_dragSource = DragSource::Lower;
     m_dragIndex = i;
-    feedback.dragStarted = true;
-    return feedback;
+    list.push_back(DragStarted{m_dragSource, m_dragIndex});
+    return list;
 }
 
-Feedback ArticleRound::dropOnUpper(int i)
+ArticleEffects ArticleRound::dropOnUpper(int i)
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
+    ArticleEffects list;
+    list.push_back(DragEnded{});
     // A drop that no press on a box began moves nothing. A drag that did begin on a box always
     // lands, whatever the button did over the boxes before that press.
     if (!inPlay(i) || !inPlay(m_dragIndex) || m_dragSource == DragSource::None) {
         cancelDrags();
-        return feedback;
+        return list;
     }
     WordBox& target = m_upper.at(std::size_t(i));
     WordBox& source = m_dragSource == DragSource::Upper ? m_upper.at(std::size_t(m_dragIndex))
@@ -863,7 +869,7 @@ Feedback ArticleRound::dropOnUpper(int i)
     if (source.text == target.text) {
         unmarkDragSources(true, true);
         cancelDrags();
-        return feedback;
+        return list;
     }
 
     source.backColor = palette::White;
@@ -879,10 +885,10 @@ Feedback ArticleRound::dropOnUpper(int i)
         target.backColor = palette::White;
         if (source.text.isEmpty())
             source.backColor = palette::LightCyan;
-        countMove(i, feedback);
+        countMove(i, list);
         if (wrong && !m_errorsHidden) {
             target.foreColor = palette::LightRed;
-            feedback.incorrectSound = true;
+            list.push_back(effects::IncorrectSound{});
         }
     } else {
         const QString displaced = target.text;
@@ -893,60 +899,60 @@ Feedback ArticleRound::dropOnUpper(int i)
             source.text = displaced;
         else
             source.visible = false; // it keeps its text, so the Drag mode never refills it
-        countMove(i, feedback);
+        countMove(i, list);
     }
     cancelDrags();
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::dropOnLower(int)
+ArticleEffects ArticleRound::dropOnLower(int)
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
+    ArticleEffects list;
+    list.push_back(DragEnded{});
     unmarkDragSources(false, true);
     cancelDrags();
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::dropOnUpperPanel()
+ArticleEffects ArticleRound::dropOnUpperPanel()
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
+    ArticleEffects list;
+    list.push_back(DragEnded{});
     unmarkDragSources(true, m_dragSource == DragSource::Lower);
     cancelDrags();
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::dropOnLowerPanel()
+ArticleEffects ArticleRound::dropOnLowerPanel()
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
+    ArticleEffects list;
+    list.push_back(DragEnded{});
     unmarkDragSources(false, true);
     cancelDrags();
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::dragOverLowerPanel()
+ArticleEffects ArticleRound::dragOverLowerPanel()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_dragSource != DragSource::Upper)
-        return feedback;
+        return list;
     cancelDrags();
     unmarkDragSources(true, false);
-    feedback.dragEnded = true;
-    return feedback;
+    list.push_back(DragEnded{});
+    return list;
 }
 
-Feedback ArticleRound::dragOverHolder()
+ArticleEffects ArticleRound::dragOverHolder()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_dragSource == DragSource::None)
-        return feedback;
+        return list;
     // An upper box keeps its mark until drag marks are next cleared.
     cancelDrags();
     unmarkDragSources(false, true);
-    feedback.dragEnded = true;
-    return feedback;
+    list.push_back(DragEnded{});
+    return list;
 }
 
 // --- Word Entry ---
@@ -1017,17 +1023,17 @@ void ArticleRound::stepEntryBox(int direction)
     }
 }
 
-Feedback ArticleRound::typeKey(int keyIndex)
+ArticleEffects ArticleRound::typeKey(int keyIndex)
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_option != GameOption::WordEntry)
-        return feedback;
+        return list;
     if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Continue));
+        return list;
     }
     if (!currentBoxOpen() || keyIndex < 0 || keyIndex >= EntryKeyCount)
-        return feedback;
+        return list;
     WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
     const TypedCaption typed = typeIntoCaption(box.text, entryKeyCaption(keyIndex));
     box.text = typed.caption;
@@ -1035,10 +1041,10 @@ Feedback ArticleRound::typeKey(int keyIndex)
         box.foreColor = palette::Blue;
     if (typed.complete)
         stepEntryBox(1);
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers)
+ArticleEffects ArticleRound::pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const std::optional<EntryKeyAction> action = mapEntryKey(qtKey, modifiers);
     if (!action)
@@ -1048,54 +1054,54 @@ Feedback ArticleRound::pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers)
     return typeKey(action->keyIndex);
 }
 
-Feedback ArticleRound::backspace()
+ArticleEffects ArticleRound::backspace()
 {
     return editEntryBox(backspaceCaption);
 }
 
-Feedback ArticleRound::clearWord()
+ArticleEffects ArticleRound::clearWord()
 {
     return editEntryBox(clearedCaption);
 }
 
-Feedback ArticleRound::editEntryBox(QString (*edit)(const QString&))
+ArticleEffects ArticleRound::editEntryBox(QString (*edit)(const QString&))
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_option != GameOption::WordEntry)
-        return feedback;
+        return list;
     if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
+        list.push_back(directionsNotice(Warning::Continue));
+        return list;
     }
     if (currentBoxOpen()) {
         WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
         box.text = edit(box.text);
     }
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::previousBox()
+ArticleEffects ArticleRound::previousBox()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_option != GameOption::WordEntry)
-        return feedback;
+        return list;
     if (checkWaiting())
-        feedback.warning = Warning::Continue;
+        list.push_back(directionsNotice(Warning::Continue));
     else if (roundRunning())
         stepEntryBox(-1);
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::nextBox()
+ArticleEffects ArticleRound::nextBox()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_option != GameOption::WordEntry)
-        return feedback;
+        return list;
     if (checkWaiting())
-        feedback.warning = Warning::Continue;
+        list.push_back(directionsNotice(Warning::Continue));
     else if (roundRunning())
         stepEntryBox(1);
-    return feedback;
+    return list;
 }
 
 void ArticleRound::openViewErrors()
@@ -1109,12 +1115,12 @@ void ArticleRound::closeViewErrors()
     m_viewErrorsOpen = false;
 }
 
-Feedback ArticleRound::closeReport() const
+ArticleEffects ArticleRound::closeReport() const
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_viewErrorsOpen)
-        feedback.warning = Warning::CloseErrors;
-    return feedback;
+        list.push_back(directionsNotice(Warning::CloseErrors));
+    return list;
 }
 
 } // namespace korvel::articles

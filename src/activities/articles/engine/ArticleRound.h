@@ -8,6 +8,7 @@
 #include "ArticleDeal.h"
 #include "ArticleText.h"
 #include "WordEntry.h"
+#include "files/Effects.h"
 
 namespace korvel {
 class RandomSource;
@@ -54,21 +55,6 @@ struct WordBox {
     bool confirmed = false; // an entry box found right; later checks take it as right
 };
 
-// What the window does after an operation, besides showing the new state.
-struct Feedback {
-    Warning warning = Warning::None; // beep, then the "Activity Directions" box
-    bool incorrectSound = false;
-    bool correctSound = false;
-    bool beep = false;                // a countdown ran out on an article with nothing wrong
-    bool dealReady = false;           // Start: run the timer prompt, then deal() or refuseDeal()
-    bool allShownNotice = false;      // the "Quotes" all-displayed box, before the deal shows
-    bool roundRecorded = false;       // lastRecord() goes into the performance report
-    bool hallOfFameCandidate = false; // a finished Two Panels round timed counting up
-    bool toggleReport = false;        // the check button reads "Perf &Rep": toggle the report
-    bool dragStarted = false;
-    bool dragEnded = false; // the drag in progress is over (dropped, refused or cancelled)
-};
-
 // How a recorded round ended, for the report's time column.
 enum class RoundEnd { Finished, TimedOut, DidntFinish };
 
@@ -85,6 +71,34 @@ struct RoundRecord {
     int hallOfFameSlot = 0;
 };
 
+// The articles' own effects, besides the common ones of files/Effects.h.
+// Start found a deal due: the window runs the timer prompt, then deal() or refuseDeal().
+struct DealReady {};
+// The round went into the performance report as `record`.
+struct RoundRecorded {
+    RoundRecord record;
+};
+// A finished Two Panels round timed counting up: it may enter the hall of fame at `slot`.
+struct HallOfFameCandidate {
+    int slot = 0;
+    int accuracy = 0;
+};
+// The check button reads "Perf &Rep": the report opens or closes.
+struct ToggleReport {};
+// A box was pressed in the Drag mode: the drag of that box begins.
+struct DragStarted {
+    DragSource source = DragSource::None;
+    int index = 0;
+};
+// The drag in progress is over (dropped, refused or cancelled).
+struct DragEnded {};
+
+using ArticleEffects =
+    Effects<DealReady, RoundRecorded, HallOfFameCandidate, ToggleReport, DragStarted, DragEnded>;
+
+// The "Activity Directions" box of a warning: a beep, then the exclamation box.
+effects::Notice directionsNotice(Warning warning);
+
 // What the window measures for a deal: the upper word panel's width and the play area's height.
 struct DealGeometry {
     int panelWidth = 0;
@@ -93,8 +107,8 @@ struct DealGeometry {
 
 // The Articles of Faith round without widgets: game option, words per box, article order, the
 // deal, the boxes of both panels with their texts and colours, the holder, moves and drags,
-// accuracy, the check, End, and the Word Entry boxes and keys. The window renders it and turns
-// its Feedback into boxes, sounds and report rows.
+// accuracy, the check, End, and the Word Entry boxes and keys. The window renders it and carries
+// out the effects its commands return, in order.
 class ArticleRound {
 public:
     ArticleRound();
@@ -115,7 +129,6 @@ public:
     int wordsPerBox() const { return m_wordsPerBox; }
 
     void setArticleOrder(ArticleOrder order, RandomSource& random);
-    ArticlePicker& picker() { return m_picker; }
     const ArticlePicker& picker() const { return m_picker; }
     // Increase and Decrease of the Select order; the number panel follows them and each deal.
     void increaseArticle();
@@ -141,11 +154,11 @@ public:
     // --- Start button ---
     // "&Start"/"&Next": prepares a deal (dealReady); "&End": ends the round. Refused while the
     // View Errors panel is open.
-    Feedback pressStart();
+    ArticleEffects pressStart();
     // Deals the next article after the timer prompt. `timerOn`/`countingDown` describe the clock
     // that runs for this round.
-    Feedback deal(RandomSource& random, const DealGeometry& geometry, bool timerOn = false,
-                  bool countingDown = false);
+    ArticleEffects deal(RandomSource& random, const DealGeometry& geometry, bool timerOn = false,
+                        bool countingDown = false);
     // The timer prompt was cancelled: nothing is dealt and the button reads "&Next".
     void refuseDeal();
     // A countdown reached 0:00. True when the article is not finished yet: the window then
@@ -198,34 +211,34 @@ public:
     int scoreFill() const { return m_scoreFill; }
 
     // --- Moves (Click mode: clicks; Drag mode: press, drop) ---
-    Feedback clickUpper(int i);
-    Feedback clickLower(int i);
-    Feedback pressUpper(int i);
-    Feedback pressLower(int i);
-    Feedback dropOnUpper(int i);
-    Feedback dropOnLower(int i);
-    Feedback dropOnUpperPanel();
-    Feedback dropOnLowerPanel();
+    ArticleEffects clickUpper(int i);
+    ArticleEffects clickLower(int i);
+    ArticleEffects pressUpper(int i);
+    ArticleEffects pressLower(int i);
+    ArticleEffects dropOnUpper(int i);
+    ArticleEffects dropOnLower(int i);
+    ArticleEffects dropOnUpperPanel();
+    ArticleEffects dropOnLowerPanel();
     // An upper box dragged over the lower panel: groups never move down.
-    Feedback dragOverLowerPanel();
+    ArticleEffects dragOverLowerPanel();
     // Any drag over the holder or the control bar.
-    Feedback dragOverHolder();
+    ArticleEffects dragOverHolder();
     DragSource dragSource() const { return m_dragSource; }
     int dragIndex() const { return m_dragIndex; }
 
     // --- Check button ---
-    Feedback checkOrContinue();
+    ArticleEffects checkOrContinue();
     CheckCaption checkCaption() const { return m_checkCaption; }
     // Enabled by a deal; disabled by an option change and a refused timer prompt.
     bool checkEnabled() const { return m_checkEnabled; }
 
     // --- Word Entry ---
-    Feedback typeKey(int keyIndex);
-    Feedback pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers);
-    Feedback backspace();
-    Feedback clearWord();
-    Feedback previousBox();
-    Feedback nextBox();
+    ArticleEffects typeKey(int keyIndex);
+    ArticleEffects pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers);
+    ArticleEffects backspace();
+    ArticleEffects clearWord();
+    ArticleEffects previousBox();
+    ArticleEffects nextBox();
     int currentEntryBox() const { return m_currentEntryBox; }
     int entryMark(int i) const;
     int entryBoxCount() const { return m_entryBoxCount; }
@@ -239,11 +252,11 @@ public:
     void closeViewErrors();
     bool viewErrorsOpen() const { return m_viewErrorsOpen; }
     // The report's Close button: refused while View Errors is open.
-    Feedback closeReport() const;
+    ArticleEffects closeReport() const;
 
 private:
     // Backspace and Clear Word: the open entry box's text through `edit`.
-    Feedback editEntryBox(QString (*edit)(const QString&));
+    ArticleEffects editEntryBox(QString (*edit)(const QString&));
     struct Blank {};
     explicit ArticleRound(Blank) {}
     void resetGame();
@@ -253,12 +266,12 @@ private:
     void buildEntryBoxes();
     void highlightFirstEntryBox();
     void stepEntryBox(int direction);
-    Feedback endRound();
+    ArticleEffects endRound();
     void setBackByText(WordBox& box) const;
-    void checkArticle(Feedback& feedback);
-    void finishArticle(Feedback& feedback, int wrongMoves);
-    void recordRound(Feedback& feedback);
-    void countMove(int box, Feedback& feedback);
+    void checkArticle(ArticleEffects& feedback);
+    void finishArticle(ArticleEffects& feedback, int wrongMoves);
+    void recordRound(ArticleEffects& feedback);
+    void countMove(int box, ArticleEffects& feedback);
     void undoHeldMove();
     int liveAccuracy() const;
     void exchangeWithHolder(WordBox& box);
