@@ -18,47 +18,36 @@ int finishPercent(int correct, int attempts, int errors)
         return errors == 0 ? 100 : 0;
     return qMax(0, quiz::accuracyPercent(correct, attempts));
 }
+
+// The text of an enum value, from the texts of its values in order.
+template <typename Enum, std::size_t N> QString textOf(Enum value, const char* const (&texts)[N])
+{
+    const auto index = std::size_t(value);
+    return index < N ? QString::fromLatin1(texts[index]) : QString();
+}
+
+const WordBox& boxAt(const std::array<WordBox, MaxBoxes>& boxes, int i)
+{
+    static const WordBox none;
+    return i >= 0 && i < MaxBoxes ? boxes.at(std::size_t(i)) : none;
+}
 } // namespace
 
 QString startCaptionText(StartCaption caption)
 {
-    switch (caption) {
-    case StartCaption::Start:
-        return QStringLiteral("&Start");
-    case StartCaption::End:
-        return QStringLiteral("&End");
-    case StartCaption::Next:
-        break;
-    }
-    return QStringLiteral("&Next");
+    return textOf(caption, {"&Start", "&End", "&Next"});
 }
 
 QString checkCaptionText(CheckCaption caption)
 {
-    switch (caption) {
-    case CheckCaption::Check:
-        return QStringLiteral("&Check");
-    case CheckCaption::Continue:
-        return QStringLiteral("&Cont.");
-    case CheckCaption::Report:
-        break;
-    }
-    return QStringLiteral("Perf &Rep");
+    return textOf(caption, {"&Check", "&Cont.", "Perf &Rep"});
 }
 
 QString warningText(Warning warning)
 {
-    switch (warning) {
-    case Warning::Continue:
-        return QStringLiteral("Please Click Continue to Resume Activity");
-    case Warning::Next:
-        return QStringLiteral("Please Click Next to Resume Activity");
-    case Warning::CloseErrors:
-        return QStringLiteral("Please Close View Errors to Resume Activity");
-    case Warning::None:
-        break;
-    }
-    return {};
+    return textOf(warning, {"", "Please Click Continue to Resume Activity",
+                            "Please Click Next to Resume Activity",
+                            "Please Close View Errors to Resume Activity"});
 }
 
 effects::Notice directionsNotice(Warning warning)
@@ -98,20 +87,23 @@ void ArticleRound::setupOption(GameOption option)
     }
 }
 
-void ArticleRound::chooseOnePanel()
+void ArticleRound::startPanelOption(GameOption option)
 {
     resetGame();
-    setupOption(GameOption::OnePanel);
+    setupOption(option);
     setMoveMode(MoveMode::Drag);
+}
+
+void ArticleRound::chooseOnePanel()
+{
+    startPanelOption(GameOption::OnePanel);
 }
 
 bool ArticleRound::chooseTwoPanels()
 {
     if (m_option == GameOption::TwoPanels)
         return false;
-    resetGame();
-    setupOption(GameOption::TwoPanels);
-    setMoveMode(MoveMode::Drag);
+    startPanelOption(GameOption::TwoPanels);
     return true;
 }
 
@@ -144,13 +136,17 @@ void ArticleRound::setArticleOrder(ArticleOrder order, RandomSource& random)
 
 void ArticleRound::increaseArticle()
 {
-    if (m_picker.increase())
-        m_articleNumberText = QString::number(m_picker.number());
+    stepArticle(&ArticlePicker::increase);
 }
 
 void ArticleRound::decreaseArticle()
 {
-    if (m_picker.decrease())
+    stepArticle(&ArticlePicker::decrease);
+}
+
+void ArticleRound::stepArticle(bool (ArticlePicker::*step)())
+{
+    if ((m_picker.*step)())
         m_articleNumberText = QString::number(m_picker.number());
 }
 
@@ -647,14 +643,12 @@ QString ArticleRound::blankLine() const
 
 const WordBox& ArticleRound::upperBox(int i) const
 {
-    static const WordBox none;
-    return i >= 0 && i < MaxBoxes ? m_upper.at(std::size_t(i)) : none;
+    return boxAt(m_upper, i);
 }
 
 const WordBox& ArticleRound::lowerBox(int i) const
 {
-    static const WordBox none;
-    return i >= 0 && i < MaxBoxes ? m_lower.at(std::size_t(i)) : none;
+    return boxAt(m_lower, i);
 }
 
 bool ArticleRound::roundOver() const
@@ -662,7 +656,7 @@ bool ArticleRound::roundOver() const
     return !m_resultText.isEmpty() || m_solutionShown || m_roundState == RoundState::Recorded;
 }
 
-void ArticleRound::setBackByText(WordBox& box) const
+void ArticleRound::setBackByText(WordBox& box)
 {
     box.backColor = box.text.isEmpty() ? palette::LightCyan : palette::White;
 }
@@ -717,28 +711,37 @@ void ArticleRound::undoHeldMove()
     m_scoreFill = m_accuracy;
 }
 
+Warning ArticleRound::moveRefusal() const
+{
+    if (checkWaiting())
+        return Warning::Continue;
+    if (roundOver())
+        return Warning::Next;
+    return Warning::None;
+}
+
+bool ArticleRound::refuseClick(WordBox& box, ArticleEffects& list)
+{
+    const Warning warning = moveRefusal();
+    if (warning == Warning::None)
+        return false;
+    list.push_back(directionsNotice(warning));
+    if (warning == Warning::Continue)
+        setBackByText(box);
+    return true;
+}
+
 ArticleEffects ArticleRound::clickUpper(int i)
 {
     ArticleEffects list;
     if (!inPlay(i) || m_moveMode == MoveMode::Drag)
         return list;
     WordBox& box = m_upper.at(std::size_t(i));
-    if (checkWaiting()) {
-        list.push_back(directionsNotice(Warning::Continue));
-        setBackByText(box);
-        return list;
-    }
-    if (roundOver()) {
-        list.push_back(directionsNotice(Warning::Next));
-        return list;
-    }
-    if (!roundRunning())
+    if (refuseClick(box, list) || !roundRunning())
         return list;
     if (m_option == GameOption::WordEntry) {
         if (m_entryMarks.at(std::size_t(i)) != 0) {
-            for (int k = 0; k < m_groupCount; ++k)
-                if (m_upper.at(std::size_t(k)).backColor == palette::LightCyan)
-                    m_upper.at(std::size_t(k)).backColor = palette::White;
+            clearEntryHighlight();
             m_currentEntryBox = i;
             box.backColor = palette::LightCyan;
         }
@@ -765,16 +768,7 @@ ArticleEffects ArticleRound::clickLower(int i)
     if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Drag)
         return list;
     WordBox& box = m_lower.at(std::size_t(i));
-    if (roundOver()) {
-        list.push_back(directionsNotice(Warning::Next));
-        return list;
-    }
-    if (checkWaiting()) {
-        list.push_back(directionsNotice(Warning::Continue));
-        setBackByText(box);
-        return list;
-    }
-    if (!roundRunning() || !box.visible)
+    if (refuseClick(box, list) || !roundRunning() || !box.visible)
         return list;
     m_holderMessageShown = false;
     restoreHolderText();
@@ -805,52 +799,34 @@ void ArticleRound::cancelDrags()
 
 ArticleEffects ArticleRound::pressUpper(int i)
 {
-    ArticleEffects list;
     // In the Click mode the click that follows answers the press.
     if (!inPlay(i) || m_moveMode == MoveMode::Click)
-        return list;
-    WordBox& box = m_upper.at(std::size_t(i));
-    if (checkWaiting()) {
-        list.push_back(directionsNotice(Warning::Continue));
-        return list;
-    }
-    // After the round no drag starts: a late drop would count moves on a closed article.
-    if (roundOver()) {
-        list.push_back(directionsNotice(Warning::Next));
-        return list;
-    }
-    if (!roundRunning() || !box.visible || box.backColor == palette::LightCyan)
-        return list;
-    unmarkDragSources(true, true);
-    box.backColor = palette::LightGreen;
-    m_dragSource = DragSource::Upper;
-    m_dragIndex = i;
-    list.push_back(DragStarted{m_dragSource, m_dragIndex});
-    return list;
+        return {};
+    return pressBox(DragSource::Upper, i);
 }
 
 ArticleEffects ArticleRound::pressLower(int i)
 {
-    ArticleEffects list;
     if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Click)
-        return list;
-    WordBox& box = m_lower.at(std::size_t(i));
-    if (checkWaiting()) {
-        list.push_back(directionsNotice(Warning::Continue));
-        return list;
-    }
-    if (roundOver()) {
-        list.push_back(directionsNotice(Warning::Next));
-        return list;
-    }
-    if (!roundRunning() || !box.visible)
-        return list;
-    unmarkDragSources(false, true);
+        return {};
+    return pressBox(DragSource::Lower, i);
+}
+
+ArticleEffects ArticleRound::pressBox(DragSource source, int i)
+{
+    const bool upper = source == DragSource::Upper;
+    WordBox& box = (upper ? m_upper : m_lower).at(std::size_t(i));
+    // After the round no drag starts: a late drop would count moves on a closed article.
+    if (const Warning warning = moveRefusal(); warning != Warning::None)
+        return {directionsNotice(warning)};
+    // An empty upper box has nothing to drag.
+    if (!roundRunning() || !box.visible || (upper && box.backColor == palette::LightCyan))
+        return {};
+    unmarkDragSources(upper, true);
     box.backColor = palette::LightGreen;
-    m_dragSource = DragSource::Lower;
+    m_dragSource = source;
     m_dragIndex = i;
-    list.push_back(DragStarted{m_dragSource, m_dragIndex});
-    return list;
+    return {DragStarted{m_dragSource, m_dragIndex}};
 }
 
 ArticleEffects ArticleRound::dropOnUpper(int i)
@@ -907,52 +883,39 @@ ArticleEffects ArticleRound::dropOnUpper(int i)
 
 ArticleEffects ArticleRound::dropOnLower(int)
 {
-    ArticleEffects list;
-    list.push_back(DragEnded{});
-    unmarkDragSources(false, true);
-    cancelDrags();
-    return list;
+    return dropOnLowerPanel();
 }
 
 ArticleEffects ArticleRound::dropOnUpperPanel()
 {
-    ArticleEffects list;
-    list.push_back(DragEnded{});
-    unmarkDragSources(true, m_dragSource == DragSource::Lower);
-    cancelDrags();
-    return list;
+    return endDrag(true, m_dragSource == DragSource::Lower);
 }
 
 ArticleEffects ArticleRound::dropOnLowerPanel()
 {
-    ArticleEffects list;
-    list.push_back(DragEnded{});
-    unmarkDragSources(false, true);
-    cancelDrags();
-    return list;
+    return endDrag(false, true);
 }
 
 ArticleEffects ArticleRound::dragOverLowerPanel()
 {
-    ArticleEffects list;
     if (m_dragSource != DragSource::Upper)
-        return list;
-    cancelDrags();
-    unmarkDragSources(true, false);
-    list.push_back(DragEnded{});
-    return list;
+        return {};
+    return endDrag(true, false);
 }
 
 ArticleEffects ArticleRound::dragOverHolder()
 {
-    ArticleEffects list;
     if (m_dragSource == DragSource::None)
-        return list;
+        return {};
     // An upper box keeps its mark until drag marks are next cleared.
+    return endDrag(false, true);
+}
+
+ArticleEffects ArticleRound::endDrag(bool unmarkUpper, bool unmarkLower)
+{
+    unmarkDragSources(unmarkUpper, unmarkLower);
     cancelDrags();
-    unmarkDragSources(false, true);
-    list.push_back(DragEnded{});
-    return list;
+    return {DragEnded{}};
 }
 
 // --- Word Entry ---
@@ -981,9 +944,7 @@ void ArticleRound::highlightFirstEntryBox()
 {
     if (m_startCaption == StartCaption::Next)
         return;
-    for (int i = 0; i < m_groupCount; ++i)
-        if (m_upper.at(std::size_t(i)).backColor == palette::LightCyan)
-            m_upper.at(std::size_t(i)).backColor = palette::White;
+    clearEntryHighlight();
     for (int i = 0; i < m_groupCount; ++i) {
         if (m_entryMarks.at(std::size_t(i)) > 0) {
             m_currentEntryBox = i;
@@ -991,6 +952,13 @@ void ArticleRound::highlightFirstEntryBox()
             return;
         }
     }
+}
+
+void ArticleRound::clearEntryHighlight()
+{
+    for (int i = 0; i < m_groupCount; ++i)
+        if (m_upper.at(std::size_t(i)).backColor == palette::LightCyan)
+            m_upper.at(std::size_t(i)).backColor = palette::White;
 }
 
 bool ArticleRound::currentBoxOpen() const
@@ -1023,16 +991,20 @@ void ArticleRound::stepEntryBox(int direction)
     }
 }
 
+bool ArticleRound::refuseEntry(ArticleEffects& list) const
+{
+    if (m_option != GameOption::WordEntry)
+        return true;
+    if (!checkWaiting())
+        return false;
+    list.push_back(directionsNotice(Warning::Continue));
+    return true;
+}
+
 ArticleEffects ArticleRound::typeKey(int keyIndex)
 {
     ArticleEffects list;
-    if (m_option != GameOption::WordEntry)
-        return list;
-    if (checkWaiting()) {
-        list.push_back(directionsNotice(Warning::Continue));
-        return list;
-    }
-    if (!currentBoxOpen() || keyIndex < 0 || keyIndex >= EntryKeyCount)
+    if (refuseEntry(list) || !currentBoxOpen() || keyIndex < 0 || keyIndex >= EntryKeyCount)
         return list;
     WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
     const TypedCaption typed = typeIntoCaption(box.text, entryKeyCaption(keyIndex));
@@ -1067,13 +1039,7 @@ ArticleEffects ArticleRound::clearWord()
 ArticleEffects ArticleRound::editEntryBox(QString (*edit)(const QString&))
 {
     ArticleEffects list;
-    if (m_option != GameOption::WordEntry)
-        return list;
-    if (checkWaiting()) {
-        list.push_back(directionsNotice(Warning::Continue));
-        return list;
-    }
-    if (currentBoxOpen()) {
+    if (!refuseEntry(list) && currentBoxOpen()) {
         WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
         box.text = edit(box.text);
     }
@@ -1082,25 +1048,19 @@ ArticleEffects ArticleRound::editEntryBox(QString (*edit)(const QString&))
 
 ArticleEffects ArticleRound::previousBox()
 {
-    ArticleEffects list;
-    if (m_option != GameOption::WordEntry)
-        return list;
-    if (checkWaiting())
-        list.push_back(directionsNotice(Warning::Continue));
-    else if (roundRunning())
-        stepEntryBox(-1);
-    return list;
+    return moveEntryBox(-1);
 }
 
 ArticleEffects ArticleRound::nextBox()
 {
+    return moveEntryBox(1);
+}
+
+ArticleEffects ArticleRound::moveEntryBox(int direction)
+{
     ArticleEffects list;
-    if (m_option != GameOption::WordEntry)
-        return list;
-    if (checkWaiting())
-        list.push_back(directionsNotice(Warning::Continue));
-    else if (roundRunning())
-        stepEntryBox(1);
+    if (!refuseEntry(list) && roundRunning())
+        stepEntryBox(direction);
     return list;
 }
 

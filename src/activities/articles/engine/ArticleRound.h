@@ -257,6 +257,18 @@ public:
 private:
     // Backspace and Clear Word: the open entry box's text through `edit`.
     ArticleEffects editEntryBox(QString (*edit)(const QString&));
+    ArticleEffects moveEntryBox(int direction);
+    // A Word Entry command does nothing outside Word Entry, and only warns while Continue is due.
+    bool refuseEntry(ArticleEffects& list) const;
+    void clearEntryHighlight();
+    void startPanelOption(GameOption option);
+    void stepArticle(bool (ArticlePicker::*step)());
+    // Why a move is refused now: Continue is due, or the round is over (None: it is not).
+    Warning moveRefusal() const;
+    // A refused click warns; while Continue is due its box also shows by its text again.
+    bool refuseClick(WordBox& box, ArticleEffects& list);
+    ArticleEffects pressBox(DragSource source, int i);
+    ArticleEffects endDrag(bool unmarkUpper, bool unmarkLower);
     struct Blank {};
     explicit ArticleRound(Blank) {}
     void resetGame();
@@ -267,7 +279,7 @@ private:
     void highlightFirstEntryBox();
     void stepEntryBox(int direction);
     ArticleEffects endRound();
-    void setBackByText(WordBox& box) const;
+    static void setBackByText(WordBox& box);
     void checkArticle(ArticleEffects& feedback);
     void finishArticle(ArticleEffects& feedback, int wrongMoves);
     void recordRound(ArticleEffects& feedback);
