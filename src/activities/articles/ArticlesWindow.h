@@ -137,8 +137,6 @@ private:
     void placeScaled(QWidget* w, int left, int top, int width, int height) const;
     double scaleX() const;
     double scaleY() const;
-    QString directionsUpper() const;
-    QString directionsLower() const;
 
     ArticleRound m_round;
     quiz::RoundClock m_clock;

@@ -9,6 +9,7 @@ namespace {
 const QString Perfect = QStringLiteral("Perfect!");
 const QString WellDone = QStringLiteral("Well Done!");
 const QString Correct = QStringLiteral("Correct!");
+const QChar CR(13);
 
 // Share of `correct` in `attempts`; no attempts count as a clean round only when nothing went
 // wrong, and nothing falls below 0.
@@ -48,6 +49,51 @@ QString warningText(Warning warning)
     return textOf(warning, {"", "Please Click Continue to Resume Activity",
                             "Please Click Next to Resume Activity",
                             "Please Close View Errors to Resume Activity"});
+}
+
+QString upperPanelDirections(GameOption option)
+{
+    switch (option) {
+    case GameOption::OnePanel:
+        return QStringLiteral("In this Panel You Click or Drag") + CR +
+               QStringLiteral("the Word Box to") + CR +
+               QStringLiteral(" Where You Desire the Word(s) ") + CR +
+               QStringLiteral("to be Displayed.");
+    case GameOption::TwoPanels:
+        return QStringLiteral("In this Panel You Drag or Click") + CR +
+               QStringLiteral("the Word Box From Below to") + CR +
+               QStringLiteral("Where You Desire the Word(s)") + CR +
+               QStringLiteral("to be Displayed.");
+    case GameOption::WordEntry:
+        break;
+    }
+    return QString(CR) + QStringLiteral("Depending on words selected,") + CR +
+           QStringLiteral("Word Boxes will appear in which") + CR +
+           QStringLiteral("you type the correct word, with") + CR +
+           QStringLiteral("correct punctuation if required.");
+}
+
+QString lowerPanelDirections(GameOption option)
+{
+    if (option != GameOption::TwoPanels)
+        return QString();
+    return QStringLiteral("In this Panel Word(s) of the Quote") + CR +
+           QStringLiteral("Will Appear in Random Order.") + CR +
+           QStringLiteral("If in Drag Mode, Place the Arrow Over Label and") + CR +
+           QStringLiteral("Drag to Desired Box above.") + CR +
+           QStringLiteral("If in Click Mode, Click Appropriate Box") + CR +
+           QStringLiteral("then Click Desired Box Above.");
+}
+
+QStringList reportHeaders(GameOption option)
+{
+    const QString second = option == GameOption::TwoPanels  ? QStringLiteral("Word Boxes")
+                           : option == GameOption::OnePanel ? QStringLiteral("No. of Moves")
+                                                            : QStringLiteral("# Entry Boxes");
+    const QString third =
+        option == GameOption::TwoPanels ? QStringLiteral("No. of Moves") : QStringLiteral("Errors");
+    return {QStringLiteral("Quote No."), second, third, QStringLiteral("Accuracy"),
+            QStringLiteral("Time")};
 }
 
 effects::Notice directionsNotice(Warning warning)

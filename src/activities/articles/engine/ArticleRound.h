@@ -46,6 +46,12 @@ enum class Warning { None, Continue, Next, CloseErrors };
 // The "Activity Directions" texts.
 QString warningText(Warning warning);
 
+// The directions a word panel shows before the first deal of a game option ("" for none).
+QString upperPanelDirections(GameOption option);
+QString lowerPanelDirections(GameOption option);
+// The performance report's header row.
+QStringList reportHeaders(GameOption option);
+
 // One word box: what the window shows in Label1(i) or Label2(i).
 struct WordBox {
     QString text;
