@@ -54,7 +54,7 @@ void ArticlesWindow::load()
 {
     loadFrameStart();
     disableLauncherButtons({2, 26, 27, 28});
-    Timer1->stop();
+    m_roundTimer->stop();
     chooseOnePanel();
     loadPanelColors();
     redockSideToolbars();
@@ -74,7 +74,7 @@ void ArticlesWindow::activate()
     if (wallpaper()->isVisibleTo(this) || !wallpaper()->pixmap().isNull())
         wallpaper()->setGeometry(rect());
     shared::runEvents();
-    SSPanel1->show();
+    m_contentPanel->show();
     render();
     if (m_round.startCaption() == StartCaption::Start)
         focusStart();
@@ -91,12 +91,12 @@ void ArticlesWindow::launcherRestoredAfterResize()
 
 double ArticlesWindow::scaleX() const
 {
-    return double(SSPanel1->width()) / twipsToPx(PlayWidth);
+    return double(m_contentPanel->width()) / twipsToPx(PlayWidth);
 }
 
 double ArticlesWindow::scaleY() const
 {
-    return double(SSPanel1->height()) / twipsToPx(PlayHeight);
+    return double(m_contentPanel->height()) / twipsToPx(PlayHeight);
 }
 
 void ArticlesWindow::placeScaled(QWidget* w, int left, int top, int width, int height) const
@@ -116,8 +116,8 @@ void ArticlesWindow::placeUpperPanel()
         height = m_onePanelUpperHeight;
     else if (!onePanel && m_twoPanelUpperHeight > 0)
         height = m_twoPanelUpperHeight;
-    placeScaled(Panel3D19, 60, 60, WordPanelWidth + 30, height);
-    placeScaled(Panel3D1, 15, 15, WordPanelWidth, height - 30);
+    placeScaled(m_upperPanelFrame, 60, 60, WordPanelWidth + 30, height);
+    placeScaled(m_upperWordPanel, 15, 15, WordPanelWidth, height - 30);
 }
 
 DealGeometry ArticlesWindow::dealGeometry() const
@@ -130,7 +130,7 @@ DealGeometry ArticlesWindow::dealGeometry() const
 void ArticlesWindow::resetArticleGame()
 {
     resetActivityState();
-    Option3D4[0]->setChecked(true);
+    m_orderOptions[0]->setChecked(true);
     m_hallOfFameView = false;
     m_report.clear();
     m_modeMenuLocked = false;
@@ -147,12 +147,12 @@ void ArticlesWindow::setupGameOption()
     m_ctx.state.ActivityMode = qint16(option);
     m_clock.reset();
     m_clock.clearTimeText();
-    Label7->clear();
-    Panel3D5->setFloodPercent(0);
-    Panel3D12->hide();
-    mORep->setChecked(false);
+    m_clockLabel->clear();
+    m_timerGauge->setFloodPercent(0);
+    m_reportPanel->hide();
+    m_reportAction->setChecked(false);
     if (m_timerOn)
-        Option3D1[0]->select();
+        m_timerOptions[0]->select();
     m_report.clear();
     m_showErrorsButtonEnabled = option == GameOption::OnePanel && m_showErrorsButtonEnabled;
     m_directionsShown = true;
@@ -261,8 +261,8 @@ void ArticlesWindow::dealRound()
     m_clock.reset();
     quiz::RoundClock::Setup setup = quiz::RoundClock::Setup::NoTimer;
     if (m_timerOn) {
-        Label7->clear();
-        Panel3D5->setFloodPercent(0);
+        m_clockLabel->clear();
+        m_timerGauge->setFloodPercent(0);
         QString answer = m_timerAnswer;
         if (m_timerPromptDue) {
             // The prompt shows over the emptied panels, not over the round before.
@@ -273,7 +273,7 @@ void ArticlesWindow::dealRound()
         }
         m_timerPromptDue = false;
         if (answer.trimmed().isEmpty()) {
-            Option3D1[0]->select();
+            m_timerOptions[0]->select();
             m_round.refuseDeal();
             render();
             focusStart();
@@ -281,18 +281,18 @@ void ArticlesWindow::dealRound()
             return;
         }
         setup = m_clock.start(answer);
-        Panel3D5->setFloodPercent(m_clock.startFill());
+        m_timerGauge->setFloodPercent(m_clock.startFill());
     }
     const bool countingDown = setup == quiz::RoundClock::Setup::CountDown;
     play(m_round.deal(*m_ctx.services.random, dealGeometry(), m_timerOn, countingDown));
     setWindowTitle(quoteCaption(m_round.articleNumber()));
     if (m_timerOn)
-        Timer1->start(1000);
+        m_roundTimer->start(1000);
     render();
     if (m_round.option() == GameOption::WordEntry)
         focusFirstKey();
     else
-        Command3->setFocus();
+        m_checkButton->setFocus();
     shared::runEvents();
     shared::pointerNormal(m_ctx);
 }
@@ -347,12 +347,12 @@ void ArticlesWindow::play(const ArticleEffects& list)
 
 bool ArticlesWindow::timerRunning() const
 {
-    return Timer1->isActive();
+    return m_roundTimer->isActive();
 }
 
 void ArticlesWindow::stopTimer()
 {
-    Timer1->stop();
+    m_roundTimer->stop();
 }
 
 void ArticlesWindow::setTimerOption(int index)
@@ -360,17 +360,17 @@ void ArticlesWindow::setTimerOption(int index)
     m_timerOn = index == 1;
     m_timerPromptDue = m_timerOn;
     m_clock.setCountingDown(false);
-    Label7->clear();
-    Panel3D5->setFloodPercent(0);
+    m_clockLabel->clear();
+    m_timerGauge->setFloodPercent(0);
     render();
 }
 
 void ArticlesWindow::tickArticleTimer()
 {
     const quiz::RoundClock::Tick tick = m_clock.tick();
-    Label7->setText(tick.label);
+    m_clockLabel->setText(tick.label);
     if (tick.fill)
-        Panel3D5->setFloodPercent(*tick.fill);
+        m_timerGauge->setFloodPercent(*tick.fill);
     if (!tick.timedOut)
         return;
     stopTimer();
@@ -384,8 +384,8 @@ void ArticlesWindow::tickArticleTimer()
 
 void ArticlesWindow::focusFirstKey()
 {
-    if (!Panel3D6->isHidden())
-        Command13[0]->setFocus();
+    if (!m_keyboardPanel->isHidden())
+        m_keyButtons[0]->setFocus();
 }
 
 void ArticlesWindow::typeKey(int index)
@@ -393,8 +393,8 @@ void ArticlesWindow::typeKey(int index)
     const ArticleEffects list = m_round.typeKey(index);
     render();
     play(list);
-    if (!Panel3D6->isHidden())
-        Command13[std::size_t(index)]->setFocus();
+    if (!m_keyboardPanel->isHidden())
+        m_keyButtons[std::size_t(index)]->setFocus();
 }
 
 void ArticlesWindow::entryCommand(ArticleEffects (ArticleRound::*command)())
@@ -409,7 +409,7 @@ void ArticlesWindow::entryCommand(ArticleEffects (ArticleRound::*command)())
 
 void ArticlesWindow::choosePanelColor(bool upper)
 {
-    Panel3D* panel = upper ? Panel3D1 : Panel3D2;
+    Panel3D* panel = upper ? m_upperWordPanel : m_lowerWordPanel;
     bool& isDefault = upper ? m_upperDefault : m_lowerDefault;
     const MessageAnswer answer = shared::askColorChoice(m_ctx, QStringLiteral("Panel Color"));
     if (answer == MessageAnswer::Cancel)
@@ -426,7 +426,7 @@ void ArticlesWindow::choosePanelColor(bool upper)
     }
     PanelColorChanged = 1;
     if (m_round.option() == GameOption::WordEntry)
-        Command13[0]->setFocus();
+        m_keyButtons[0]->setFocus();
 }
 
 void ArticlesWindow::loadPanelColors()
@@ -435,8 +435,8 @@ void ArticlesWindow::loadPanelColors()
         PanelColorSetting::parse(m_ctx.settings.readString(records::ArticlesUpperColorSlot));
     const PanelColorSetting lower =
         PanelColorSetting::parse(m_ctx.settings.readString(records::ArticlesLowerColorSlot));
-    Panel3D1->setBackColor(upper.resolve(defaultColor(), UpperFallback));
-    Panel3D2->setBackColor(lower.resolve(defaultColor(), LowerFallback));
+    m_upperWordPanel->setBackColor(upper.resolve(defaultColor(), UpperFallback));
+    m_lowerWordPanel->setBackColor(lower.resolve(defaultColor(), LowerFallback));
     // A panel loaded as "Default" stays "Default" when only the other one changes.
     m_upperDefault = upper.kind == PanelColorSetting::Kind::Default;
     m_lowerDefault = lower.kind == PanelColorSetting::Kind::Default;
@@ -446,10 +446,10 @@ void ArticlesWindow::savePanelColors()
 {
     m_ctx.settings.writeString(
         records::ArticlesUpperColorSlot,
-        PanelColorSetting::format(m_upperDefault, vbFromColor(Panel3D1->backColor())));
+        PanelColorSetting::format(m_upperDefault, vbFromColor(m_upperWordPanel->backColor())));
     m_ctx.settings.writeString(
         records::ArticlesLowerColorSlot,
-        PanelColorSetting::format(m_lowerDefault, vbFromColor(Panel3D2->backColor())));
+        PanelColorSetting::format(m_lowerDefault, vbFromColor(m_lowerWordPanel->backColor())));
 }
 
 void ArticlesWindow::resetActivityState()
@@ -486,17 +486,17 @@ void ArticlesWindow::unload()
 QWidget* ArticlesWindow::cancelButton() const
 {
     if (m_round.displayOptionsOpen())
-        return Command6;
-    if (!Panel3D12->isHidden())
-        return Command4;
-    return Command2;
+        return m_displayOptionsOkButton;
+    if (!m_reportPanel->isHidden())
+        return m_reportCloseButton;
+    return m_exitButton;
 }
 
 bool ArticlesWindow::windowKeyDown(QKeyEvent* event)
 {
     QWidget* focus = QApplication::focusWidget();
     const int key = event->key();
-    const bool onKeyboard = focus && Panel3D6->isAncestorOf(focus);
+    const bool onKeyboard = focus && m_keyboardPanel->isAncestorOf(focus);
     if (onKeyboard && m_round.option() == GameOption::WordEntry) {
         if (key == Qt::Key_Space)
             return true; // a key button's own Space click types nothing
@@ -508,8 +508,8 @@ bool ArticlesWindow::windowKeyDown(QKeyEvent* event)
             return true;
         }
     }
-    if (focus == Command1 && m_round.option() == GameOption::WordEntry && Panel3D6->isHidden() &&
-        keyOnStartWarns(key, event->modifiers())) {
+    if (focus == m_startButton && m_round.option() == GameOption::WordEntry &&
+        m_keyboardPanel->isHidden() && keyOnStartWarns(key, event->modifiers())) {
         warn(Warning::Continue);
         return true;
     }
@@ -517,8 +517,8 @@ bool ArticlesWindow::windowKeyDown(QKeyEvent* event)
         auto* button = qobject_cast<QPushButton*>(focus);
         if (button && button->isEnabled())
             button->click();
-        else if (Command1->isEnabled() && !Command1->isHidden())
-            Command1->click();
+        else if (m_startButton->isEnabled() && !m_startButton->isHidden())
+            m_startButton->click();
         return true;
     }
     if (key == Qt::Key_F2)
@@ -533,39 +533,41 @@ void ArticlesWindow::render()
     if (!m_loaded)
         return;
     const bool twoPanels = m_round.option() == GameOption::TwoPanels;
-    Panel3D20->setVisible(twoPanels);
+    m_lowerPanelFrame->setVisible(twoPanels);
     placeUpperPanel();
-    Panel3D1->setCaption(m_directionsShown ? upperPanelDirections(m_round.option()) : QString());
-    Panel3D2->setCaption(m_directionsShown ? lowerPanelDirections(m_round.option()) : QString());
+    m_upperWordPanel->setCaption(m_directionsShown ? upperPanelDirections(m_round.option())
+                                                   : QString());
+    m_lowerWordPanel->setCaption(m_directionsShown ? lowerPanelDirections(m_round.option())
+                                                   : QString());
     renderBoxes();
     renderCounts();
 
-    Command1->setText(startCaptionText(m_round.startCaption()));
-    Command3->setText(checkCaptionText(m_round.checkCaption()));
-    Command3->setEnabled(m_round.checkEnabled());
+    m_startButton->setText(startCaptionText(m_round.startCaption()));
+    m_checkButton->setText(checkCaptionText(m_round.checkCaption()));
+    m_checkButton->setEnabled(m_round.checkEnabled());
     const bool running = m_round.roundRunning();
     const bool displayOpen = m_round.displayOptionsOpen();
-    Command5->setEnabled(!running && !displayOpen);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Command1, Command2, Command3, Command4, Command5})
+    m_displayOptionsButton->setEnabled(!running && !displayOpen);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_startButton, m_exitButton, m_checkButton,
+                                                      m_reportCloseButton, m_displayOptionsButton})
         w->setFocusPolicy(displayOpen ? Qt::ClickFocus : Qt::StrongFocus);
-    Panel3D25->setVisible(displayOpen);
+    m_displayOptionsPanel->setVisible(displayOpen);
     if (displayOpen)
-        Panel3D25->raise();
-    Panel3D26->setCaption(m_round.articleNumberText());
+        m_displayOptionsPanel->raise();
+    m_articleNumberPanel->setCaption(m_round.articleNumberText());
     const bool selectOrder = m_round.picker().order() == ArticleOrder::Select;
-    Panel3D26->setEnabled(selectOrder);
-    Command7->setEnabled(selectOrder);
-    Command8->setEnabled(selectOrder);
+    m_articleNumberPanel->setEnabled(selectOrder);
+    m_increaseButton->setEnabled(selectOrder);
+    m_decreaseButton->setEnabled(selectOrder);
 
-    Panel3D6->setVisible(m_round.keyboardShown() && Panel3D12->isHidden());
-    Command19->setVisible(m_round.viewErrorsButtonShown());
+    m_keyboardPanel->setVisible(m_round.keyboardShown() && m_reportPanel->isHidden());
+    m_viewErrorsButton->setVisible(m_round.viewErrorsButtonShown());
     if (m_round.viewErrorsButtonShown())
-        Command19->raise();
-    Panel3D7->setVisible(m_round.viewErrorsOpen());
+        m_viewErrorsButton->raise();
+    m_viewErrorsPanel->setVisible(m_round.viewErrorsOpen());
     if (m_round.viewErrorsOpen())
-        Panel3D7->raise();
-    Panel3D5->setVisible(m_timerOn);
+        m_viewErrorsPanel->raise();
+    m_timerGauge->setVisible(m_timerOn);
     renderOptionButtons();
     renderMenus();
 }
@@ -608,39 +610,40 @@ void ArticlesWindow::renderBoxes()
     for (int i = 0; i < MaxBoxes; ++i) {
         const QRect twips =
             i < layout.boxes.size() ? layout.boxes.at(i).translated(0, shift) : QRect();
-        renderBox(Label1[std::size_t(i)], m_round.upperBox(i), twips);
-        renderBox(Label2[std::size_t(i)], m_round.lowerBox(i), twips);
+        renderBox(m_upperBoxes[std::size_t(i)], m_round.upperBox(i), twips);
+        renderBox(m_lowerBoxes[std::size_t(i)], m_round.lowerBox(i), twips);
     }
-    Label1[MaxBoxes]->hide();
-    Label2[MaxBoxes]->hide();
+    m_upperBoxes[MaxBoxes]->hide();
+    m_lowerBoxes[MaxBoxes]->hide();
 }
 
 void ArticlesWindow::renderCounts()
 {
     const GameOption option = m_round.option();
     const bool twoPanels = option == GameOption::TwoPanels;
-    Panel3D10->setCaption(m_round.holderText());
-    Panel3D10->setForeColor(paletteColor(m_round.holderColor()));
-    Panel3D10->setFontSize(m_round.holderFontSize() * qMin(scaleX(), scaleY()));
-    Panel3D23->setVisible(m_round.holderMessageShown());
-    Panel3D23->setCaption(m_round.holderMessage());
+    m_holderPanel->setCaption(m_round.holderText());
+    m_holderPanel->setForeColor(paletteColor(m_round.holderColor()));
+    m_holderPanel->setFontSize(m_round.holderFontSize() * qMin(scaleX(), scaleY()));
+    m_holderMessagePanel->setVisible(m_round.holderMessageShown());
+    m_holderMessagePanel->setCaption(m_round.holderMessage());
     const bool lines = m_round.resultLinesShown();
-    Panel3D16->setVisible(lines);
-    Panel3D17->setVisible(lines);
-    Panel3D18->setVisible(lines);
-    Panel3D16->setCaption(m_round.correctLine());
-    Panel3D17->setCaption(m_round.wrongLine());
-    Panel3D18->setCaption(m_round.blankLine());
+    m_correctLinePanel->setVisible(lines);
+    m_wrongLinePanel->setVisible(lines);
+    m_blankLinePanel->setVisible(lines);
+    m_correctLinePanel->setCaption(m_round.correctLine());
+    m_wrongLinePanel->setCaption(m_round.wrongLine());
+    m_blankLinePanel->setCaption(m_round.blankLine());
 
-    Panel3D11->setCaption(option == GameOption::WordEntry ? QStringLiteral("# Entries")
-                                                          : QStringLiteral("# Moves"));
-    Panel3D13->setCaption(m_round.movesText());
-    Panel3D14->setCaption(twoPanels ? QStringLiteral("Accuracy") : QStringLiteral("# Errors"));
-    Panel3D15->setBevelInner(twoPanels ? Bevel::Inset : Bevel::None);
-    Panel3D15->setFloodType(twoPanels ? Panel3D::Flood::LeftToRight : Panel3D::Flood::None);
-    Panel3D15->setFloodShowPercent(twoPanels);
-    Panel3D15->setFloodPercent(m_round.scoreFill());
-    Panel3D15->setCaption(m_round.scoreText());
+    m_countsPanel->setCaption(option == GameOption::WordEntry ? QStringLiteral("# Entries")
+                                                              : QStringLiteral("# Moves"));
+    m_movesPanel->setCaption(m_round.movesText());
+    m_scoreTitlePanel->setCaption(twoPanels ? QStringLiteral("Accuracy")
+                                            : QStringLiteral("# Errors"));
+    m_scorePanel->setBevelInner(twoPanels ? Bevel::Inset : Bevel::None);
+    m_scorePanel->setFloodType(twoPanels ? Panel3D::Flood::LeftToRight : Panel3D::Flood::None);
+    m_scorePanel->setFloodShowPercent(twoPanels);
+    m_scorePanel->setFloodPercent(m_round.scoreFill());
+    m_scorePanel->setCaption(m_round.scoreText());
 }
 
 void ArticlesWindow::renderOptionButtons()
@@ -649,18 +652,18 @@ void ArticlesWindow::renderOptionButtons()
     const bool wordEntry = option == GameOption::WordEntry;
     const bool running = m_round.roundRunning();
     const bool displayOpen = m_round.displayOptionsOpen();
-    Option3D1[m_timerOn ? 1 : 0]->setChecked(true);
-    Frame3D1->setEnabled(!running && !displayOpen);
-    Option3D2[std::size_t(m_round.wordsPerBox() - 1)]->setChecked(true);
-    Frame3D2->setEnabled(!wordEntry && !running && !displayOpen);
-    for (OptionButton* o : Option3D3) {
+    m_timerOptions[m_timerOn ? 1 : 0]->setChecked(true);
+    m_timerFrame->setEnabled(!running && !displayOpen);
+    m_wordsOptions[std::size_t(m_round.wordsPerBox() - 1)]->setChecked(true);
+    m_wordsFrame->setEnabled(!wordEntry && !running && !displayOpen);
+    for (OptionButton* o : m_modeOptions) {
         o->setAutoExclusive(false);
         o->setChecked(!wordEntry && o->index() == int(m_round.moveMode()));
         o->setAutoExclusive(true);
         o->setEnabled(!wordEntry);
     }
-    Frame3D3->setEnabled(option == GameOption::OnePanel || (!wordEntry && !displayOpen));
-    Option3D4[std::size_t(m_round.picker().order())]->setChecked(true);
+    m_modeFrame->setEnabled(option == GameOption::OnePanel || (!wordEntry && !displayOpen));
+    m_orderOptions[std::size_t(m_round.picker().order())]->setChecked(true);
 }
 
 void ArticlesWindow::renderMenus()
@@ -670,39 +673,40 @@ void ArticlesWindow::renderMenus()
     const bool twoPanels = option == GameOption::TwoPanels;
     const bool running = m_round.roundRunning();
     const bool displayOpen = m_round.displayOptionsOpen();
-    mOOpt->menuAction()->setEnabled(!running);
-    mOOpt1->setChecked(option == GameOption::OnePanel);
-    mOOpt2->setChecked(twoPanels);
-    for (std::size_t k = 0; k < mOOpt3Items.size(); ++k)
-        mOOpt3Items[k]->setChecked(entryFilterItems()[k].filter == m_round.checkedFilterItem());
-    mODOpt->setEnabled(!running);
-    mOPLow->setEnabled(twoPanels);
-    mOM->menuAction()->setEnabled(!wordEntry && !displayOpen && !m_modeMenuLocked);
-    mOMClick->setEnabled(!wordEntry);
-    mOMClick->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Click);
-    mOMDrag->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Drag);
-    mOW->menuAction()->setEnabled(!wordEntry && !running && !displayOpen);
+    m_gameOptionsMenu->menuAction()->setEnabled(!running);
+    m_onePanelAction->setChecked(option == GameOption::OnePanel);
+    m_twoPanelsAction->setChecked(twoPanels);
+    for (std::size_t k = 0; k < m_wordEntryActions.size(); ++k)
+        m_wordEntryActions[k]->setChecked(entryFilterItems()[k].filter ==
+                                          m_round.checkedFilterItem());
+    m_displayOptionAction->setEnabled(!running);
+    m_lowerColorAction->setEnabled(twoPanels);
+    m_modeMenu->menuAction()->setEnabled(!wordEntry && !displayOpen && !m_modeMenuLocked);
+    m_clickModeAction->setEnabled(!wordEntry);
+    m_clickModeAction->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Click);
+    m_dragModeAction->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Drag);
+    m_wordsMenu->menuAction()->setEnabled(!wordEntry && !running && !displayOpen);
     for (int k = 0; k < 4; ++k)
-        mOWItems[std::size_t(k)]->setChecked(m_round.wordsPerBox() == k + 1);
+        m_wordsActions[std::size_t(k)]->setChecked(m_round.wordsPerBox() == k + 1);
 
     const CheckCaption check = m_round.checkCaption();
-    mOChk->setVisible(check != CheckCaption::Continue);
-    mOChk->setEnabled(check == CheckCaption::Check && m_round.checkEnabled());
-    mOCon->setVisible(check == CheckCaption::Continue);
+    m_checkAction->setVisible(check != CheckCaption::Continue);
+    m_checkAction->setEnabled(check == CheckCaption::Check && m_round.checkEnabled());
+    m_continueAction->setVisible(check == CheckCaption::Continue);
     m_checkOrContinue->setEnabled(check != CheckCaption::Report && m_round.checkEnabled());
-    mORep->setEnabled(check == CheckCaption::Report && !displayOpen);
-    mORep->setChecked(!Panel3D12->isHidden());
-    mOEr->setVisible(option == GameOption::OnePanel);
-    mOEr->setChecked(m_round.errorsShown());
+    m_reportAction->setEnabled(check == CheckCaption::Report && !displayOpen);
+    m_reportAction->setChecked(!m_reportPanel->isHidden());
+    m_showErrorsAction->setVisible(option == GameOption::OnePanel);
+    m_showErrorsAction->setChecked(m_round.errorsShown());
     m_toggleShowErrors->setEnabled(m_showErrorsButtonEnabled);
     if (QAction* tip = toolbar2()->action(ShowErrorsSideButton))
         tip->setToolTip(m_round.showErrorsTip());
-    mOT->setEnabled(!running && !displayOpen);
-    mOT->setChecked(m_timerOn);
+    m_timerAction->setEnabled(!running && !displayOpen);
+    m_timerAction->setChecked(m_timerOn);
     const StartCaption start = m_round.startCaption();
-    mOS->setVisible(start == StartCaption::Start);
-    mON->setVisible(start == StartCaption::Next);
-    mOE->setVisible(start == StartCaption::End);
+    m_startAction->setVisible(start == StartCaption::Start);
+    m_nextAction->setVisible(start == StartCaption::Next);
+    m_endAction->setVisible(start == StartCaption::End);
 }
 
 } // namespace korvel::articles

@@ -33,7 +33,7 @@ void ArticlesWindow::startDragView(const DragStarted& drag)
 {
     m_dragging = true;
     const std::size_t index = std::size_t(drag.index);
-    QLabel* source = drag.source == DragSource::Upper ? Label1[index] : Label2[index];
+    QLabel* source = drag.source == DragSource::Upper ? m_upperBoxes[index] : m_lowerBoxes[index];
     m_dragLabel->setText(source->text());
     m_dragLabel->setFont(source->font());
     QPalette pal = m_dragLabel->palette();
@@ -42,22 +42,22 @@ void ArticlesWindow::startDragView(const DragStarted& drag)
     m_dragLabel->setPalette(pal);
     m_dragLabel->resize(source->size());
     m_dragOffset = QPoint(source->width() / 2, source->height() / 2);
-    m_dragLabel->move(SSPanel1->mapFromGlobal(source->mapToGlobal(QPoint(0, 0))));
+    m_dragLabel->move(m_contentPanel->mapFromGlobal(source->mapToGlobal(QPoint(0, 0))));
     m_dragLabel->show();
     m_dragLabel->raise();
 }
 
 void ArticlesWindow::moveDrag(const QPoint& globalPos)
 {
-    m_dragLabel->move(SSPanel1->mapFromGlobal(globalPos) - m_dragOffset);
+    m_dragLabel->move(m_contentPanel->mapFromGlobal(globalPos) - m_dragOffset);
     QWidget* hit = widgetAt(globalPos);
     if (!hit)
         return;
     ArticleEffects list;
-    if (hit == Panel3D2 || Panel3D2->isAncestorOf(hit))
+    if (hit == m_lowerWordPanel || m_lowerWordPanel->isAncestorOf(hit))
         list = m_round.dragOverLowerPanel();
-    else if (hit == Panel3D10 || Panel3D10->isAncestorOf(hit) || hit == Panel3D3 ||
-             Panel3D3->isAncestorOf(hit))
+    else if (hit == m_holderPanel || m_holderPanel->isAncestorOf(hit) || hit == m_controlBar ||
+             m_controlBar->isAncestorOf(hit))
         list = m_round.dragOverHolder();
     if (hasEffect<DragEnded>(list)) {
         play(list);
@@ -73,7 +73,7 @@ void ArticlesWindow::releaseBox(bool upper, int index, const QPoint& globalPos,
     if (!m_dragging) {
         // A click: the release over the box that was pressed, in the Click mode (Word Entry
         // selects its entry box this way).
-        QLabel* box = upper ? Label1[std::size_t(index)] : Label2[std::size_t(index)];
+        QLabel* box = upper ? m_upperBoxes[std::size_t(index)] : m_lowerBoxes[std::size_t(index)];
         if (m_round.moveMode() != MoveMode::Click ||
             !box->rect().contains(box->mapFromGlobal(globalPos)))
             return;
@@ -92,13 +92,13 @@ void ArticlesWindow::releaseBox(bool upper, int index, const QPoint& globalPos,
                 return i;
         return -1;
     };
-    if (const int j = boxIndex(Label1); j >= 0)
+    if (const int j = boxIndex(m_upperBoxes); j >= 0)
         list = m_round.dropOnUpper(j);
-    else if (const int k = boxIndex(Label2); k >= 0)
+    else if (const int k = boxIndex(m_lowerBoxes); k >= 0)
         list = m_round.dropOnLower(k);
-    else if (hit == Panel3D1)
+    else if (hit == m_upperWordPanel)
         list = m_round.dropOnUpperPanel();
-    else if (hit == Panel3D2)
+    else if (hit == m_lowerWordPanel)
         list = m_round.dropOnLowerPanel();
     render();
     play(list);
@@ -114,10 +114,10 @@ void ArticlesWindow::endDragView()
 
 bool ArticlesWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Command1 && event->type() == QEvent::FocusIn && m_loaded) {
+    if (watched == m_startButton && event->type() == QEvent::FocusIn && m_loaded) {
         // The Start button's focus closes the report and brings back the Word Entry keyboard
         // that holds the View Errors button.
-        if (!Panel3D12->isHidden())
+        if (!m_reportPanel->isHidden())
             closeArticleReport();
         m_round.startFocused();
         render();
@@ -130,9 +130,9 @@ bool ArticlesWindow::eventFilter(QObject* watched, QEvent* event)
         int index = -1;
         bool upper = true;
         for (int i = 0; label && i < MaxBoxes && index < 0; ++i) {
-            if (Label1[std::size_t(i)] == label)
+            if (m_upperBoxes[std::size_t(i)] == label)
                 index = i;
-            else if (Label2[std::size_t(i)] == label) {
+            else if (m_lowerBoxes[std::size_t(i)] == label) {
                 index = i;
                 upper = false;
             }

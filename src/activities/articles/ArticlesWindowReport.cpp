@@ -41,7 +41,7 @@ void setCell(QTableWidget* grid, int row, int column, const QString& text, Qt::A
 
 void ArticlesWindow::toggleReport()
 {
-    if (!Panel3D12->isHidden()) {
+    if (!m_reportPanel->isHidden()) {
         closeArticleReport();
         return;
     }
@@ -50,13 +50,13 @@ void ArticlesWindow::toggleReport()
 
 void ArticlesWindow::openReport()
 {
-    mORep->setChecked(true); // checked while the report is open
+    m_reportAction->setChecked(true); // checked while the report is open
     buildReportGrid();
-    Panel3D6->hide();
-    Panel3D12->show();
-    Panel3D12->raise();
-    Command9->setVisible(m_round.option() == GameOption::TwoPanels);
-    Command4->setFocus();
+    m_keyboardPanel->hide();
+    m_reportPanel->show();
+    m_reportPanel->raise();
+    m_hallOfFameButton->setVisible(m_round.option() == GameOption::TwoPanels);
+    m_reportCloseButton->setFocus();
 }
 
 void ArticlesWindow::closeArticleReport()
@@ -66,27 +66,27 @@ void ArticlesWindow::closeArticleReport()
         play(list);
         return;
     }
-    if (Panel3D12->isHidden())
+    if (m_reportPanel->isHidden())
         return;
-    mORep->setChecked(false);
-    Panel3D12->hide();
+    m_reportAction->setChecked(false);
+    m_reportPanel->hide();
 }
 
 void ArticlesWindow::buildReportGrid()
 {
     m_hallOfFameView = false;
-    Panel3D12->setCaption(QStringLiteral("Performance Report"));
-    Command9->setText(QStringLiteral("&View Hall of Fame"));
-    Command10->hide();
+    m_reportPanel->setCaption(QStringLiteral("Performance Report"));
+    m_hallOfFameButton->setText(QStringLiteral("&View Hall of Fame"));
+    m_clearHallButton->hide();
     const QStringList headers = reportHeaders(m_round.option());
-    Grid1->clearContents();
-    Grid1->setRowCount(qMax(14, m_report.rowCount() + 1));
+    m_reportGrid->clearContents();
+    m_reportGrid->setRowCount(qMax(14, m_report.rowCount() + 1));
     for (int c = 0; c < 5; ++c)
-        setCell(Grid1, 0, c, headers.at(c), Qt::AlignCenter);
+        setCell(m_reportGrid, 0, c, headers.at(c), Qt::AlignCenter);
     for (int r = 0; r < m_report.rowCount(); ++r)
         for (int c = 0; c < 5; ++c)
-            setCell(Grid1, r + 1, c, m_report.rows().at(r).value(c), Qt::AlignCenter);
-    sizeGridCells(Grid1, true);
+            setCell(m_reportGrid, r + 1, c, m_report.rows().at(r).value(c), Qt::AlignCenter);
+    sizeGridCells(m_reportGrid, true);
 }
 
 void ArticlesWindow::showHallOfFame()
@@ -96,33 +96,33 @@ void ArticlesWindow::showHallOfFame()
         return;
     }
     m_hallOfFameView = true;
-    Panel3D12->setCaption(QStringLiteral("Hall of Fame"));
-    Command9->setText(QStringLiteral("&View Perf. Report"));
-    Command10->show();
+    m_reportPanel->setCaption(QStringLiteral("Hall of Fame"));
+    m_hallOfFameButton->setText(QStringLiteral("&View Perf. Report"));
+    m_clearHallButton->show();
     const QList<QStringList> rows = m_hall.listing(m_ctx.folder);
-    for (int r = 1; r < Grid1->rowCount(); ++r)
+    for (int r = 1; r < m_reportGrid->rowCount(); ++r)
         for (int c = 0; c < 5; ++c)
-            setCell(Grid1, r, c, QString(), Qt::AlignCenter);
-    Grid1->setRowCount(qMax(HallViewRows, int(rows.size()) + 1));
-    setCell(Grid1, 0, 1, QStringLiteral("Words"), Qt::AlignCenter);
-    setCell(Grid1, 0, 2, QStringLiteral("Name"), Qt::AlignCenter);
+            setCell(m_reportGrid, r, c, QString(), Qt::AlignCenter);
+    m_reportGrid->setRowCount(qMax(HallViewRows, int(rows.size()) + 1));
+    setCell(m_reportGrid, 0, 1, QStringLiteral("Words"), Qt::AlignCenter);
+    setCell(m_reportGrid, 0, 2, QStringLiteral("Name"), Qt::AlignCenter);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 5; ++c)
-            setCell(Grid1, r + 1, c, rows.at(r).value(c), Qt::AlignCenter);
+            setCell(m_reportGrid, r + 1, c, rows.at(r).value(c), Qt::AlignCenter);
 }
 
 void ArticlesWindow::clearHallOfFame()
 {
     if (quiz::confirmClearHallOfFame(m_ctx)) {
         if (m_hall.clear(m_ctx.folder)) {
-            Grid1->setRowCount(1);
-            Grid1->setRowCount(14);
-            Grid1->setCurrentCell(1, 0);
+            m_reportGrid->setRowCount(1);
+            m_reportGrid->setRowCount(14);
+            m_reportGrid->setCurrentCell(1, 0);
         } else {
             quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::DeleteAll);
         }
     }
-    Command4->setFocus();
+    m_reportCloseButton->setFocus();
 }
 
 void ArticlesWindow::recordRound(const RoundRecord& record)
@@ -170,11 +170,11 @@ void ArticlesWindow::showViewErrors()
     m_round.openViewErrors();
     const auto& rows = m_round.viewErrorsRows();
     const int columns = int(rows[0].size());
-    Grid2->setColumnCount(columns);
-    sizeGridCells(Grid2, false);
+    m_viewErrorsGrid->setColumnCount(columns);
+    sizeGridCells(m_viewErrorsGrid, false);
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < 2; ++r)
-            setCell(Grid2, r, c, rows[std::size_t(r)].value(c),
+            setCell(m_viewErrorsGrid, r, c, rows[std::size_t(r)].value(c),
                     c == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     }
     render();
@@ -184,7 +184,7 @@ void ArticlesWindow::closeViewErrors()
 {
     m_round.closeViewErrors();
     render();
-    Command1->setFocus();
+    m_startButton->setFocus();
 }
 
 } // namespace korvel::articles
