@@ -51,6 +51,24 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name)
     g->setFont(f);
     return g;
 }
+// An option group of the control bar: a panel holding a captioned frame of option buttons.
+struct OptionGroup {
+    const char* panelName;
+    const char* frameName;
+    const char* caption;
+    int top;
+    int height;
+};
+
+Frame3D* optionGroup(QWidget* bar, Panel3D*& panel, const OptionGroup& group)
+{
+    panel = makePanel(bar, QString::fromLatin1(group.panelName));
+    placeDesign(panel, 60, group.top, 2700, group.height);
+    Frame3D* frame =
+        makeFrame(panel, QString::fromLatin1(group.frameName), QString::fromLatin1(group.caption));
+    placeDesign(frame, 45, 30, 2610, group.height - 75);
+    return frame;
+}
 } // namespace
 
 void ArticlesWindow::buildControls()
@@ -218,10 +236,7 @@ void ArticlesWindow::buildControlBar()
 
 void ArticlesWindow::buildOptionFrames(Panel3D* bar)
 {
-    m_timerGroup = makePanel(bar, QStringLiteral("Panel3D9"));
-    placeDesign(m_timerGroup, 60, 2040, 2700, 1080);
-    m_timerFrame = makeFrame(m_timerGroup, QStringLiteral("Frame3D1"), QStringLiteral("&Timer"));
-    placeDesign(m_timerFrame, 45, 30, 2610, 1005);
+    m_timerFrame = optionGroup(bar, m_timerGroup, {"Panel3D9", "Frame3D1", "&Timer", 2040, 1080});
     m_timerOptions[0] = makeOption(m_timerFrame, "Option3D1", 0, QStringLiteral("Off"));
     placeDesign(m_timerOptions[0], 120, 300, 700, 300);
     m_timerOptions[1] = makeOption(m_timerFrame, "Option3D1", 1, QStringLiteral("On"));
@@ -247,20 +262,14 @@ void ArticlesWindow::buildOptionFrames(Panel3D* bar)
     placeDesign(m_clockLabel, 45, 45, 1530, 510);
     addPopupControl(m_clockLabel);
 
-    m_wordsGroup = makePanel(bar, QStringLiteral("Panel3D8"));
-    placeDesign(m_wordsGroup, 60, 3180, 2700, 840);
-    m_wordsFrame = makeFrame(m_wordsGroup, QStringLiteral("Frame3D2"), QStringLiteral("&Words"));
-    placeDesign(m_wordsFrame, 45, 30, 2610, 765);
+    m_wordsFrame = optionGroup(bar, m_wordsGroup, {"Panel3D8", "Frame3D2", "&Words", 3180, 840});
     for (int k = 0; k < 4; ++k) {
         m_wordsOptions[std::size_t(k)] =
             makeOption(m_wordsFrame, "Option3D2", k, QString::number(k + 1));
         placeDesign(m_wordsOptions[std::size_t(k)], 150 + k * 620, 330, 560, 300);
     }
 
-    m_modeGroup = makePanel(bar, QStringLiteral("Panel3D22"));
-    placeDesign(m_modeGroup, 60, 4080, 2700, 840);
-    m_modeFrame = makeFrame(m_modeGroup, QStringLiteral("Frame3D3"), QStringLiteral("&Mode"));
-    placeDesign(m_modeFrame, 45, 30, 2610, 765);
+    m_modeFrame = optionGroup(bar, m_modeGroup, {"Panel3D22", "Frame3D3", "&Mode", 4080, 840});
     m_modeOptions[0] = makeOption(m_modeFrame, "Option3D3", 0, QStringLiteral("Click"));
     placeDesign(m_modeOptions[0], 150, 330, 1000, 300);
     m_modeOptions[1] = makeOption(m_modeFrame, "Option3D3", 1, QStringLiteral("Drag"));
