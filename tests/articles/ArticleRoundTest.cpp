@@ -165,6 +165,60 @@ private slots:
         QVERIFY(notice && notice->warning && notice->beepFirst);
         QCOMPARE(notice->title, QStringLiteral("Activity Directions"));
     }
+
+    void theModeMenuLocksWithTheDisplayOptionsUntilTwoPanelsCloseThem()
+    {
+        for (const bool twoPanels : {false, true}) {
+            ArticleRound round;
+            if (twoPanels)
+                round.chooseTwoPanels();
+            QVERIFY(round.modeMenuEnabled());
+            round.showDisplayOptions();
+            QVERIFY(!round.modeMenuEnabled());
+            round.showDisplayOptions(); // a second show closes the panel
+            QCOMPARE(round.modeMenuEnabled(), twoPanels);
+            round.chooseOnePanel(); // a new option frees it
+            QVERIFY(round.modeMenuEnabled());
+        }
+        ArticleRound round;
+        round.chooseEntryFilter(EntryFilter::ThreeOrLess);
+        QVERIFY(!round.modeMenuEnabled());
+    }
+
+    void theShowErrorsButtonWaitsForStartAfterAnotherOption()
+    {
+        korvel::test::FakeRandom random;
+        ArticleRound round;
+        QVERIFY(round.showErrorsButtonEnabled());
+        round.chooseTwoPanels();
+        QVERIFY(!round.showErrorsButtonEnabled());
+        round.chooseOnePanel(); // still off: only Start turns it on again
+        QVERIFY(!round.showErrorsButtonEnabled());
+        round.pressStart();
+        QVERIFY(round.showErrorsButtonEnabled());
+        round.deal(random, testGeometry());
+        round.pressStart(); // End
+        round.chooseEntryFilter(EntryFilter::ThreeOrLess);
+        QVERIFY(!round.showErrorsButtonEnabled());
+    }
+
+    void theDirectionsShowFromAnOptionToTheFirstDeal()
+    {
+        korvel::test::FakeRandom random;
+        ArticleRound round;
+        QVERIFY(round.directionsShown());
+        round.pressStart();
+        QVERIFY(!round.directionsShown()); // already under the timer prompt
+        round.refuseDeal();
+        QVERIFY(!round.directionsShown());
+        round.chooseTwoPanels();
+        QVERIFY(round.directionsShown());
+        QVERIFY(!round.chooseTwoPanels()); // the same option again changes nothing
+        round.pressStart();
+        round.deal(random, testGeometry());
+        QVERIFY(!round.chooseTwoPanels());
+        QVERIFY(!round.directionsShown());
+    }
 };
 
 KORVEL_TEST_CLASS(ArticleRoundTest)

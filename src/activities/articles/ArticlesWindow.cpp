@@ -133,7 +133,6 @@ void ArticlesWindow::resetArticleGame()
     m_orderOptions[0]->setChecked(true);
     m_hallOfFameView = false;
     m_report.clear();
-    m_modeMenuLocked = false;
     // The timer's last answer belongs to the game that ends here.
     m_timerAnswer.clear();
     m_timerPromptDue = false;
@@ -154,9 +153,6 @@ void ArticlesWindow::setupGameOption()
     if (m_timerOn)
         m_timerOptions[0]->select();
     m_report.clear();
-    m_showErrorsButtonEnabled = option == GameOption::OnePanel && m_showErrorsButtonEnabled;
-    m_directionsShown = true;
-    m_modeMenuLocked = false;
 }
 
 void ArticlesWindow::chooseOnePanel()
@@ -214,8 +210,6 @@ void ArticlesWindow::showDisplayOptions()
 {
     const bool wasOpen = m_round.displayOptionsOpen();
     m_round.showDisplayOptions();
-    if (!wasOpen && m_round.displayOptionsOpen())
-        m_modeMenuLocked = true;
     if (wasOpen)
         closeDisplayOptions();
     render();
@@ -224,9 +218,6 @@ void ArticlesWindow::showDisplayOptions()
 void ArticlesWindow::closeDisplayOptions()
 {
     m_round.closeDisplayOptions();
-    // Only Two Panels frees the Mode menu again; One Panel keeps it locked until the next option.
-    if (m_round.option() == GameOption::TwoPanels)
-        m_modeMenuLocked = false;
     render();
     focusStart();
 }
@@ -240,7 +231,6 @@ void ArticlesWindow::startArticleRound()
         warn(Warning::CloseErrors);
         return;
     }
-    m_showErrorsButtonEnabled = true;
     closeArticleReport();
     const ArticleEffects list = m_round.pressStart();
     if (hasEffect<effects::Notice>(list) || hasEffect<DealReady>(list)) {
@@ -257,7 +247,6 @@ void ArticlesWindow::startArticleRound()
 void ArticlesWindow::dealRound()
 {
     shared::pointerBusy(m_ctx);
-    m_directionsShown = false;
     m_clock.reset();
     quiz::RoundClock::Setup setup = quiz::RoundClock::Setup::NoTimer;
     if (m_timerOn) {
@@ -535,10 +524,10 @@ void ArticlesWindow::render()
     const bool twoPanels = m_round.option() == GameOption::TwoPanels;
     m_lowerPanelFrame->setVisible(twoPanels);
     placeUpperPanel();
-    m_upperWordPanel->setCaption(m_directionsShown ? upperPanelDirections(m_round.option())
-                                                   : QString());
-    m_lowerWordPanel->setCaption(m_directionsShown ? lowerPanelDirections(m_round.option())
-                                                   : QString());
+    m_upperWordPanel->setCaption(m_round.directionsShown() ? upperPanelDirections(m_round.option())
+                                                           : QString());
+    m_lowerWordPanel->setCaption(m_round.directionsShown() ? lowerPanelDirections(m_round.option())
+                                                           : QString());
     renderBoxes();
     renderCounts();
 
@@ -681,7 +670,7 @@ void ArticlesWindow::renderMenus()
                                           m_round.checkedFilterItem());
     m_displayOptionAction->setEnabled(!running);
     m_lowerColorAction->setEnabled(twoPanels);
-    m_modeMenu->menuAction()->setEnabled(!wordEntry && !displayOpen && !m_modeMenuLocked);
+    m_modeMenu->menuAction()->setEnabled(m_round.modeMenuEnabled());
     m_clickModeAction->setEnabled(!wordEntry);
     m_clickModeAction->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Click);
     m_dragModeAction->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Drag);
@@ -698,7 +687,7 @@ void ArticlesWindow::renderMenus()
     m_reportAction->setChecked(!m_reportPanel->isHidden());
     m_showErrorsAction->setVisible(option == GameOption::OnePanel);
     m_showErrorsAction->setChecked(m_round.errorsShown());
-    m_toggleShowErrors->setEnabled(m_showErrorsButtonEnabled);
+    m_toggleShowErrors->setEnabled(m_round.showErrorsButtonEnabled());
     if (QAction* tip = toolbar2()->action(ShowErrorsSideButton))
         tip->setToolTip(m_round.showErrorsTip());
     m_timerAction->setEnabled(!running && !displayOpen);

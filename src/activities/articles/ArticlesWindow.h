@@ -148,9 +148,6 @@ private:
     bool m_timerOn = false;
     bool m_timerPromptDue = false;
     QString m_timerAnswer;
-    bool m_directionsShown = true;
-    bool m_modeMenuLocked = false;
-    bool m_showErrorsButtonEnabled = true;
     bool m_hallOfFameView = false;
     ArticleHall m_hall; // the file, and the entries it could not take while the window is open
     int m_twoPanelUpperHeight = 0;

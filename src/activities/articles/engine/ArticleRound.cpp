@@ -110,15 +110,20 @@ ArticleRound::ArticleRound()
 
 void ArticleRound::resetGame()
 {
-    // Everything of the round goes; only the filter item's check mark outlives an option change.
+    // Everything of the round goes; only the filter item's check mark and the Show Errors side
+    // button outlive an option change.
     const EntryFilter checked = m_checkedFilterItem;
+    const bool showErrorsButton = m_showErrorsButtonEnabled;
     *this = ArticleRound(Blank{});
     m_checkedFilterItem = checked;
+    m_showErrorsButtonEnabled = showErrorsButton;
 }
 
 void ArticleRound::setupOption(GameOption option)
 {
     m_option = option;
+    // The side button stays off after Two Panels or Word Entry until the next Start.
+    m_showErrorsButtonEnabled = option == GameOption::OnePanel && m_showErrorsButtonEnabled;
     m_movesText = QStringLiteral("0");
     m_scoreText = QStringLiteral("0");
     m_scoreFill = 0;
@@ -206,10 +211,14 @@ void ArticleRound::showDisplayOptions()
         return;
     m_displayOptionsOpen = true;
     m_checkEnabled = false;
+    m_modeMenuLocked = true;
 }
 
 void ArticleRound::closeDisplayOptions()
 {
+    // Only Two Panels frees the Mode menu again; One Panel keeps it locked until the next option.
+    if (m_option == GameOption::TwoPanels)
+        m_modeMenuLocked = false;
     if (!m_displayOptionsOpen)
         return;
     m_displayOptionsOpen = false;
@@ -295,6 +304,7 @@ ArticleEffects ArticleRound::pressStart()
         return list;
     }
     m_displayOptionsOpen = false; // a press hides the panel; its OK handling does not run
+    m_showErrorsButtonEnabled = true;
     beginRoundPress();
     if (m_startCaption == StartCaption::End)
         return endRound();
@@ -308,6 +318,7 @@ ArticleEffects ArticleRound::pressStart()
     m_movesText.clear();
     m_scoreText = QStringLiteral("0");
     clearWordPanels();
+    m_directionsShown = false; // also while the timer prompt shows
     list.push_back(DealReady{});
     return list;
 }

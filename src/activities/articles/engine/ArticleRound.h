@@ -152,6 +152,17 @@ public:
     MoveMode moveMode() const { return m_moveMode; }
     bool moveModeSelectable() const { return m_option != GameOption::WordEntry; }
 
+    // The Mode menu: not in Word Entry nor while the Display Option panel is open; opening the
+    // panel locks it, closing it frees it again in Two Panels only.
+    bool modeMenuEnabled() const
+    {
+        return m_option != GameOption::WordEntry && !m_displayOptionsOpen && !m_modeMenuLocked;
+    }
+    // The Show Errors side button: off from a choice of Two Panels or Word Entry to the next Start.
+    bool showErrorsButtonEnabled() const { return m_showErrorsButtonEnabled; }
+    // The word panels show their directions from a choice of option to the first deal.
+    bool directionsShown() const { return m_directionsShown; }
+
     void toggleShowErrors();
     bool errorsShown() const { return !m_errorsHidden; }
     // The tip of the Show Errors side button names what a click will do.
@@ -310,6 +321,9 @@ private:
     bool m_displayOptionsOpen = false;
     MoveMode m_moveMode = MoveMode::Drag;
     bool m_errorsHidden = false;
+    bool m_modeMenuLocked = false;
+    bool m_showErrorsButtonEnabled = true;
+    bool m_directionsShown = true;
 
     StartCaption m_startCaption = StartCaption::Start;
     CheckCaption m_checkCaption = CheckCaption::Check;
