@@ -2,17 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QStyle>
-#include <QTableWidget>
 #include <QTimer>
-#include <QToolButton>
 
 #include "ArticlesWindowLayout.h"
 #include "activities/articles/engine/ArticleHallOfFame.h"
@@ -24,13 +17,11 @@
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/EffectPlayer.h"
-#include "shell/MenuBuilder.h"
 #include "shell/PanelColorSetting.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusBar3.h"
-#include "widgets/ToolbarIcons.h"
 
 namespace korvel::articles {
 

@@ -33,8 +33,10 @@ void ArticlesWindow::startDragView(const DragStarted& drag)
 {
     m_dragging = true;
     const std::size_t index = std::size_t(drag.index);
-    QLabel* source = drag.source == DragSource::Upper ? m_upperBoxes[index] : m_lowerBoxes[index];
-    m_dragLabel->setText(source->text());
+    const bool upper = drag.source == DragSource::Upper;
+    QLabel* source = upper ? m_upperBoxes[index] : m_lowerBoxes[index];
+    const WordBox& box = upper ? m_round.upperBox(drag.index) : m_round.lowerBox(drag.index);
+    m_dragLabel->setText(box.text);
     m_dragLabel->setFont(source->font());
     QPalette pal = m_dragLabel->palette();
     pal.setColor(QPalette::Window, paletteColor(palette::LightGreen));
