@@ -219,6 +219,23 @@ private slots:
         QVERIFY(!round.chooseTwoPanels());
         QVERIFY(!round.directionsShown());
     }
+
+    void theTimerChoiceAsksOnceAndOutlivesAnOptionChange()
+    {
+        ArticleRound round;
+        QVERIFY(!round.timerChosen() && !round.timerPromptDue());
+        round.chooseTimer(true);
+        QVERIFY(round.timerChosen() && round.timerPromptDue());
+        round.timerPromptAnswered(); // later deals take the same time
+        QVERIFY(round.timerChosen() && !round.timerPromptDue());
+        round.chooseTimer(true); // choosing On again asks again
+        QVERIFY(round.timerPromptDue());
+        round.chooseTwoPanels();
+        QVERIFY(round.timerChosen());
+        QVERIFY(!round.timerPromptDue());
+        round.chooseTimer(false);
+        QVERIFY(!round.timerChosen() && !round.timerPromptDue());
+    }
 };
 
 KORVEL_TEST_CLASS(ArticleRoundTest)

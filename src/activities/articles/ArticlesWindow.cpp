@@ -126,7 +126,6 @@ void ArticlesWindow::resetArticleGame()
     m_report.clear();
     // The timer's last answer belongs to the game that ends here.
     m_timerAnswer.clear();
-    m_timerPromptDue = false;
     m_lastRoundClock.clear();
     m_lastRoundTime.reset();
 }
@@ -141,7 +140,7 @@ void ArticlesWindow::setupGameOption()
     m_timerGauge->setFloodPercent(0);
     m_reportPanel->hide();
     m_reportAction->setChecked(false);
-    if (m_timerOn)
+    if (m_round.timerChosen())
         m_timerOptions[0]->select();
     m_report.clear();
 }
@@ -240,18 +239,18 @@ void ArticlesWindow::dealRound()
     shared::pointerBusy(m_ctx);
     m_clock.reset();
     quiz::RoundClock::Setup setup = quiz::RoundClock::Setup::NoTimer;
-    if (m_timerOn) {
+    if (m_round.timerChosen()) {
         m_clockLabel->clear();
         m_timerGauge->setFloodPercent(0);
         QString answer = m_timerAnswer;
-        if (m_timerPromptDue) {
+        if (m_round.timerPromptDue()) {
             // The prompt shows over the emptied panels, not over the round before.
             render();
             paintPendingWindows();
             shared::pointerNormal(m_ctx);
             answer = quiz::askTimerAnswer(m_ctx, m_timerAnswer);
         }
-        m_timerPromptDue = false;
+        m_round.timerPromptAnswered();
         if (answer.trimmed().isEmpty()) {
             m_timerOptions[0]->select();
             m_round.refuseDeal();
@@ -264,9 +263,9 @@ void ArticlesWindow::dealRound()
         m_timerGauge->setFloodPercent(m_clock.startFill());
     }
     const bool countingDown = setup == quiz::RoundClock::Setup::CountDown;
-    play(m_round.deal(*m_ctx.services.random, dealGeometry(), m_timerOn, countingDown));
+    play(m_round.deal(*m_ctx.services.random, dealGeometry(), m_round.timerChosen(), countingDown));
     setWindowTitle(quoteCaption(m_round.articleNumber()));
-    if (m_timerOn)
+    if (m_round.timerChosen())
         m_roundTimer->start(1000);
     render();
     if (m_round.option() == GameOption::WordEntry)
@@ -337,8 +336,7 @@ void ArticlesWindow::stopTimer()
 
 void ArticlesWindow::setTimerOption(int index)
 {
-    m_timerOn = index == 1;
-    m_timerPromptDue = m_timerOn;
+    m_round.chooseTimer(index == 1);
     m_clock.setCountingDown(false);
     m_clockLabel->clear();
     m_timerGauge->setFloodPercent(0);
@@ -547,7 +545,7 @@ void ArticlesWindow::render()
     m_viewErrorsPanel->setVisible(m_round.viewErrorsOpen());
     if (m_round.viewErrorsOpen())
         m_viewErrorsPanel->raise();
-    m_timerGauge->setVisible(m_timerOn);
+    m_timerGauge->setVisible(m_round.timerChosen());
     renderOptionButtons();
     renderMenus();
 }
@@ -632,7 +630,7 @@ void ArticlesWindow::renderOptionButtons()
     const bool wordEntry = option == GameOption::WordEntry;
     const bool running = m_round.roundRunning();
     const bool displayOpen = m_round.displayOptionsOpen();
-    m_timerOptions[m_timerOn ? 1 : 0]->setChecked(true);
+    m_timerOptions[m_round.timerChosen() ? 1 : 0]->setChecked(true);
     m_timerFrame->setEnabled(!running && !displayOpen);
     m_wordsOptions[std::size_t(m_round.wordsPerBox() - 1)]->setChecked(true);
     m_wordsFrame->setEnabled(!wordEntry && !running && !displayOpen);
@@ -682,7 +680,7 @@ void ArticlesWindow::renderMenus()
     if (QAction* tip = toolbar2()->action(ShowErrorsSideButton))
         tip->setToolTip(m_round.showErrorsTip());
     m_timerAction->setEnabled(!running && !displayOpen);
-    m_timerAction->setChecked(m_timerOn);
+    m_timerAction->setChecked(m_round.timerChosen());
     const StartCaption start = m_round.startCaption();
     m_startAction->setVisible(start == StartCaption::Start);
     m_nextAction->setVisible(start == StartCaption::Next);

@@ -41,7 +41,7 @@ public:
     const ArticleRound& round() const { return m_round; }
     const quiz::RoundReport& report() const { return m_report; }
     const quiz::RoundClock& clock() const { return m_clock; }
-    bool timerOn() const { return m_timerOn; }
+    bool timerOn() const { return m_round.timerChosen(); }
     bool timerRunning() const;
     // One second of the round timer (the timer's own event; tests drive it).
     void tickArticleTimer();
@@ -145,8 +145,6 @@ private:
     // fame entry holds), as shown and as a time.
     QString m_lastRoundClock;
     std::optional<quiz::ClockTime> m_lastRoundTime;
-    bool m_timerOn = false;
-    bool m_timerPromptDue = false;
     QString m_timerAnswer;
     bool m_hallOfFameView = false;
     ArticleHall m_hall; // the file, and the entries it could not take while the window is open

@@ -458,7 +458,7 @@ void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
         true);
     m_timerAction = mb.add(
         menu, "mOT", QStringLiteral("&Timer"),
-        [this] { m_timerOptions[m_timerOn ? 0 : 1]->select(); }, true);
+        [this] { m_timerOptions[m_round.timerChosen() ? 0 : 1]->select(); }, true);
     mb.separator(menu, "mOSep3");
     m_startAction = mb.add(menu, "mOS", QStringLiteral("&Start"), [this] { startArticleRound(); });
     m_nextAction = mb.add(menu, "mON", QStringLiteral("&Next"), [this] { startArticleRound(); });

@@ -110,13 +110,15 @@ ArticleRound::ArticleRound()
 
 void ArticleRound::resetGame()
 {
-    // Everything of the round goes; only the filter item's check mark and the Show Errors side
-    // button outlive an option change.
+    // Everything of the round goes; only the filter item's check mark, the Show Errors side
+    // button and the timer choice outlive an option change.
     const EntryFilter checked = m_checkedFilterItem;
     const bool showErrorsButton = m_showErrorsButtonEnabled;
+    const bool timerChosen = m_timerChosen;
     *this = ArticleRound(Blank{});
     m_checkedFilterItem = checked;
     m_showErrorsButtonEnabled = showErrorsButton;
+    m_timerChosen = timerChosen;
 }
 
 void ArticleRound::setupOption(GameOption option)

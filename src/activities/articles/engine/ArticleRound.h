@@ -168,6 +168,17 @@ public:
     // The tip of the Show Errors side button names what a click will do.
     QString showErrorsTip() const;
 
+    // The Timer option: on, the next deal first asks for the time (the window's prompt). An
+    // option change keeps the choice (the window then turns it off) but not the due prompt.
+    void chooseTimer(bool on)
+    {
+        m_timerChosen = on;
+        m_timerPromptDue = on;
+    }
+    bool timerChosen() const { return m_timerChosen; }
+    bool timerPromptDue() const { return m_timerPromptDue; }
+    void timerPromptAnswered() { m_timerPromptDue = false; }
+
     // --- Start button ---
     // "&Start"/"&Next": prepares a deal (dealReady); "&End": ends the round. Refused while the
     // View Errors panel is open.
@@ -324,6 +335,8 @@ private:
     bool m_modeMenuLocked = false;
     bool m_showErrorsButtonEnabled = true;
     bool m_directionsShown = true;
+    bool m_timerChosen = false;
+    bool m_timerPromptDue = false;
 
     StartCaption m_startCaption = StartCaption::Start;
     CheckCaption m_checkCaption = CheckCaption::Check;
