@@ -52,9 +52,9 @@ private slots:
             bringUp(round, i, g.at(i));
         bringUp(round, 3, g.at(4));
         bringUp(round, 4, g.at(3));
-        const Feedback checked = round.checkOrContinue();
-        QVERIFY(checked.incorrectSound);
-        QVERIFY(!checked.correctSound);
+        const ArticleEffects checked = round.checkOrContinue();
+        QVERIFY(hasEffect<effects::IncorrectSound>(checked));
+        QVERIFY(!hasEffect<effects::CorrectSound>(checked));
         QCOMPARE(round.checkCaption(), CheckCaption::Continue);
         QVERIFY(round.resultLinesShown());
         QCOMPARE(round.correctLine(), QStringLiteral("Correct = 3"));
@@ -81,8 +81,9 @@ private slots:
         korvel::test::FakeRandom random;
         ArticleRound round;
         startTwoPanels(round, random);
-        const Feedback checked = round.checkOrContinue();
-        QVERIFY(!checked.incorrectSound && !checked.correctSound && !checked.beep);
+        const ArticleEffects checked = round.checkOrContinue();
+        QVERIFY(!hasEffect<effects::IncorrectSound>(checked) &&
+                !hasEffect<effects::CorrectSound>(checked) && !hasEffect<effects::Beep>(checked));
         QCOMPARE(round.correctLine(), QStringLiteral("Correct = 0"));
         QCOMPARE(round.wrongLine(), QStringLiteral("Wrong = 0"));
         QCOMPARE(round.blankLine(), QStringLiteral("Blank = 6"));
@@ -101,11 +102,11 @@ private slots:
             bringUp(round, i, g.at(i));
         drag(round, 0, 1);
         drag(round, 0, 1); // 8 moves: 75
-        const Feedback finished = round.checkOrContinue();
-        QVERIFY(finished.correctSound);
-        QVERIFY(!finished.incorrectSound);
-        QVERIFY(finished.roundRecorded);
-        QVERIFY(!finished.hallOfFameCandidate); // no timer
+        const ArticleEffects finished = round.checkOrContinue();
+        QVERIFY(hasEffect<effects::CorrectSound>(finished));
+        QVERIFY(!hasEffect<effects::IncorrectSound>(finished));
+        QVERIFY(hasEffect<RoundRecorded>(finished));
+        QVERIFY(!hasEffect<HallOfFameCandidate>(finished)); // no timer
         QCOMPARE(round.accuracy(), 75);
         QCOMPARE(round.resultText(), QStringLiteral("Well Done!"));
         QCOMPARE(round.holderText(), QStringLiteral("Well Done!"));
@@ -122,12 +123,12 @@ private slots:
         QCOMPARE(record.end, RoundEnd::Finished);
         QCOMPARE(record.hallOfFameSlot, 3);
 
-        QCOMPARE(round.clickUpper(0).warning, Warning::None); // the Drag mode makes no click
+        QCOMPARE(warningIn(round.clickUpper(0)), Warning::None); // the Drag mode makes no click
         round.setMoveMode(MoveMode::Click);
-        QCOMPARE(round.clickUpper(0).warning, Warning::Next);
+        QCOMPARE(warningIn(round.clickUpper(0)), Warning::Next);
         // The check button now opens and closes the report.
-        QVERIFY(round.checkOrContinue().toggleReport);
-        QVERIFY(round.checkOrContinue().toggleReport);
+        QVERIFY(hasEffect<ToggleReport>(round.checkOrContinue()));
+        QVERIFY(hasEffect<ToggleReport>(round.checkOrContinue()));
     }
 
     void onePanelFinishScoresMovesAgainstWrongMoves_data()
@@ -160,8 +161,8 @@ private slots:
             outAndBack(round);
         QCOMPARE(round.moveCount(), moves);
         QCOMPARE(round.scoreText(), QString::number(wrongTrips));
-        const Feedback finished = round.checkOrContinue();
-        QVERIFY(finished.correctSound);
+        const ArticleEffects finished = round.checkOrContinue();
+        QVERIFY(hasEffect<effects::CorrectSound>(finished));
         QCOMPARE(round.accuracy(), accuracy);
         QCOMPARE(round.resultText(), word);
         QCOMPARE(round.lastRecord().column2, QString::number(moves));
@@ -190,10 +191,11 @@ private slots:
         korvel::test::FakeRandom random;
         ArticleRound round;
         startTwoPanels(round, random);
-        const Feedback ended = round.pressStart();
-        QVERIFY(!ended.dealReady);
-        QVERIFY(!ended.incorrectSound && !ended.correctSound && !ended.beep);
-        QVERIFY(ended.roundRecorded);
+        const ArticleEffects ended = round.pressStart();
+        QVERIFY(!hasEffect<DealReady>(ended));
+        QVERIFY(!hasEffect<effects::IncorrectSound>(ended) &&
+                !hasEffect<effects::CorrectSound>(ended) && !hasEffect<effects::Beep>(ended));
+        QVERIFY(hasEffect<RoundRecorded>(ended));
         QCOMPARE(round.startCaption(), StartCaption::Next);
         QCOMPARE(round.checkCaption(), CheckCaption::Report);
         QVERIFY(round.solutionShown());
@@ -211,7 +213,7 @@ private slots:
         QCOMPARE(round.accuracy(), 0);
         QVERIFY(round.resultText().isEmpty());
         // The next press deals again.
-        QVERIFY(round.pressStart().dealReady);
+        QVERIFY(hasEffect<DealReady>(round.pressStart()));
         QVERIFY(!round.solutionShown());
     }
 
@@ -221,8 +223,8 @@ private slots:
         ArticleRound round;
         startOnePanelPairs(round, random);
         drag(round, 0, 1); // one pair right, the other pair wrong
-        const Feedback ended = round.pressStart();
-        QVERIFY(ended.incorrectSound);
+        const ArticleEffects ended = round.pressStart();
+        QVERIFY(hasEffect<effects::IncorrectSound>(ended));
         QCOMPARE(round.wrongCount(), 2);
         // The solution replaces the attempt; the unfinished round reports the wrong boxes.
         for (int i = 0; i < 4; ++i)
@@ -239,9 +241,9 @@ private slots:
         startOnePanelPairs(round, random);
         drag(round, 0, 1);
         drag(round, 2, 3);
-        const Feedback ended = round.pressStart();
-        QVERIFY(ended.correctSound);
-        QVERIFY(!ended.incorrectSound);
+        const ArticleEffects ended = round.pressStart();
+        QVERIFY(hasEffect<effects::CorrectSound>(ended));
+        QVERIFY(!hasEffect<effects::IncorrectSound>(ended));
         QVERIFY(!round.solutionShown());
         QCOMPARE(round.startCaption(), StartCaption::Next);
         QCOMPARE(round.holderText(), QStringLiteral("Perfect!"));
@@ -260,8 +262,8 @@ private slots:
         round.deal(random, testGeometry(), true, true);
         QVERIFY(round.timeOut());
         QVERIFY(round.timedOut());
-        const Feedback ended = round.pressStart();
-        QVERIFY(ended.beep); // nothing wrong: only a beep
+        const ArticleEffects ended = round.pressStart();
+        QVERIFY(hasEffect<effects::Beep>(ended)); // nothing wrong: only a beep
         QCOMPARE(round.lastRecord().end, RoundEnd::TimedOut);
         QCOMPARE(round.lastRecord().accuracy, 0);
         QVERIFY(!round.timeOut()); // the round is over
@@ -313,7 +315,7 @@ private slots:
             round.chooseTwoPanels();
         round.setWordsPerBox(4);
         round.setArticleOrder(ArticleOrder::Select, random);
-        round.picker().increase();
+        round.increaseArticle();
         round.pressStart();
         scriptShuffle(random, {1, 0, 3, 2});
         round.deal(random, testGeometry(), timerOn, countingDown);
@@ -324,9 +326,9 @@ private slots:
             drag(round, 0, 1);
             drag(round, 2, 3);
         }
-        const Feedback finished = round.checkOrContinue();
-        QVERIFY(finished.roundRecorded);
-        QCOMPARE(finished.hallOfFameCandidate, offered);
+        const ArticleEffects finished = round.checkOrContinue();
+        QVERIFY(hasEffect<RoundRecorded>(finished));
+        QCOMPARE(hasEffect<HallOfFameCandidate>(finished), offered);
     }
 
     void displayOptionsLeaveCheckWithNothingToJudge()
@@ -344,7 +346,7 @@ private slots:
         round.showDisplayOptions(); // a second press closes it, as OK does
         QVERIFY(!round.displayOptionsOpen());
         QVERIFY(!round.checkEnabled()); // the refused deal left no article to check
-        QVERIFY(!round.checkOrContinue().roundRecorded);
+        QVERIFY(!hasEffect<RoundRecorded>(round.checkOrContinue()));
 
         round.pressStart();
         round.deal(random, testGeometry());
@@ -355,11 +357,11 @@ private slots:
         QVERIFY(!round.checkEnabled());
         round.closeDisplayOptions();
         QVERIFY(round.checkEnabled()); // "Perf &Rep" opens the report again
-        QVERIFY(round.checkOrContinue().toggleReport);
+        QVERIFY(hasEffect<ToggleReport>(round.checkOrContinue()));
 
         // A press of Start while the panel is open hides it and deals.
         round.showDisplayOptions();
-        QVERIFY(round.pressStart().dealReady);
+        QVERIFY(hasEffect<DealReady>(round.pressStart()));
         QVERIFY(!round.displayOptionsOpen());
     }
 

@@ -175,7 +175,7 @@ private slots:
             round.setWordsPerBox(k);
             round.setArticleOrder(ArticleOrder::Select, random);
             while (round.picker().number() != article)
-                round.picker().increase();
+                round.increaseArticle();
             round.pressStart();
             round.deal(random, testGeometry());
             QStringList dealt;
@@ -214,8 +214,8 @@ private slots:
         QCOMPARE(round.startCaption(), StartCaption::Start);
         QVERIFY(!round.checkEnabled());
 
-        Feedback press = round.pressStart();
-        QVERIFY(press.dealReady);
+        ArticleEffects press = round.pressStart();
+        QVERIFY(hasEffect<DealReady>(press));
         QCOMPARE(round.startCaption(), StartCaption::End);
         scriptShuffle(random, {1, 2, 0, 4, 5, 3});
         round.deal(random, testGeometry());
@@ -276,14 +276,14 @@ private slots:
     {
         korvel::test::FakeRandom random;
         ArticleRound round;
-        QVERIFY(round.pressStart().dealReady);
+        QVERIFY(hasEffect<DealReady>(round.pressStart()));
         round.refuseDeal();
         QCOMPARE(round.startCaption(), StartCaption::Next);
         QVERIFY(!round.checkEnabled());
         QCOMPARE(round.articleNumber(), 0); // the caption keeps "Articles of Faith"
         QVERIFY(!round.upperBox(0).visible);
         // The next press deals article 1.
-        QVERIFY(round.pressStart().dealReady);
+        QVERIFY(hasEffect<DealReady>(round.pressStart()));
         round.deal(random, testGeometry());
         QCOMPARE(round.articleNumber(), 1);
     }
@@ -295,8 +295,8 @@ private slots:
         round.setArticleOrder(ArticleOrder::Random, random);
         for (int i = 1; i <= 14; ++i) {
             round.pressStart(); // deal
-            const Feedback dealt = round.deal(random, testGeometry());
-            QCOMPARE(dealt.allShownNotice, i == 14);
+            const ArticleEffects dealt = round.deal(random, testGeometry());
+            QCOMPARE(hasEffect<effects::AllDisplayed>(dealt), i == 14);
             round.pressStart(); // end
         }
     }

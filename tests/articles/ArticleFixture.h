@@ -40,13 +40,27 @@ inline DealGeometry testGeometry()
     return {7000, 8000};
 }
 
+// The warning of an "Activity Directions" box among `list`, or None.
+inline Warning warningIn(const ArticleEffects& list)
+{
+    for (const auto& effect : list) {
+        const auto* notice = std::get_if<effects::Notice>(&effect);
+        if (!notice || notice->title != QStringLiteral("Activity Directions"))
+            continue;
+        for (Warning w : {Warning::Continue, Warning::Next, Warning::CloseErrors})
+            if (notice->text == warningText(w) && notice->warning && notice->beepFirst)
+                return w;
+    }
+    return Warning::None;
+}
+
 // Selects article `number` and deals it; a scripted shuffle when `boxes` is given.
-inline Feedback dealArticle(ArticleRound& round, int number, korvel::test::FakeRandom& random,
-                            const QList<int>& boxes = {})
+inline ArticleEffects dealArticle(ArticleRound& round, int number, korvel::test::FakeRandom& random,
+                                  const QList<int>& boxes = {})
 {
     round.setArticleOrder(ArticleOrder::Select, random);
     while (round.picker().number() != number)
-        round.picker().increase();
+        round.increaseArticle();
     round.pressStart();
     scriptShuffle(random, boxes);
     return round.deal(random, testGeometry());
@@ -62,13 +76,13 @@ inline int lowerHolding(const ArticleRound& round, const QString& text)
 }
 
 // Two Panels: drags the group that belongs in upper box i up from the lower panel.
-inline Feedback bringUp(ArticleRound& round, int i, const QString& group)
+inline ArticleEffects bringUp(ArticleRound& round, int i, const QString& group)
 {
     round.pressLower(lowerHolding(round, group));
     return round.dropOnUpper(i);
 }
 
-inline Feedback drag(ArticleRound& round, int from, int to)
+inline ArticleEffects drag(ArticleRound& round, int from, int to)
 {
     round.pressUpper(from);
     return round.dropOnUpper(to);

@@ -53,8 +53,8 @@ private slots:
         QList<int> shown;
         for (int i = 0; i < 6; ++i) {
             const int from = lowerHolding(round, round.groups().at(i));
-            const Feedback moved = bringUp(round, i, round.groups().at(i));
-            QVERIFY(moved.dragEnded);
+            const ArticleEffects moved = bringUp(round, i, round.groups().at(i));
+            QVERIFY(hasEffect<DragEnded>(moved));
             QCOMPARE(round.upperBox(i).text, round.groups().at(i));
             QVERIFY(!round.lowerBox(from).visible); // hidden, keeping its text
             QCOMPARE(round.lowerBox(from).text, round.groups().at(i));
@@ -129,17 +129,17 @@ private slots:
         QCOMPARE(round.moveCount(), 0);
         QCOMPARE(round.upperBox(0).backColor, palette::LightCyan);
 
-        const Feedback wrong = round.clickUpper(2); // group 1 does not belong in box 2
+        const ArticleEffects wrong = round.clickUpper(2); // group 1 does not belong in box 2
         QCOMPARE(round.moveCount(), 1);
         QCOMPARE(round.upperBox(2).text, g1);
         QCOMPARE(round.upperBox(2).foreColor, palette::LightRed);
-        QVERIFY(wrong.incorrectSound); // whatever Show Errors says
+        QVERIFY(hasEffect<effects::IncorrectSound>(wrong)); // whatever Show Errors says
         QCOMPARE(round.scoreText(), QStringLiteral("1"));
         QCOMPARE(round.holderText(), round.groups().at(3));
 
-        const Feedback right = round.clickUpper(3);
+        const ArticleEffects right = round.clickUpper(3);
         QCOMPARE(round.moveCount(), 2);
-        QVERIFY(!right.incorrectSound);
+        QVERIFY(!hasEffect<effects::IncorrectSound>(right));
         QCOMPARE(round.upperBox(3).foreColor, palette::Black);
         QCOMPARE(round.scoreText(), QStringLiteral("1"));
     }
@@ -162,12 +162,12 @@ private slots:
             round.toggleShowErrors();
         QCOMPARE(round.showErrorsTip(), errorsShown ? QStringLiteral("Show Errors - OFF")
                                                     : QStringLiteral("Show Errors - ON"));
-        const Feedback pressed = round.pressUpper(0);
-        QVERIFY(pressed.dragStarted);
+        const ArticleEffects pressed = round.pressUpper(0);
+        QVERIFY(hasEffect<DragStarted>(pressed));
         QCOMPARE(round.upperBox(0).backColor, palette::LightGreen);
         QCOMPARE(round.dragSource(), DragSource::Upper);
-        const Feedback dropped = round.dropOnUpper(2); // group 1 onto box 2: wrong
-        QCOMPARE(dropped.incorrectSound, errorsShown);
+        const ArticleEffects dropped = round.dropOnUpper(2); // group 1 onto box 2: wrong
+        QCOMPARE(hasEffect<effects::IncorrectSound>(dropped), errorsShown);
         QCOMPARE(round.upperBox(2).foreColor, colour);
         QCOMPARE(round.upperBox(0).backColor, palette::White);
         QCOMPARE(round.scoreText(), QStringLiteral("1"));
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(round.moveCount(), 1);
         QCOMPARE(round.dragSource(), DragSource::None);
 
-        const Feedback right = drag(round, 2, 1); // group 1 home: right
-        QVERIFY(!right.incorrectSound);
+        const ArticleEffects right = drag(round, 2, 1); // group 1 home: right
+        QVERIFY(!hasEffect<effects::IncorrectSound>(right));
         QCOMPARE(round.moveCount(), 2);
         QCOMPARE(round.scoreText(), QStringLiteral("1"));
     }
@@ -187,8 +187,8 @@ private slots:
         ArticleRound round;
         startOnePanelPairs(round, random);
         round.pressUpper(1);
-        const Feedback onItself = round.dropOnUpper(1);
-        QVERIFY(onItself.dragEnded);
+        const ArticleEffects onItself = round.dropOnUpper(1);
+        QVERIFY(hasEffect<DragEnded>(onItself));
         QCOMPARE(round.moveCount(), 0);
         QCOMPARE(round.upperBox(1).backColor, palette::White);
         QCOMPARE(round.dragSource(), DragSource::None);
@@ -217,8 +217,8 @@ private slots:
         korvel::test::FakeRandom random;
         ArticleRound round;
         startTwoPanels(round, random);
-        const Feedback pressed = round.pressUpper(0);
-        QVERIFY(!pressed.dragStarted);
+        const ArticleEffects pressed = round.pressUpper(0);
+        QVERIFY(!hasEffect<DragStarted>(pressed));
         QCOMPARE(round.dragSource(), DragSource::None);
         QCOMPARE(round.upperBox(0).backColor, palette::LightCyan);
     }
@@ -230,13 +230,13 @@ private slots:
         startTwoPanels(round, random);
         bringUp(round, 0, round.groups().at(0));
         round.pressUpper(0);
-        QVERIFY(round.dragOverLowerPanel().dragEnded);
+        QVERIFY(hasEffect<DragEnded>(round.dragOverLowerPanel()));
         QCOMPARE(round.dragSource(), DragSource::None);
         QCOMPARE(round.upperBox(0).backColor, palette::White);
 
         const int j = lowerHolding(round, round.groups().at(1));
         round.pressLower(j);
-        QVERIFY(round.dragOverHolder().dragEnded);
+        QVERIFY(hasEffect<DragEnded>(round.dragOverHolder()));
         QCOMPARE(round.lowerBox(j).backColor, palette::White);
         round.dropOnUpper(1); // the drag was cancelled: the drop moves nothing
         QCOMPARE(round.moveCount(), 1);
@@ -388,11 +388,11 @@ private slots:
         startOnePanelPairs(round, random);
         round.checkOrContinue();
         QCOMPARE(round.checkCaption(), CheckCaption::Continue);
-        const Feedback press = round.pressUpper(0);
-        QCOMPARE(press.warning, Warning::Continue);
-        QVERIFY(!press.dragStarted);
+        const ArticleEffects press = round.pressUpper(0);
+        QCOMPARE(warningIn(press), Warning::Continue);
+        QVERIFY(!hasEffect<DragStarted>(press));
         round.setMoveMode(MoveMode::Click);
-        QCOMPARE(round.clickUpper(0).warning, Warning::Continue);
+        QCOMPARE(warningIn(round.clickUpper(0)), Warning::Continue);
         QCOMPARE(round.moveCount(), 0);
         QCOMPARE(round.upperBox(0).text, round.groups().at(1));
         QCOMPARE(warningText(Warning::Continue),
@@ -400,11 +400,11 @@ private slots:
 
         round.checkOrContinue(); // Continue
         round.pressStart();      // End
-        QCOMPARE(round.clickUpper(0).warning, Warning::Next);
+        QCOMPARE(warningIn(round.clickUpper(0)), Warning::Next);
         round.setMoveMode(MoveMode::Drag);
-        const Feedback late = round.pressUpper(1);
-        QCOMPARE(late.warning, Warning::Next); // no late drag after the round
-        QVERIFY(!late.dragStarted);
+        const ArticleEffects late = round.pressUpper(1);
+        QCOMPARE(warningIn(late), Warning::Next); // no late drag after the round
+        QVERIFY(!hasEffect<DragStarted>(late));
         QCOMPARE(round.dragSource(), DragSource::None);
         QCOMPARE(warningText(Warning::Next),
                  QStringLiteral("Please Click Next to Resume Activity"));

@@ -261,8 +261,8 @@ private slots:
             typeWord(round, word);
         for (int i = 0; i < round.groupCount(); ++i)
             QCOMPARE(round.upperBox(i).text, round.groups().at(i).toUpper());
-        const Feedback finished = round.checkOrContinue();
-        QVERIFY(finished.correctSound);
+        const ArticleEffects finished = round.checkOrContinue();
+        QVERIFY(hasEffect<effects::CorrectSound>(finished));
         QCOMPARE(round.accuracy(), 100);
         QCOMPARE(round.resultText(), QStringLiteral("Perfect!"));
         QVERIFY(!round.keyboardShown());
@@ -342,8 +342,8 @@ private slots:
         ArticleRound round;
         startArticle7(round, random);
         typeWord(round, QStringLiteral("tha")); // wrong, then "gift" current
-        const Feedback first = round.checkOrContinue();
-        QVERIFY(first.incorrectSound);
+        const ArticleEffects first = round.checkOrContinue();
+        QVERIFY(hasEffect<effects::IncorrectSound>(first));
         QCOMPARE(round.entryErrorCount(), 1);
         QCOMPARE(round.entryMark(3), 2);
         QCOMPARE(round.upperBox(3).foreColor, palette::LightRed);
@@ -351,12 +351,12 @@ private slots:
         QCOMPARE(round.scoreText(), QStringLiteral("1"));
         QVERIFY(!round.keyboardShown());
         // While the check waits, every keyboard action only warns.
-        QCOMPARE(round.typeKey(0).warning, Warning::Continue);
-        QCOMPARE(round.pressEntryKey(Qt::Key_A, Qt::NoModifier).warning, Warning::Continue);
-        QCOMPARE(round.backspace().warning, Warning::Continue);
-        QCOMPARE(round.clearWord().warning, Warning::Continue);
-        QCOMPARE(round.nextBox().warning, Warning::Continue);
-        QCOMPARE(round.previousBox().warning, Warning::Continue);
+        QCOMPARE(warningIn(round.typeKey(0)), Warning::Continue);
+        QCOMPARE(warningIn(round.pressEntryKey(Qt::Key_A, Qt::NoModifier)), Warning::Continue);
+        QCOMPARE(warningIn(round.backspace()), Warning::Continue);
+        QCOMPARE(warningIn(round.clearWord()), Warning::Continue);
+        QCOMPARE(warningIn(round.nextBox()), Warning::Continue);
+        QCOMPARE(warningIn(round.previousBox()), Warning::Continue);
 
         round.checkOrContinue(); // Continue
         QVERIFY(round.keyboardShown());
@@ -371,8 +371,8 @@ private slots:
         typeWord(round, QStringLiteral("gift"));
         typeWord(round, QStringLiteral("and"));
         typeWord(round, QStringLiteral("forth."));
-        const Feedback finished = round.checkOrContinue();
-        QVERIFY(finished.correctSound);
+        const ArticleEffects finished = round.checkOrContinue();
+        QVERIFY(hasEffect<effects::CorrectSound>(finished));
         QCOMPARE(round.accuracy(), 75); // 3 of 4 boxes without an error
         QCOMPARE(round.resultText(), QStringLiteral("Well Done!"));
         QCOMPARE(round.lastRecord().column3, QStringLiteral("1"));
@@ -407,9 +407,9 @@ private slots:
         typeWord(round, QStringLiteral("gi"));
         round.checkOrContinue();
         round.checkOrContinue();
-        const Feedback ended = round.pressStart();
-        QVERIFY(ended.incorrectSound);
-        QVERIFY(ended.roundRecorded);
+        const ArticleEffects ended = round.pressStart();
+        QVERIFY(hasEffect<effects::IncorrectSound>(ended));
+        QVERIFY(hasEffect<RoundRecorded>(ended));
         QVERIFY(round.viewErrorsButtonShown());
         QVERIFY(round.keyboardShown()); // it holds the View Errors button
         const auto& rows = round.viewErrorsRows();
@@ -434,16 +434,16 @@ private slots:
 
         round.openViewErrors();
         QVERIFY(round.viewErrorsOpen());
-        QCOMPARE(round.pressStart().warning, Warning::CloseErrors);
-        QCOMPARE(round.checkOrContinue().warning, Warning::CloseErrors);
-        QCOMPARE(round.closeReport().warning, Warning::CloseErrors);
+        QCOMPARE(warningIn(round.pressStart()), Warning::CloseErrors);
+        QCOMPARE(warningIn(round.checkOrContinue()), Warning::CloseErrors);
+        QCOMPARE(warningIn(round.closeReport()), Warning::CloseErrors);
         QCOMPARE(warningText(Warning::CloseErrors),
                  QStringLiteral("Please Close View Errors to Resume Activity"));
         QCOMPARE(round.startCaption(), StartCaption::Next);
         round.closeViewErrors();
         round.startFocused();
         QVERIFY(round.keyboardShown());
-        QVERIFY(round.pressStart().dealReady);
+        QVERIFY(hasEffect<DealReady>(round.pressStart()));
         QVERIFY(!round.viewErrorsButtonShown());
     }
 
@@ -453,8 +453,8 @@ private slots:
         ArticleRound round;
         startArticle7(round, random);
         typeWord(round, QStringLiteral("the"));
-        const Feedback ended = round.pressStart();
-        QVERIFY(!ended.incorrectSound); // blanks only
+        const ArticleEffects ended = round.pressStart();
+        QVERIFY(!hasEffect<effects::IncorrectSound>(ended)); // blanks only
         QVERIFY(!round.viewErrorsButtonShown());
         QVERIFY(!round.keyboardShown());
         round.openViewErrors();

@@ -41,7 +41,7 @@ public:
     const ArticleRound& round() const { return m_round; }
     const quiz::RoundReport& report() const { return m_report; }
     const quiz::RoundClock& clock() const { return m_clock; }
-    bool timerOn() const { return m_timerOn; }
+    bool timerOn() const { return m_round.timerChosen(); }
     bool timerRunning() const;
     // One second of the round timer (the timer's own event; tests drive it).
     void tickArticleTimer();
@@ -89,10 +89,11 @@ private:
     void startArticleRound();
     void dealRound();
     void checkOrContinue();
-    void applyFeedback(const Feedback& feedback);
+    // Carries out a command's effects in order, the articles' own kinds here.
+    void play(const ArticleEffects& list);
     void warn(Warning warning);
-    void recordRound();
-    void enterHallOfFame();
+    void recordRound(const RoundRecord& record);
+    void enterHallOfFame(const HallOfFameCandidate& candidate);
     DealGeometry dealGeometry() const;
 
     // Timer and report
@@ -107,13 +108,14 @@ private:
 
     // Word Entry
     void typeKey(int index);
-    void entryCommand(Feedback (ArticleRound::*command)());
+    void entryCommand(ArticleEffects (ArticleRound::*command)());
     void showViewErrors();
     void closeViewErrors();
     void focusFirstKey();
 
     // Drag inside the window
     void pressBox(bool upper, int index, Qt::MouseButton button);
+    void startDragView(const DragStarted& drag);
     void moveDrag(const QPoint& globalPos);
     void releaseBox(bool upper, int index, const QPoint& globalPos, Qt::MouseButton button);
     void endDragView();
@@ -135,8 +137,6 @@ private:
     void placeScaled(QWidget* w, int left, int top, int width, int height) const;
     double scaleX() const;
     double scaleY() const;
-    QString directionsUpper() const;
-    QString directionsLower() const;
 
     ArticleRound m_round;
     quiz::RoundClock m_clock;
@@ -145,12 +145,7 @@ private:
     // fame entry holds), as shown and as a time.
     QString m_lastRoundClock;
     std::optional<quiz::ClockTime> m_lastRoundTime;
-    bool m_timerOn = false;
-    bool m_timerPromptDue = false;
     QString m_timerAnswer;
-    bool m_directionsShown = true;
-    bool m_modeMenuLocked = false;
-    bool m_showErrorsButtonEnabled = true;
     bool m_hallOfFameView = false;
     ArticleHall m_hall; // the file, and the entries it could not take while the window is open
     int m_twoPanelUpperHeight = 0;
@@ -164,92 +159,92 @@ private:
     QLabel* m_dragLabel = nullptr;
     QPoint m_dragOffset;
 
-    QTimer* Timer1 = nullptr;
+    QTimer* m_roundTimer = nullptr; // Timer1
 
-    // Controls by their designer names
-    Panel3D* SSPanel1 = nullptr;
-    Panel3D* Panel3D28 = nullptr;
-    Panel3D* Panel3D19 = nullptr;
-    Panel3D* Panel3D1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    Panel3D* Panel3D20 = nullptr;
-    Panel3D* Panel3D2 = nullptr;
-    std::array<QLabel*, MaxBoxes + 1> Label1{};
-    std::array<QLabel*, MaxBoxes + 1> Label2{};
-    Panel3D* Panel3D10 = nullptr;
-    Panel3D* Panel3D16 = nullptr;
-    Panel3D* Panel3D17 = nullptr;
-    Panel3D* Panel3D18 = nullptr;
-    Panel3D* Panel3D23 = nullptr;
-    Panel3D* Panel3D3 = nullptr;
-    Panel3D* Panel3D4 = nullptr;
-    Command3D* Command1 = nullptr;
-    Command3D* Command3 = nullptr;
-    Command3D* Command5 = nullptr;
-    Command3D* Command2 = nullptr;
-    Panel3D* Panel3D11 = nullptr;
-    Panel3D* Panel3D13 = nullptr;
-    Panel3D* Panel3D14 = nullptr;
-    Panel3D* Panel3D15 = nullptr;
-    Panel3D* Panel3D9 = nullptr;
-    Frame3D* Frame3D1 = nullptr;
-    std::array<OptionButton*, 2> Option3D1{};
-    Panel3D* Panel3D5 = nullptr;
-    QLabel* Label7 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    Frame3D* Frame3D2 = nullptr;
-    std::array<OptionButton*, 4> Option3D2{};
-    Panel3D* Panel3D22 = nullptr;
-    Frame3D* Frame3D3 = nullptr;
-    std::array<OptionButton*, 2> Option3D3{};
-    Panel3D* Panel3D25 = nullptr;
-    Frame3D* Frame1 = nullptr;
-    std::array<OptionButton*, 3> Option3D4{};
-    Panel3D* Panel3D26 = nullptr;
-    Command3D* Command7 = nullptr;
-    Command3D* Command8 = nullptr;
-    Command3D* Command6 = nullptr;
-    Panel3D* Panel3D12 = nullptr;
-    QTableWidget* Grid1 = nullptr;
-    Command3D* Command4 = nullptr;
-    Command3D* Command9 = nullptr;
-    Command3D* Command10 = nullptr;
-    Panel3D* Panel3D6 = nullptr;
-    std::array<Command3D*, EntryKeyCount> Command13{};
-    Command3D* Command14 = nullptr;
-    Command3D* Command15 = nullptr;
-    Command3D* Command16 = nullptr;
-    Command3D* Command17 = nullptr;
-    Command3D* Command19 = nullptr;
-    Panel3D* Panel3D7 = nullptr;
-    QTableWidget* Grid2 = nullptr;
-    Command3D* Command18 = nullptr;
+    // Controls by role; the comment gives the object name (the designer name).
+    Panel3D* m_contentPanel = nullptr;                    // SSPanel1
+    Panel3D* m_playArea = nullptr;                        // Panel3D28
+    Panel3D* m_upperPanelFrame = nullptr;                 // Panel3D19
+    Panel3D* m_upperWordPanel = nullptr;                  // Panel3D1
+    QLineEdit* m_hiddenTextBox = nullptr;                 // Text1
+    Panel3D* m_lowerPanelFrame = nullptr;                 // Panel3D20
+    Panel3D* m_lowerWordPanel = nullptr;                  // Panel3D2
+    std::array<QLabel*, MaxBoxes + 1> m_upperBoxes{};     // Label1_0..
+    std::array<QLabel*, MaxBoxes + 1> m_lowerBoxes{};     // Label2_0..
+    Panel3D* m_holderPanel = nullptr;                     // Panel3D10
+    Panel3D* m_correctLinePanel = nullptr;                // Panel3D16
+    Panel3D* m_wrongLinePanel = nullptr;                  // Panel3D17
+    Panel3D* m_blankLinePanel = nullptr;                  // Panel3D18
+    Panel3D* m_holderMessagePanel = nullptr;              // Panel3D23
+    Panel3D* m_controlBar = nullptr;                      // Panel3D3
+    Panel3D* m_buttonGroup = nullptr;                     // Panel3D4
+    Command3D* m_startButton = nullptr;                   // Command1
+    Command3D* m_checkButton = nullptr;                   // Command3
+    Command3D* m_displayOptionsButton = nullptr;          // Command5
+    Command3D* m_exitButton = nullptr;                    // Command2
+    Panel3D* m_countsPanel = nullptr;                     // Panel3D11
+    Panel3D* m_movesPanel = nullptr;                      // Panel3D13
+    Panel3D* m_scoreTitlePanel = nullptr;                 // Panel3D14
+    Panel3D* m_scorePanel = nullptr;                      // Panel3D15
+    Panel3D* m_timerGroup = nullptr;                      // Panel3D9
+    Frame3D* m_timerFrame = nullptr;                      // Frame3D1
+    std::array<OptionButton*, 2> m_timerOptions{};        // Option3D1_0..
+    Panel3D* m_timerGauge = nullptr;                      // Panel3D5
+    QLabel* m_clockLabel = nullptr;                       // Label7
+    Panel3D* m_wordsGroup = nullptr;                      // Panel3D8
+    Frame3D* m_wordsFrame = nullptr;                      // Frame3D2
+    std::array<OptionButton*, 4> m_wordsOptions{};        // Option3D2_0..
+    Panel3D* m_modeGroup = nullptr;                       // Panel3D22
+    Frame3D* m_modeFrame = nullptr;                       // Frame3D3
+    std::array<OptionButton*, 2> m_modeOptions{};         // Option3D3_0..
+    Panel3D* m_displayOptionsPanel = nullptr;             // Panel3D25
+    Frame3D* m_quotesFrame = nullptr;                     // Frame1
+    std::array<OptionButton*, 3> m_orderOptions{};        // Option3D4_0..
+    Panel3D* m_articleNumberPanel = nullptr;              // Panel3D26
+    Command3D* m_increaseButton = nullptr;                // Command7
+    Command3D* m_decreaseButton = nullptr;                // Command8
+    Command3D* m_displayOptionsOkButton = nullptr;        // Command6
+    Panel3D* m_reportPanel = nullptr;                     // Panel3D12
+    QTableWidget* m_reportGrid = nullptr;                 // Grid1
+    Command3D* m_reportCloseButton = nullptr;             // Command4
+    Command3D* m_hallOfFameButton = nullptr;              // Command9
+    Command3D* m_clearHallButton = nullptr;               // Command10
+    Panel3D* m_keyboardPanel = nullptr;                   // Panel3D6
+    std::array<Command3D*, EntryKeyCount> m_keyButtons{}; // Command13_0..
+    Command3D* m_backspaceButton = nullptr;               // Command14
+    Command3D* m_clearWordButton = nullptr;               // Command15
+    Command3D* m_previousWordButton = nullptr;            // Command16
+    Command3D* m_nextWordButton = nullptr;                // Command17
+    Command3D* m_viewErrorsButton = nullptr;              // Command19
+    Panel3D* m_viewErrorsPanel = nullptr;                 // Panel3D7
+    QTableWidget* m_viewErrorsGrid = nullptr;             // Grid2
+    Command3D* m_viewErrorsCloseButton = nullptr;         // Command18
 
     // Menu commands
-    QMenu* mOOpt = nullptr;
-    QAction* mOOpt1 = nullptr;
-    QAction* mOOpt2 = nullptr;
-    QMenu* mOOpt3 = nullptr;
-    std::array<QAction*, 6> mOOpt3Items{};
-    QAction* mODOpt = nullptr;
-    QMenu* mOP = nullptr;
-    QAction* mOPUp = nullptr;
-    QAction* mOPLow = nullptr;
-    QMenu* mOM = nullptr;
-    QAction* mOMClick = nullptr;
-    QAction* mOMDrag = nullptr;
-    QMenu* mOW = nullptr;
-    std::array<QAction*, 4> mOWItems{};
-    QAction* mOChk = nullptr;
-    QAction* mOCon = nullptr;
-    QAction* mORep = nullptr;
-    QAction* mOEr = nullptr;
-    QAction* mOT = nullptr;
-    QAction* mOS = nullptr;
-    QAction* mON = nullptr;
-    QAction* mOE = nullptr;
-    QAction* mOSO = nullptr;
-    QAction* mOExit = nullptr;
+    QMenu* m_gameOptionsMenu = nullptr;           // mOOpt
+    QAction* m_onePanelAction = nullptr;          // mOOpt1
+    QAction* m_twoPanelsAction = nullptr;         // mOOpt2
+    QMenu* m_wordEntryMenu = nullptr;             // mOOpt3
+    std::array<QAction*, 6> m_wordEntryActions{}; // mOOpt3_0..
+    QAction* m_displayOptionAction = nullptr;     // mODOpt
+    QMenu* m_panelColorMenu = nullptr;            // mOP
+    QAction* m_upperColorAction = nullptr;        // mOPUp
+    QAction* m_lowerColorAction = nullptr;        // mOPLow
+    QMenu* m_modeMenu = nullptr;                  // mOM
+    QAction* m_clickModeAction = nullptr;         // mOMClick
+    QAction* m_dragModeAction = nullptr;          // mOMDrag
+    QMenu* m_wordsMenu = nullptr;                 // mOW
+    std::array<QAction*, 4> m_wordsActions{};     // mOW1..4
+    QAction* m_checkAction = nullptr;             // mOChk
+    QAction* m_continueAction = nullptr;          // mOCon
+    QAction* m_reportAction = nullptr;            // mORep
+    QAction* m_showErrorsAction = nullptr;        // mOEr
+    QAction* m_timerAction = nullptr;             // mOT
+    QAction* m_startAction = nullptr;             // mOS
+    QAction* m_nextAction = nullptr;              // mON
+    QAction* m_endAction = nullptr;               // mOE
+    QAction* m_soundAction = nullptr;             // mOSO
+    QAction* m_exitAction = nullptr;              // mOExit
     // What the Check and Show Errors side buttons stand for: the menu shows these commands
     // under other conditions (Check and Continue apart, Show Errors in One Panel only).
     QAction* m_checkOrContinue = nullptr;

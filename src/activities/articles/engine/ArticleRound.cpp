@@ -9,6 +9,7 @@ namespace {
 const QString Perfect = QStringLiteral("Perfect!");
 const QString WellDone = QStringLiteral("Well Done!");
 const QString Correct = QStringLiteral("Correct!");
+const QChar CR(13);
 
 // Share of `correct` in `attempts`; no attempts count as a clean round only when nothing went
 // wrong, and nothing falls below 0.
@@ -18,47 +19,86 @@ int finishPercent(int correct, int attempts, int errors)
         return errors == 0 ? 100 : 0;
     return qMax(0, quiz::accuracyPercent(correct, attempts));
 }
+
+// The text of an enum value, from the texts of its values in order.
+template <typename Enum, std::size_t N> QString textOf(Enum value, const char* const (&texts)[N])
+{
+    const auto index = std::size_t(value);
+    return index < N ? QString::fromLatin1(texts[index]) : QString();
+}
+
+const WordBox& boxAt(const std::array<WordBox, MaxBoxes>& boxes, int i)
+{
+    static const WordBox none;
+    return i >= 0 && i < MaxBoxes ? boxes.at(std::size_t(i)) : none;
+}
 } // namespace
 
 QString startCaptionText(StartCaption caption)
 {
-    switch (caption) {
-    case StartCaption::Start:
-        return QStringLiteral("&Start");
-    case StartCaption::End:
-        return QStringLiteral("&End");
-    case StartCaption::Next:
-        break;
-    }
-    return QStringLiteral("&Next");
+    return textOf(caption, {"&Start", "&End", "&Next"});
 }
 
 QString checkCaptionText(CheckCaption caption)
 {
-    switch (caption) {
-    case CheckCaption::Check:
-        return QStringLiteral("&Check");
-    case CheckCaption::Continue:
-        return QStringLiteral("&Cont.");
-    case CheckCaption::Report:
-        break;
-    }
-    return QStringLiteral("Perf &Rep");
+    return textOf(caption, {"&Check", "&Cont.", "Perf &Rep"});
 }
 
 QString warningText(Warning warning)
 {
-    switch (warning) {
-    case Warning::Continue:
-        return QStringLiteral("Please Click Continue to Resume Activity");
-    case Warning::Next:
-        return QStringLiteral("Please Click Next to Resume Activity");
-    case Warning::CloseErrors:
-        return QStringLiteral("Please Close View Errors to Resume Activity");
-    case Warning::None:
+    return textOf(warning, {"", "Please Click Continue to Resume Activity",
+                            "Please Click Next to Resume Activity",
+                            "Please Close View Errors to Resume Activity"});
+}
+
+QString upperPanelDirections(GameOption option)
+{
+    switch (option) {
+    case GameOption::OnePanel:
+        return QStringLiteral("In this Panel You Click or Drag") + CR +
+               QStringLiteral("the Word Box to") + CR +
+               QStringLiteral(" Where You Desire the Word(s) ") + CR +
+               QStringLiteral("to be Displayed.");
+    case GameOption::TwoPanels:
+        return QStringLiteral("In this Panel You Drag or Click") + CR +
+               QStringLiteral("the Word Box From Below to") + CR +
+               QStringLiteral("Where You Desire the Word(s)") + CR +
+               QStringLiteral("to be Displayed.");
+    case GameOption::WordEntry:
         break;
     }
-    return {};
+    return QString(CR) + QStringLiteral("Depending on words selected,") + CR +
+           QStringLiteral("Word Boxes will appear in which") + CR +
+           QStringLiteral("you type the correct word, with") + CR +
+           QStringLiteral("correct punctuation if required.");
+}
+
+QString lowerPanelDirections(GameOption option)
+{
+    if (option != GameOption::TwoPanels)
+        return QString();
+    return QStringLiteral("In this Panel Word(s) of the Quote") + CR +
+           QStringLiteral("Will Appear in Random Order.") + CR +
+           QStringLiteral("If in Drag Mode, Place the Arrow Over Label and") + CR +
+           QStringLiteral("Drag to Desired Box above.") + CR +
+           QStringLiteral("If in Click Mode, Click Appropriate Box") + CR +
+           QStringLiteral("then Click Desired Box Above.");
+}
+
+QStringList reportHeaders(GameOption option)
+{
+    const QString second = option == GameOption::TwoPanels  ? QStringLiteral("Word Boxes")
+                           : option == GameOption::OnePanel ? QStringLiteral("No. of Moves")
+                                                            : QStringLiteral("# Entry Boxes");
+    const QString third =
+        option == GameOption::TwoPanels ? QStringLiteral("No. of Moves") : QStringLiteral("Errors");
+    return {QStringLiteral("Quote No."), second, third, QStringLiteral("Accuracy"),
+            QStringLiteral("Time")};
+}
+
+effects::Notice directionsNotice(Warning warning)
+{
+    return {QStringLiteral("Activity Directions"), warningText(warning), true, true};
 }
 
 ArticleRound::ArticleRound()
@@ -70,15 +110,22 @@ ArticleRound::ArticleRound()
 
 void ArticleRound::resetGame()
 {
-    // Everything of the round goes; only the filter item's check mark outlives an option change.
+    // Everything of the round goes; only the filter item's check mark, the Show Errors side
+    // button and the timer choice outlive an option change.
     const EntryFilter checked = m_checkedFilterItem;
+    const bool showErrorsButton = m_showErrorsButtonEnabled;
+    const bool timerChosen = m_timerChosen;
     *this = ArticleRound(Blank{});
     m_checkedFilterItem = checked;
+    m_showErrorsButtonEnabled = showErrorsButton;
+    m_timerChosen = timerChosen;
 }
 
 void ArticleRound::setupOption(GameOption option)
 {
     m_option = option;
+    // The side button stays off after Two Panels or Word Entry until the next Start.
+    m_showErrorsButtonEnabled = option == GameOption::OnePanel && m_showErrorsButtonEnabled;
     m_movesText = QStringLiteral("0");
     m_scoreText = QStringLiteral("0");
     m_scoreFill = 0;
@@ -93,20 +140,23 @@ void ArticleRound::setupOption(GameOption option)
     }
 }
 
-void ArticleRound::chooseOnePanel()
+void ArticleRound::startPanelOption(GameOption option)
 {
     resetGame();
-    setupOption(GameOption::OnePanel);
+    setupOption(option);
     setMoveMode(MoveMode::Drag);
+}
+
+void ArticleRound::chooseOnePanel()
+{
+    startPanelOption(GameOption::OnePanel);
 }
 
 bool ArticleRound::chooseTwoPanels()
 {
     if (m_option == GameOption::TwoPanels)
         return false;
-    resetGame();
-    setupOption(GameOption::TwoPanels);
-    setMoveMode(MoveMode::Drag);
+    startPanelOption(GameOption::TwoPanels);
     return true;
 }
 
@@ -139,13 +189,17 @@ void ArticleRound::setArticleOrder(ArticleOrder order, RandomSource& random)
 
 void ArticleRound::increaseArticle()
 {
-    if (m_picker.increase())
-        m_articleNumberText = QString::number(m_picker.number());
+    stepArticle(&ArticlePicker::increase);
 }
 
 void ArticleRound::decreaseArticle()
 {
-    if (m_picker.decrease())
+    stepArticle(&ArticlePicker::decrease);
+}
+
+void ArticleRound::stepArticle(bool (ArticlePicker::*step)())
+{
+    if ((m_picker.*step)())
         m_articleNumberText = QString::number(m_picker.number());
 }
 
@@ -159,10 +213,14 @@ void ArticleRound::showDisplayOptions()
         return;
     m_displayOptionsOpen = true;
     m_checkEnabled = false;
+    m_modeMenuLocked = true;
 }
 
 void ArticleRound::closeDisplayOptions()
 {
+    // Only Two Panels frees the Mode menu again; One Panel keeps it locked until the next option.
+    if (m_option == GameOption::TwoPanels)
+        m_modeMenuLocked = false;
     if (!m_displayOptionsOpen)
         return;
     m_displayOptionsOpen = false;
@@ -240,14 +298,15 @@ void ArticleRound::beginRoundPress()
     m_checkCaption = CheckCaption::Check;
 }
 
-Feedback ArticleRound::pressStart()
+ArticleEffects ArticleRound::pressStart()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_viewErrorsOpen) {
-        feedback.warning = Warning::CloseErrors;
-        return feedback;
+        list.push_back(directionsNotice(Warning::CloseErrors));
+        return list;
     }
     m_displayOptionsOpen = false; // a press hides the panel; its OK handling does not run
+    m_showErrorsButtonEnabled = true;
     beginRoundPress();
     if (m_startCaption == StartCaption::End)
         return endRound();
@@ -261,8 +320,9 @@ Feedback ArticleRound::pressStart()
     m_movesText.clear();
     m_scoreText = QStringLiteral("0");
     clearWordPanels();
-    feedback.dealReady = true;
-    return feedback;
+    m_directionsShown = false; // also while the timer prompt shows
+    list.push_back(DealReady{});
+    return list;
 }
 
 void ArticleRound::clearWordPanels()
@@ -285,19 +345,20 @@ void ArticleRound::refuseDeal()
     m_startCaption = StartCaption::Next;
 }
 
-Feedback ArticleRound::deal(RandomSource& random, const DealGeometry& geometry, bool timerOn,
-                            bool countingDown)
+ArticleEffects ArticleRound::deal(RandomSource& random, const DealGeometry& geometry, bool timerOn,
+                                  bool countingDown)
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_startCaption != StartCaption::End)
-        return feedback;
+        return list;
     m_timerOn = timerOn;
     m_countingDown = timerOn && countingDown;
     m_clockRunOut = false;
     random.reseed();
 
     const ArticlePicker::Pick pick = m_picker.next(random);
-    feedback.allShownNotice = pick.allShownNotice;
+    if (pick.allShownNotice)
+        list.push_back(effects::AllDisplayed{QStringLiteral("Quotes"), false});
     m_articleNumberText = QString::number(pick.number);
     const QStringList words = articleWords(pick.number);
     m_hallOfFameSlot = (pick.number - 1) * 4 + m_wordsPerBox;
@@ -346,7 +407,7 @@ Feedback ArticleRound::deal(RandomSource& random, const DealGeometry& geometry, 
         m_keyboardShown = true;
         highlightFirstEntryBox();
     }
-    return feedback;
+    return list;
 }
 
 bool ArticleRound::timeOut()
@@ -365,17 +426,17 @@ void ArticleRound::startFocused()
         m_keyboardShown = true;
 }
 
-Feedback ArticleRound::endRound()
+ArticleEffects ArticleRound::endRound()
 {
-    Feedback feedback;
+    ArticleEffects list;
     m_startCaption = StartCaption::Next;
     if (m_moveMode == MoveMode::Drag)
         cancelDrags();
     m_holderMessageShown = false;
     m_endingRound = true;
-    checkArticle(feedback);
+    checkArticle(list);
     if (m_wrongCount > 0)
-        feedback.incorrectSound = true;
+        list.push_back(effects::IncorrectSound{});
 
     if (m_option == GameOption::WordEntry) {
         if (m_wrongCount > 0)
@@ -398,7 +459,7 @@ Feedback ArticleRound::endRound()
         // The check found the article finished and has closed the round.
         m_endingRound = false;
     } else {
-        recordRound(feedback);
+        recordRound(list);
         m_holderColor = palette::Blue;
         for (int i = 0; i < m_groupCount; ++i) {
             WordBox& lower = m_lower.at(std::size_t(i));
@@ -421,12 +482,12 @@ Feedback ArticleRound::endRound()
         m_solutionShown = true;
     }
     m_resultText.clear();
-    return feedback;
+    return list;
 }
 
 // --- The check ---
 
-void ArticleRound::checkArticle(Feedback& feedback)
+void ArticleRound::checkArticle(ArticleEffects& list)
 {
     m_correctCount = 0;
     m_wrongCount = 0;
@@ -477,14 +538,14 @@ void ArticleRound::checkArticle(Feedback& feedback)
     const bool finished =
         m_correctCount == m_groupCount || (wordEntry && m_wrongCount == 0 && m_blankCount == 0);
     if (finished) {
-        finishArticle(feedback, wrongMoves);
+        finishArticle(list, wrongMoves);
     } else {
         if (!m_endingRound) {
             m_savedHolderText = m_holderText;
             m_holderTextSaved = true;
             m_checkCaption = CheckCaption::Continue;
         } else if (m_timedOut && m_wrongCount == 0) {
-            feedback.beep = true;
+            list.push_back(effects::Beep{});
         }
         m_resultLinesShown = true;
         m_endingRound = false;
@@ -493,7 +554,7 @@ void ArticleRound::checkArticle(Feedback& feedback)
         highlightFirstEntryBox();
 }
 
-void ArticleRound::finishArticle(Feedback& feedback, int wrongMoves)
+void ArticleRound::finishArticle(ArticleEffects& list, int wrongMoves)
 {
     switch (m_option) {
     case GameOption::OnePanel:
@@ -518,19 +579,19 @@ void ArticleRound::finishArticle(Feedback& feedback, int wrongMoves)
             m_upper.at(std::size_t(m_currentEntryBox)).backColor = palette::White;
     }
     m_holderText = m_resultText;
-    feedback.correctSound = true;
+    list.push_back(effects::CorrectSound{});
     m_startCaption = StartCaption::Next;
     m_roundState = RoundState::Finished;
-    recordRound(feedback);
-    feedback.hallOfFameCandidate =
-        m_option == GameOption::TwoPanels && m_timerOn && !m_countingDown;
+    recordRound(list);
+    if (m_option == GameOption::TwoPanels && m_timerOn && !m_countingDown)
+        list.push_back(HallOfFameCandidate{m_record.hallOfFameSlot, m_record.accuracy});
     if (m_option == GameOption::WordEntry) {
         m_scoreText = QString::number(m_entryErrorCount);
         m_entryErrorCount = 0;
     }
 }
 
-void ArticleRound::recordRound(Feedback& feedback)
+void ArticleRound::recordRound(ArticleEffects& list)
 {
     RoundRecord record;
     record.articleNumber = m_picker.number();
@@ -572,32 +633,32 @@ void ArticleRound::recordRound(Feedback& feedback)
     record.accuracy = m_accuracy;
     m_checkCaption = CheckCaption::Report;
     m_record = record;
-    feedback.roundRecorded = true;
+    list.push_back(RoundRecorded{record});
 }
 
-Feedback ArticleRound::checkOrContinue()
+ArticleEffects ArticleRound::checkOrContinue()
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_viewErrorsOpen) {
-        feedback.warning = Warning::CloseErrors;
-        return feedback;
+        list.push_back(directionsNotice(Warning::CloseErrors));
+        return list;
     }
     if (!m_checkEnabled)
-        return feedback;
+        return list;
     m_holderMessageShown = false;
     switch (m_checkCaption) {
     case CheckCaption::Check:
         if (!roundRunning())
             break;
-        checkArticle(feedback);
+        checkArticle(list);
         if (m_wrongCount > 0)
-            feedback.incorrectSound = true;
+            list.push_back(effects::IncorrectSound{});
         cancelDrags();
         if (m_option == GameOption::WordEntry)
             m_keyboardShown = false;
         break;
     case CheckCaption::Report:
-        feedback.toggleReport = true;
+        list.push_back(ToggleReport{});
         break;
     case CheckCaption::Continue:
         m_checkCaption = CheckCaption::Check;
@@ -619,7 +680,7 @@ Feedback ArticleRound::checkOrContinue()
         }
         break;
     }
-    return feedback;
+    return list;
 }
 
 QString ArticleRound::correctLine() const
@@ -641,14 +702,12 @@ QString ArticleRound::blankLine() const
 
 const WordBox& ArticleRound::upperBox(int i) const
 {
-    static const WordBox none;
-    return i >= 0 && i < MaxBoxes ? m_upper.at(std::size_t(i)) : none;
+    return boxAt(m_upper, i);
 }
 
 const WordBox& ArticleRound::lowerBox(int i) const
 {
-    static const WordBox none;
-    return i >= 0 && i < MaxBoxes ? m_lower.at(std::size_t(i)) : none;
+    return boxAt(m_lower, i);
 }
 
 bool ArticleRound::roundOver() const
@@ -656,7 +715,7 @@ bool ArticleRound::roundOver() const
     return !m_resultText.isEmpty() || m_solutionShown || m_roundState == RoundState::Recorded;
 }
 
-void ArticleRound::setBackByText(WordBox& box) const
+void ArticleRound::setBackByText(WordBox& box)
 {
     box.backColor = box.text.isEmpty() ? palette::LightCyan : palette::White;
 }
@@ -685,7 +744,7 @@ int ArticleRound::liveAccuracy() const
     return percent > 100 ? quiz::accuracyPercent(m_moveCount, m_groupCount) : percent;
 }
 
-void ArticleRound::countMove(int box, Feedback& feedback)
+void ArticleRound::countMove(int box, ArticleEffects& list)
 {
     ++m_moveCount;
     m_movesText = QString::number(m_moveCount);
@@ -698,7 +757,7 @@ void ArticleRound::countMove(int box, Feedback& feedback)
             upper.foreColor = palette::LightRed;
             ++m_accuracy;
             m_scoreText = QString::number(m_accuracy);
-            feedback.incorrectSound = true;
+            list.push_back(effects::IncorrectSound{});
         }
     }
 }
@@ -711,32 +770,41 @@ void ArticleRound::undoHeldMove()
     m_scoreFill = m_accuracy;
 }
 
-Feedback ArticleRound::clickUpper(int i)
+Warning ArticleRound::moveRefusal() const
 {
-    Feedback feedback;
-    if (!inPlay(i) || m_moveMode == MoveMode::Drag)
-        return feedback;
-    WordBox& box = m_upper.at(std::size_t(i));
-    if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
+    if (checkWaiting())
+        return Warning::Continue;
+    if (roundOver())
+        return Warning::Next;
+    return Warning::None;
+}
+
+bool ArticleRound::refuseClick(WordBox& box, ArticleEffects& list)
+{
+    const Warning warning = moveRefusal();
+    if (warning == Warning::None)
+        return false;
+    list.push_back(directionsNotice(warning));
+    if (warning == Warning::Continue)
         setBackByText(box);
-        return feedback;
-    }
-    if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
-    }
-    if (!roundRunning())
-        return feedback;
+    return true;
+}
+
+ArticleEffects ArticleRound::clickUpper(int i)
+{
+    ArticleEffects list;
+    if (!inPlay(i) || m_moveMode == MoveMode::Drag)
+        return list;
+    WordBox& box = m_upper.at(std::size_t(i));
+    if (refuseClick(box, list) || !roundRunning())
+        return list;
     if (m_option == GameOption::WordEntry) {
         if (m_entryMarks.at(std::size_t(i)) != 0) {
-            for (int k = 0; k < m_groupCount; ++k)
-                if (m_upper.at(std::size_t(k)).backColor == palette::LightCyan)
-                    m_upper.at(std::size_t(k)).backColor = palette::White;
+            clearEntryHighlight();
             m_currentEntryBox = i;
             box.backColor = palette::LightCyan;
         }
-        return feedback;
+        return list;
     }
     m_holderMessageShown = false;
     restoreHolderText();
@@ -745,41 +813,32 @@ Feedback ArticleRound::clickUpper(int i)
         exchangeWithHolder(box);
         // Two Panels counts every group taken up, One Panel every group put down.
         if (m_option == GameOption::TwoPanels && !m_holderText.isEmpty())
-            countMove(i, feedback);
+            countMove(i, list);
         else if (m_option == GameOption::OnePanel && !box.text.isEmpty())
-            countMove(i, feedback);
+            countMove(i, list);
     }
     setBackByText(box);
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::clickLower(int i)
+ArticleEffects ArticleRound::clickLower(int i)
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Drag)
-        return feedback;
+        return list;
     WordBox& box = m_lower.at(std::size_t(i));
-    if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
-    }
-    if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        setBackByText(box);
-        return feedback;
-    }
-    if (!roundRunning() || !box.visible)
-        return feedback;
+    if (refuseClick(box, list) || !roundRunning() || !box.visible)
+        return list;
     m_holderMessageShown = false;
     restoreHolderText();
     if (!m_clockRunOut) {
         exchangeWithHolder(box);
         if (box.text.isEmpty())
             box.visible = false;
-        countMove(i, feedback);
+        countMove(i, list);
     }
     setBackByText(box);
-    return feedback;
+    return list;
 }
 
 void ArticleRound::unmarkDragSources(bool upper, bool lower)
@@ -797,65 +856,47 @@ void ArticleRound::cancelDrags()
     m_dragSource = DragSource::None;
 }
 
-Feedback ArticleRound::pressUpper(int i)
+ArticleEffects ArticleRound::pressUpper(int i)
 {
-    Feedback feedback;
     // In the Click mode the click that follows answers the press.
     if (!inPlay(i) || m_moveMode == MoveMode::Click)
-        return feedback;
-    WordBox& box = m_upper.at(std::size_t(i));
-    if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
-    }
-    // After the round no drag starts: a late drop would count moves on a closed article.
-    if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
-    }
-    if (!roundRunning() || !box.visible || box.backColor == palette::LightCyan)
-        return feedback;
-    unmarkDragSources(true, true);
-    box.backColor = palette::LightGreen;
-    m_dragSource = DragSource::Upper;
-    m_dragIndex = i;
-    feedback.dragStarted = true;
-    return feedback;
+        return {};
+    return pressBox(DragSource::Upper, i);
 }
 
-Feedback ArticleRound::pressLower(int i)
+ArticleEffects ArticleRound::pressLower(int i)
 {
-    Feedback feedback;
     if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Click)
-        return feedback;
-    WordBox& box = m_lower.at(std::size_t(i));
-    if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
-    }
-    if (roundOver()) {
-        feedback.warning = Warning::Next;
-        return feedback;
-    }
-    if (!roundRunning() || !box.visible)
-        return feedback;
-    unmarkDragSources(false, true);
-    box.backColor = palette::LightGreen;
-    m_dragSource = DragSource::Lower;
-    m_dragIndex = i;
-    feedback.dragStarted = true;
-    return feedback;
+        return {};
+    return pressBox(DragSource::Lower, i);
 }
 
-Feedback ArticleRound::dropOnUpper(int i)
+ArticleEffects ArticleRound::pressBox(DragSource source, int i)
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
+    const bool upper = source == DragSource::Upper;
+    WordBox& box = (upper ? m_upper : m_lower).at(std::size_t(i));
+    // After the round no drag starts: a late drop would count moves on a closed article.
+    if (const Warning warning = moveRefusal(); warning != Warning::None)
+        return {directionsNotice(warning)};
+    // An empty upper box has nothing to drag.
+    if (!roundRunning() || !box.visible || (upper && box.backColor == palette::LightCyan))
+        return {};
+    unmarkDragSources(upper, true);
+    box.backColor = palette::LightGreen;
+    m_dragSource = source;
+    m_dragIndex = i;
+    return {DragStarted{m_dragSource, m_dragIndex}};
+}
+
+ArticleEffects ArticleRound::dropOnUpper(int i)
+{
+    ArticleEffects list;
+    list.push_back(DragEnded{});
     // A drop that no press on a box began moves nothing. A drag that did begin on a box always
     // lands, whatever the button did over the boxes before that press.
     if (!inPlay(i) || !inPlay(m_dragIndex) || m_dragSource == DragSource::None) {
         cancelDrags();
-        return feedback;
+        return list;
     }
     WordBox& target = m_upper.at(std::size_t(i));
     WordBox& source = m_dragSource == DragSource::Upper ? m_upper.at(std::size_t(m_dragIndex))
@@ -863,7 +904,7 @@ Feedback ArticleRound::dropOnUpper(int i)
     if (source.text == target.text) {
         unmarkDragSources(true, true);
         cancelDrags();
-        return feedback;
+        return list;
     }
 
     source.backColor = palette::White;
@@ -879,10 +920,10 @@ Feedback ArticleRound::dropOnUpper(int i)
         target.backColor = palette::White;
         if (source.text.isEmpty())
             source.backColor = palette::LightCyan;
-        countMove(i, feedback);
+        countMove(i, list);
         if (wrong && !m_errorsHidden) {
             target.foreColor = palette::LightRed;
-            feedback.incorrectSound = true;
+            list.push_back(effects::IncorrectSound{});
         }
     } else {
         const QString displaced = target.text;
@@ -893,60 +934,47 @@ Feedback ArticleRound::dropOnUpper(int i)
             source.text = displaced;
         else
             source.visible = false; // it keeps its text, so the Drag mode never refills it
-        countMove(i, feedback);
+        countMove(i, list);
     }
     cancelDrags();
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::dropOnLower(int)
+ArticleEffects ArticleRound::dropOnLower(int)
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
-    unmarkDragSources(false, true);
-    cancelDrags();
-    return feedback;
+    return dropOnLowerPanel();
 }
 
-Feedback ArticleRound::dropOnUpperPanel()
+ArticleEffects ArticleRound::dropOnUpperPanel()
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
-    unmarkDragSources(true, m_dragSource == DragSource::Lower);
-    cancelDrags();
-    return feedback;
+    return endDrag(true, m_dragSource == DragSource::Lower);
 }
 
-Feedback ArticleRound::dropOnLowerPanel()
+ArticleEffects ArticleRound::dropOnLowerPanel()
 {
-    Feedback feedback;
-    feedback.dragEnded = true;
-    unmarkDragSources(false, true);
-    cancelDrags();
-    return feedback;
+    return endDrag(false, true);
 }
 
-Feedback ArticleRound::dragOverLowerPanel()
+ArticleEffects ArticleRound::dragOverLowerPanel()
 {
-    Feedback feedback;
     if (m_dragSource != DragSource::Upper)
-        return feedback;
-    cancelDrags();
-    unmarkDragSources(true, false);
-    feedback.dragEnded = true;
-    return feedback;
+        return {};
+    return endDrag(true, false);
 }
 
-Feedback ArticleRound::dragOverHolder()
+ArticleEffects ArticleRound::dragOverHolder()
 {
-    Feedback feedback;
     if (m_dragSource == DragSource::None)
-        return feedback;
+        return {};
     // An upper box keeps its mark until drag marks are next cleared.
+    return endDrag(false, true);
+}
+
+ArticleEffects ArticleRound::endDrag(bool unmarkUpper, bool unmarkLower)
+{
+    unmarkDragSources(unmarkUpper, unmarkLower);
     cancelDrags();
-    unmarkDragSources(false, true);
-    feedback.dragEnded = true;
-    return feedback;
+    return {DragEnded{}};
 }
 
 // --- Word Entry ---
@@ -975,9 +1003,7 @@ void ArticleRound::highlightFirstEntryBox()
 {
     if (m_startCaption == StartCaption::Next)
         return;
-    for (int i = 0; i < m_groupCount; ++i)
-        if (m_upper.at(std::size_t(i)).backColor == palette::LightCyan)
-            m_upper.at(std::size_t(i)).backColor = palette::White;
+    clearEntryHighlight();
     for (int i = 0; i < m_groupCount; ++i) {
         if (m_entryMarks.at(std::size_t(i)) > 0) {
             m_currentEntryBox = i;
@@ -985,6 +1011,13 @@ void ArticleRound::highlightFirstEntryBox()
             return;
         }
     }
+}
+
+void ArticleRound::clearEntryHighlight()
+{
+    for (int i = 0; i < m_groupCount; ++i)
+        if (m_upper.at(std::size_t(i)).backColor == palette::LightCyan)
+            m_upper.at(std::size_t(i)).backColor = palette::White;
 }
 
 bool ArticleRound::currentBoxOpen() const
@@ -1017,17 +1050,21 @@ void ArticleRound::stepEntryBox(int direction)
     }
 }
 
-Feedback ArticleRound::typeKey(int keyIndex)
+bool ArticleRound::refuseEntry(ArticleEffects& list) const
 {
-    Feedback feedback;
     if (m_option != GameOption::WordEntry)
-        return feedback;
-    if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
-    }
-    if (!currentBoxOpen() || keyIndex < 0 || keyIndex >= EntryKeyCount)
-        return feedback;
+        return true;
+    if (!checkWaiting())
+        return false;
+    list.push_back(directionsNotice(Warning::Continue));
+    return true;
+}
+
+ArticleEffects ArticleRound::typeKey(int keyIndex)
+{
+    ArticleEffects list;
+    if (refuseEntry(list) || !currentBoxOpen() || keyIndex < 0 || keyIndex >= EntryKeyCount)
+        return list;
     WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
     const TypedCaption typed = typeIntoCaption(box.text, entryKeyCaption(keyIndex));
     box.text = typed.caption;
@@ -1035,10 +1072,10 @@ Feedback ArticleRound::typeKey(int keyIndex)
         box.foreColor = palette::Blue;
     if (typed.complete)
         stepEntryBox(1);
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers)
+ArticleEffects ArticleRound::pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     const std::optional<EntryKeyAction> action = mapEntryKey(qtKey, modifiers);
     if (!action)
@@ -1048,54 +1085,42 @@ Feedback ArticleRound::pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers)
     return typeKey(action->keyIndex);
 }
 
-Feedback ArticleRound::backspace()
+ArticleEffects ArticleRound::backspace()
 {
     return editEntryBox(backspaceCaption);
 }
 
-Feedback ArticleRound::clearWord()
+ArticleEffects ArticleRound::clearWord()
 {
     return editEntryBox(clearedCaption);
 }
 
-Feedback ArticleRound::editEntryBox(QString (*edit)(const QString&))
+ArticleEffects ArticleRound::editEntryBox(QString (*edit)(const QString&))
 {
-    Feedback feedback;
-    if (m_option != GameOption::WordEntry)
-        return feedback;
-    if (checkWaiting()) {
-        feedback.warning = Warning::Continue;
-        return feedback;
-    }
-    if (currentBoxOpen()) {
+    ArticleEffects list;
+    if (!refuseEntry(list) && currentBoxOpen()) {
         WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
         box.text = edit(box.text);
     }
-    return feedback;
+    return list;
 }
 
-Feedback ArticleRound::previousBox()
+ArticleEffects ArticleRound::previousBox()
 {
-    Feedback feedback;
-    if (m_option != GameOption::WordEntry)
-        return feedback;
-    if (checkWaiting())
-        feedback.warning = Warning::Continue;
-    else if (roundRunning())
-        stepEntryBox(-1);
-    return feedback;
+    return moveEntryBox(-1);
 }
 
-Feedback ArticleRound::nextBox()
+ArticleEffects ArticleRound::nextBox()
 {
-    Feedback feedback;
-    if (m_option != GameOption::WordEntry)
-        return feedback;
-    if (checkWaiting())
-        feedback.warning = Warning::Continue;
-    else if (roundRunning())
-        stepEntryBox(1);
-    return feedback;
+    return moveEntryBox(1);
+}
+
+ArticleEffects ArticleRound::moveEntryBox(int direction)
+{
+    ArticleEffects list;
+    if (!refuseEntry(list) && roundRunning())
+        stepEntryBox(direction);
+    return list;
 }
 
 void ArticleRound::openViewErrors()
@@ -1109,12 +1134,12 @@ void ArticleRound::closeViewErrors()
     m_viewErrorsOpen = false;
 }
 
-Feedback ArticleRound::closeReport() const
+ArticleEffects ArticleRound::closeReport() const
 {
-    Feedback feedback;
+    ArticleEffects list;
     if (m_viewErrorsOpen)
-        feedback.warning = Warning::CloseErrors;
-    return feedback;
+        list.push_back(directionsNotice(Warning::CloseErrors));
+    return list;
 }
 
 } // namespace korvel::articles

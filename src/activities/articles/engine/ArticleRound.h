@@ -8,6 +8,7 @@
 #include "ArticleDeal.h"
 #include "ArticleText.h"
 #include "WordEntry.h"
+#include "files/Effects.h"
 
 namespace korvel {
 class RandomSource;
@@ -45,6 +46,12 @@ enum class Warning { None, Continue, Next, CloseErrors };
 // The "Activity Directions" texts.
 QString warningText(Warning warning);
 
+// The directions a word panel shows before the first deal of a game option ("" for none).
+QString upperPanelDirections(GameOption option);
+QString lowerPanelDirections(GameOption option);
+// The performance report's header row.
+QStringList reportHeaders(GameOption option);
+
 // One word box: what the window shows in Label1(i) or Label2(i).
 struct WordBox {
     QString text;
@@ -52,21 +59,6 @@ struct WordBox {
     int backColor = palette::White;
     bool visible = false;
     bool confirmed = false; // an entry box found right; later checks take it as right
-};
-
-// What the window does after an operation, besides showing the new state.
-struct Feedback {
-    Warning warning = Warning::None; // beep, then the "Activity Directions" box
-    bool incorrectSound = false;
-    bool correctSound = false;
-    bool beep = false;                // a countdown ran out on an article with nothing wrong
-    bool dealReady = false;           // Start: run the timer prompt, then deal() or refuseDeal()
-    bool allShownNotice = false;      // the "Quotes" all-displayed box, before the deal shows
-    bool roundRecorded = false;       // lastRecord() goes into the performance report
-    bool hallOfFameCandidate = false; // a finished Two Panels round timed counting up
-    bool toggleReport = false;        // the check button reads "Perf &Rep": toggle the report
-    bool dragStarted = false;
-    bool dragEnded = false; // the drag in progress is over (dropped, refused or cancelled)
 };
 
 // How a recorded round ended, for the report's time column.
@@ -85,6 +77,34 @@ struct RoundRecord {
     int hallOfFameSlot = 0;
 };
 
+// The articles' own effects, besides the common ones of files/Effects.h.
+// Start found a deal due: the window runs the timer prompt, then deal() or refuseDeal().
+struct DealReady {};
+// The round went into the performance report as `record`.
+struct RoundRecorded {
+    RoundRecord record;
+};
+// A finished Two Panels round timed counting up: it may enter the hall of fame at `slot`.
+struct HallOfFameCandidate {
+    int slot = 0;
+    int accuracy = 0;
+};
+// The check button reads "Perf &Rep": the report opens or closes.
+struct ToggleReport {};
+// A box was pressed in the Drag mode: the drag of that box begins.
+struct DragStarted {
+    DragSource source = DragSource::None;
+    int index = 0;
+};
+// The drag in progress is over (dropped, refused or cancelled).
+struct DragEnded {};
+
+using ArticleEffects =
+    Effects<DealReady, RoundRecorded, HallOfFameCandidate, ToggleReport, DragStarted, DragEnded>;
+
+// The "Activity Directions" box of a warning: a beep, then the exclamation box.
+effects::Notice directionsNotice(Warning warning);
+
 // What the window measures for a deal: the upper word panel's width and the play area's height.
 struct DealGeometry {
     int panelWidth = 0;
@@ -93,8 +113,8 @@ struct DealGeometry {
 
 // The Articles of Faith round without widgets: game option, words per box, article order, the
 // deal, the boxes of both panels with their texts and colours, the holder, moves and drags,
-// accuracy, the check, End, and the Word Entry boxes and keys. The window renders it and turns
-// its Feedback into boxes, sounds and report rows.
+// accuracy, the check, End, and the Word Entry boxes and keys. The window renders it and carries
+// out the effects its commands return, in order.
 class ArticleRound {
 public:
     ArticleRound();
@@ -115,7 +135,6 @@ public:
     int wordsPerBox() const { return m_wordsPerBox; }
 
     void setArticleOrder(ArticleOrder order, RandomSource& random);
-    ArticlePicker& picker() { return m_picker; }
     const ArticlePicker& picker() const { return m_picker; }
     // Increase and Decrease of the Select order; the number panel follows them and each deal.
     void increaseArticle();
@@ -133,19 +152,41 @@ public:
     MoveMode moveMode() const { return m_moveMode; }
     bool moveModeSelectable() const { return m_option != GameOption::WordEntry; }
 
+    // The Mode menu: not in Word Entry nor while the Display Option panel is open; opening the
+    // panel locks it, closing it frees it again in Two Panels only.
+    bool modeMenuEnabled() const
+    {
+        return m_option != GameOption::WordEntry && !m_displayOptionsOpen && !m_modeMenuLocked;
+    }
+    // The Show Errors side button: off from a choice of Two Panels or Word Entry to the next Start.
+    bool showErrorsButtonEnabled() const { return m_showErrorsButtonEnabled; }
+    // The word panels show their directions from a choice of option to the first deal.
+    bool directionsShown() const { return m_directionsShown; }
+
     void toggleShowErrors();
     bool errorsShown() const { return !m_errorsHidden; }
     // The tip of the Show Errors side button names what a click will do.
     QString showErrorsTip() const;
 
+    // The Timer option: on, the next deal first asks for the time (the window's prompt). An
+    // option change keeps the choice (the window then turns it off) but not the due prompt.
+    void chooseTimer(bool on)
+    {
+        m_timerChosen = on;
+        m_timerPromptDue = on;
+    }
+    bool timerChosen() const { return m_timerChosen; }
+    bool timerPromptDue() const { return m_timerPromptDue; }
+    void timerPromptAnswered() { m_timerPromptDue = false; }
+
     // --- Start button ---
     // "&Start"/"&Next": prepares a deal (dealReady); "&End": ends the round. Refused while the
     // View Errors panel is open.
-    Feedback pressStart();
+    ArticleEffects pressStart();
     // Deals the next article after the timer prompt. `timerOn`/`countingDown` describe the clock
     // that runs for this round.
-    Feedback deal(RandomSource& random, const DealGeometry& geometry, bool timerOn = false,
-                  bool countingDown = false);
+    ArticleEffects deal(RandomSource& random, const DealGeometry& geometry, bool timerOn = false,
+                        bool countingDown = false);
     // The timer prompt was cancelled: nothing is dealt and the button reads "&Next".
     void refuseDeal();
     // A countdown reached 0:00. True when the article is not finished yet: the window then
@@ -198,34 +239,34 @@ public:
     int scoreFill() const { return m_scoreFill; }
 
     // --- Moves (Click mode: clicks; Drag mode: press, drop) ---
-    Feedback clickUpper(int i);
-    Feedback clickLower(int i);
-    Feedback pressUpper(int i);
-    Feedback pressLower(int i);
-    Feedback dropOnUpper(int i);
-    Feedback dropOnLower(int i);
-    Feedback dropOnUpperPanel();
-    Feedback dropOnLowerPanel();
+    ArticleEffects clickUpper(int i);
+    ArticleEffects clickLower(int i);
+    ArticleEffects pressUpper(int i);
+    ArticleEffects pressLower(int i);
+    ArticleEffects dropOnUpper(int i);
+    ArticleEffects dropOnLower(int i);
+    ArticleEffects dropOnUpperPanel();
+    ArticleEffects dropOnLowerPanel();
     // An upper box dragged over the lower panel: groups never move down.
-    Feedback dragOverLowerPanel();
+    ArticleEffects dragOverLowerPanel();
     // Any drag over the holder or the control bar.
-    Feedback dragOverHolder();
+    ArticleEffects dragOverHolder();
     DragSource dragSource() const { return m_dragSource; }
     int dragIndex() const { return m_dragIndex; }
 
     // --- Check button ---
-    Feedback checkOrContinue();
+    ArticleEffects checkOrContinue();
     CheckCaption checkCaption() const { return m_checkCaption; }
     // Enabled by a deal; disabled by an option change and a refused timer prompt.
     bool checkEnabled() const { return m_checkEnabled; }
 
     // --- Word Entry ---
-    Feedback typeKey(int keyIndex);
-    Feedback pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers);
-    Feedback backspace();
-    Feedback clearWord();
-    Feedback previousBox();
-    Feedback nextBox();
+    ArticleEffects typeKey(int keyIndex);
+    ArticleEffects pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers);
+    ArticleEffects backspace();
+    ArticleEffects clearWord();
+    ArticleEffects previousBox();
+    ArticleEffects nextBox();
     int currentEntryBox() const { return m_currentEntryBox; }
     int entryMark(int i) const;
     int entryBoxCount() const { return m_entryBoxCount; }
@@ -239,11 +280,23 @@ public:
     void closeViewErrors();
     bool viewErrorsOpen() const { return m_viewErrorsOpen; }
     // The report's Close button: refused while View Errors is open.
-    Feedback closeReport() const;
+    ArticleEffects closeReport() const;
 
 private:
     // Backspace and Clear Word: the open entry box's text through `edit`.
-    Feedback editEntryBox(QString (*edit)(const QString&));
+    ArticleEffects editEntryBox(QString (*edit)(const QString&));
+    ArticleEffects moveEntryBox(int direction);
+    // A Word Entry command does nothing outside Word Entry, and only warns while Continue is due.
+    bool refuseEntry(ArticleEffects& list) const;
+    void clearEntryHighlight();
+    void startPanelOption(GameOption option);
+    void stepArticle(bool (ArticlePicker::*step)());
+    // Why a move is refused now: Continue is due, or the round is over (None: it is not).
+    Warning moveRefusal() const;
+    // A refused click warns; while Continue is due its box also shows by its text again.
+    bool refuseClick(WordBox& box, ArticleEffects& list);
+    ArticleEffects pressBox(DragSource source, int i);
+    ArticleEffects endDrag(bool unmarkUpper, bool unmarkLower);
     struct Blank {};
     explicit ArticleRound(Blank) {}
     void resetGame();
@@ -253,12 +306,12 @@ private:
     void buildEntryBoxes();
     void highlightFirstEntryBox();
     void stepEntryBox(int direction);
-    Feedback endRound();
-    void setBackByText(WordBox& box) const;
-    void checkArticle(Feedback& feedback);
-    void finishArticle(Feedback& feedback, int wrongMoves);
-    void recordRound(Feedback& feedback);
-    void countMove(int box, Feedback& feedback);
+    ArticleEffects endRound();
+    static void setBackByText(WordBox& box);
+    void checkArticle(ArticleEffects& feedback);
+    void finishArticle(ArticleEffects& feedback, int wrongMoves);
+    void recordRound(ArticleEffects& feedback);
+    void countMove(int box, ArticleEffects& feedback);
     void undoHeldMove();
     int liveAccuracy() const;
     void exchangeWithHolder(WordBox& box);
@@ -279,6 +332,11 @@ private:
     bool m_displayOptionsOpen = false;
     MoveMode m_moveMode = MoveMode::Drag;
     bool m_errorsHidden = false;
+    bool m_modeMenuLocked = false;
+    bool m_showErrorsButtonEnabled = true;
+    bool m_directionsShown = true;
+    bool m_timerChosen = false;
+    bool m_timerPromptDue = false;
 
     StartCaption m_startCaption = StartCaption::Start;
     CheckCaption m_checkCaption = CheckCaption::Check;

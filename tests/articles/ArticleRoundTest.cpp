@@ -1,0 +1,242 @@
+#include <QTest>
+
+#include "ArticleFixture.h"
+#include "support/TestMain.h"
+
+using namespace korvel;
+using namespace korvel::articles;
+using namespace korvel::articles::test;
+
+namespace {
+// The kinds of `list` in order, by name; a notice by its text.
+QStringList kinds(const ArticleEffects& list)
+{
+    QStringList names;
+    for (const auto& effect : list) {
+        std::visit(
+            [&names](const auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, effects::CorrectSound>)
+                    names << QStringLiteral("CorrectSound");
+                else if constexpr (std::is_same_v<E, effects::IncorrectSound>)
+                    names << QStringLiteral("IncorrectSound");
+                else if constexpr (std::is_same_v<E, effects::Beep>)
+                    names << QStringLiteral("Beep");
+                else if constexpr (std::is_same_v<E, effects::Notice>)
+                    names << QStringLiteral("Notice: ") + e.text;
+                else if constexpr (std::is_same_v<E, effects::AllDisplayed>)
+                    names << QStringLiteral("AllDisplayed: ") + e.items;
+                else if constexpr (std::is_same_v<E, DealReady>)
+                    names << QStringLiteral("DealReady");
+                else if constexpr (std::is_same_v<E, RoundRecorded>)
+                    names << QStringLiteral("RoundRecorded %1").arg(e.record.accuracy);
+                else if constexpr (std::is_same_v<E, HallOfFameCandidate>)
+                    names << QStringLiteral("HallOfFame %1 %2").arg(e.slot).arg(e.accuracy);
+                else if constexpr (std::is_same_v<E, ToggleReport>)
+                    names << QStringLiteral("ToggleReport");
+                else if constexpr (std::is_same_v<E, DragStarted>)
+                    names << QStringLiteral("DragStarted %1 %2").arg(int(e.source)).arg(e.index);
+                else if constexpr (std::is_same_v<E, DragEnded>)
+                    names << QStringLiteral("DragEnded");
+                else
+                    names << QStringLiteral("other");
+            },
+            effect);
+    }
+    return names;
+}
+
+enum class Game {
+    TwoPanelsTimedUp,    // every group brought up, checked, the clock counting up
+    TwoPanelsCountdown,  // the same with a countdown: no hall of fame
+    OnePanelEndWrong,    // One Panel ended with one pair wrong
+    TwoPanelsRunOut,     // a countdown ran out with nothing placed
+    OnePanelWrongDrop,   // a wrong drop in the Drag mode
+    PressWhileWaiting,   // a press while Continue is due
+    ReportAfterTheRound, // the check button after the round
+};
+
+// Plays `game` to its last command and returns that command's effects.
+ArticleEffects play(Game game)
+{
+    korvel::test::FakeRandom random;
+    ArticleRound round;
+    const bool twoPanels = game == Game::TwoPanelsTimedUp || game == Game::TwoPanelsCountdown ||
+                           game == Game::TwoPanelsRunOut;
+    if (twoPanels)
+        round.chooseTwoPanels();
+    round.setWordsPerBox(4);
+    round.setArticleOrder(ArticleOrder::Select, random);
+    round.increaseArticle(); // article 2
+    const ArticleEffects pressed = round.pressStart();
+    if (kinds(pressed) != QStringList{QStringLiteral("DealReady")})
+        return pressed;
+    scriptShuffle(random, {1, 0, 3, 2});
+    const bool timerOn = game != Game::OnePanelEndWrong && game != Game::OnePanelWrongDrop;
+    const bool countingDown = game != Game::TwoPanelsTimedUp;
+    round.deal(random, testGeometry(), timerOn, countingDown);
+    const QStringList g = round.groups();
+    switch (game) {
+    case Game::TwoPanelsTimedUp:
+    case Game::TwoPanelsCountdown:
+        for (int i = 0; i < round.groupCount(); ++i)
+            bringUp(round, i, g.at(i));
+        return round.checkOrContinue();
+    case Game::OnePanelEndWrong:
+        drag(round, 0, 1);
+        return round.pressStart();
+    case Game::TwoPanelsRunOut:
+        round.timeOut();
+        return round.pressStart();
+    case Game::OnePanelWrongDrop:
+        round.pressUpper(0);
+        return round.dropOnUpper(2);
+    case Game::PressWhileWaiting:
+        drag(round, 0, 1);
+        round.checkOrContinue();
+        return round.pressUpper(2);
+    case Game::ReportAfterTheRound:
+        drag(round, 0, 1);
+        drag(round, 2, 3);
+        round.checkOrContinue();
+        return round.checkOrContinue();
+    }
+    return {};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Game)
+
+class ArticleRoundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aWholeRoundAsksForItsEffectsInOrder_data()
+    {
+        QTest::addColumn<Game>("game");
+        QTest::addColumn<QStringList>("expected");
+        // Article 2 in fours has four groups: the hall of fame slot is (2 - 1) x 4 + 4.
+        QTest::newRow("two panels, timed up")
+            << Game::TwoPanelsTimedUp
+            << QStringList{"CorrectSound", "RoundRecorded 100", "HallOfFame 8 100"};
+        QTest::newRow("two panels, countdown")
+            << Game::TwoPanelsCountdown << QStringList{"CorrectSound", "RoundRecorded 100"};
+        QTest::newRow("one panel, ended wrong")
+            << Game::OnePanelEndWrong << QStringList{"IncorrectSound", "RoundRecorded 0"};
+        QTest::newRow("countdown ran out")
+            << Game::TwoPanelsRunOut << QStringList{"Beep", "RoundRecorded 0"};
+        QTest::newRow("wrong drop")
+            << Game::OnePanelWrongDrop << QStringList{"DragEnded", "IncorrectSound"};
+        QTest::newRow("press while waiting")
+            << Game::PressWhileWaiting
+            << QStringList{"Notice: Please Click Continue to Resume Activity"};
+        QTest::newRow("report") << Game::ReportAfterTheRound << QStringList{"ToggleReport"};
+    }
+
+    void aWholeRoundAsksForItsEffectsInOrder()
+    {
+        QFETCH(Game, game);
+        QFETCH(QStringList, expected);
+        QCOMPARE(kinds(play(game)), expected);
+    }
+
+    void theDealsAndTheDragsSayWhatTheWindowDoes()
+    {
+        SeededRandom random(3);
+        ArticleRound round;
+        QCOMPARE(kinds(round.pressUpper(0)), QStringList());
+        round.setArticleOrder(ArticleOrder::Random, random);
+        for (int i = 1; i <= 14; ++i) {
+            QCOMPARE(kinds(round.pressStart()), QStringList{"DealReady"});
+            const ArticleEffects dealt = round.deal(random, testGeometry());
+            QCOMPARE(kinds(dealt), i == 14 ? QStringList{"AllDisplayed: Quotes"} : QStringList());
+            if (i == 14)
+                QVERIFY(!std::get<effects::AllDisplayed>(dealt.front()).beepFirst);
+            round.pressStart(); // End
+        }
+        // A drag names its box; the warning box beeps first and warns.
+        round.pressStart();
+        round.deal(random, testGeometry());
+        QCOMPARE(kinds(round.pressUpper(1)), QStringList{"DragStarted 1 1"});
+        round.dropOnUpper(1);
+        round.pressStart();
+        const ArticleEffects late = round.pressUpper(1);
+        QCOMPARE(late.size(), std::size_t(1));
+        const auto* notice = std::get_if<effects::Notice>(&late.front());
+        QVERIFY(notice && notice->warning && notice->beepFirst);
+        QCOMPARE(notice->title, QStringLiteral("Activity Directions"));
+    }
+
+    void theModeMenuLocksWithTheDisplayOptionsUntilTwoPanelsCloseThem()
+    {
+        for (const bool twoPanels : {false, true}) {
+            ArticleRound round;
+            if (twoPanels)
+                round.chooseTwoPanels();
+            QVERIFY(round.modeMenuEnabled());
+            round.showDisplayOptions();
+            QVERIFY(!round.modeMenuEnabled());
+            round.showDisplayOptions(); // a second show closes the panel
+            QCOMPARE(round.modeMenuEnabled(), twoPanels);
+            round.chooseOnePanel(); // a new option frees it
+            QVERIFY(round.modeMenuEnabled());
+        }
+        ArticleRound round;
+        round.chooseEntryFilter(EntryFilter::ThreeOrLess);
+        QVERIFY(!round.modeMenuEnabled());
+    }
+
+    void theShowErrorsButtonWaitsForStartAfterAnotherOption()
+    {
+        korvel::test::FakeRandom random;
+        ArticleRound round;
+        QVERIFY(round.showErrorsButtonEnabled());
+        round.chooseTwoPanels();
+        QVERIFY(!round.showErrorsButtonEnabled());
+        round.chooseOnePanel(); // still off: only Start turns it on again
+        QVERIFY(!round.showErrorsButtonEnabled());
+        round.pressStart();
+        QVERIFY(round.showErrorsButtonEnabled());
+        round.deal(random, testGeometry());
+        round.pressStart(); // End
+        round.chooseEntryFilter(EntryFilter::ThreeOrLess);
+        QVERIFY(!round.showErrorsButtonEnabled());
+    }
+
+    void theDirectionsShowFromAnOptionToTheFirstDeal()
+    {
+        korvel::test::FakeRandom random;
+        ArticleRound round;
+        QVERIFY(round.directionsShown());
+        round.pressStart();
+        QVERIFY(!round.directionsShown()); // already under the timer prompt
+        round.refuseDeal();
+        QVERIFY(!round.directionsShown());
+        round.chooseTwoPanels();
+        QVERIFY(round.directionsShown());
+        QVERIFY(!round.chooseTwoPanels()); // the same option again changes nothing
+        round.pressStart();
+        round.deal(random, testGeometry());
+        QVERIFY(!round.chooseTwoPanels());
+        QVERIFY(!round.directionsShown());
+    }
+
+    void theTimerChoiceAsksOnceAndOutlivesAnOptionChange()
+    {
+        ArticleRound round;
+        QVERIFY(!round.timerChosen() && !round.timerPromptDue());
+        round.chooseTimer(true);
+        QVERIFY(round.timerChosen() && round.timerPromptDue());
+        round.timerPromptAnswered(); // later deals take the same time
+        QVERIFY(round.timerChosen() && !round.timerPromptDue());
+        round.chooseTimer(true); // choosing On again asks again
+        QVERIFY(round.timerPromptDue());
+        round.chooseTwoPanels();
+        QVERIFY(round.timerChosen());
+        QVERIFY(!round.timerPromptDue());
+        round.chooseTimer(false);
+        QVERIFY(!round.timerChosen() && !round.timerPromptDue());
+    }
+};
+
+KORVEL_TEST_CLASS(ArticleRoundTest)
+#include "ArticleRoundTest.moc"
