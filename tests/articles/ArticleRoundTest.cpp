@@ -139,6 +139,48 @@ private slots:
         QCOMPARE(kinds(play(game)), expected);
     }
 
+    // The round's clock gives the report row its time and the hall of fame the time to compare;
+    // the time is the round's own, so the next round starts without it.
+    void theClockTimesTheRecordAndTheHallOfFame()
+    {
+        korvel::test::FakeRandom random;
+        ArticleRound round;
+        round.chooseTwoPanels();
+        round.chooseTimer(true);
+        round.setWordsPerBox(4);
+        round.setArticleOrder(ArticleOrder::Select, random);
+        round.increaseArticle();
+        round.pressStart();
+        round.resetClock();
+        QCOMPARE(round.startClock(QStringLiteral("0")), quiz::RoundClock::Setup::CountUp);
+        scriptShuffle(random, {1, 0, 3, 2});
+        round.deal(random, testGeometry(), true, false);
+        for (int second = 0; second < 65; ++second)
+            round.tickClock();
+        for (int i = 0; i < round.groupCount(); ++i)
+            bringUp(round, i, round.groups().at(i));
+        const ArticleEffects finished = round.checkOrContinue();
+        const auto* recorded = std::get_if<RoundRecorded>(&finished.at(1));
+        const auto* candidate = std::get_if<HallOfFameCandidate>(&finished.at(2));
+        QVERIFY(recorded && candidate);
+        QCOMPARE(recorded->record.clockText.trimmed(), QStringLiteral("1:05"));
+        QCOMPARE(candidate->clockText, QStringLiteral("1:05"));
+        QCOMPARE(candidate->time, std::optional<quiz::ClockTime>(quiz::ClockTime{1, 5}));
+        QVERIFY(round.clock().timeText().isEmpty());
+
+        // A round that never ticked offers no time to compare.
+        round.pressStart();
+        round.resetClock();
+        round.startClock(QStringLiteral("0"));
+        scriptShuffle(random, {1, 0, 3, 2});
+        round.deal(random, testGeometry(), true, false);
+        for (int i = 0; i < round.groupCount(); ++i)
+            bringUp(round, i, round.groups().at(i));
+        const ArticleEffects untimed = round.checkOrContinue();
+        const auto* none = std::get_if<HallOfFameCandidate>(&untimed.back());
+        QVERIFY(none && !none->time);
+    }
+
     void theDealsAndTheDragsSayWhatTheWindowDoes()
     {
         SeededRandom random(3);

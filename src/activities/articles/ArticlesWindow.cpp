@@ -126,16 +126,13 @@ void ArticlesWindow::resetArticleGame()
     m_report.clear();
     // The timer's last answer belongs to the game that ends here.
     m_timerAnswer.clear();
-    m_lastRoundClock.clear();
-    m_lastRoundTime.reset();
 }
 
 void ArticlesWindow::setupGameOption()
 {
     const GameOption option = m_round.option();
     m_ctx.state.ActivityMode = qint16(option);
-    m_clock.reset();
-    m_clock.clearTimeText();
+    m_round.clearClock();
     m_clockLabel->clear();
     m_timerGauge->setFloodPercent(0);
     m_reportPanel->hide();
@@ -237,7 +234,7 @@ void ArticlesWindow::startArticleRound()
 void ArticlesWindow::dealRound()
 {
     shared::pointerBusy(m_ctx);
-    m_clock.reset();
+    m_round.resetClock();
     quiz::RoundClock::Setup setup = quiz::RoundClock::Setup::NoTimer;
     if (m_round.timerChosen()) {
         m_clockLabel->clear();
@@ -259,8 +256,8 @@ void ArticlesWindow::dealRound()
             shared::pointerNormal(m_ctx);
             return;
         }
-        setup = m_clock.start(answer);
-        m_timerGauge->setFloodPercent(m_clock.startFill());
+        setup = m_round.startClock(answer);
+        m_timerGauge->setFloodPercent(m_round.clock().startFill());
     }
     const bool countingDown = setup == quiz::RoundClock::Setup::CountDown;
     play(m_round.deal(*m_ctx.services.random, dealGeometry(), m_round.timerChosen(), countingDown));
@@ -337,7 +334,6 @@ void ArticlesWindow::stopTimer()
 void ArticlesWindow::setTimerOption(int index)
 {
     m_round.chooseTimer(index == 1);
-    m_clock.setCountingDown(false);
     m_clockLabel->clear();
     m_timerGauge->setFloodPercent(0);
     render();
@@ -345,7 +341,7 @@ void ArticlesWindow::setTimerOption(int index)
 
 void ArticlesWindow::tickArticleTimer()
 {
-    const quiz::RoundClock::Tick tick = m_clock.tick();
+    const quiz::RoundClock::Tick tick = m_round.tickClock();
     m_clockLabel->setText(tick.label);
     if (tick.fill)
         m_timerGauge->setFloodPercent(*tick.fill);

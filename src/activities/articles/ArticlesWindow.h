@@ -40,7 +40,6 @@ public:
     void activate() override;
     const ArticleRound& round() const { return m_round; }
     const quiz::RoundReport& report() const { return m_report; }
-    const quiz::RoundClock& clock() const { return m_clock; }
     bool timerOn() const { return m_round.timerChosen(); }
     bool timerRunning() const;
     // One second of the round timer (the timer's own event; tests drive it).
@@ -139,12 +138,9 @@ private:
     double scaleY() const;
 
     ArticleRound m_round;
-    quiz::RoundClock m_clock;
     quiz::RoundReport m_report{ReportRows};
     // The clock of the last recorded round when it finished timed counting up (what a hall of
     // fame entry holds), as shown and as a time.
-    QString m_lastRoundClock;
-    std::optional<quiz::ClockTime> m_lastRoundTime;
     QString m_timerAnswer;
     bool m_hallOfFameView = false;
     ArticleHall m_hall; // the file, and the entries it could not take while the window is open

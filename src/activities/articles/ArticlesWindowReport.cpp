@@ -132,22 +132,18 @@ void ArticlesWindow::recordRound(const RoundRecord& record)
     timing.countingDown = record.countingDown;
     timing.finished = record.end == RoundEnd::Finished;
     timing.timedOut = record.end == RoundEnd::TimedOut;
-    timing.clockText = m_clock.timeText();
+    timing.clockText = record.clockText;
     m_report.add({QString::number(record.articleNumber), record.column2, record.column3,
                   quiz::reportAccuracyText(record.accuracy), quiz::reportTimeText(timing)});
-    const bool timedCountingUp = timing.finished && timing.timerOn && !timing.countingDown;
-    m_lastRoundClock = timedCountingUp ? timing.clockText.trimmed() : QString();
-    m_lastRoundTime = timedCountingUp ? quiz::ClockTime::parse(m_lastRoundClock) : std::nullopt;
-    m_clock.clearTimeText();
 }
 
 void ArticlesWindow::enterHallOfFame(const HallOfFameCandidate& candidate)
 {
-    if (!m_lastRoundTime)
+    if (!candidate.time)
         return;
     const int slot = candidate.slot;
     const int accuracy = candidate.accuracy;
-    const quiz::ClockTime time = *m_lastRoundTime;
+    const quiz::ClockTime time = *candidate.time;
     const std::optional<QString> stored = m_hall.record(m_ctx.folder, slot);
     if (!admitsRound(parseHallRecord(stored.value_or(QString())), accuracy, time))
         return;
@@ -160,7 +156,7 @@ void ArticlesWindow::enterHallOfFame(const HallOfFameCandidate& candidate)
     cleanName.remove(QLatin1Char('#'));
     if (cleanName.trimmed().isEmpty())
         return;
-    const QString text = hallRecordText(cleanName, accuracy, m_lastRoundClock);
+    const QString text = hallRecordText(cleanName, accuracy, candidate.clockText);
     if (!m_hall.enter(m_ctx.folder, slot, text))
         quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::NewEntry);
 }

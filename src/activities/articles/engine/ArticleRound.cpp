@@ -583,8 +583,11 @@ void ArticleRound::finishArticle(ArticleEffects& list, int wrongMoves)
     m_startCaption = StartCaption::Next;
     m_roundState = RoundState::Finished;
     recordRound(list);
-    if (m_option == GameOption::TwoPanels && m_timerOn && !m_countingDown)
-        list.push_back(HallOfFameCandidate{m_record.hallOfFameSlot, m_record.accuracy});
+    if (m_option == GameOption::TwoPanels && m_timerOn && !m_countingDown) {
+        const QString clock = m_record.clockText.trimmed();
+        list.push_back(HallOfFameCandidate{m_record.hallOfFameSlot, m_record.accuracy, clock,
+                                           quiz::ClockTime::parse(clock)});
+    }
     if (m_option == GameOption::WordEntry) {
         m_scoreText = QString::number(m_entryErrorCount);
         m_entryErrorCount = 0;
@@ -631,6 +634,8 @@ void ArticleRound::recordRound(ArticleEffects& list)
     if (m_accuracy >= 0)
         m_scoreFill = m_accuracy;
     record.accuracy = m_accuracy;
+    record.clockText = m_clock.timeText();
+    m_clock.clearTimeText();
     m_checkCaption = CheckCaption::Report;
     m_record = record;
     list.push_back(RoundRecorded{record});

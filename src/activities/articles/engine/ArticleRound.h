@@ -4,10 +4,13 @@
 #include <QStringList>
 #include <Qt>
 #include <array>
+#include <optional>
 
 #include "ArticleDeal.h"
 #include "ArticleText.h"
 #include "WordEntry.h"
+#include "activities/quiz/engine/ClockTime.h"
+#include "activities/quiz/engine/RoundClock.h"
 #include "files/Effects.h"
 
 namespace korvel {
@@ -75,6 +78,7 @@ struct RoundRecord {
     bool timerOn = false;
     GameOption option = GameOption::OnePanel;
     int hallOfFameSlot = 0;
+    QString clockText; // the clock as the round ended: a blank, then m:ss; empty if it never ran
 };
 
 // The articles' own effects, besides the common ones of files/Effects.h.
@@ -88,6 +92,8 @@ struct RoundRecorded {
 struct HallOfFameCandidate {
     int slot = 0;
     int accuracy = 0;
+    QString clockText;                   // the round's time as the hall writes it, m:ss
+    std::optional<quiz::ClockTime> time; // absent when the clock showed no time to compare
 };
 // The check button reads "Perf &Rep": the report opens or closes.
 struct ToggleReport {};
@@ -174,10 +180,25 @@ public:
     {
         m_timerChosen = on;
         m_timerPromptDue = on;
+        m_clock.setCountingDown(false);
     }
     bool timerChosen() const { return m_timerChosen; }
     bool timerPromptDue() const { return m_timerPromptDue; }
     void timerPromptAnswered() { m_timerPromptDue = false; }
+
+    // The round clock, which the window ticks once a second while a timed round runs.
+    const quiz::RoundClock& clock() const { return m_clock; }
+    // The clock at 0:00 before a deal (counting down or up is kept); clearClock also forgets the
+    // last round's time, as a change of game option does.
+    void resetClock() { m_clock.reset(); }
+    void clearClock()
+    {
+        m_clock.reset();
+        m_clock.clearTimeText();
+    }
+    // Sets the clock from the timer prompt's answer (see quiz::RoundClock::start).
+    quiz::RoundClock::Setup startClock(const QString& answer) { return m_clock.start(answer); }
+    quiz::RoundClock::Tick tickClock() { return m_clock.tick(); }
 
     // --- Start button ---
     // "&Start"/"&Next": prepares a deal (dealReady); "&End": ends the round. Refused while the
@@ -337,6 +358,7 @@ private:
     bool m_directionsShown = true;
     bool m_timerChosen = false;
     bool m_timerPromptDue = false;
+    quiz::RoundClock m_clock;
 
     StartCaption m_startCaption = StartCaption::Start;
     CheckCaption m_checkCaption = CheckCaption::Check;
