@@ -333,6 +333,12 @@ SideButton ActivityFrame::exitButton(QAction* command)
                           [this] { exitActivity(); });
 }
 
+SideButton ActivityFrame::commandButton(const QString& caption, const QString& glyph, QRgb tile,
+                                        QAction* command)
+{
+    return {caption, drawnToolbarIcon(glyph, QColor(tile)), {}, command};
+}
+
 void ActivityFrame::handleSideButton(int index)
 {
     if (index < 1 || index > m_sideButtons.size())

@@ -143,6 +143,10 @@ protected:
     SideButton soundButton(QAction* command = nullptr);
     SideButton helpButton(QAction* command = nullptr);
     SideButton exitButton(QAction* command = nullptr);
+    // A button of the window's own that stands for `command`: its caption and a drawn glyph on a
+    // tile of the given colour.
+    static SideButton commandButton(const QString& caption, const QString& glyph, QRgb tile,
+                                    QAction* command);
 
     // The colour record, per mode.
     virtual SettingSlot colorSlot() const { return m_frame.colorSlot; }

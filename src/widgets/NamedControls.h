@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -23,6 +25,21 @@ inline void keepEnabledTextColor(QWidget* w)
     colors.setColor(QPalette::Disabled, QPalette::WindowText,
                     colors.color(QPalette::Active, QPalette::WindowText));
     w->setPalette(colors);
+}
+
+// The running clock of a timed round on its gauge: centred, bold 13.5 point, and readable while
+// its Timer frame is disabled.
+inline QLabel* makeClockLabel(QWidget* gauge, const QString& name)
+{
+    auto* clock = new QLabel(gauge);
+    clock->setObjectName(name);
+    clock->setAlignment(Qt::AlignCenter);
+    QFont font = clock->font();
+    font.setPointSizeF(13.5);
+    font.setBold(true);
+    clock->setFont(font);
+    keepEnabledTextColor(clock);
+    return clock;
 }
 
 // The object name of one element of a control array: "Option3D1_2".

@@ -249,16 +249,7 @@ void ArticlesWindow::buildOptionFrames(Panel3D* bar)
     m_timerGauge->setFloodColor(paletteColor(palette::LightCyan));
     placeDesign(m_timerGauge, 900, 300, 1620, 600);
     m_timerGauge->hide();
-    m_clockLabel = new QLabel(m_timerGauge);
-    m_clockLabel->setObjectName(QStringLiteral("Label7"));
-    m_clockLabel->setAlignment(Qt::AlignCenter);
-    QFont clockFont = m_clockLabel->font();
-    clockFont.setPointSizeF(13.5);
-    clockFont.setBold(true);
-    m_clockLabel->setFont(clockFont);
-    // The Timer frame is disabled while a round runs, which is when the clock counts: it keeps
-    // its enabled colour so that it stays readable over the filling bar.
-    keepEnabledTextColor(m_clockLabel);
+    m_clockLabel = makeClockLabel(m_timerGauge, QStringLiteral("Label7"));
     placeDesign(m_clockLabel, 45, 45, 1530, 510);
     addPopupControl(m_clockLabel);
 
@@ -478,21 +469,13 @@ void ArticlesWindow::buildSideButtons()
         m_round.toggleShowErrors();
         render();
     });
-    setSideButtons({{QStringLiteral("Display Option"),
-                     drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x1f4e9e)),
-                     {},
-                     m_displayOptionAction},
-                    {QStringLiteral("Check"),
-                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-                     {},
-                     m_checkOrContinue},
-                    {QStringLiteral("Show Errors - OFF"),
-                     drawnToolbarIcon(QStringLiteral("!"), QColor(0xc62828)),
-                     {},
-                     m_toggleShowErrors},
-                    soundButton(m_soundAction),
-                    helpButton(helpItem()),
-                    exitButton(m_exitAction)});
+    setSideButtons({commandButton(QStringLiteral("Display Option"), QStringLiteral("\u2630"),
+                                  0x1f4e9e, m_displayOptionAction),
+                    commandButton(QStringLiteral("Check"), QStringLiteral("\u2713"), 0x2e7d32,
+                                  m_checkOrContinue),
+                    commandButton(QStringLiteral("Show Errors - OFF"), QStringLiteral("!"),
+                                  0xc62828, m_toggleShowErrors),
+                    soundButton(m_soundAction), helpButton(helpItem()), exitButton(m_exitAction)});
 }
 
 void ArticlesWindow::connectControls()

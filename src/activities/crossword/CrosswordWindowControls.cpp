@@ -401,19 +401,12 @@ void CrosswordWindow::buildMenus()
 // Each side button stands for a command and is enabled exactly while it is.
 void CrosswordWindow::buildSideButtons()
 {
-    setSideButtons({{QStringLiteral("Check"),
-                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-                     {},
-                     m_actions.check},
-                    {QStringLiteral("Word Help"),
-                     drawnToolbarIcon(QStringLiteral("W"), QColor(0x1f4e9e)),
-                     {},
-                     m_actions.wordHelpInPlay},
-                    {QStringLiteral("View Puzzle Words"),
-                     drawnToolbarIcon(QStringLiteral("\u2630"), QColor(0x6a1b9a)),
-                     {},
-                     m_actions.viewWords},
-                    helpButton(helpItem()),
-                    exitButton(m_actions.exit)});
+    setSideButtons({commandButton(QStringLiteral("Check"), QStringLiteral("\u2713"), 0x2e7d32,
+                                  m_actions.check),
+                    commandButton(QStringLiteral("Word Help"), QStringLiteral("W"), 0x1f4e9e,
+                                  m_actions.wordHelpInPlay),
+                    commandButton(QStringLiteral("View Puzzle Words"), QStringLiteral("\u2630"),
+                                  0x6a1b9a, m_actions.viewWords),
+                    helpButton(helpItem()), exitButton(m_actions.exit)});
 }
 } // namespace korvel::crossword

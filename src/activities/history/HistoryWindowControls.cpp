@@ -400,17 +400,11 @@ void HistoryWindow::setFrameParameters()
     sound.caption = QStringLiteral("Sound Information");
     sound.run = [this] { showSound(true); };
     setSideButtons({panelColorButton(m_actions.panelColor),
-                    {QStringLiteral("Picture"),
-                     drawnToolbarIcon(QStringLiteral("\u25a3"), QColor(0x6a1b9a)),
-                     {},
-                     m_actions.picture},
-                    {QStringLiteral("Check"),
-                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-                     {},
-                     m_actions.check},
-                    sound,
-                    helpButton(helpItem()),
-                    exitButton(m_actions.exit)});
+                    commandButton(QStringLiteral("Picture"), QStringLiteral("\u25a3"), 0x6a1b9a,
+                                  m_actions.picture),
+                    commandButton(QStringLiteral("Check"), QStringLiteral("\u2713"), 0x2e7d32,
+                                  m_actions.check),
+                    sound, helpButton(helpItem()), exitButton(m_actions.exit)});
 
     m_frame.contentPanel = m_contentPanel;
     m_frame.startButton = m_startButton;

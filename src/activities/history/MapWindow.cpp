@@ -341,10 +341,8 @@ void MapWindow::wireControls()
     // Sound button opens the sound information rather than the menu's sound settings.
     SideButton color = panelColorButton(m_actions.mapColor);
     color.caption = QStringLiteral("Map Color");
-    const SideButton picture{QStringLiteral("Picture"),
-                             drawnToolbarIcon(QStringLiteral("\u25a3"), QColor(0x6a1b9a)),
-                             {},
-                             m_actions.picture};
+    const SideButton picture = commandButton(QStringLiteral("Picture"), QStringLiteral("\u25a3"),
+                                             0x6a1b9a, m_actions.picture);
     SideButton sound = soundButton();
     sound.run = [this] { sideSound(); };
     setSideButtons({color, picture, sound, helpButton(m_actions.help), exitButton(m_actions.exit)});

@@ -124,12 +124,9 @@ void PairquestWindow::buildMenus()
 void PairquestWindow::buildSideButtons()
 {
     setSideButtons({panelColorButton(m_actions.panelColor),
-                    {QStringLiteral("Family Names Entry"),
-                     drawnToolbarIcon(QStringLiteral("\u263a"), QColor(0x2e7d32)),
-                     {},
-                     m_actions.familyNames},
-                    soundButton(m_actions.sound),
-                    helpButton(helpItem()),
+                    commandButton(QStringLiteral("Family Names Entry"), QStringLiteral("\u263a"),
+                                  0x2e7d32, m_actions.familyNames),
+                    soundButton(m_actions.sound), helpButton(helpItem()),
                     exitButton(m_actions.exit)});
 }
 

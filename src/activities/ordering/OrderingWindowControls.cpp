@@ -138,18 +138,8 @@ void OrderingWindow::buildTimerGroup()
     timerGauge->setFloodType(Panel3D::Flood::LeftToRight);
     timerGauge->setFloodShowPercent(false);
     place(timerGauge, 120, 720, 1590, 560);
-    clockLabel = new QLabel(timerGauge);
-    clockLabel->setObjectName(QStringLiteral("Label8"));
-    clockLabel->setAlignment(Qt::AlignCenter);
-    {
-        QFont f = clockLabel->font();
-        f.setPointSizeF(13.5);
-        f.setBold(true);
-        clockLabel->setFont(f);
-    }
+    clockLabel = makeClockLabel(timerGauge, QStringLiteral("Label8"));
     place(clockLabel, 30, 30, 1530, 500);
-    // The Timer frame is disabled while the clock runs; the clock stays readable.
-    keepEnabledTextColor(clockLabel);
     timerGauge->hide();
 }
 
@@ -338,17 +328,12 @@ void OrderingWindow::buildSideToolbar()
             m_actions.check->trigger();
     });
     m_sideCheck->setEnabled(false);
-    setSideButtons({panelColorButton(m_actions.panelColor),
-                    {QStringLiteral("Picture of President"),
-                     drawnToolbarIcon(QStringLiteral("\u263a"), QColor(0x6d4c41)),
-                     {},
-                     m_actions.pictures},
-                    {QStringLiteral("Check"),
-                     drawnToolbarIcon(QStringLiteral("\u2713"), QColor(0x2e7d32)),
-                     {},
-                     m_sideCheck},
-                    helpButton(helpItem()),
-                    exitButton(m_actions.exit)});
+    setSideButtons(
+        {panelColorButton(m_actions.panelColor),
+         commandButton(QStringLiteral("Picture of President"), QStringLiteral("\u263a"), 0x6d4c41,
+                       m_actions.pictures),
+         commandButton(QStringLiteral("Check"), QStringLiteral("\u2713"), 0x2e7d32, m_sideCheck),
+         helpButton(helpItem()), exitButton(m_actions.exit)});
 }
 
 void OrderingWindow::registerPopupControls()

@@ -253,13 +253,10 @@ void DateWindow::buildMenus()
 
 void DateWindow::buildSideButtons()
 {
-    setSideButtons({panelColorButton(m_actions.panelColor),
-                    {QStringLiteral("Print"),
-                     drawnToolbarIcon(QStringLiteral("P"), QColor(0x37474f)),
-                     {},
-                     m_actions.print},
-                    helpButton(helpItem()),
-                    exitButton(m_actions.exit)});
+    setSideButtons(
+        {panelColorButton(m_actions.panelColor),
+         commandButton(QStringLiteral("Print"), QStringLiteral("P"), 0x37474f, m_actions.print),
+         helpButton(helpItem()), exitButton(m_actions.exit)});
 }
 
 void DateWindow::wireSelection()

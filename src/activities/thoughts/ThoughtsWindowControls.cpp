@@ -198,17 +198,16 @@ void ThoughtsWindow::buildMenus()
 
 void ThoughtsWindow::buildSideButtons()
 {
-    auto button = [](const char* caption, const QString& glyph, QRgb tile, QAction* command) {
-        return SideButton{
-            QString::fromLatin1(caption), drawnToolbarIcon(glyph, QColor(tile)), {}, command};
-    };
     const ThoughtsActions& a = m_actions;
-    setSideButtons({button("Display Font", QStringLiteral("A"), 0x4527a0, a.displayFont),
-                    button("Display Area Color", QStringLiteral("\u25a7"), 0x1f4e9e, a.areaColor),
-                    button("Search", QStringLiteral("S"), 0x2e7d32, a.search),
-                    button("Copy", QStringLiteral("C"), 0x455a64, a.copy),
-                    button("Print", QStringLiteral("P"), 0x37474f, a.print), helpButton(helpItem()),
-                    exitButton(a.exit)});
+    setSideButtons(
+        {commandButton(QStringLiteral("Display Font"), QStringLiteral("A"), 0x4527a0,
+                       a.displayFont),
+         commandButton(QStringLiteral("Display Area Color"), QStringLiteral("\u25a7"), 0x1f4e9e,
+                       a.areaColor),
+         commandButton(QStringLiteral("Search"), QStringLiteral("S"), 0x2e7d32, a.search),
+         commandButton(QStringLiteral("Copy"), QStringLiteral("C"), 0x455a64, a.copy),
+         commandButton(QStringLiteral("Print"), QStringLiteral("P"), 0x37474f, a.print),
+         helpButton(helpItem()), exitButton(a.exit)});
 }
 
 } // namespace korvel::thoughts

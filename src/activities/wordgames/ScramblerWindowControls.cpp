@@ -373,16 +373,15 @@ void ScramblerWindow::buildMenus()
 // Each side button stands for a menu command and is enabled exactly while it is.
 void ScramblerWindow::buildSideButtons()
 {
-    auto button = [](const char* caption, const QString& glyph, QRgb tile, QAction* command) {
-        return SideButton{
-            QString::fromLatin1(caption), drawnToolbarIcon(glyph, QColor(tile)), {}, command};
-    };
     const ScramblerActions& a = m_actions;
-    setSideButtons({panelColorButton(a.panelColor),
-                    button("Check", QStringLiteral("\u2713"), 0x2e7d32, a.check),
-                    button("Help Display", QStringLiteral("i"), 0x6a1b9a, a.helpDisplay),
-                    button("View Panels", QStringLiteral("\u25a3"), 0x455a64, a.viewPanels),
-                    soundButton(a.sound), helpButton(a.help), exitButton(a.exit)});
+    setSideButtons(
+        {panelColorButton(a.panelColor),
+         commandButton(QStringLiteral("Check"), QStringLiteral("\u2713"), 0x2e7d32, a.check),
+         commandButton(QStringLiteral("Help Display"), QStringLiteral("i"), 0x6a1b9a,
+                       a.helpDisplay),
+         commandButton(QStringLiteral("View Panels"), QStringLiteral("\u25a3"), 0x455a64,
+                       a.viewPanels),
+         soundButton(a.sound), helpButton(a.help), exitButton(a.exit)});
 }
 
 } // namespace korvel::wordgames
