@@ -155,7 +155,7 @@ private slots:
         QVERIFY(!F::panel(*w, QStringLiteral("Panel3D25"))->isHidden());
         QVERIFY(!F::button(*w, QStringLiteral("Command5"))->isEnabled());
         QVERIFY(!menuItem(*w, QStringLiteral("mOT"))->isEnabled());
-        QTest::keyClick(w.get(), Qt::Key_Escape); // Esc belongs to "&OK" while it is open
+        QTest::keyClick(w.get(), Qt::Key_Escape); // Esc belongs to "O&K" while it is open
         QVERIFY(F::panel(*w, QStringLiteral("Panel3D25"))->isHidden());
         QVERIFY(w->isVisible());
         QVERIFY(!menuItem(*w, QStringLiteral("mOM"))->isEnabled());

@@ -124,7 +124,8 @@ QStringList sharedKeys(QWidget* window, const QString& state)
 }
 
 // The common walk, and states beyond it where a window shows other controls: the thoughts
-// window's search box and print panel, the scripture window with two players.
+// window's search box and print panel, the scripture window with two players, the Articles of
+// Faith display options and performance report.
 QList<Step> statesOf(int entry)
 {
     switch (entry) {
@@ -144,6 +145,13 @@ QList<Step> statesOf(int entry)
     case launch::StandardWorks:
         return QList<Step>{{QStringLiteral("two players"), click(QStringLiteral("Option3D2_1"))}} +
                walkOf(entry);
+    case launch::ArticlesOfFaith:
+        return QList<Step>{
+                   {QStringLiteral("display options"), click(QStringLiteral("Command5"))},
+                   {QStringLiteral("display options closed"), click(QStringLiteral("Command6"))}} +
+               walkOf(entry) +
+               QList<Step>{{QStringLiteral("ended"), click(QStringLiteral("Command1"))},
+                           {QStringLiteral("report"), click(QStringLiteral("Command3"))}};
     default:
         return walkOf(entry);
     }

@@ -298,7 +298,7 @@ void ArticlesWindow::buildDisplayOptions()
         makeCommand(m_quotesFrame, QStringLiteral("Command8"), QStringLiteral("&Decrease"));
     placeDesign(m_decreaseButton, 2880, 1040, 960, 360);
     m_displayOptionsOkButton =
-        makeCommand(m_displayOptionsPanel, QStringLiteral("Command6"), QStringLiteral("&OK"));
+        makeCommand(m_displayOptionsPanel, QStringLiteral("Command6"), QStringLiteral("O&K"));
     placeDesign(m_displayOptionsOkButton, 1500, 2130, 1200, 420);
 }
 
