@@ -243,15 +243,6 @@ void MainWindow::buildSideToolbar()
     });
 }
 
-QAction* MainWindow::sideCommand(int index) const
-{
-    for (const ToolbarButton& button : toolbar2()->buttons()) {
-        if (button.index == index)
-            return button.command;
-    }
-    return nullptr;
-}
-
 void MainWindow::showMainMenuSideButtons(bool shown)
 {
     for (int b : kMainMenuSideButtons)
@@ -262,7 +253,7 @@ void MainWindow::enableMainMenuSideButtons()
 {
     // A button that stands for a command keeps its command's state.
     for (int b : kMainMenuSideButtons) {
-        if (!sideCommand(b))
+        if (!toolbar2()->command(b))
             toolbar2()->setButtonEnabled(b, true);
     }
 }
@@ -545,7 +536,7 @@ void MainWindow::handleLauncherButton(int index)
 
 void MainWindow::handleSideButton(int index)
 {
-    if (QAction* command = sideCommand(index)) {
+    if (QAction* command = toolbar2()->command(index)) {
         command->trigger();
         return;
     }

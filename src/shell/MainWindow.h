@@ -80,8 +80,6 @@ private:
     void buildLaunchMenus();
     void buildHelpMenu();
     void buildSideToolbar();
-    // The menu command side button `index` stands for, if any.
-    QAction* sideCommand(int index) const;
     // Side buttons 5 to 8 belong to the main-menu state: hidden while an entry launches, shown
     // and enabled again in the main menu.
     void showMainMenuSideButtons(bool shown);

@@ -56,13 +56,25 @@ QList<int> ButtonToolbar::designLayout() const
     return indexes;
 }
 
+qsizetype ButtonToolbar::position(int index) const
+{
+    for (qsizetype i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons.at(i).index == index)
+            return i;
+    }
+    return -1;
+}
+
 QAction* ButtonToolbar::action(int index) const
 {
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        if (m_buttons.at(i).index == index)
-            return m_actions.at(i);
-    }
-    return nullptr;
+    const qsizetype i = position(index);
+    return i < 0 ? nullptr : m_actions.at(i);
+}
+
+QAction* ButtonToolbar::command(int index) const
+{
+    const qsizetype i = position(index);
+    return i < 0 ? nullptr : m_buttons.at(i).command;
 }
 
 QToolButton* ButtonToolbar::button(int index) const

@@ -37,6 +37,8 @@ public:
     void setButtonVisible(int index, bool visible);
     QToolButton* button(int index) const;
     QAction* action(int index) const;
+    // The command button `index` stands for, if any.
+    QAction* command(int index) const;
 
     QList<int> layoutIndexes() const { return m_layout; }
     QList<int> designLayout() const;
@@ -57,6 +59,8 @@ protected:
 
 private:
     void rebuild();
+    // Where button `index` stands in m_buttons, or -1.
+    qsizetype position(int index) const;
 
     QList<ToolbarButton> m_buttons;
     QList<QAction*> m_actions; // by button, in m_buttons order
