@@ -139,8 +139,7 @@ private:
 
     ArticleRound m_round;
     quiz::RoundReport m_report{ReportRows};
-    // The clock of the last recorded round when it finished timed counting up (what a hall of
-    // fame entry holds), as shown and as a time.
+    // The last answer to the "Timer Options" prompt, which the next prompt offers.
     QString m_timerAnswer;
     bool m_hallOfFameView = false;
     ArticleHall m_hall; // the file, and the entries it could not take while the window is open
