@@ -521,6 +521,66 @@ private slots:
         QCOMPARE(w->report().rowCount(), 0);
     }
 
+    void displayOptionTakesTheReportsPlace_data()
+    {
+        QTest::addColumn<QString>("way"); // "button", "side" or "menu"
+        QTest::addColumn<bool>("hallView");
+        QTest::newRow("D. Opt. over the report") << QStringLiteral("button") << false;
+        QTest::newRow("side button over the hall of fame") << QStringLiteral("side") << true;
+        QTest::newRow("menu over the report") << QStringLiteral("menu") << false;
+    }
+    void displayOptionTakesTheReportsPlace()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, hallView);
+        F f;
+        auto w = f.open();
+        triggerMenuItem(*w, QStringLiteral("mOOpt2"));
+        f.deal(*w, 1);
+        F::button(*w, QStringLiteral("Command1"))->click(); // End: the round is recorded
+        F::button(*w, QStringLiteral("Command3"))->click(); // Perf Rep opens the report
+        Panel3D* report = F::panel(*w, QStringLiteral("Panel3D12"));
+        Panel3D* options = F::panel(*w, QStringLiteral("Panel3D25"));
+        QAction* displayItem = menuItem(*w, QStringLiteral("mODOpt"));
+        QVERIFY(!report->isHidden());
+        if (hallView)
+            F::button(*w, QStringLiteral("Command9"))->click();
+        QVERIFY(!displayItem->isChecked());
+
+        if (way == QLatin1String("button"))
+            F::button(*w, QStringLiteral("Command5"))->click();
+        else if (way == QLatin1String("side"))
+            w->toolbar2()->clickButton(1);
+        else
+            triggerMenuItem(*w, QStringLiteral("mODOpt"));
+        QVERIFY(!options->isHidden());
+        QVERIFY(report->isHidden());
+        QVERIFY(!F::button(*w, QStringLiteral("Command10"))->isVisible());
+        QVERIFY(!menuItem(*w, QStringLiteral("mORep"))->isChecked());
+        QVERIFY(displayItem->isChecked());
+        QVERIFY(!F::button(*w, QStringLiteral("Command3"))->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), F::button(*w, QStringLiteral("Command6")));
+
+        // OK: the report stays closed, its check mark off; Perf Rep opens it again.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(options->isHidden());
+        QVERIFY(report->isHidden());
+        QVERIFY(!displayItem->isChecked());
+        QVERIFY(!menuItem(*w, QStringLiteral("mORep"))->isChecked());
+        QVERIFY(F::button(*w, QStringLiteral("Command3"))->isEnabled());
+        F::button(*w, QStringLiteral("Command3"))->click();
+        QVERIFY(!report->isHidden());
+        QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
+        QVERIFY(menuItem(*w, QStringLiteral("mORep"))->isChecked());
+
+        // Next while the panel is open hides it, and its check mark with it.
+        F::button(*w, QStringLiteral("Command5"))->click();
+        QVERIFY(displayItem->isChecked());
+        F::button(*w, QStringLiteral("Command1"))->click();
+        QVERIFY(options->isHidden());
+        QVERIFY(!displayItem->isChecked());
+    }
+
     void soundSettingsKeepTheGameOption()
     {
         F f;

@@ -410,8 +410,8 @@ void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
             [this, filter = item.filter] { enterWordEntryMode(filter); }, true);
     }
     mb.separator(menu, "mOSep1");
-    m_displayOptionAction =
-        mb.add(menu, "mODOpt", QStringLiteral("&Display Option"), [this] { showDisplayOptions(); });
+    m_displayOptionAction = mb.add(
+        menu, "mODOpt", QStringLiteral("&Display Option"), [this] { showDisplayOptions(); }, true);
     m_panelColorMenu = mb.sub(menu, "mOP", QStringLiteral("Panel C&olor"));
     m_upperColorAction = mb.add(m_panelColorMenu, "mOPUp", QStringLiteral("&Upper Panel"),
                                 [this] { choosePanelColor(true); });
