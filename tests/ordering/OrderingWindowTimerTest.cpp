@@ -5,6 +5,7 @@
 
 #include "OrderingWindowFixture.h"
 #include "support/MenuItems.h"
+#include "support/ReportGrids.h"
 #include "support/TestMain.h"
 #include "widgets/Frame3D.h"
 
@@ -226,9 +227,11 @@ private slots:
         QVERIFY(!report->isHidden());
         QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
         QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("0:03"));
+        QVERIFY(columnsFillGrid(grid));
         QVERIFY(button(*w, "Command8")->isEnabled());
         button(*w, "Command8")->click();
         QCOMPARE(report->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+        QVERIFY(columnsFillGrid(grid));
         QCOMPARE(button(*w, "Command8")->text(), QStringLiteral("&View Perf Rept"));
         QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("ABCDEF"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("1"));

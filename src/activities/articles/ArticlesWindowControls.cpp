@@ -312,6 +312,8 @@ void ArticlesWindow::buildReport()
     placeDesign(m_reportPanel, 1140, 631, 7305, 4793);
     m_reportPanel->hide();
     m_reportGrid = makeGrid(m_reportPanel, QStringLiteral("Grid1"));
+    // The last column takes the room a missing scroll bar leaves, so the header row is whole.
+    m_reportGrid->horizontalHeader()->setStretchLastSection(true);
     m_reportGrid->setColumnCount(5);
     placeDesign(m_reportGrid, 225, 557, 6855, 3589);
     m_clearHallButton = makeCommand(m_reportPanel, QStringLiteral("Command10"),

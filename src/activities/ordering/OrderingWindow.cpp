@@ -567,6 +567,8 @@ void OrderingWindow::resetGrid(const QStringList& headers, int rows)
         std::max(1, int(reportGrid->height() * 0.085)));
     for (int c = 0; c < int(headers.size()); ++c)
         reportGrid->setColumnWidth(c, int(width * (c == 4 ? 0.225 : 0.185)));
+    // The last column takes what the rounded widths leave, so no bare header shows beside it.
+    reportGrid->horizontalHeader()->setStretchLastSection(true);
 }
 
 void OrderingWindow::buildReportGrid()
