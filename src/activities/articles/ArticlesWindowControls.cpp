@@ -223,6 +223,8 @@ void ArticlesWindow::buildControlBar()
     m_scoreTitlePanel =
         captionPanel(m_countsPanel, QStringLiteral("Panel3D14"), QStringLiteral("Accuracy"));
     m_scoreTitlePanel->setBevelOuter(Bevel::None);
+    // Top-aligned as the count title beside it is, so the two titles stand on one line.
+    m_scoreTitlePanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scoreTitlePanel->setFontBold(true);
     placeDesign(m_scoreTitlePanel, 1380, 15, 1260, 300);
     m_scorePanel = captionPanel(m_countsPanel, QStringLiteral("Panel3D15"), QStringLiteral("0"));
