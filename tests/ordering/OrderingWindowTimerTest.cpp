@@ -111,6 +111,14 @@ private slots:
             for (int x = 0; x < shown.width(); ++x)
                 darkest = qMin(darkest, qGray(shown.pixel(x, y)));
         QVERIFY2(darkest < 48, qPrintable(QStringLiteral("darkest grey %1").arg(darkest)));
+        // On the filled bar behind it too: the fill is far lighter than the text.
+        QVERIFY(clockFill(*w) > 0);
+        const QImage gauge = panel(*w, "Panel3D4")->grab().toImage();
+        const QPoint inside = panel(*w, "Panel3D4")->innerRect().topLeft() + QPoint(2, 2);
+        const int bar = qGray(gauge.pixel(inside));
+        QVERIFY2(
+            bar - darkest > 128,
+            qPrintable(QStringLiteral("text grey %1 on a bar of grey %2").arg(darkest).arg(bar)));
     }
 
     void emptyAnswerTurnsTheTimerOff()
