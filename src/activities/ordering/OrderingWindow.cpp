@@ -24,6 +24,7 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CheckBox3D.h"
+#include "widgets/FittedCaption.h"
 #include "widgets/ImageBox.h"
 #include "widgets/NamedControls.h"
 #include "widgets/ScreenText.h"
@@ -498,8 +499,10 @@ void OrderingWindow::showInstructions()
         return;
     }
     heldNamePanel->setForeColor(paletteColor(PaletteBlack));
-    heldNamePanel->setFontSize(InstructionPoints);
-    drawHeldText();
+    // Beside the president's picture the panel is narrower than the longest line at the
+    // instruction size: a word broken off onto a line of its own reads badly.
+    showWithoutLoneWords(heldNamePanel, m_round.heldPanelText(), InstructionPoints,
+                         MinInstructionPoints);
 }
 
 void OrderingWindow::setAllNamesDisplayed(bool all)
