@@ -10,6 +10,11 @@ class Panel3D;
 // largest size down to `floorPoints` (in half points) at which it does.
 void showFittedCaption(Panel3D* panel, const QString& text, double points, double floorPoints);
 
+// Shows `text` in `panel` wrapped between words, at `points` or, where a line would wrap leaving
+// one word alone on a line or the lines would not fit the panel's height, at the largest size down
+// to `floorPoints` (in half points) at which neither happens.
+void showWithoutLoneWords(Panel3D* panel, const QString& text, double points, double floorPoints);
+
 // Whether `panel`, wrapping between words, shows `text` whole in its own font.
 bool captionFits(const Panel3D& panel, const QString& text);
 

@@ -4,6 +4,7 @@
 #include "ArticlesWindowFixture.h"
 #include "activities/articles/engine/ArticleHallOfFame.h"
 #include "support/MenuItems.h"
+#include "support/ReportGrids.h"
 #include "support/TestMain.h"
 
 using namespace korvel;
@@ -237,13 +238,15 @@ private slots:
 
         // The hall-of-fame view lists it; clearing empties file and view.
         F::button(*w, QStringLiteral("Command3"))->click();
+        auto* grid = F::control<QTableWidget>(*w, QStringLiteral("Grid1"));
+        QVERIFY(korvel::test::columnsFillGrid(grid));
         Command3D* toggle = F::button(*w, QStringLiteral("Command9"));
         QVERIFY(!toggle->isHidden());
         toggle->click();
+        QVERIFY(korvel::test::columnsFillGrid(grid));
         QCOMPARE(F::panel(*w, QStringLiteral("Panel3D12"))->caption(),
                  QStringLiteral("Hall of Fame"));
         QCOMPARE(toggle->text(), QStringLiteral("&View Perf. Report"));
-        auto* grid = F::control<QTableWidget>(*w, QStringLiteral("Grid1"));
         const QStringList expected{QStringLiteral("1"), QStringLiteral(" 3"),
                                    QStringLiteral("JOHN"), QStringLiteral("100%"),
                                    QStringLiteral("1:07")};

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include "ArticlesWindowFixture.h"
@@ -53,6 +54,16 @@ void verifyBoxesFit(const ArticlesWindow& w, QWidget* panel, bool upper, int cou
         QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= box->width(),
                  qPrintable(QStringLiteral("text of box %1 clipped: %2").arg(i).arg(box->text())));
     }
+}
+// The first row of `image`, within the columns [left, right) and above `bottom`, that holds a
+// dark pixel: the top of the text drawn there.
+int firstTextRow(const QImage& image, int left, int right, int bottom)
+{
+    for (int y = 0; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                return y;
+    return -1;
 }
 } // namespace
 
@@ -160,6 +171,41 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!menuItem(*w, QStringLiteral("mOM"))->isEnabled());
         QVERIFY(F::control<Frame3D>(*w, QStringLiteral("Frame3D3"))->isEnabled());
+    }
+
+    // "# Moves" and the title beside it ("# Errors" or "Accuracy") stand on one line, at the
+    // design size and scaled up for the full-screen display.
+    void countTitlesStandOnOneLine_data()
+    {
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<int>("mainWidth");
+        QTest::newRow("smaller screen") << 9 << 800;
+        QTest::newRow("full screen") << 0 << 1280;
+    }
+    void countTitlesStandOnOneLine()
+    {
+        QFETCH(int, displayMode);
+        QFETCH(int, mainWidth);
+        F f(displayMode);
+        f.main.setGeometry(0, 0, mainWidth, mainWidth * 3 / 4);
+        auto w = f.open();
+        for (const QString& option : {QStringLiteral("mOOpt1"), QStringLiteral("mOOpt2")}) {
+            triggerMenuItem(*w, option);
+            Panel3D* counts = F::panel(*w, QStringLiteral("Panel3D11"));
+            const Panel3D* title = F::panel(*w, QStringLiteral("Panel3D14"));
+            const int valuesTop = F::panel(*w, QStringLiteral("Panel3D13"))->y();
+            const QImage image = counts->grab().toImage();
+            const int countTop = firstTextRow(image, 2, title->x(), valuesTop);
+            const int titleTop =
+                firstTextRow(image, title->x(), title->x() + title->width(), valuesTop);
+            QVERIFY(countTop > 0 && titleTop > 0);
+            QVERIFY2(qAbs(countTop - titleTop) <= 1,
+                     qPrintable(QStringLiteral("%1: # Moves at %2, %3 at %4")
+                                    .arg(option)
+                                    .arg(countTop)
+                                    .arg(title->caption())
+                                    .arg(titleTop)));
+        }
     }
 
     void increaseAndDecreaseOnlyInTheSelectOrder()
@@ -519,6 +565,66 @@ private slots:
         // Any option change empties the report.
         triggerMenuItem(*w, QStringLiteral("mOOpt1"));
         QCOMPARE(w->report().rowCount(), 0);
+    }
+
+    void displayOptionTakesTheReportsPlace_data()
+    {
+        QTest::addColumn<QString>("way"); // "button", "side" or "menu"
+        QTest::addColumn<bool>("hallView");
+        QTest::newRow("D. Opt. over the report") << QStringLiteral("button") << false;
+        QTest::newRow("side button over the hall of fame") << QStringLiteral("side") << true;
+        QTest::newRow("menu over the report") << QStringLiteral("menu") << false;
+    }
+    void displayOptionTakesTheReportsPlace()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, hallView);
+        F f;
+        auto w = f.open();
+        triggerMenuItem(*w, QStringLiteral("mOOpt2"));
+        f.deal(*w, 1);
+        F::button(*w, QStringLiteral("Command1"))->click(); // End: the round is recorded
+        F::button(*w, QStringLiteral("Command3"))->click(); // Perf Rep opens the report
+        Panel3D* report = F::panel(*w, QStringLiteral("Panel3D12"));
+        Panel3D* options = F::panel(*w, QStringLiteral("Panel3D25"));
+        QAction* displayItem = menuItem(*w, QStringLiteral("mODOpt"));
+        QVERIFY(!report->isHidden());
+        if (hallView)
+            F::button(*w, QStringLiteral("Command9"))->click();
+        QVERIFY(!displayItem->isChecked());
+
+        if (way == QLatin1String("button"))
+            F::button(*w, QStringLiteral("Command5"))->click();
+        else if (way == QLatin1String("side"))
+            w->toolbar2()->clickButton(1);
+        else
+            triggerMenuItem(*w, QStringLiteral("mODOpt"));
+        QVERIFY(!options->isHidden());
+        QVERIFY(report->isHidden());
+        QVERIFY(!F::button(*w, QStringLiteral("Command10"))->isVisible());
+        QVERIFY(!menuItem(*w, QStringLiteral("mORep"))->isChecked());
+        QVERIFY(displayItem->isChecked());
+        QVERIFY(!F::button(*w, QStringLiteral("Command3"))->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), F::button(*w, QStringLiteral("Command6")));
+
+        // OK: the report stays closed, its check mark off; Perf Rep opens it again.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QVERIFY(options->isHidden());
+        QVERIFY(report->isHidden());
+        QVERIFY(!displayItem->isChecked());
+        QVERIFY(!menuItem(*w, QStringLiteral("mORep"))->isChecked());
+        QVERIFY(F::button(*w, QStringLiteral("Command3"))->isEnabled());
+        F::button(*w, QStringLiteral("Command3"))->click();
+        QVERIFY(!report->isHidden());
+        QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
+        QVERIFY(menuItem(*w, QStringLiteral("mORep"))->isChecked());
+
+        // Next while the panel is open hides it, and its check mark with it.
+        F::button(*w, QStringLiteral("Command5"))->click();
+        QVERIFY(displayItem->isChecked());
+        F::button(*w, QStringLiteral("Command1"))->click();
+        QVERIFY(options->isHidden());
+        QVERIFY(!displayItem->isChecked());
     }
 
     void soundSettingsKeepTheGameOption()

@@ -584,10 +584,7 @@ private slots:
         const QLabel* l = w->findChild<QLabel*>(QStringLiteral("Label3_") + QString::number(a2));
         QCOMPARE(vbFromColor(l->palette().color(QPalette::WindowText)),
                  vbFromColor(paletteColor(12)));
-        QCOMPARE(w->round().puzzlePhase(), PhaseResultsShown);
-        // Going on with the puzzle hides the result lines.
-        F::list(*w, 1)->setFocus();
-        F::list(*w, 1)->setCurrentRow(3);
+        // The Across clue selected again goes on with the puzzle: the result lines go.
         QVERIFY(F::panel(*w, QStringLiteral("Panel3D19"))->isHidden());
         QCOMPARE(w->round().puzzlePhase(), PhaseInPlay);
     }
@@ -757,6 +754,88 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->round().puzzlePhase(), qint16(0));
         QCOMPARE(f.tc.state().PendingActivity, qint16(closer == 1 ? 12 : 0));
+    }
+
+    // A clue pressed while no puzzle is in use brings the warning and is selected nowhere, so no
+    // stale selection is left in either list once the puzzle is in use.
+    void clueClickedBeforeUsePuzzleSelectsNothing_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("underWordHelpPanel");
+        QTest::newRow("Across, chooser") << 1 << false;
+        QTest::newRow("Down, chooser") << 2 << false;
+        QTest::newRow("Down, word help panel") << 2 << true;
+    }
+    void clueClickedBeforeUsePuzzleSelectsNothing()
+    {
+        QFETCH(int, list);
+        QFETCH(bool, underWordHelpPanel);
+        F f;
+        auto w = f.open();
+        f.start(*w, 2);
+        if (underWordHelpPanel)
+            F::button(*w, "Command10")->click();
+        QListWidget* clues = F::list(*w, list);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        QTest::mouseClick(clues->viewport(), Qt::LeftButton, {},
+                          clues->visualItemRect(clues->item(2)).center());
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Cross Word Activity")});
+        QCOMPARE(QApplication::focusWidget(),
+                 F::button(*w, underWordHelpPanel ? "Command7" : "Command5"));
+        for (int l : {1, 2}) {
+            QCOMPARE(F::list(*w, l)->currentRow(), -1);
+            QVERIFY(F::list(*w, l)->selectedItems().isEmpty());
+        }
+        if (underWordHelpPanel)
+            F::button(*w, "Command7")->click();
+        F::button(*w, "Command5")->click();
+        // Across 1 is worked; the Down list shows no clue.
+        QCOMPARE(F::list(*w, 1)->selectedItems(), QList<QListWidgetItem*>{F::list(*w, 1)->item(0)});
+        QVERIFY(F::list(*w, 2)->selectedItems().isEmpty());
+    }
+
+    // After a check that found errors, the selected clue is selected again, which goes on with
+    // the puzzle: the result lines go, for an Across clue as for a Down one (whose list also
+    // moves one clue on). With no clue selected they stay.
+    void checkResultsGoWithTheSelectedClue_data()
+    {
+        QTest::addColumn<int>("list"); // 0: no clue selected
+        QTest::addColumn<bool>("byMouse");
+        QTest::addColumn<int>("rowAfter");
+        QTest::newRow("Across, side button") << 1 << false << 1;
+        QTest::newRow("Across, Check clicked") << 1 << true << 1;
+        QTest::newRow("Down, side button") << 2 << false << 1;
+        QTest::newRow("Down, Check clicked") << 2 << true << 1;
+        QTest::newRow("no clue") << 0 << false << -1;
+    }
+    void checkResultsGoWithTheSelectedClue()
+    {
+        QFETCH(int, list);
+        QFETCH(bool, byMouse);
+        QFETCH(int, rowAfter);
+        F f;
+        auto w = f.open();
+        f.play(*w, 1);
+        typeKeys(QStringLiteral("zz\r")); // Across 1 written wrong; Across 2 selected
+        QCOMPARE(QApplication::focusWidget(), F::list(*w, 1));
+        if (list != 1)
+            pressKey(Qt::Key_Tab); // Down 1
+        if (list == 0)
+            F::button(*w, "Command2")->setFocus(Qt::TabFocusReason); // drops the Down clue
+        if (byMouse)
+            QTest::mouseClick(F::button(*w, "Command3"), Qt::LeftButton);
+        else
+            w->toolbar2()->clickButton(1);
+        QVERIFY(w->round().blankCount() > 0);
+        const bool linesShown = list == 0;
+        for (const char* line : {"Panel3D19", "Panel3D20", "Panel3D21"})
+            QCOMPARE(!F::panel(*w, QString::fromLatin1(line))->isHidden(), linesShown);
+        QCOMPARE(w->round().puzzlePhase(), linesShown ? PhaseResultsShown : PhaseInPlay);
+        if (list != 0) {
+            QCOMPARE(QApplication::focusWidget(), F::list(*w, list));
+            QCOMPARE(F::list(*w, list)->currentRow(), rowAfter);
+            QCOMPARE(w->round().selectedDirection(), qint16(list));
+        }
     }
 
     void exitFocusDropsTheDownHighlight()

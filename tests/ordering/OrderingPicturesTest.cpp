@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
 
 #include "OrderingWindowFixture.h"
@@ -288,6 +289,63 @@ private slots:
         button(*w, "Command6")->click();
         QVERIFY(!view->isHidden());
         QCOMPARE(inWindow(*w, view), viewRect);
+    }
+
+    // The instructions never leave a word alone on a line of the held-name panel (a line that
+    // must wrap breaks with words on both sides), and stay within its height: beside the picture,
+    // without it, and again after the picture is switched off and on.
+    void instructionsLeaveNoLoneWord_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("smaller screen") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void instructionsLeaveNoLoneWord()
+    {
+        QFETCH(bool, fullScreen);
+        OrderingWindowFixture f;
+        useDisplay(f, fullScreen);
+        copyPictures(f.tc);
+        auto w = f.open(OrderingList::Presidents);
+        Panel3D* held = panel(*w, "Panel3D3");
+        auto* check = control<CheckBox3D>(*w, QStringLiteral("Check3D1"));
+        const auto noLoneWord = [&](const char* when) {
+            const int width = held->innerRect().width() - 4; // the caption's side margins
+            int lines = 0;
+            for (const QString& paragraph : held->displayedCaption().split(QLatin1Char('\n'))) {
+                // Laid out as the panel draws it, wrapping between words.
+                QTextLayout layout(paragraph, held->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                QStringList parts;
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    parts << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+                }
+                layout.endLayout();
+                lines += int(parts.size());
+                for (const QString& part : std::as_const(parts))
+                    QVERIFY2(parts.size() == 1 || part.contains(QLatin1Char(' ')),
+                             qPrintable(QStringLiteral("%1: \"%2\" alone at %3 pt in %4 px")
+                                            .arg(QLatin1String(when), part)
+                                            .arg(held->font().pointSizeF())
+                                            .arg(width)));
+            }
+            QVERIFY(lines * held->fontMetrics().lineSpacing() <= held->innerRect().height());
+            QVERIFY(held->font().pointSizeF() >= 7);
+        };
+        QVERIFY(check->isChecked());
+        noLoneWord("pictures on");
+        const qreal besidePicture = held->font().pointSizeF();
+        check->setChecked(false);
+        noLoneWord("pictures off");
+        QVERIFY(held->font().pointSizeF() >= besidePicture); // the full width takes no less
+        check->setChecked(true);
+        noLoneWord("pictures on again");
+        QCOMPARE(held->caption(), orderingInstructions());
     }
 
     // A facts pop-up opened from the gallery has the page covered behind it, all three columns.

@@ -5,6 +5,7 @@
 
 #include "OrderingWindowFixture.h"
 #include "support/MenuItems.h"
+#include "support/ReportGrids.h"
 #include "support/TestMain.h"
 #include "widgets/Frame3D.h"
 
@@ -110,6 +111,14 @@ private slots:
             for (int x = 0; x < shown.width(); ++x)
                 darkest = qMin(darkest, qGray(shown.pixel(x, y)));
         QVERIFY2(darkest < 48, qPrintable(QStringLiteral("darkest grey %1").arg(darkest)));
+        // On the filled bar behind it too: the fill is far lighter than the text.
+        QVERIFY(clockFill(*w) > 0);
+        const QImage gauge = panel(*w, "Panel3D4")->grab().toImage();
+        const QPoint inside = panel(*w, "Panel3D4")->innerRect().topLeft() + QPoint(2, 2);
+        const int bar = qGray(gauge.pixel(inside));
+        QVERIFY2(
+            bar - darkest > 128,
+            qPrintable(QStringLiteral("text grey %1 on a bar of grey %2").arg(darkest).arg(bar)));
     }
 
     void emptyAnswerTurnsTheTimerOff()
@@ -226,9 +235,11 @@ private slots:
         QVERIFY(!report->isHidden());
         QCOMPARE(report->caption(), QStringLiteral("Performance Report"));
         QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("0:03"));
+        QVERIFY(columnsFillGrid(grid));
         QVERIFY(button(*w, "Command8")->isEnabled());
         button(*w, "Command8")->click();
         QCOMPARE(report->caption(), QStringLiteral("Hall of Fame (Top 10)"));
+        QVERIFY(columnsFillGrid(grid));
         QCOMPARE(button(*w, "Command8")->text(), QStringLiteral("&View Perf Rept"));
         QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("ABCDEF"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("1"));

@@ -195,11 +195,18 @@ void ArticlesWindow::onOrderChosen(int index)
 
 void ArticlesWindow::showDisplayOptions()
 {
-    const bool wasOpen = m_round.displayOptionsOpen();
-    m_round.showDisplayOptions();
-    if (wasOpen)
+    if (m_round.displayOptionsOpen()) {
         closeDisplayOptions();
+        return;
+    }
+    m_round.showDisplayOptions();
+    if (!m_round.displayOptionsOpen())
+        return;
+    // The panel takes the report's place: with Check off while it is open, the report's own
+    // buttons would act behind it.
+    m_reportPanel->hide();
     render();
+    m_displayOptionsOkButton->setFocus();
 }
 
 void ArticlesWindow::closeDisplayOptions()
@@ -654,6 +661,7 @@ void ArticlesWindow::renderMenus()
         m_wordEntryActions[k]->setChecked(entryFilterItems()[k].filter ==
                                           m_round.checkedFilterItem());
     m_displayOptionAction->setEnabled(!running);
+    m_displayOptionAction->setChecked(displayOpen);
     m_lowerColorAction->setEnabled(twoPanels);
     m_modeMenu->menuAction()->setEnabled(m_round.modeMenuEnabled());
     m_clickModeAction->setEnabled(!wordEntry);

@@ -223,6 +223,8 @@ void ArticlesWindow::buildControlBar()
     m_scoreTitlePanel =
         captionPanel(m_countsPanel, QStringLiteral("Panel3D14"), QStringLiteral("Accuracy"));
     m_scoreTitlePanel->setBevelOuter(Bevel::None);
+    // Top-aligned as the count title beside it is, so the two titles stand on one line.
+    m_scoreTitlePanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scoreTitlePanel->setFontBold(true);
     placeDesign(m_scoreTitlePanel, 1380, 15, 1260, 300);
     m_scorePanel = captionPanel(m_countsPanel, QStringLiteral("Panel3D15"), QStringLiteral("0"));
@@ -312,6 +314,8 @@ void ArticlesWindow::buildReport()
     placeDesign(m_reportPanel, 1140, 631, 7305, 4793);
     m_reportPanel->hide();
     m_reportGrid = makeGrid(m_reportPanel, QStringLiteral("Grid1"));
+    // The last column takes the room a missing scroll bar leaves, so the header row is whole.
+    m_reportGrid->horizontalHeader()->setStretchLastSection(true);
     m_reportGrid->setColumnCount(5);
     placeDesign(m_reportGrid, 225, 557, 6855, 3589);
     m_clearHallButton = makeCommand(m_reportPanel, QStringLiteral("Command10"),
@@ -410,8 +414,8 @@ void ArticlesWindow::buildOptionMenuItems(QMenu* menu)
             [this, filter = item.filter] { enterWordEntryMode(filter); }, true);
     }
     mb.separator(menu, "mOSep1");
-    m_displayOptionAction =
-        mb.add(menu, "mODOpt", QStringLiteral("&Display Option"), [this] { showDisplayOptions(); });
+    m_displayOptionAction = mb.add(
+        menu, "mODOpt", QStringLiteral("&Display Option"), [this] { showDisplayOptions(); }, true);
     m_panelColorMenu = mb.sub(menu, "mOP", QStringLiteral("Panel C&olor"));
     m_upperColorAction = mb.add(m_panelColorMenu, "mOPUp", QStringLiteral("&Upper Panel"),
                                 [this] { choosePanelColor(true); });

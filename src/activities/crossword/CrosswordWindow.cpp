@@ -510,7 +510,16 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == m_startButton)
             showResultPanels(false);
-    } else if (event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress ||
+               event->type() == QEvent::MouseButtonDblClick) {
+        // While no puzzle is in use a press on a clue brings the warning through the list's
+        // focus and selects nothing: the list would select the clue after the box has closed.
+        const bool onList =
+            watched == m_acrossList->viewport() || watched == m_downList->viewport();
+        if (onList && m_round.useButtonsGuard() == NoPuzzleInUse)
+            return true;
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return ActivityFrame::eventFilter(watched, event);
         if (watched == m_acrossList->viewport())
             m_pressRow[0] = m_acrossList->currentRow();
         else if (watched == m_downList->viewport())

@@ -119,6 +119,7 @@ private:
     void focusAnswerBox();
     void clearClueSelections();
     void selectListRow(int list, int row);
+    void reselectListRow(int list, int row);
     void deselectListRow(int list, int row);
     QListWidget* clueList(int list) const;
     void paintCell(int cell, const QColor& back);

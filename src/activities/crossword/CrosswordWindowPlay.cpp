@@ -116,6 +116,18 @@ void CrosswordWindow::selectListRow(int list, int row)
         l->setCurrentRow(row);
 }
 
+// Selects the row and runs the list's click handling, also where the row was selected already.
+void CrosswordWindow::reselectListRow(int list, int row)
+{
+    QListWidget* l = clueList(list);
+    if (row < 0 || row >= l->count())
+        return;
+    if (l->currentRow() == row)
+        clueListClick(list);
+    else
+        l->setCurrentRow(row);
+}
+
 void CrosswordWindow::deselectListRow(int list, int row)
 {
     QListWidget* l = clueList(list);
@@ -558,13 +570,15 @@ void CrosswordWindow::showCheckErrors()
         m_downList->setFocus(Qt::OtherFocusReason);
         const int row = m_round.downListIndex();
         if (row >= 0 && row <= MaxListIndex)
-            selectListRow(2, row);
+            reselectListRow(2, row);
         // The Down-arrow key the check queues for the Down list: one clue on.
         moveDownListOn();
     } else {
         m_acrossList->setFocus(Qt::OtherFocusReason);
+        // Selecting the clue goes on with the puzzle, as a player's selection does, whether or
+        // not the focus moved: the result lines go.
         if (m_round.acrossListIndex() >= 0)
-            selectListRow(1, m_round.acrossListIndex());
+            reselectListRow(1, m_round.acrossListIndex());
     }
     shared::pointerNormal(m_ctx);
 }

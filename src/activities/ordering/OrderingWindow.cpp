@@ -24,6 +24,7 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/CheckBox3D.h"
+#include "widgets/FittedCaption.h"
 #include "widgets/ImageBox.h"
 #include "widgets/NamedControls.h"
 #include "widgets/ScreenText.h"
@@ -498,8 +499,10 @@ void OrderingWindow::showInstructions()
         return;
     }
     heldNamePanel->setForeColor(paletteColor(PaletteBlack));
-    heldNamePanel->setFontSize(InstructionPoints);
-    drawHeldText();
+    // Beside the president's picture the panel is narrower than the longest line at the
+    // instruction size: a word broken off onto a line of its own reads badly.
+    showWithoutLoneWords(heldNamePanel, m_round.heldPanelText(), InstructionPoints,
+                         MinInstructionPoints);
 }
 
 void OrderingWindow::setAllNamesDisplayed(bool all)
@@ -567,6 +570,8 @@ void OrderingWindow::resetGrid(const QStringList& headers, int rows)
         std::max(1, int(reportGrid->height() * 0.085)));
     for (int c = 0; c < int(headers.size()); ++c)
         reportGrid->setColumnWidth(c, int(width * (c == 4 ? 0.225 : 0.185)));
+    // The last column takes what the rounded widths leave, so no bare header shows beside it.
+    reportGrid->horizontalHeader()->setStretchLastSection(true);
 }
 
 void OrderingWindow::buildReportGrid()

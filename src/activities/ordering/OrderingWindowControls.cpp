@@ -137,6 +137,8 @@ void OrderingWindow::buildTimerGroup()
     timerGauge->setBevelInner(Bevel::Inset);
     timerGauge->setFloodType(Panel3D::Flood::LeftToRight);
     timerGauge->setFloodShowPercent(false);
+    // A light fill, as the Articles of Faith clock has: the black clock reads on the full bar too.
+    timerGauge->setFloodColor(paletteColor(PaletteLightCyan));
     place(timerGauge, 120, 720, 1590, 560);
     clockLabel = makeClockLabel(timerGauge, QStringLiteral("Label8"));
     place(clockLabel, 30, 30, 1530, 500);

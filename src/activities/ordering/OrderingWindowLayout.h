@@ -28,10 +28,12 @@ constexpr double PresidentsShift = 135;
 constexpr int SlotFontPoints = 11;
 constexpr int HeldNamePoints = 16;
 constexpr int InstructionPoints = 10;
+constexpr double MinInstructionPoints = 7;
 constexpr int ResultPoints = 10;
 constexpr int ClockPoints = 14;
 constexpr int TimerIntervalMs = 1000;
 constexpr int PaletteBlack = 0;
+constexpr int PaletteLightCyan = 11;
 constexpr int PaletteLightMagenta = 13;
 
 inline const char* const OrdinalCaptions[MaxListSize] = {

@@ -174,6 +174,8 @@ void OrderingWindow::layoutPictureArea(bool on)
         showViewPresidents();
     if (on && m_round.heldIndex() > 0 && !m_round.notesShown())
         fitPresidentPicture();
+    if (m_round.heldPanel() == HeldPanel::Instructions)
+        showInstructions(); // fitted anew to the panel's new width
 }
 
 void OrderingWindow::showViewPresidents()
