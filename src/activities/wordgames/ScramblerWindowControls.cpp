@@ -163,9 +163,7 @@ void ScramblerWindow::buildOptionPanels()
     timerPanel = panel(optionFrames[1], QStringLiteral("Panel3D13"), 930, 188, 1245, 629);
     timerPanel->setFloodType(Panel3D::Flood::LeftToRight);
     timerPanel->setFloodShowPercent(false);
-    timerLabel = new QLabel(timerPanel);
-    timerLabel->setObjectName(QStringLiteral("Label3"));
-    timerLabel->setAlignment(Qt::AlignCenter);
+    timerLabel = makeClockLabel(timerPanel, QStringLiteral("Label3"));
     placeDesign(timerLabel, 150, 119, 960, 357);
     groupPanels[2] = panel(optionsPanel, QStringLiteral("Panel3D6_2"), 90, 1155, 2625, 875);
     optionFrames[2] = frame(groupPanels[2], QStringLiteral("Frame3D1_2"),
@@ -262,7 +260,6 @@ void ScramblerWindow::buildControls()
     setFrameParameters();
 }
 
-// The Options menu: word files, colour, players, player option and level.
 // The Options menu: word files, colour, players, player option and level.
 void ScramblerWindow::buildOptionItems()
 {
