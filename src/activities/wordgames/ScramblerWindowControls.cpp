@@ -210,9 +210,13 @@ void ScramblerWindow::buildOptionPanels()
             panel(scoresPanel(), indexedName("Panel3D10", i), 0, 0, 960, 697);
         scoreBoxes[std::size_t(i)]->setCaption(scoreCaptions[i]);
         scoreBoxes[std::size_t(i)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        scoreValues[std::size_t(i)] =
+        Panel3D* value =
             panel(scoreBoxes[std::size_t(i)], indexedName("Panel3D8", i), 210, 357, 495, 221);
-        scoreValues[std::size_t(i)]->setBevelInner(Bevel::Inset);
+        // Only 221 twips high: one sunken edge leaves the score's digits room.
+        value->setBevelOuter(Bevel::None);
+        value->setBevelInner(Bevel::Inset);
+        value->setBorderWidth(0);
+        scoreValues[std::size_t(i)] = value;
     }
     accuracyBar = panel(scoreBoxes[1], QStringLiteral("Panel3D18"), 105, 340, 750, 255);
     accuracyBar->setFloodType(Panel3D::Flood::LeftToRight);
