@@ -512,7 +512,8 @@ std::vector<Picture> pictures()
     add("nv3", "The Nauvoo Temple", UpW, UpH, [](Canvas& c) {
         sky(c, 350, Sky, Green);
         nauvooTemple(c, 165, 370, 1.0);
-        c.title("The Nauvoo Temple");
+        // The map asks when the work on it began; the timeline names the temple.
+        c.title("The Nauvoo Temple\nWork Began 1840");
     });
     add("tbf", "Today, this work is done in the Temples", WideW, WideH, [](Canvas& c) {
         c.fill(LightGrey);
@@ -599,7 +600,8 @@ std::vector<Picture> pictures()
         wagon(c, 220, 250, 1.0);
         ox(c, 300, 252, 0.9);
         person(c, 360, 262, 1.2, Blue);
-        c.title("Pioneers Entering the Rocky Mountains");
+        // The timeline speaks of pioneers entering the mountains, the map of a wagon train.
+        c.title("Pioneer Wagon Train Entering the Rocky Mountains");
     });
     add("cj1", "Carthage Jail, Illinois", WideW, WideH, [](Canvas& c) {
         sky(c, 230, Sky, Green);
@@ -684,7 +686,8 @@ std::vector<Picture> pictures()
     add("tbn2", "Building the Salt Lake Tabernacle", WideW, WideH, [](Canvas& c) {
         sky(c, 230, Sky, Sand);
         tabernacle(c, 220, 236, 1.15, true);
-        c.title("Building the Salt Lake Tabernacle");
+        // The timeline tells of its building, the map of a great tabernacle.
+        c.title("Building a Great Tabernacle in Salt Lake City");
     });
     add("tbn1", "The Salt Lake Tabernacle", WideW, WideH, [](Canvas& c) {
         sky(c, 230, Sky, Green);

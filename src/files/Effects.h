@@ -14,7 +14,11 @@ namespace korvel {
 namespace effects {
 
 struct CorrectSound {};
-struct IncorrectSound {};
+struct IncorrectSound {
+    // A sound file that cannot be played still takes as long as it would have: the pause the
+    // window takes after it is timed by the sound.
+    bool keepsItsLength = false;
+};
 struct Beep {};
 // A sound file of the program folder, by name (the default sound when the file is missing).
 struct SoundFile {

@@ -114,8 +114,8 @@ bool PulseSound::playFile(const QString& path)
 bool PulseSound::playDefault()
 {
     // Two rising notes, so the default sound is told apart from the beep.
-    std::vector<std::uint8_t> samples = makeTone(kToneRate, 660, 0.12);
-    const std::vector<std::uint8_t> second = makeTone(kToneRate, 880, 0.18);
+    std::vector<std::uint8_t> samples = makeTone(kToneRate, 660, 0.4 * kDefaultSoundSeconds);
+    const std::vector<std::uint8_t> second = makeTone(kToneRate, 880, 0.6 * kDefaultSoundSeconds);
     samples.insert(samples.end(), second.begin(), second.end());
     return playSamples(toneSound(samples));
 }

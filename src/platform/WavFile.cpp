@@ -179,4 +179,10 @@ WavFileRead readWavFile(const QString& path)
     return wav;
 }
 
+double playingSeconds(const QString& path)
+{
+    const WavFileRead wav = readWavFile(path);
+    return wav.parsed.ok() ? wav.parsed.sound.seconds() : kDefaultSoundSeconds;
+}
+
 } // namespace korvel

@@ -53,6 +53,12 @@ struct WavFileRead {
 // not a regular file is an error of the file as a whole.
 WavFileRead readWavFile(const QString& path);
 
+// How long the platform's default sound lasts: two short notes.
+constexpr double kDefaultSoundSeconds = 0.3;
+// How long the sound service plays the file at `path`: its own sound, or the default sound for a
+// file that is missing or cannot be decoded.
+double playingSeconds(const QString& path);
+
 // A short sine tone as 16-bit mono PCM samples with soft edges, for the beep and the default sound.
 std::vector<std::uint8_t> makeTone(int sampleRate, double frequency, double seconds,
                                    double volume = 0.4);

@@ -11,9 +11,9 @@ void applyEffect(ActivityFrame& frame, const effects::CorrectSound&)
     shared::playCorrectSound(frame.context());
 }
 
-void applyEffect(ActivityFrame& frame, const effects::IncorrectSound&)
+void applyEffect(ActivityFrame& frame, const effects::IncorrectSound& effect)
 {
-    shared::playIncorrectSound(frame.context());
+    shared::playIncorrectSound(frame.context(), effect.keepsItsLength);
 }
 
 void applyEffect(ActivityFrame& frame, const effects::Beep&)

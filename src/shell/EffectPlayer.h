@@ -12,7 +12,7 @@ class ActivityFrame;
 // Carries out the common effects of a round's command in the window `frame` (sounds, boxes,
 // waits, the pointer, the load-error protocol, closing).
 void applyEffect(ActivityFrame& frame, const effects::CorrectSound&);
-void applyEffect(ActivityFrame& frame, const effects::IncorrectSound&);
+void applyEffect(ActivityFrame& frame, const effects::IncorrectSound& effect);
 void applyEffect(ActivityFrame& frame, const effects::Beep&);
 void applyEffect(ActivityFrame& frame, const effects::SoundFile& effect);
 void applyEffect(ActivityFrame& frame, const effects::Wait& effect);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/WavFile.h"
 #include "shell/AppContext.h"
 
 namespace korvel::shared {
@@ -20,6 +21,16 @@ void waitForSeconds(AppContext& ctx, int target)
             break;
         clock.sleepBriefly();
     }
+}
+
+// Busy for `seconds` of the monotonic clock, processing no events.
+void waitForLength(AppContext& ctx, double seconds)
+{
+    Clock& clock = *ctx.services.clock;
+    clock.beginWait();
+    const qint64 end = clock.monotonicMs() + qint64(seconds * 1000);
+    while (clock.monotonicMs() < end)
+        clock.sleepBriefly();
 }
 
 void playRandomSound(AppContext& ctx, const QString& stem, int count)
@@ -144,7 +155,7 @@ void playCorrectSound(AppContext& ctx)
     playSoundFile(ctx, s.CorrectSoundChoice.isEmpty() ? s.CorrectSound : s.CorrectSoundChoice);
 }
 
-void playIncorrectSound(AppContext& ctx)
+void playIncorrectSound(AppContext& ctx, bool keepsItsLength)
 {
     const ProgramState& s = ctx.state;
     if (s.ActivityMode != ProgramState::WrongAnswerSoundTrial) {
@@ -159,8 +170,11 @@ void playIncorrectSound(AppContext& ctx)
     }
     const QString name =
         s.IncorrectSoundChoice.isEmpty() ? s.IncorrectSound : s.IncorrectSoundChoice;
-    if (!playSoundFile(ctx, name))
-        ctx.services.sound->beep();
+    if (playSoundFile(ctx, name))
+        return;
+    ctx.services.sound->beep();
+    if (keepsItsLength)
+        waitForLength(ctx, playingSeconds(ctx.folder.find(name)));
 }
 
 void waitOneSecond(AppContext& ctx)

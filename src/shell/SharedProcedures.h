@@ -48,7 +48,9 @@ void pointerNormal(AppContext& ctx);
 void pointerNoDrop(AppContext& ctx);
 
 void playCorrectSound(AppContext& ctx);
-void playIncorrectSound(AppContext& ctx);
+// With `keepsItsLength`, a sound file that cannot be played (no sound server) still takes as
+// long as it would have played.
+void playIncorrectSound(AppContext& ctx, bool keepsItsLength = false);
 
 // Return when the clock's second has advanced by one / two (across 59 -> 0), busy and processing
 // no events; a wait that misses its second ends after target + 1 seconds at the latest.

@@ -1,7 +1,10 @@
 #include "FittedCaption.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 
 #include "widgets/Panel3D.h"
@@ -83,6 +86,28 @@ QFont fittedFont(const Panel3D& panel, const QString& shown, double points, doub
 }
 
 } // namespace
+
+int panelCaptionWidth(const Panel3D& panel)
+{
+    return captionBox(panel).width();
+}
+
+int buttonCaptionWidth(const QPushButton& button)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(&button);
+    opt.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &button).width();
+}
+
+double oneLinePoints(QFont font, const QString& text, int width, double points, double floorPoints)
+{
+    font.setPointSizeF(points);
+    while (QFontMetrics(font).size(0, text).width() > width &&
+           font.pointSizeF() - 0.5 >= floorPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font.pointSizeF();
+}
 
 bool captionFits(const Panel3D& panel, const QString& text)
 {

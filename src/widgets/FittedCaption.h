@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QFont;
+class QPushButton;
+
 namespace korvel {
 
 class Panel3D;
@@ -17,5 +20,14 @@ void showWithoutLoneWords(Panel3D* panel, const QString& text, double points, do
 
 // Whether `panel`, wrapping between words, shows `text` whole in its own font.
 bool captionFits(const Panel3D& panel, const QString& text);
+
+// The largest size from `points` down to `floorPoints` (in half points) at which `text` in `font`
+// takes at most `width` pixels on one line; the floor where none does.
+double oneLinePoints(QFont font, const QString& text, int width, double points, double floorPoints);
+
+// The width `panel` draws a one-line caption in.
+int panelCaptionWidth(const Panel3D& panel);
+// The width `button` draws its caption in.
+int buttonCaptionWidth(const QPushButton& button);
 
 } // namespace korvel

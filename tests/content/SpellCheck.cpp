@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <hunspell.hxx>
+#include <optional>
 
 #include "activities/ordering/engine/OrderingLists.h"
 #include "files/Cp1252.h"
@@ -288,6 +289,34 @@ QList<ShownText> ShownContentTexts(const QString& fileName, const QByteArray& by
     return texts;
 }
 
+namespace {
+// A line that ends in a choice list: what stands before it, and the list without its first and
+// last "*".
+struct ChoiceLine {
+    QString before;
+    QStringList choices;
+    QString after;
+};
+
+std::optional<ChoiceLine> choiceLine(const QString& line)
+{
+    static const QRegularExpression listAtEnd(QStringLiteral("^(.*,\\s*\"?)\\*(.*)\\*(\"?\\s*)$"));
+    const QRegularExpressionMatch m = listAtEnd.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QStringList choices = m.captured(2).split(u'*');
+    if (choices.size() < 2)
+        return std::nullopt;
+    return ChoiceLine{m.captured(1), choices, m.captured(3)};
+}
+} // namespace
+
+QStringList WrongChoices(const QString& line)
+{
+    const std::optional<ChoiceLine> c = choiceLine(line);
+    return c ? c->choices.mid(1) : QStringList();
+}
+
 QStringList WordsToCheck(const QString& text)
 {
     // A file name, web or mail address within a text is no word of it.
@@ -421,7 +450,18 @@ QList<Misspelling> Speller::check(const QString& file, const QList<ShownText>& t
 {
     QList<Misspelling> found;
     for (const ShownText& t : texts) {
-        for (const QString& w : WordsToCheck(t.text)) {
+        QString text = t.text;
+        std::optional<ChoiceLine> c = m_wrongForms.isEmpty() ? std::nullopt : choiceLine(text);
+        if (c) {
+            // The right answer, first, is checked as any text; a wrong one only when it is not
+            // a deliberate wrong form.
+            for (qsizetype i = 1; i < c->choices.size(); ++i) {
+                if (m_wrongForms.contains(c->choices.at(i)))
+                    c->choices[i].clear();
+            }
+            text = c->before + u'*' + c->choices.join(u'*') + u'*' + c->after;
+        }
+        for (const QString& w : WordsToCheck(text)) {
             if (!knows(w))
                 found.append({file, t.line, w});
         }

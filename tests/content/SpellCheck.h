@@ -36,6 +36,10 @@ QList<ShownText> ShownHelpTexts(const QString& help);
 // A content file's lines (the entries of a list of fixed-length records) as text.
 QList<ShownText> ShownContentTexts(const QString& fileName, const QByteArray& bytes);
 
+// The wrong choices of a question: the choices after the first of the choice list
+// ("*right*wrong*wrong*wrong*") that ends a line of a question bank; none for any other line.
+QStringList WrongChoices(const QString& line);
+
 // The words of a text to check: runs of letters, joined by apostrophes or hyphens. Words with a
 // digit are left out, and so are file names and web or mail addresses.
 QStringList WordsToCheck(const QString& text);
@@ -65,6 +69,10 @@ public:
     // and its hyphenated parts, compared without regard to case.
     QStringList ownWordsFor(const QString& word) const;
 
+    // Deliberate wrong forms ("Runned") that a grammar question offers among its wrong choices:
+    // known there, and nowhere else.
+    void allowWrongChoices(const QStringList& forms) { m_wrongForms = forms; }
+
     // Every word of the texts that is not known.
     QList<Misspelling> check(const QString& file, const QList<ShownText>& texts) const;
 
@@ -72,6 +80,7 @@ private:
     std::unique_ptr<Hunspell> m_plain;
     std::unique_ptr<Hunspell> m_withOwnWords;
     QStringList m_ownWords;
+    QStringList m_wrongForms;
     // What each dictionary said of each word: texts repeat their words.
     mutable QHash<QString, bool> m_plainSaid;
     mutable QHash<QString, bool> m_withOwnWordsSaid;

@@ -154,6 +154,7 @@ class SpellingCheckTest : public QObject {
 private slots:
     void initTestCase();
     void wordList();
+    void wrongFormList();
     void plantedMisspellingsAreFound();
     void plantedSourceNamesAreNotTexts_data();
     void plantedSourceNamesAreNotTexts();
@@ -170,6 +171,7 @@ private:
     QString misspellingsIn(const QString& filePattern) const;
 
     QStringList m_words;
+    QStringList m_wrongForms; // the deliberate wrong forms of grammar questions
     std::unique_ptr<Speller> m_speller;
     QList<FileTexts> m_files;          // every file's shown texts: sources, help, content
     QList<Misspelling> m_misspellings; // in all of them
@@ -182,8 +184,11 @@ void SpellingCheckTest::initTestCase()
                                                      "hunspell-en-us")));
     m_words = ReadWordList(QString::fromUtf8(readAll(kDataDir + QStringLiteral("/words.txt"))));
     QVERIFY(!m_words.isEmpty());
+    m_wrongForms =
+        ReadWordList(QString::fromUtf8(readAll(kDataDir + QStringLiteral("/wrong-forms.txt"))));
     m_speller = std::make_unique<Speller>(kDictionary, m_words);
     QVERIFY(m_speller->ok());
+    m_speller->allowWrongChoices(m_wrongForms);
     m_files = sourceTexts();
     m_files.append(helpTexts());
     m_files.append(contentTexts());
@@ -249,13 +254,41 @@ void SpellingCheckTest::wordList()
     QVERIFY2(unused.isEmpty(), qPrintable(QStringLiteral("no text uses: ") + unused.join(u' ')));
 }
 
+// The list of deliberate wrong forms is sorted and holds only forms the dictionary does not
+// know, each offered as a wrong choice by some question: the list excuses no other text.
+void SpellingCheckTest::wrongFormList()
+{
+    QVERIFY(!m_wrongForms.isEmpty());
+    const QStringList order = WordListOrderProblems(m_wrongForms);
+    QVERIFY2(order.isEmpty(), qPrintable(order.join(u'\n')));
+    QSet<QString> offered;
+    for (const FileTexts& f : m_files) {
+        for (const ShownText& t : f.texts) {
+            for (const QString& choice : WrongChoices(t.text))
+                offered.insert(choice);
+        }
+    }
+    QStringList real, unused;
+    for (const QString& w : m_wrongForms) {
+        if (m_speller->dictionaryKnows(w))
+            real.append(w);
+        if (!offered.contains(w))
+            unused.append(w);
+    }
+    QVERIFY2(real.isEmpty(), qPrintable(QStringLiteral("real words: ") + real.join(u' ')));
+    QVERIFY2(unused.isEmpty(),
+             qPrintable(QStringLiteral("no question offers: ") + unused.join(u' ')));
+}
+
 // The planted misspellings of the fixtures are found, each by its file, line and word, and
-// nothing else is: the names of a small word list of their own pass.
+// nothing else is: the names of a small word list of their own pass, and so does a deliberate
+// wrong form where a question offers it as a wrong choice.
 void SpellingCheckTest::plantedMisspellingsAreFound()
 {
-    const Speller speller(kDictionary, {QStringLiteral("Korvel"), QStringLiteral("Laman"),
-                                        QStringLiteral("Lehi"), QStringLiteral("Liahona"),
-                                        QStringLiteral("Nephi"), QStringLiteral("Pairquest")});
+    Speller speller(kDictionary, {QStringLiteral("Korvel"), QStringLiteral("Laman"),
+                                  QStringLiteral("Lehi"), QStringLiteral("Liahona"),
+                                  QStringLiteral("Nephi"), QStringLiteral("Pairquest")});
+    speller.allowWrongChoices({QStringLiteral("Geeses"), QStringLiteral("Goosen")});
     const QString source = QStringLiteral("planted-source.txt");
     const QString help = QStringLiteral("planted-help.txt");
     const QString content = QStringLiteral("planted-content.txt");
@@ -277,6 +310,9 @@ void SpellingCheckTest::plantedMisspellingsAreFound()
         {help, 7, QStringLiteral("scrambeler")},    // the text of a link
         {content, 2, QStringLiteral("Laihona")},    // a quoted field
         {content, 3, QStringLiteral("Activites")},  // a Windows-1252 line
+        {content, 5, QStringLiteral("Geeses")},     // a wrong form in a question,
+        {content, 5, QStringLiteral("Geeses")},     // and as the right answer
+        {content, 6, QStringLiteral("Geesen")},     // a wrong choice not on the list
     };
     if (found != expected) {
         QStringList got;

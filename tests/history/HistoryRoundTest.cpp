@@ -103,6 +103,13 @@ private slots:
         QTest::newRow("close by one, typed")
             << QStringList{"next", "d3", "d1", "check"} << "judgement correct pause"
             << QList<int>{0, 1, 0, 0, 100} << "Perfect!";
+        // The year before the event's: 1829 for 1830, typed and stepped down.
+        QTest::newRow("a year too early, typed")
+            << QStringList{"next", "d2", "d9", "check"} << "judgement correct pause"
+            << QList<int>{0, 1, 0, 0, 100} << "Perfect!";
+        QTest::newRow("a year too early, stepped")
+            << QStringList{"next", "y1831", "-1", "-1", "check"} << "judgement correct pause"
+            << QList<int>{0, 1, 0, 0, 100} << "Perfect!";
         QTest::newRow("close by two, stepped")
             << QStringList{"next", "y1827", "+1", "+1", "+1", "+1", "+1", "check"}
             << "judgement correct pause" << QList<int>{0, 0, 1, 0, 100} << "Perfect!";

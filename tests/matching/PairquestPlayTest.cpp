@@ -4,6 +4,7 @@
 
 #include "PairquestFixture.h"
 #include "platform/Colors.h"
+#include "platform/WavFile.h"
 #include "support/Controls.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -248,6 +249,49 @@ private slots:
         QCOMPARE(seen, (QStringList{"No Match", "Exchanging"}));
     }
 
+    // The two words of a miss stay open while the wrong-answer sound plays and a second after;
+    // where the sound cannot be played they stay as long as it would have played, so a family
+    // without sound still has the time to read them.
+    void aMissStaysOpenAsLongAsItsSound_data()
+    {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<bool>("soundPlays");
+        QTest::addColumn<int>("openAtLeastMs");
+        QTest::newRow("heard") << "Miss.wav" << true << 0;
+        QTest::newRow("not heard") << "Miss.wav" << false << 1500;
+        QTest::newRow("missing file, not heard") << "Gone.wav" << false << 300;
+    }
+    void aMissStaysOpenAsLongAsItsSound()
+    {
+        QFETCH(QString, sound);
+        QFETCH(bool, soundPlays);
+        QFETCH(int, openAtLeastMs);
+        PairquestFixture f;
+        const std::vector<std::uint8_t> tone = makeTone(22050, 440, 1.5);
+        const std::vector<std::uint8_t> wav = makeWavFile(22050, 1, 16, tone);
+        f.tc.writeFile(
+            QStringLiteral("Miss.wav"),
+            QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
+        f.tc.state().IncorrectSound = sound;
+        f.tc.sound.failPlays = !soundPlays;
+        auto w = wordGame(f, 1);
+        QList<qint64> openWaits;
+        f.tc.clock.onWait = [&](const test::ScreenShot&) {
+            if (control<Command3D>(*w, "cmdCommand", 0)->isHidden() &&
+                control<Command3D>(*w, "cmdCommand", 2)->isHidden())
+                openWaits << f.tc.clock.ms;
+        };
+        PairquestFixture::click(*w, 0);
+        const qint64 missed = f.tc.clock.ms;
+        PairquestFixture::click(*w, 2);
+        QVERIFY(!openWaits.isEmpty());
+        QVERIFY(!control<Command3D>(*w, "cmdCommand", 0)->isHidden());
+        // The sound's length, then until the clock's second has advanced (at most a second).
+        const qint64 open = f.tc.clock.ms - missed;
+        QVERIFY2(open > openAtLeastMs && open <= openAtLeastMs + 1010,
+                 qPrintable(QString::number(open)));
+    }
+
     void iconGameShowsDistinctPictures()
     {
         PairquestFixture f;
@@ -314,6 +358,38 @@ private slots:
         QTest::keyClick(control<OptionButton>(*w, "Option3D1", 0), Qt::Key_Return);
         QVERIFY(w->round().inPlay());
         QVERIFY(!control<Command3D>(*w, "Command2")->isEnabled());
+    }
+
+    // The report shows its header and eight rows whole, in both displays.
+    void reportShowsAllItsRows_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("smaller screen") << false;
+        QTest::newRow("full screen") << true;
+    }
+    void reportShowsAllItsRows()
+    {
+        QFETCH(bool, fullScreen);
+        PairquestFixture f;
+        if (fullScreen) {
+            f.main.setGeometry(0, 0, 1280, 960);
+            f.tc.state().MainWidth = 19200;
+            f.tc.state().MainHeight = 14400;
+            f.tc.state().DisplayMode = 0;
+        }
+        auto w = f.open(1);
+        control<Command3D>(*w, "Command4")->click();
+        auto* grid = control<QTableWidget>(*w, "Grid1");
+        QCOMPARE(grid->rowCount(), 9);
+        const QRect shown = grid->viewport()->rect();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QRect row = grid->visualRect(grid->model()->index(r, 2));
+            QVERIFY2(shown.contains(row), qPrintable(QStringLiteral("row %1 is cut").arg(r)));
+            QVERIFY(row.height() >= QFontMetrics(grid->font()).height());
+        }
+        // The three columns fit across.
+        QVERIFY(grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2) <=
+                grid->viewport()->width());
     }
 
     void escClosesTheReportThenTheWindow()

@@ -198,17 +198,23 @@ private slots:
         QTest::addColumn<QList<int>>("scores");
         QTest::addColumn<int>("nextPlayer");
         QTest::addColumn<QList<int>>("levelsPlayed");
+        QTest::addColumn<int>("accuracy"); // one player: the bar's percent
         QTest::newRow("one player, all right first")
-            << 1 << 0 << false << "111" << QList<int>{15} << 1 << QList<int>{1, 1, 2};
+            << 1 << 0 << false << "111" << QList<int>{15} << 1 << QList<int>{1, 1, 2} << 100;
         QTest::newRow("one player, mixed, with hints")
-            << 1 << 0 << true << "12x" << QList<int>{8} << 1 << QList<int>{1, 1, 2};
+            << 1 << 0 << true << "12x" << QList<int>{8} << 1 << QList<int>{1, 1, 2} << 53;
+        // 13 of 15 is 86.7 percent: rounded, not cut.
+        QTest::newRow("one player, 13 of 15")
+            << 1 << 0 << false << "121" << QList<int>{13} << 1 << QList<int>{1, 1, 2} << 87;
+        QTest::newRow("one player, 3 of 15")
+            << 1 << 0 << false << "x2x" << QList<int>{3} << 1 << QList<int>{1, 1, 2} << 20;
         QTest::newRow("two players until wrong")
-            << 2 << 0 << true << "1x2x" << QList<int>{5, 3} << 1 << QList<int>{1, 1, 2, 2};
+            << 2 << 0 << true << "1x2x" << QList<int>{5, 3} << 1 << QList<int>{1, 1, 2, 2} << 0;
         QTest::newRow("three players, next player")
-            << 3 << 1 << false << "1212" << QList<int>{8, 3, 5} << 2 << QList<int>{1, 1, 2, 2};
+            << 3 << 1 << false << "1212" << QList<int>{8, 3, 5} << 2 << QList<int>{1, 1, 2, 2} << 0;
         QTest::newRow("four players, both wrong each")
             << 4 << 0 << false << "xxxxx" << QList<int>{0, 0, 0, 0} << 2
-            << QList<int>{1, 1, 2, 2, 3};
+            << QList<int>{1, 1, 2, 2, 3} << 0;
     }
     void wholeGames()
     {
@@ -219,6 +225,7 @@ private slots:
         QFETCH(QList<int>, scores);
         QFETCH(int, nextPlayer);
         QFETCH(QList<int>, levelsPlayed);
+        QFETCH(int, accuracy);
         test::FakeRandom random;
         ScramblerRound g;
         g.load(levelsOf({2, 2, 2, 2, 2, 2}));
@@ -237,6 +244,8 @@ private slots:
             QCOMPARE(g.score(p), scores.at(p - 1));
         QCOMPARE(g.currentPlayer(), nextPlayer);
         QCOMPARE(g.possiblePoints(), 5 * int(plans.size()));
+        if (players == 1)
+            QCOMPARE(g.accuracy(), accuracy);
         QCOMPARE(game.count<scrambler::EndWord>(), int(plans.size()));
         QCOMPARE(game.count<effects::CorrectSound>(),
                  int(plans.count(QLatin1Char('1')) + plans.count(QLatin1Char('2'))));

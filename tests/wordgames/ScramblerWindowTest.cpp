@@ -322,6 +322,27 @@ private slots:
         QCOMPARE(w->round().countdown().remaining, 6);
     }
 
+    // The Timer frame is closed while a word is played; the countdown inside it stays black.
+    void runningCountdownIsDrawnInBlack()
+    {
+        Fixture f;
+        auto w = f.open();
+        menuItem(*w, QStringLiteral("mOT"))->trigger();
+        f.tc.inputBox.script.enqueue(QStringLiteral("12"));
+        control<Command3D>(*w, "Command2")->click();
+        w->timerTick();
+        QVERIFY(!control<Frame3D>(*w, "Frame3D1", 1)->isEnabled());
+        auto* countdown = control<QLabel>(*w, "Label3");
+        QCOMPARE(countdown->text(), QStringLiteral("12"));
+        const QImage shown = countdown->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darkest = qMin(darkest, qGray(shown.pixel(x, y)));
+        QVERIFY2(darkest < 48, qPrintable(QStringLiteral("darkest grey %1").arg(darkest)));
+        control<QTimer>(*w, "Timer1")->stop();
+    }
+
     void timerAnswers_data()
     {
         QTest::addColumn<QString>("answer");

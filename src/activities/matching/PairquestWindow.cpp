@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "FamilyNamesDialog.h"
@@ -35,6 +36,8 @@ using namespace parts;
 namespace {
 const char* const kPlayerItems[] = {"mOP1", "mOP2", "mOP3", "mOP4"};
 const char* const kExchangeItems[] = {"mOExNone", "mOExSome", "mOExAll"};
+// The report grid shows its header and this many games without scrolling.
+constexpr int ReportRowsShown = 8;
 } // namespace
 
 PairquestWindow::PairquestWindow(AppContext& ctx, QWidget* parent)
@@ -583,8 +586,6 @@ void PairquestWindow::showPairquestReport()
     m_reportOpen = true;
     setT(m_reportPanel, T(m_board) + (m_round.level() == 1 ? 45 : 430));
     setL(m_reportPanel, W(m_board) * 0.235);
-    for (int c = 0; c < 3; ++c)
-        m_reportGrid->setColumnWidth(c, int(m_reportGrid->width() * 0.34 * 0.95));
     m_reportGrid->clearContents();
     m_reportGrid->setRowCount(2);
     const QString headers[] = {QStringLiteral("Attempt No."), QStringLiteral("No. of Tries"),
@@ -598,11 +599,11 @@ void PairquestWindow::showPairquestReport()
         cell->setBackground(palette().color(QPalette::Button));
         m_reportGrid->setItem(0, c, cell);
     }
-    m_reportGrid->setRowCount(9);
+    m_reportGrid->setRowCount(ReportRowsShown + 1);
     for (int r = 1; r < ReportRowCapacity; ++r) {
         if (m_round.reportCell(r, 1).isEmpty())
             break;
-        if (r > 8)
+        if (r > ReportRowsShown)
             m_reportGrid->setRowCount(r + 1);
         for (int c = 0; c < 3; ++c) {
             auto* cell = new QTableWidgetItem(m_round.reportCell(r, c + 1));
@@ -610,9 +611,26 @@ void PairquestWindow::showPairquestReport()
             m_reportGrid->setItem(r, c, cell);
         }
     }
+    sizeReportCells();
     m_reportPanel->show();
     m_reportPanel->raise();
     m_closeReportButton->setFocus();
+}
+
+// The header and the eight rows fill the grid's height; the three columns its width, beside the
+// scroll bar once more games than that are listed.
+void PairquestWindow::sizeReportCells()
+{
+    QHeaderView* rows = m_reportGrid->verticalHeader();
+    const int height = m_reportGrid->height() - 2 * m_reportGrid->frameWidth();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(std::max(1, height / (ReportRowsShown + 1)));
+    int width = m_reportGrid->width() - 2 * m_reportGrid->frameWidth();
+    if (m_reportGrid->rowCount() > ReportRowsShown + 1)
+        width -=
+            m_reportGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_reportGrid);
+    for (int c = 0; c < 3; ++c)
+        m_reportGrid->setColumnWidth(c, std::min(int(m_reportGrid->width() * 0.34), width / 3));
 }
 
 void PairquestWindow::closePairquestReport()

@@ -120,6 +120,7 @@ private:
     void drawNewBoard();
     void setIcon(int tile, int icon);
     void enableSettingsCommands(bool enabled);
+    void sizeReportCells();
 
     // The effects of a tile click.
     void apply(const pairquest::HideMatchPicture&);

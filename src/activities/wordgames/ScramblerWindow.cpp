@@ -40,6 +40,25 @@ constexpr double kLineHeightTwips = 935;
 constexpr double kLinePoints = 18;
 constexpr double kLineFloorPoints = 10;
 
+// The scrambled word and the attempts as designed. A word may have 30 characters, which the
+// design sizes fit only up to about 14: longer ones take smaller letters, on one line, since
+// every blank of a scramble counts.
+constexpr double kWordWidthTwips = 4950;
+constexpr double kWordHeightTwips = 1037;
+constexpr double kWordPoints = 24;
+constexpr double kAttemptWidthTwips = 4715;
+constexpr double kAttemptHeightTwips = 601;
+constexpr double kAttemptPoints = 18;
+constexpr double kWordFloorPoints = 6;
+
+// How much larger than designed the window's elastic scaling shows `w` in this display.
+double displayScale(const QWidget* w, double designWidthTwips, double designHeightTwips)
+{
+    const QSize design = twipsSize(designWidthTwips, designHeightTwips);
+    return std::min(std::max(1.0, double(w->width()) / design.width()),
+                    std::max(1.0, double(w->height()) / design.height()));
+}
+
 } // namespace
 
 ScramblerWindow::ScramblerWindow(AppContext& ctx, QWidget* parent)
@@ -266,18 +285,44 @@ void ScramblerWindow::showFittedLine(Panel3D* panel, const QString& text)
 {
     // The line's own size as the window's elastic scaling gives it in this display; from there a
     // text too long for its panel takes a smaller size, down to the floor.
-    const QSize design = twipsSize(kLineWidthTwips, kLineHeightTwips);
-    const double scale = std::min(std::max(1.0, double(panel->width()) / design.width()),
-                                  std::max(1.0, double(panel->height()) / design.height()));
+    const double scale = displayScale(panel, kLineWidthTwips, kLineHeightTwips);
     showFittedCaption(panel, text, kLinePoints * scale, kLineFloorPoints * scale);
+}
+
+void ScramblerWindow::showScrambled(const QString& text)
+{
+    const double scale = displayScale(scrambledPanel, kWordWidthTwips, kWordHeightTwips);
+    QFont font = scrambledPanel->font();
+    font.setPointSizeF(oneLinePoints(font, text, panelCaptionWidth(*scrambledPanel),
+                                     kWordPoints * scale, kWordFloorPoints * scale));
+    scrambledPanel->setWordWrap(false);
+    scrambledPanel->setFont(font);
+    scrambledPanel->setCaption(text);
+}
+
+void ScramblerWindow::showAttempt(Command3D* button, const QString& text)
+{
+    // While a word is played both attempts take the size its letters need, and a typed text of
+    // wider letters a smaller one still: the right word keeps one size as it is typed.
+    const double scale = displayScale(button, kAttemptWidthTwips, kAttemptHeightTwips);
+    const int width = buttonCaptionWidth(*button);
+    QFont font = button->font();
+    double points = kAttemptPoints * scale;
+    const double floor = kWordFloorPoints * scale;
+    if (m_round.wordInPlay())
+        points = oneLinePoints(font, m_round.word(), width, points, floor);
+    font.setPointSizeF(oneLinePoints(font, text, width, points, floor));
+    button->setFont(font);
+    // Every typed character shows as it stands, "&" too.
+    button->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 void ScramblerWindow::resetAttemptButtons()
 {
     for (Command3D* c : {firstAttemptButton, secondAttemptButton})
         c->setForeColor(paletteColor(0));
-    firstAttemptButton->setText(QStringLiteral("First Attempt"));
-    secondAttemptButton->setText(QStringLiteral("Second Attempt"));
+    showAttempt(firstAttemptButton, QStringLiteral("First Attempt"));
+    showAttempt(secondAttemptButton, QStringLiteral("Second Attempt"));
 }
 
 void ScramblerWindow::startNext()
@@ -319,8 +364,8 @@ void ScramblerWindow::carryOut(const scrambler::BeginWord& effect)
     m_actions.start->setVisible(false);
     m_actions.next->setVisible(true);
     resetAttemptButtons();
-    firstAttemptButton->setText(QString());
-    scrambledPanel->setCaption(QString());
+    showAttempt(firstAttemptButton, QString());
+    showScrambled(QString());
     infoLine->setCaption(QString());
     helpLine->setCaption(QString());
 }
@@ -349,14 +394,14 @@ void ScramblerWindow::carryOut(const scrambler::ShowWord& effect)
 {
     if (!effect.playersCaption.isEmpty())
         scoresPanel()->setCaption(effect.playersCaption);
-    scrambledPanel->setCaption(m_round.scrambled());
+    showScrambled(m_round.scrambled());
     carryOut(scrambler::FrameAttempt{1});
     startButton->setEnabled(false);
     m_actions.next->setEnabled(false);
     checkButton->setEnabled(true);
     m_actions.check->setEnabled(true);
-    firstAttemptButton->setText(QString());
-    secondAttemptButton->setText(QStringLiteral("Second Attempt"));
+    showAttempt(firstAttemptButton, QString());
+    showAttempt(secondAttemptButton, QStringLiteral("Second Attempt"));
 }
 
 void ScramblerWindow::carryOut(const scrambler::AskSeconds&)
@@ -425,8 +470,8 @@ void ScramblerWindow::carryOut(const scrambler::WordReady&)
 
 void ScramblerWindow::carryOut(const scrambler::ShowTyped&)
 {
-    (m_round.attemptState() == 1 ? firstAttemptButton : secondAttemptButton)
-        ->setText(m_round.typed());
+    showAttempt(m_round.attemptState() == 1 ? firstAttemptButton : secondAttemptButton,
+                m_round.typed());
 }
 
 void ScramblerWindow::carryOut(const scrambler::MarkAttempt& effect)
@@ -445,7 +490,7 @@ void ScramblerWindow::carryOut(const scrambler::FrameAttempt& effect)
 
 void ScramblerWindow::carryOut(const scrambler::SecondAttempt&)
 {
-    secondAttemptButton->setText(QString());
+    showAttempt(secondAttemptButton, QString());
     typeMarker->move(typeMarker->x(), int(0.62 * markerPanel->height()));
     secondAttemptButton->setFocus();
 }
@@ -534,7 +579,7 @@ void ScramblerWindow::setPlayers(int index)
     startButton->setText(QStringLiteral("&Start"));
     m_actions.next->setVisible(false);
     m_actions.start->setVisible(true);
-    scrambledPanel->setCaption(QStringLiteral("Scrambled Word"));
+    showScrambled(QStringLiteral("Scrambled Word"));
     resetAttemptButtons();
     helpLine->setCaption(QString());
     infoLine->setCaption(QString());
@@ -585,7 +630,7 @@ void ScramblerWindow::setDifficultyLevel(int index)
     index = std::clamp(index, 0, 5);
     m_round.setLevel(index + 1);
     if (!m_round.wordInPlay()) {
-        scrambledPanel->setCaption(QStringLiteral("Scrambled Word"));
+        showScrambled(QStringLiteral("Scrambled Word"));
         helpLine->setCaption(QString());
         setInfo(QStringLiteral("Information Panel"), 10);
         resetAttemptButtons();

@@ -136,6 +136,9 @@ private:
     void setInfo(const QString& text, int paletteIndex);
     // A help or information line, wrapped and if need be reduced to fit its panel.
     void showFittedLine(Panel3D* panel, const QString& text);
+    // The scrambled word and an attempt's caption, each on one line in letters small enough.
+    void showScrambled(const QString& text);
+    void showAttempt(Command3D* button, const QString& text);
     void resetAttemptButtons();
     void placePlayerPanels();
     void showTimerOption();

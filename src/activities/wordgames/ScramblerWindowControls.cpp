@@ -163,9 +163,7 @@ void ScramblerWindow::buildOptionPanels()
     timerPanel = panel(optionFrames[1], QStringLiteral("Panel3D13"), 930, 188, 1245, 629);
     timerPanel->setFloodType(Panel3D::Flood::LeftToRight);
     timerPanel->setFloodShowPercent(false);
-    timerLabel = new QLabel(timerPanel);
-    timerLabel->setObjectName(QStringLiteral("Label3"));
-    timerLabel->setAlignment(Qt::AlignCenter);
+    timerLabel = makeClockLabel(timerPanel, QStringLiteral("Label3"));
     placeDesign(timerLabel, 150, 119, 960, 357);
     groupPanels[2] = panel(optionsPanel, QStringLiteral("Panel3D6_2"), 90, 1155, 2625, 875);
     optionFrames[2] = frame(groupPanels[2], QStringLiteral("Frame3D1_2"),
@@ -212,9 +210,13 @@ void ScramblerWindow::buildOptionPanels()
             panel(scoresPanel(), indexedName("Panel3D10", i), 0, 0, 960, 697);
         scoreBoxes[std::size_t(i)]->setCaption(scoreCaptions[i]);
         scoreBoxes[std::size_t(i)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        scoreValues[std::size_t(i)] =
+        Panel3D* value =
             panel(scoreBoxes[std::size_t(i)], indexedName("Panel3D8", i), 210, 357, 495, 221);
-        scoreValues[std::size_t(i)]->setBevelInner(Bevel::Inset);
+        // Only 221 twips high: one sunken edge leaves the score's digits room.
+        value->setBevelOuter(Bevel::None);
+        value->setBevelInner(Bevel::Inset);
+        value->setBorderWidth(0);
+        scoreValues[std::size_t(i)] = value;
     }
     accuracyBar = panel(scoreBoxes[1], QStringLiteral("Panel3D18"), 105, 340, 750, 255);
     accuracyBar->setFloodType(Panel3D::Flood::LeftToRight);
@@ -262,7 +264,6 @@ void ScramblerWindow::buildControls()
     setFrameParameters();
 }
 
-// The Options menu: word files, colour, players, player option and level.
 // The Options menu: word files, colour, players, player option and level.
 void ScramblerWindow::buildOptionItems()
 {

@@ -273,7 +273,8 @@ void PairquestRound::addMiss(ClickEffects& effects)
     if (m_playerCount == 1)
         effects.push_back(Score{1, QString::number(score(1))});
     addAccuracy(effects);
-    effects.push_back(korvel::effects::IncorrectSound{});
+    // The tiles stay open while the sound plays, also where it cannot be heard.
+    effects.push_back(korvel::effects::IncorrectSound{.keepsItsLength = true});
     effects.push_back(MissPause{});
     effects.push_back(Pointer{});
 
