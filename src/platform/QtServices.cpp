@@ -348,7 +348,7 @@ QRect QtScreen::availableTwips()
     return {px.topLeft() * kTwipsPerPixel, px.size() * kTwipsPerPixel};
 }
 
-bool QtWebPage::isOpenableAddress(const QUrl& address)
+bool WebPageService::isOpenableAddress(const QUrl& address)
 {
     if (!address.isValid() || address.host().isEmpty())
         return false;

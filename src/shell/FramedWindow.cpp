@@ -157,7 +157,13 @@ void FramedWindow::restoreLauncherLayout()
 
 void FramedWindow::openWebSite()
 {
-    m_ctx.services.webPage->open(QUrl(m_ctx.config.webAddress));
+    const QUrl address(m_ctx.config.webAddress);
+    // Said as the print commands say that no printer is there: else the click shows nothing.
+    if (!m_ctx.services.webPage->open(address) && WebPageService::isOpenableAddress(address))
+        shared::messageBox(
+            m_ctx, QStringLiteral("Web Site"),
+            QStringLiteral("No web browser could be started, so the web site was not opened."),
+            MessageIcon::Information);
 }
 
 void FramedWindow::popupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos)
