@@ -114,6 +114,21 @@ void FramedWindow::moveEvent(QMoveEvent* event)
         fitToHeldFrame();
 }
 
+void FramedWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // While a window of the program is open over this one (an activity, a dialog, a box), this one
+    // takes no input: activating it, by Alt+Tab or a click, brings the open window back instead,
+    // with its keyboard focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isVisible()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
+}
+
 void FramedWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
