@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -163,10 +165,12 @@ void FontChoiceDialog::layOut()
     auto* sampleColumn = new QVBoxLayout(sample);
     m_sample->setText(QStringLiteral("AaBbYyZz"));
     m_sample->setAlignment(Qt::AlignCenter);
-    // The sample keeps its place: a large size is cut at its edges rather than growing the box.
+    // The sample keeps its place: a size too large for the box is shown as large as fits
+    // (showSample), rather than growing the box or cutting the text.
     m_sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_sample->setMinimumWidth(220);
     m_sample->setFixedHeight(90);
+    m_sample->installEventFilter(this);
     sampleColumn->addWidget(m_sample);
 
     auto* grid = new QGridLayout;
@@ -249,12 +253,38 @@ FontChoiceDialog::FontChoice FontChoiceDialog::choice() const
     return chosen;
 }
 
+bool FontChoiceDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box's width comes from the layout: the sample is fitted again to the width it gets.
+    if (watched == m_sample && event->type() == QEvent::Resize)
+        showSample();
+    return QDialog::eventFilter(watched, event);
+}
+
+QFont FontChoiceDialog::fittedSampleFont(QFont font) const
+{
+    const QSizeF room = m_sample->contentsRect().size();
+    auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        const QString text = m_sample->text();
+        // The glyphs' own extent too: an italic leans past its advance.
+        const QRectF ink = metrics.tightBoundingRect(text);
+        const double width = qMax(metrics.horizontalAdvance(text), ink.width());
+        const double height = qMax(metrics.height(), ink.height());
+        return width <= room.width() && height <= room.height();
+    };
+    const double step = 0.5;
+    while (!fits(font) && font.pointSizeF() - step >= 1)
+        font.setPointSizeF(font.pointSizeF() - step);
+    return font;
+}
+
 void FontChoiceDialog::showSample()
 {
     const FontChoice chosen = choice();
     QFont font = chosen.font;
     font.setFamily(installedFamily(font.family()));
-    m_sample->setFont(font);
+    m_sample->setFont(fittedSampleFont(font));
     QPalette pal = m_sample->palette();
     pal.setColor(QPalette::WindowText, chosen.color);
     m_sample->setPalette(pal);

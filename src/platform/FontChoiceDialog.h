@@ -30,6 +30,9 @@ public:
     // family keeps the start's name while the face chosen is the one installed for it.
     FontChoice choice() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildFamilies(FontOffer offer);
     void buildStylesAndSizes();
@@ -38,6 +41,8 @@ private:
     void selectFamily(const QString& family);
     void findTypedFamily(const QString& text);
     void showSample();
+    // The chosen font, or a smaller size of it where the whole sample would not fit its box.
+    QFont fittedSampleFont(QFont font) const;
     double chosenSize() const;
 
     bool m_findingTyped = false;

@@ -97,25 +97,34 @@ void makeOwnedDialog(QWidget* window)
 }
 
 // A window shown with no parent widget is tied to the program window under it, so window
-// modality blocks that window (and its owners) but not the help viewer. False when there is no
-// program window to tie it to.
-bool tieToProgramWindow(QWidget* window)
+// modality blocks that window (and its owners) but not the help viewer. Gives the owner's window,
+// or nullptr when there is no program window to tie it to.
+QWidget* tieToProgramWindow(QWidget* window)
 {
-    if (window->parentWidget()) {
+    if (QWidget* parent = window->parentWidget()) {
         makeOwnedDialog(window);
-        return true;
+        return parent->window();
     }
     QWidget* owner = programParentWindow();
     if (!owner || owner == window)
-        return false;
+        return nullptr;
     makeOwnedDialog(window);
     window->winId(); // creates the window handle now, so its owner can be set before it shows
     QWindow* handle = window->windowHandle();
     QWindow* ownerHandle = owner->window()->windowHandle();
     if (!handle || !ownerHandle)
-        return false;
+        return nullptr;
     handle->setTransientParent(ownerHandle);
-    return true;
+    return owner->window();
+}
+
+// The owner of a modal window that has closed takes the keyboard back. The program asks for it
+// itself: a window manager may go on naming the closed window as active (seen when a question box
+// and its window closed together), and then no key reaches the program until a click.
+void giveKeyboardBack(QWidget* owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 // Ends a local event loop once its window has been closed or destroyed.
@@ -348,7 +357,7 @@ QRect QtScreen::availableTwips()
     return {px.topLeft() * kTwipsPerPixel, px.size() * kTwipsPerPixel};
 }
 
-bool QtWebPage::isOpenableAddress(const QUrl& address)
+bool WebPageService::isOpenableAddress(const QUrl& address)
 {
     if (!address.isValid() || address.host().isEmpty())
         return false;
@@ -413,20 +422,22 @@ bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const
 void QtModalRunner::runModal(QWidget* window, const std::function<void()>& afterShow)
 {
     QPointer<QWidget> guard(window);
-    makeModal(window, tieToProgramWindow(window));
+    const QPointer<QWidget> owner = tieToProgramWindow(window);
+    makeModal(window, owner != nullptr);
     window->show();
     if (afterShow)
         afterShow();
     // Activate may already have closed the window (a window whose content failed to load).
-    if (!guard || !guard->isVisible())
-        return;
-    if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {
-        dialog->exec();
-        return;
+    if (guard && guard->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(guard.data())) {
+            dialog->exec();
+        } else {
+            QEventLoop loop;
+            new CloseWatcher(guard, &loop);
+            loop.exec(QEventLoop::DialogExec);
+        }
     }
-    QEventLoop loop;
-    new CloseWatcher(guard, &loop);
-    loop.exec(QEventLoop::DialogExec);
+    giveKeyboardBack(owner);
 }
 
 Services makeQtServices(const QString& programFolder)

@@ -82,9 +82,6 @@ public:
 class QtWebPage : public WebPageService {
 public:
     bool open(const QUrl& address) override;
-    // Only web addresses with a host are handed to the browser; anything else (files, mail,
-    // custom schemes) could start other programs.
-    static bool isOpenableAddress(const QUrl& address);
 };
 
 // key / subkey / value map onto organisation / application / key of the user's settings.

@@ -130,7 +130,11 @@ class WebPageService {
 public:
     virtual ~WebPageService() = default;
     // Opens the address in the browser without waiting; only http and https are ever opened.
+    // False when the address is not such a one or no browser could be started.
     virtual bool open(const QUrl& address) = 0;
+    // Only web addresses with a host are handed to the browser; anything else (files, mail,
+    // custom schemes) could start other programs.
+    static bool isOpenableAddress(const QUrl& address);
 };
 
 // Keeps the launcher toolbar's layout between runs under key / subkey / value.

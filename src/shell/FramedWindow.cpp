@@ -114,6 +114,21 @@ void FramedWindow::moveEvent(QMoveEvent* event)
         fitToHeldFrame();
 }
 
+void FramedWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // While a window of the program is open over this one (an activity, a dialog, a box), this one
+    // takes no input: activating it, by Alt+Tab or a click, brings the open window back instead,
+    // with its keyboard focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isVisible()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
+}
+
 void FramedWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -157,7 +172,13 @@ void FramedWindow::restoreLauncherLayout()
 
 void FramedWindow::openWebSite()
 {
-    m_ctx.services.webPage->open(QUrl(m_ctx.config.webAddress));
+    const QUrl address(m_ctx.config.webAddress);
+    // Said as the print commands say that no printer is there: else the click shows nothing.
+    if (!m_ctx.services.webPage->open(address) && WebPageService::isOpenableAddress(address))
+        shared::messageBox(
+            m_ctx, QStringLiteral("Web Site"),
+            QStringLiteral("No web browser could be started, so the web site was not opened."),
+            MessageIcon::Information);
 }
 
 void FramedWindow::popupOptionsMenu(Qt::MouseButton button, const QPoint& globalPos)

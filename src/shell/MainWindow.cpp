@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -602,15 +601,6 @@ void MainWindow::changeEvent(QEvent* event)
     FramedWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         onResized();
-    // While an activity (or a box) is open the main window takes no input: activating it, by
-    // Alt+Tab or a click, brings the open window back instead.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != this && modal->isVisible()) {
-            modal->raise();
-            modal->activateWindow();
-        }
-    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

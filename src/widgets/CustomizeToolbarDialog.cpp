@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "widgets/ButtonToolbar.h"
@@ -77,7 +78,25 @@ CustomizeToolbarDialog::CustomizeToolbarDialog(ButtonToolbar* toolbar, QWidget* 
     connect(m_current, &QListWidget::itemDoubleClicked, this,
             &CustomizeToolbarDialog::removeSelected);
     fillLists();
+    fitListsToNames();
     resize(560, 420);
+}
+
+void CustomizeToolbarDialog::fitListsToNames()
+{
+    // Both lists are as wide as the longest name of all the buttons, since a button moves from one
+    // to the other: a cut name ("Books of the Book Of Morm...") is hard to tell from the next one.
+    int widest = 0;
+    for (QListWidget* list : {m_available, m_current}) {
+        list->setTextElideMode(Qt::ElideNone);
+        widest = qMax(widest, list->sizeHintForColumn(0));
+    }
+    for (QListWidget* list : {m_available, m_current}) {
+        const int frame = 2 * list->frameWidth();
+        const int scrollBar = list->verticalScrollBar()->sizeHint().width();
+        const int air = list->fontMetrics().averageCharWidth();
+        list->setMinimumWidth(widest + frame + scrollBar + 2 * list->spacing() + air);
+    }
 }
 
 void CustomizeToolbarDialog::fillLists(int selectCurrentIndex)

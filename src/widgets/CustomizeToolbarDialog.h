@@ -26,6 +26,7 @@ public:
 
 private:
     void fillLists(int selectCurrentIndex = -1);
+    void fitListsToNames();
     void apply(const QList<int>& layout, int selectIndex);
     int selectedIndex(QListWidget* list) const;
 

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,6 +123,60 @@ private slots:
         QCOMPARE(dialog.choice().font.pointSizeF(), FontChoiceDialog::kMinSize);
         size->setText(QStringLiteral("big"));
         QCOMPARE(dialog.choice().font.pointSizeF(), FontChoiceDialog::kMinSize);
+    }
+
+    void sampleShowsItsWholeText_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("trueSize");
+        QTest::newRow("10 pt") << 10.0 << false << false << true;
+        QTest::newRow("20 pt bold italic") << 20.0 << true << true << true;
+        QTest::newRow("48 pt bold italic") << 48.0 << true << true << false;
+        QTest::newRow("72 pt") << 72.0 << false << false << false;
+        QTest::newRow("72 pt bold italic") << 72.0 << true << true << false;
+    }
+
+    // The sample box shows the whole sample: at its own size where it fits, else as large as
+    // fits. Read from what the box draws: cut text reaches the box's edges.
+    void sampleShowsItsWholeText()
+    {
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, trueSize);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        font.setItalic(italic);
+        FontChoiceDialog dialog({font, QColor(Qt::black)},
+                                FontChoiceDialog::FontOffer::ScreenAndPrinter);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* sample = part<QLabel>(dialog, "fontSample");
+        const QImage drawn = sample->grab().toImage();
+        const QRgb paper = drawn.pixel(0, 0);
+        QRect ink;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != paper)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < drawn.width() - 1 &&
+                     ink.bottom() < drawn.height() - 1,
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(drawn.width())
+                                .arg(drawn.height())));
+        QCOMPARE(sample->font().pointSizeF() == points, trueSize);
+        QCOMPARE(sample->font().bold(), bold);
+        QCOMPARE(sample->font().italic(), italic);
     }
 
     void aColourOutsideTheSixteenIsKept()

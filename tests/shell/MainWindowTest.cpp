@@ -13,6 +13,7 @@
 #include "platform/Colors.h"
 #include "shell/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/FramedTestWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
@@ -90,6 +91,8 @@ private slots:
     void sideButtonsFollowTheirMenuCommands();
     void sideToolbarsRedockedAtTheirSides_data();
     void sideToolbarsRedockedAtTheirSides();
+    void webSiteWithoutBrowserIsTold_data();
+    void webSiteWithoutBrowserIsTold();
 };
 
 void MainWindowTest::firstStartWithoutSettings()
@@ -556,6 +559,52 @@ void MainWindowTest::sideButtonsFollowTheirMenuCommands()
     tc.messageBox.answer(MessageAnswer::Cancel);
     w->toolbar2()->clickButton(1);
     QCOMPARE(tc.messageBox.titles(), QStringList{"Background Color"});
+}
+
+void MainWindowTest::webSiteWithoutBrowserIsTold_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Help > Visit") << "menu";
+    QTest::newRow("side button 6") << "side";
+    QTest::newRow("launcher button 29") << "launcher";
+    QTest::newRow("an activity's launcher button 29") << "activity";
+}
+
+// With no web browser on the machine the web site command says so, as the print commands say
+// that no printer is there; with a browser it asks nothing.
+void MainWindowTest::webSiteWithoutBrowserIsTold()
+{
+    QFETCH(QString, way);
+    TestContext tc;
+    auto w = start(tc);
+    FramedTestWindow activity(tc.ctx());
+    activity.setWindowTitle("Test Window");
+    auto visit = [&] {
+        if (way == "menu")
+            menuItem(*w, "mHWeb")->trigger();
+        else if (way == "side")
+            w->toolbar2()->clickButton(6);
+        else if (way == "launcher")
+            w->toolbar1()->clickButton(29);
+        else
+            activity.toolbar1()->clickButton(29);
+    };
+    visit();
+    QCOMPARE(tc.webPage.opened.size(), 1);
+    QVERIFY(tc.messageBox.shown.isEmpty());
+
+    tc.webPage.browserStarts = false;
+    tc.messageBox.answer(MessageAnswer::Ok);
+    visit();
+    QCOMPARE(tc.webPage.opened.size(), 2);
+    QCOMPARE(tc.messageBox.shown.size(), 1);
+    const MessageBoxRequest& box = tc.messageBox.shown.constFirst();
+    QCOMPARE(box.title, QString("Web Site"));
+    QCOMPARE(box.text, QString("No web browser could be started, so the web site was not opened."));
+    QCOMPARE(box.icon, MessageIcon::Information);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    if (way == "activity")
+        QCOMPARE(activity.statusBar1()->panelText(1), QString("Test Window"));
 }
 
 KORVEL_TEST_CLASS(MainWindowTest)

@@ -1,14 +1,19 @@
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"
+#include "platform/QtServices.h"
 #include "platform/Twips.h"
 #include "shell/SoundSettingsDialog.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"
+#include "support/FramedTestWindow.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestMain.h"
 #include "widgets/Command3D.h"
 #include "widgets/OptionButton.h"
@@ -40,6 +45,8 @@ private slots:
     void nameThatCannotBeStored();
     void helpPopupAndActivate();
     void saveIsOneWrite();
+    void keysReachTheDialogAfterAClickOnTheWindowBehind_data();
+    void keysReachTheDialogAfterAClickOnTheWindowBehind();
 };
 
 namespace {
@@ -485,6 +492,62 @@ void SoundSettingsDialogTest::saveIsOneWrite()
     QCOMPARE(layer.replacements, 1);
     QCOMPARE(f.tc.ctx().settings.readStrings(SettingsFile::Quillon2, {3, 4, 6}),
              (QList<QString>{"99", "10", "Yes"}));
+}
+
+void SoundSettingsDialogTest::keysReachTheDialogAfterAClickOnTheWindowBehind_data()
+{
+    QTest::addColumn<bool>("fromActivity");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("from the main menu, Esc") << false << int(Qt::Key_Escape) << 0;
+    QTest::newRow("from the main menu, Alt+X") << false << int(Qt::Key_X) << int(Qt::AltModifier);
+    QTest::newRow("from an activity, Esc") << true << int(Qt::Key_Escape) << 0;
+    QTest::newRow("from an activity, Alt+X") << true << int(Qt::Key_X) << int(Qt::AltModifier);
+}
+
+// A click on the window behind the open dialog makes the window system activate that window,
+// which the dialog blocks: the window hands the activation back, so the keyboard stays with the
+// dialog, opened from an activity as from the main menu.
+void SoundSettingsDialogTest::keysReachTheDialogAfterAClickOnTheWindowBehind()
+{
+    QFETCH(bool, fromActivity);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestContext tc;
+    const auto main = startMainWindow(tc);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    std::unique_ptr<FramedTestWindow> activity;
+    QWidget* behind = main.get();
+    if (fromActivity) {
+        activity = std::make_unique<FramedTestWindow>(tc.ctx());
+        activity->setParent(main.get(), activity->windowFlags() | Qt::Window);
+        activity->show();
+        activity->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(activity.get()));
+        behind = activity.get();
+    }
+    // Parented as the main window and the activities open it.
+    SoundSettingsDialog dialog(tc.ctx());
+    dialog.setParent(behind, dialog.windowFlags() | Qt::Dialog);
+    bool keyboardBack = false;
+    QtModalRunner runner;
+    runner.runModal(&dialog, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
+            behind->activateWindow();
+            keyboardBack =
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 2000);
+            // Where the window system sends a key: the window that has the focus.
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
+            // An access key presses its button after a short show of the press.
+            if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 2000)) {
+                dialog.reject();
+                QFAIL("the key did not close the dialog");
+            }
+        });
+    });
+    QVERIFY(keyboardBack);
 }
 
 KORVEL_TEST_CLASS(SoundSettingsDialogTest)

@@ -217,7 +217,7 @@ void FakePointer::setShape(PointerShape s)
 bool FakeWebPage::open(const QUrl& address)
 {
     opened.append(address);
-    return true;
+    return browserStarts;
 }
 
 std::optional<QString> MemoryToolbarLayoutStore::load(const QString& key, const QString& subkey,

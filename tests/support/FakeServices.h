@@ -238,6 +238,7 @@ class FakeWebPage : public WebPageService {
 public:
     bool open(const QUrl& address) override;
     QList<QUrl> opened;
+    bool browserStarts = true; // false: a machine with no web browser
 };
 
 class MemoryToolbarLayoutStore : public ToolbarLayoutStore {

@@ -312,7 +312,8 @@ private slots:
         control<Command3D>(*w, "Command1")->click();
         f.tc.messageBox.answer(MessageAnswer::Ok);
         menuItem(*w, QStringLiteral("mOCop"))->trigger();
-        QCOMPARE(f.tc.clipboard.text, QStringLiteral("One") + QChar(13) + QStringLiteral("two"));
+        // The two lines joined by this system's line end, not the lone CR the thought holds.
+        QCOMPARE(f.tc.clipboard.text, QStringLiteral("One\ntwo"));
         QCOMPARE(f.tc.clipboard.clears, 1);
         QCOMPARE(f.tc.messageBox.shown.at(0).title, QStringLiteral("Copy Option"));
         QCOMPARE(f.tc.messageBox.shown.at(0).text,

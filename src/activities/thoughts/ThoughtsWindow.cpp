@@ -22,6 +22,7 @@
 #include "widgets/OptionButton.h"
 #include "widgets/PagePreview.h"
 #include "widgets/Panel3D.h"
+#include "widgets/ScreenText.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
 
@@ -147,7 +148,8 @@ void ThoughtsWindow::apply(const ThoughtsEffects& effects)
         } else if constexpr (std::is_same_v<Effect, thoughtEffects::CopyText>) {
             if (ClipboardService* clipboard = m_ctx.services.clipboard.get()) {
                 clipboard->clear();
-                clipboard->setText(effect.text);
+                // The clipboard takes this system's line end: a lone CR is Enter to a terminal.
+                clipboard->setText(screenText(effect.text));
             }
         } else if constexpr (std::is_same_v<Effect, thoughtEffects::SetDisplayFontSize>) {
             QFont f = thoughtLabel->font();
