@@ -172,7 +172,33 @@ private slots:
         control<Command3D>(form, "Command1")->click();
         QCOMPARE(tc.messageBox.shown.size(), 1);
         QCOMPARE(tc.messageBox.shown[0].icon, MessageIcon::Critical);
+        QVERIFY(tc.messageBox.shown[0].text.contains(QStringLiteral("could not be written")));
         QVERIFY(form.isVisible());
+    }
+
+    // Names the dialog may not read are not written over, and the box says why.
+    void unreadableFileIsLeftAsItIs()
+    {
+        test::TestContext tc;
+        QVERIFY(writeFamilyNames(tc.ctx().folder, eighteen()));
+        const QByteArray before = tc.readFile(QStringLiteral("FNames.Fil"));
+        {
+            const test::WithoutReadPermission unreadable(tc.filePath(QStringLiteral("FNames.Fil")));
+            if (!unreadable.active())
+                QSKIP("this user reads every file");
+            FamilyNamesDialog form(tc.ctx());
+            form.show();
+            fill(form, eighteen());
+            tc.messageBox.answer(MessageAnswer::Ok);
+            control<Command3D>(form, "Command1")->click();
+            QCOMPARE(tc.messageBox.shown.size(), 1);
+            const QString said = tc.messageBox.shown[0].text;
+            QVERIFY2(said.contains(QStringLiteral("could not be read")), qPrintable(said));
+            QVERIFY(said.contains(QStringLiteral("not changed")));
+            QVERIFY(!said.contains(QStringLiteral("written")));
+            QVERIFY(form.isVisible());
+        }
+        QCOMPARE(tc.readFile(QStringLiteral("FNames.Fil")), before);
     }
 
     // A disk that fills up while the names are saved: the old names stay, the dialog says so and
