@@ -37,6 +37,17 @@ QString chooserCaption()
     return QString(CR) + CR + lines.join(CR);
 }
 
+// The chooser after a draw that loaded nothing: Next Puzzle tries again, Exit Activity leaves.
+QString noPuzzleCaption()
+{
+    const QStringList lines = {
+        QStringLiteral("No puzzle could"),   QStringLiteral("be loaded for the"),
+        QStringLiteral("Subject and Level"), QStringLiteral("currently selected."),
+        QStringLiteral("Please select the"), QStringLiteral("Appropriate Command"),
+        QStringLiteral("Button Below"),      QStringLiteral("to Continue.")};
+    return QString(CR) + CR + lines.join(CR);
+}
+
 } // namespace
 
 CrosswordWindow::BusyScope::BusyScope(CrosswordWindow& w) : window(w)
@@ -333,8 +344,11 @@ void CrosswordWindow::showRandomPuzzle()
     m_round.clearGrid();
     drawGrid();
     const CrosswordEffects drawn = m_round.drawPuzzle(*m_ctx.services.random, m_ctx.folder);
+    // The chooser behind the box already says whether there is a puzzle to use.
+    const bool loaded = !hasEffect<PuzzleLoadError>(drawn);
+    m_chooser->setCaption(loaded ? chooserCaption() : noPuzzleCaption());
     apply(drawn);
-    if (hasEffect<PuzzleLoadError>(drawn)) {
+    if (!loaded) {
         // Nothing to use: taking the empty grid into play would call it solved at once.
         m_usePuzzleButton->setEnabled(false);
         m_actions.usePuzzle->setEnabled(false);
