@@ -52,6 +52,14 @@ FileRead ProgramFolder::read(const QString& name, ReadBound bound) const
     return readRegularFile(path, bound);
 }
 
+bool ProgramFolder::cannotBeRead(const QString& name) const
+{
+    const QString path = find(name);
+    // Opened, and not a byte read.
+    return !path.isEmpty() && readRegularFile(path, ReadBound{0, PastBound::FirstBytes}).status ==
+                                  FileRead::Status::Unreadable;
+}
+
 QStringList ProgramFolder::list(const QString& pattern) const
 {
     const QDir dir(m_path);

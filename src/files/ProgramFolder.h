@@ -31,6 +31,10 @@ public:
     // to report.
     FileRead read(const QString& name, FileKind kind) const;
     FileRead read(const QString& name, ReadBound bound) const;
+    // Whether the folder holds a file `name` that this process may not read. A save reads the
+    // file it replaces first and leaves such a file alone: its message says the file could not
+    // be read, not that it could not be written.
+    bool cannotBeRead(const QString& name) const;
     // Plain file names matching a wildcard pattern ("*.wav") without regard to case, sorted.
     QStringList list(const QString& pattern) const;
 

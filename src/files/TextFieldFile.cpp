@@ -249,7 +249,7 @@ void TextFieldWriter::record(const QStringList& texts)
 }
 
 SectionedReadResult readSectionedText(const QByteArray& bytes, int fieldsPerRecord,
-                                      int sectionCount)
+                                      int sectionCount, const QList<int>& mostRecords)
 {
     SectionedReadResult result;
     TextFieldReader reader(bytes);
@@ -276,6 +276,11 @@ SectionedReadResult readSectionedText(const QByteArray& bytes, int fieldsPerReco
                 break;
             }
             section.records.append(*record);
+            if (s < mostRecords.size() && section.records.size() > mostRecords.at(s)) {
+                result.sections.append(section);
+                result.error = SectionedReadError{SectionedReadError::Kind::TooManyRecords, s};
+                return result;
+            }
         }
         result.sections.append(section);
     }

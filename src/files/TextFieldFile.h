@@ -102,7 +102,9 @@ struct TextSection {
 };
 
 struct SectionedReadError {
-    enum class Kind { TruncatedRecord, MissingEnd };
+    // TooManyRecords: a section went past its most records; the reading stopped at the first
+    // record too many.
+    enum class Kind { TruncatedRecord, MissingEnd, TooManyRecords };
     Kind kind;
     int section; // 0-based
 };
@@ -113,7 +115,10 @@ struct SectionedReadResult {
     bool ok() const { return !error.has_value(); }
 };
 
+// `mostRecords`, when given, holds the most records each section may hold (END records not
+// counted): what lies past the record after them is never read, so the memory a reading takes is
+// bounded by the sections' room and not by the bytes (a file of commas is that many records).
 SectionedReadResult readSectionedText(const QByteArray& bytes, int fieldsPerRecord,
-                                      int sectionCount);
+                                      int sectionCount, const QList<int>& mostRecords = {});
 
 } // namespace korvel

@@ -35,7 +35,7 @@ class HelpFile::Parser {
 public:
     explicit Parser(HelpFile& file) : m_file(file) {}
 
-    void readLine(int lineNo, QString line)
+    void readLine(int lineNo, QStringView line)
     {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -56,28 +56,47 @@ public:
         }
         if (!m_body)
             return;
+        // One text a section: a text for each line would cost far more than the line.
         m_body->append(line);
+        m_body->append(QLatin1Char('\n'));
         if (!line.contains(QLatin1String("[[")))
             return;
         for (auto it = linkPattern().globalMatch(line); it.hasNext();)
-            m_links.append({lineNo, it.next().captured(1)});
+            m_links.append({lineNo, it.next().capturedView(1).toInt()});
     }
 
     void finish()
     {
+        // Each pass finds its errors in file order; the first of both together are kept.
+        QList<QPair<int, QString>> linkErrors;
         for (const auto& [lineNo, target] : m_links) {
-            if (!m_file.m_topics.contains(target.toInt()))
-                error(lineNo, QStringLiteral("link to missing topic %1").arg(target));
+            if (m_file.m_topics.contains(target))
+                continue;
+            ++m_errorCount;
+            if (linkErrors.size() < MostErrors)
+                linkErrors.append({lineNo, QStringLiteral("link to missing topic %1").arg(target)});
         }
-        // Errors are reported in file order whatever pass found them.
+        m_errors += linkErrors;
         std::stable_sort(m_errors.begin(), m_errors.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [lineNo, what] : m_errors)
+        for (const auto& [lineNo, what] : m_errors.mid(0, MostErrors))
             m_file.m_errors.append(QStringLiteral("line %1: %2").arg(lineNo).arg(what));
+        if (m_errorCount > MostErrors)
+            m_file.m_errors.append(
+                QStringLiteral("and %1 more errors").arg(m_errorCount - MostErrors));
     }
 
 private:
-    void error(int line, const QString& what) { m_errors.append({line, what}); }
+    // A file of errors would otherwise keep a text for every line of it; the first ones are
+    // what a writer mends.
+    static constexpr qsizetype MostErrors = 100;
+
+    void error(int line, const QString& what)
+    {
+        ++m_errorCount;
+        if (m_errors.size() < MostErrors)
+            m_errors.append({line, what});
+    }
 
     // A refused header leaves its section without a body: its lines are passed over.
     void readHeader(int lineNo, const QString& kind, const QString& title)
@@ -126,20 +145,23 @@ private:
 
     HelpFile& m_file;
     bool m_inSection = false;
-    QStringList* m_body = nullptr; // null in a section whose header was refused
-    QList<QPair<int, QString>> m_links;
+    QString* m_body = nullptr;      // null in a section whose header was refused
+    QList<QPair<int, int>> m_links; // line, target
     QList<QPair<int, QString>> m_errors;
+    qsizetype m_errorCount = 0;
 };
 
 HelpFile HelpFile::parse(const QString& text)
 {
     HelpFile file;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
-        lines.first().remove(0, 1);
+    QStringView rest(text);
+    if (rest.startsWith(QChar(0xFEFF)))
+        rest = rest.mid(1);
     Parser parser(file);
-    for (int i = 0; i < lines.size(); ++i)
-        parser.readLine(i + 1, lines[i]);
+    // Line by line over the text: a list of every line would cost far more than the text.
+    int lineNo = 0;
+    for (const QStringView line : rest.tokenize(QLatin1Char('\n')))
+        parser.readLine(++lineNo, line);
     parser.finish();
     return file;
 }
@@ -172,24 +194,27 @@ QString HelpFile::inlineHtml(const QString& text) const
     return out;
 }
 
-QString HelpFile::bodyHtml(const QStringList& lines) const
+QString HelpFile::bodyHtml(QStringView lines) const
 {
     QString out;
-    QStringList paragraph;
+    QString paragraph; // its lines joined by blanks
+    bool inParagraph = false;
     bool inList = false;
     auto flushParagraph = [&] {
-        if (!paragraph.isEmpty())
-            out += QStringLiteral("<p>") + inlineHtml(paragraph.join(QLatin1Char(' '))) +
-                   QStringLiteral("</p>");
+        if (inParagraph)
+            out += QStringLiteral("<p>") + inlineHtml(paragraph) + QStringLiteral("</p>");
         paragraph.clear();
+        inParagraph = false;
     };
     auto closeList = [&] {
         if (inList)
             out += QStringLiteral("</ul>");
         inList = false;
     };
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
+    if (lines.endsWith(QLatin1Char('\n')))
+        lines.chop(1);
+    for (const QStringView raw : lines.tokenize(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed().toString();
         if (line.isEmpty()) {
             flushParagraph();
             closeList();
@@ -211,7 +236,10 @@ QString HelpFile::bodyHtml(const QStringList& lines) const
             out += QLatin1Char(' ') + inlineHtml(line) + QStringLiteral("</li>");
         } else {
             closeList();
-            paragraph.append(line);
+            if (inParagraph)
+                paragraph += QLatin1Char(' ');
+            paragraph += line;
+            inParagraph = true;
         }
     }
     flushParagraph();

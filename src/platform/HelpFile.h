@@ -30,7 +30,7 @@ namespace korvel {
 struct HelpTopic {
     int id = 0;
     QString title;
-    QStringList body; // the raw lines after the header
+    QString body; // the raw lines after the header, each ended by a line feed
 };
 
 class HelpFile {
@@ -53,12 +53,12 @@ public:
 private:
     class Parser;
 
-    QString bodyHtml(const QStringList& lines) const;
+    QString bodyHtml(QStringView lines) const;
     QString inlineHtml(const QString& text) const;
 
     bool m_hasContents = false;
     QString m_contentsTitle;
-    QStringList m_contentsBody;
+    QString m_contentsBody;
     QMap<int, HelpTopic> m_topics;
     QList<int> m_order; // topic ids in file order, for the contents page
     QStringList m_errors;

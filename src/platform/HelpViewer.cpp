@@ -50,8 +50,8 @@ QWidget* mainWindowOf(QWidget* window)
 
 } // namespace
 
-HelpViewer::HelpViewer(QString helpFilePath, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), m_path(std::move(helpFilePath))
+HelpViewer::HelpViewer(QString folder, QString fileName, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), m_folder(std::move(folder)), m_fileName(std::move(fileName))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Korvel Activities Help"));
@@ -157,13 +157,33 @@ QString HelpViewer::currentText() const
     return m_browser->toPlainText();
 }
 
+QString HelpViewer::unavailableHtml(const FileRead& file) const
+{
+    // "Not found" only when nothing has the name: a file that is there and does not read is
+    // another matter for the user to look into.
+    QString what;
+    if (file.status == FileRead::Status::TooLarge)
+        what = QStringLiteral("in the program folder could not be read: it is larger than a help "
+                              "file can be.");
+    else if (file.status == FileRead::Status::Unreadable)
+        what = QStringLiteral("in the program folder could not be read.");
+    else if (hasEntryNamed(m_folder, m_fileName))
+        what = QStringLiteral("in the program folder could not be read: it is not a plain file.");
+    else
+        what = QStringLiteral("was not found in the program folder.");
+    return QStringLiteral("<h2>Help is not available</h2><p>The help file ") +
+           m_fileName.toHtmlEscaped() + QLatin1Char(' ') + what +
+           QStringLiteral(" Please re-install the program to restore it.</p>");
+}
+
 void HelpViewer::display(int page, bool remember)
 {
-    const FileRead file = readRegularFile(m_path, readBound(FileKind::HelpFile));
+    // Looked up at every request, so that help put back while the program runs is found.
+    const QString path = findServableFile(m_folder, m_fileName);
+    const FileRead file =
+        path.isEmpty() ? FileRead{} : readRegularFile(path, readBound(FileKind::HelpFile));
     if (!file.ok()) {
-        m_browser->setHtml(QStringLiteral(
-            "<h2>Help is not available</h2><p>The help file KorvelAct.hlp was not found in the "
-            "program folder. Please re-install the program to restore it.</p>"));
+        m_browser->setHtml(unavailableHtml(file));
         m_page = kNotFoundPage;
         return;
     }
@@ -215,7 +235,7 @@ QtHelp::~QtHelp()
 HelpViewer* QtHelp::ensureViewer()
 {
     if (!m_viewer)
-        m_viewer = new HelpViewer(findServableFile(m_folder, QString::fromLatin1(kFileName)));
+        m_viewer = new HelpViewer(m_folder, QString::fromLatin1(kFileName));
     return m_viewer;
 }
 

@@ -14,15 +14,18 @@ class QUrl;
 
 namespace korvel {
 
+struct FileRead;
+
 // The help window: a window of its own, with no parent widget, so the modal program windows never
 // block it. It reads the help file again for every request, and says inside itself when the file
-// or the topic is missing. It opens centred over the main window and kept above the program
-// window it was asked from; Esc closes it.
+// is missing or cannot be read, or the topic is missing. It opens centred over the main window and
+// kept above the program window it was asked from; Esc closes it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HelpViewer(QString helpFilePath, QWidget* parent = nullptr);
+    // The help file `fileName` of the program folder `folder`.
+    HelpViewer(QString folder, QString fileName, QWidget* parent = nullptr);
 
     void showTopic(int contextId);
     void showContents();
@@ -51,10 +54,13 @@ private:
     void placeOver(const QWidget* mainWindow);
     void showAsDialogOf(QWidget* owner);
     void display(int page, bool remember);
+    // The page shown in place of a help file that did not read, saying what became of it.
+    QString unavailableHtml(const FileRead& file) const;
     void openLink(const QUrl& link);
     void goBack();
 
-    QString m_path;
+    QString m_folder;
+    QString m_fileName;
     QTextBrowser* m_browser;
     QPushButton* m_back;
     int m_page = kNotFoundPage;

@@ -91,6 +91,36 @@ private slots:
         QCOMPARE(readHallRecord(f.tc.ctx().folder, Slot), QStringLiteral("ANN#1001:07"));
     }
 
+    // A hall file the window may not read: the box says it could not be read (not that it could
+    // not be written), the view shows the entry with a note why the stored ones are missing, and
+    // the file is left as it is.
+    void unreadableHallFile()
+    {
+        F f;
+        const QByteArray before = hallWith("ANN# 509:00");
+        f.tc.writeFile(HallOfFameFile, before);
+        auto w = f.open();
+        {
+            const korvel::test::WithoutReadPermission unreadable(f.tc.filePath(HallOfFameFile));
+            if (!unreadable.active())
+                QSKIP("this user reads every file");
+            f.tc.messageBox.answer(MessageAnswer::Ok);
+            playHallRound(f, *w, QStringLiteral("john"));
+            QCOMPARE(f.tc.messageBox.shown.size(), 1);
+            QCOMPARE(f.tc.messageBox.shown[0].text,
+                     quiz::hallOfFameWriteErrorText(HallOfFameFile, quiz::HallChange::NewEntry,
+                                                    quiz::HallFault::NotRead));
+            QCOMPARE(listedNames(*w), QStringList{QStringLiteral("JOHN")});
+            const auto* grid = F::control<QTableWidget>(*w, QStringLiteral("Grid1"));
+            const QStringList note = quiz::hallOfFameNotReadLines(HallOfFameFile);
+            for (int i = 0; i < note.size(); ++i) {
+                QVERIFY(grid->item(2 + i, 0));
+                QCOMPARE(grid->item(2 + i, 0)->text(), note.at(i));
+            }
+        }
+        QCOMPARE(f.tc.readFile(HallOfFameFile), before);
+    }
+
     // An entry the disk refuses is shown for this opening, and the box says it was not saved;
     // Delete All the disk refuses deletes nothing, and says so.
     void fullDisk()
@@ -105,7 +135,8 @@ private slots:
         playHallRound(f, *w, QStringLiteral("john"));
         QCOMPARE(f.tc.messageBox.shown.size(), 1);
         QCOMPARE(f.tc.messageBox.shown[0].text,
-                 quiz::hallOfFameWriteErrorText(HallOfFameFile, quiz::HallChange::NewEntry));
+                 quiz::hallOfFameWriteErrorText(HallOfFameFile, quiz::HallChange::NewEntry,
+                                                quiz::HallFault::NotWritten));
         QCOMPARE(f.tc.readFile(HallOfFameFile), before);
         QCOMPARE(listedNames(*w), QStringList{QStringLiteral("JOHN")});
 
@@ -114,7 +145,8 @@ private slots:
         F::button(*w, QStringLiteral("Command10"))->click();
         QCOMPARE(f.tc.messageBox.shown.size(), 3);
         QCOMPARE(f.tc.messageBox.shown[2].text,
-                 quiz::hallOfFameWriteErrorText(HallOfFameFile, quiz::HallChange::DeleteAll));
+                 quiz::hallOfFameWriteErrorText(HallOfFameFile, quiz::HallChange::DeleteAll,
+                                                quiz::HallFault::NotWritten));
         const auto* grid = F::control<QTableWidget>(*w, QStringLiteral("Grid1"));
         QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("JOHN"));
         QCOMPARE(f.tc.readFile(HallOfFameFile), before);

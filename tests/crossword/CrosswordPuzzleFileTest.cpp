@@ -148,6 +148,7 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("record"); // the record the load error names; 0: the whole file
         const QByteArray p2 = builtInFileBytes(CrosswordLevel::Level1, 2);
         const auto replaced = [&](const char* from, const char* to) {
             QByteArray b = p2;
@@ -155,71 +156,81 @@ private slots:
             return b;
         };
         const QByteArray downEnd = "\"END\",\"\",\"\",\"\"\r\n";
+        // One record a line: the record of the line that holds `text` in the puzzle.
+        const auto lineOf = [&p2](const char* text) {
+            return int(p2.left(p2.indexOf(text)).count('\n')) + 1;
+        };
+        const int lastLine = int(p2.count('\n'));
 
         QTest::newRow("a 21st Across record")
-            << acrossOnlyFile(21) << 1 << Kind::TooManyAcross << "more than 20 Across";
+            << acrossOnlyFile(21) << 1 << Kind::TooManyAcross << "more than 20 Across" << 23;
         QTest::newRow("no END within 30 Down records")
-            << downOnlyFile(30, true) << 1 << Kind::NoEnd << "within 30 Down";
+            << downOnlyFile(30, true) << 1 << Kind::NoEnd << "within 30 Down" << 31;
         QTest::newRow("\"End\" does not end the Down part")
-            << replaced("\"END\"", "\"End\"") << 0 << Kind::Truncated << "Down record 23";
+            << replaced("\"END\"", "\"End\"") << 0 << Kind::Truncated << "Down record 23" << 24;
         QTest::newRow("\"End\" read as a Down entry")
             << replaced("\"  4\",\"TOP\"", "\"End\",\"TOP\"") << 0 << Kind::BadEntry
-            << "Down entry 4 (\"End\"";
+            << "Down entry 4 (\"End\"" << lineOf("\"  4\",\"TOP\"");
         QTest::newRow("Level 1 pattern at Level 2")
-            << p2 << 1 << Kind::PatternLength << "has 104 characters, not 144";
+            << p2 << 1 << Kind::PatternLength << "has 104 characters, not 144" << 1;
         QTest::newRow("short pattern")
-            << replaced("* **\"", "***\"") << 0 << Kind::PatternLength << "103 characters";
+            << replaced("* **\"", "***\"") << 0 << Kind::PatternLength << "103 characters" << 1;
         QTest::newRow("END in the first record")
-            << downEnd + p2 << 0 << Kind::PatternLength << "0 characters";
-        QTest::newRow("empty answer")
-            << replaced("\"APPLE\"", "\"\"") << 0 << Kind::BadEntry << "capital letters";
+            << downEnd + p2 << 0 << Kind::PatternLength << "0 characters" << 1;
+        QTest::newRow("empty answer") << replaced("\"APPLE\"", "\"\"") << 0 << Kind::BadEntry
+                                      << "capital letters" << lineOf("\"APPLE\"");
         QTest::newRow("lower-case answer")
-            << replaced("\"APPLE\"", "\"Apple\"") << 0 << Kind::BadEntry << "capital letters";
+            << replaced("\"APPLE\"", "\"Apple\"") << 0 << Kind::BadEntry << "capital letters"
+            << lineOf("\"APPLE\"");
         QTest::newRow("trailing empty record")
-            << p2 + record("") << 0 << Kind::BadEntry << "capital letters";
+            << p2 + record("") << 0 << Kind::BadEntry << "capital letters" << lastLine + 1;
         QTest::newRow("word outside the grid")
-            << replaced("\"RUN\"", "\"RUNNER\"") << 0 << Kind::BadEntry << "out of the grid";
+            << replaced("\"RUN\"", "\"RUNNER\"") << 0 << Kind::BadEntry << "out of the grid"
+            << lineOf("\"RUN\"");
         const QByteArray open = record("1" + QByteArray(103, ' ')) + downEnd;
         QTest::newRow("Across word past its row's end")
             << open + record("  1", "ABCDEFGHIJKLMN", "CLUE", "0") << 0 << Kind::BadEntry
-            << "out of its row";
+            << "out of its row" << 3;
         QTest::newRow("Down word past the last row")
             << record("1" + QByteArray(103, ' ')) + record("  1", "ABCDEFGHI", "CLUE", "0") +
                    downEnd
-            << 0 << Kind::BadEntry << "out of the grid";
+            << 0 << Kind::BadEntry << "out of the grid" << 2;
         QTest::newRow("start cell beyond the grid")
             << replaced("\"RUN\",\"TO BOLT, DART OR DASH\",\"70\"",
                         "\"RUN\",\"TO BOLT, DART OR DASH\",\"7000\"")
-            << 0 << Kind::BadEntry << "outside the grid";
+            << 0 << Kind::BadEntry << "outside the grid" << lineOf("\"RUN\"");
         QTest::newRow("start cell no number")
             << replaced("\"TO BOLT, DART OR DASH\",\"70\"", "\"TO BOLT, DART OR DASH\",\"x\"") << 0
-            << Kind::BadEntry << "not a cell number";
+            << Kind::BadEntry << "not a cell number" << lineOf("\"RUN\"");
         QTest::newRow("number of another cell")
             << replaced("\"17\",\"RUN\"", "\"16\",\"RUN\"") << 0 << Kind::BadEntry
-            << "number 16 is not the number of cell 70";
+            << "number 16 is not the number of cell 70" << lineOf("\"RUN\"");
         QTest::newRow("crossing letters disagree")
-            << replaced("\"AUTUMN\"", "\"AUXUMN\"") << 0 << Kind::BadEntry << "does not agree";
+            << replaced("\"AUTUMN\"", "\"AUXUMN\"") << 0 << Kind::BadEntry << "does not agree"
+            << lineOf("\"AUTUMN\""); // checked after the Across word it crosses
         QTest::newRow("letter on a blocked cell")
-            << replaced("\"TIRED\"", "\"TIREDS\"") << 0 << Kind::BadEntry << "blocked cell 31";
+            << replaced("\"TIRED\"", "\"TIREDS\"") << 0 << Kind::BadEntry << "blocked cell 31"
+            << lineOf("\"TIRED\"");
         QTest::newRow("shared start under two number texts")
             << replaced("\"  1\",\"APPLE\"", "\"1\",\"APPLE\"") << 0 << Kind::BadEntry
-            << "under different numbers";
+            << "under different numbers" << 0;
         QTest::newRow("record cut short")
-            << p2.left(p2.size() - 4) << 0 << Kind::Truncated << "Across record 10";
+            << p2.left(p2.size() - 4) << 0 << Kind::Truncated << "Across record 10" << lastLine;
         QTest::newRow("a field missing")
             << replaced("\"NOUN\",\"WORD THAT IS NAME OF SOMETHING\",\"96\"",
                         "\"NOUN\",\"WORD THAT IS NAME OF SOMETHING\"")
-            << 0 << Kind::Truncated << "Across record 10";
+            << 0 << Kind::Truncated << "Across record 10" << lastLine;
         const QByteArray longest(MaxClueLength, 'E');
         QTest::newRow("clue longer than the window shows")
             << replaced("\"TO BOLT, DART OR DASH\"", '"' + longest + "E\"") << 0 << Kind::LongClue
-            << "Down 17 has a clue of 41 characters (at most 40)";
+            << "Down 17 has a clue of 41 characters (at most 40)" << lineOf("\"RUN\"");
         QTest::newRow("a thousand characters of clue")
             << replaced("\"HYBRID BETWEEN HORSE AND DONKEY\"", '"' + QByteArray(1000, 'M') + '"')
-            << 0 << Kind::LongClue << "Across 13 has a clue of 1000 characters";
-        QTest::newRow("empty file") << QByteArray() << 0 << Kind::Truncated << "Down record 0";
+            << 0 << Kind::LongClue << "Across 13 has a clue of 1000 characters"
+            << lineOf("\"HYBRID");
+        QTest::newRow("empty file") << QByteArray() << 0 << Kind::Truncated << "Down record 0" << 1;
         QTest::newRow("no words") << record(QByteArray(104, '*')) + downEnd << 0 << Kind::NoWords
-                                  << "no words";
+                                  << "no words" << 0;
     }
     void refusals()
     {
@@ -227,10 +238,16 @@ private slots:
         QFETCH(int, level);
         QFETCH(Kind, kind);
         QFETCH(QString, text);
+        QFETCH(int, record);
         const CrosswordPuzzleFileResult read =
             readCrosswordPuzzleFile(bytes, CrosswordLevel(level));
         QVERIFY(!read.ok());
         QCOMPARE(read.error->kind, kind);
+        QCOMPARE(read.error->record, record);
+        QCOMPARE(read.error->place(QStringLiteral("Cwpge2.Fil")),
+                 read.error->record > 0
+                     ? QStringLiteral("Cwpge2.Fil, record %1").arg(read.error->record)
+                     : QStringLiteral("Cwpge2.Fil"));
         QVERIFY2(read.error->text.contains(text), qPrintable(read.error->text));
         QCOMPARE(read.puzzle, CrosswordPuzzle());
     }

@@ -34,6 +34,7 @@ struct Draws {
     SeededRandom random{2002};
     QStringList notices;
     int loadErrors = 0;
+    QStringList named; // what the load errors and the skipped files named, in order
 
     Draws() { state.chooseLevel(CrosswordLevel::Level1); }
 
@@ -43,7 +44,12 @@ struct Draws {
         for (const auto& effect : state.drawPuzzle(random, folder)) {
             if (const auto* notice = std::get_if<effects::AllDisplayed>(&effect))
                 notices << notice->items;
-            loadError = loadError || std::holds_alternative<PuzzleLoadError>(effect);
+            if (const auto* error = std::get_if<PuzzleLoadError>(&effect)) {
+                loadError = true;
+                named << error->place;
+            }
+            if (const auto* skipped = std::get_if<PuzzleFilesSkipped>(&effect))
+                named << skipped->place.split(QChar(13));
         }
         if (loadError) {
             ++loadErrors;
@@ -174,7 +180,8 @@ private slots:
         QCOMPARE(d.state.downCount(), qint16(22));
     }
 
-    // A refused file fails like a missing one; a Level 1 file is no Level 2 puzzle.
+    // A refused file fails like a missing one, but is named once in the opening, with the record
+    // to blame; a Level 1 file is no Level 2 puzzle.
     void refusedFilesAreSkipped()
     {
         QTemporaryDir dir;
@@ -192,6 +199,29 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QCOMPARE(d.draw(folder), 1);
         QCOMPARE(d.loadErrors, 0);
+        const CrosswordPuzzle four = builtIn(CrosswordLevel::Level2, 4);
+        const QString lastRecord = QString::number(four.downCount + 2 + four.acrossCount + 1);
+        QStringList named = d.named;
+        named.sort();
+        QCOMPARE(named, QStringList({QStringLiteral("Cwpgh2.Fil, record 1"),
+                                     QStringLiteral("Cwpgh3.Fil, record 1"),
+                                     QStringLiteral("Cwpgh4.Fil, record ") + lastRecord}));
+    }
+
+    // When no file of the level loads, the load error names the files that are there and did
+    // not load, or else every name the level's files go by.
+    void loadErrorNamesWhyNothingLoads()
+    {
+        QTemporaryDir dir;
+        const ProgramFolder folder(dir.path());
+        Draws d;
+        d.state.chooseSubject(CrosswordSubject::GospelRelated);
+        QCOMPARE(d.draw(folder), 0);
+        QCOMPARE(d.named, QStringList{QStringLiteral("Cwpge1.Fil to Cwpge20.Fil")});
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("Cwpge9.Fil")), "\"garbage"));
+        d.named.clear();
+        QCOMPARE(d.draw(folder), 0);
+        QCOMPARE(d.named, QStringList{QStringLiteral("Cwpge9.Fil, record 1")});
     }
 };
 

@@ -18,6 +18,7 @@
 #include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/ActivityRegistry.h"
+#include "shell/SharedProcedures.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
@@ -341,6 +342,12 @@ private slots:
         g.tc.messageBox.answer(MessageAnswer::Ok);
         F::button(*v, "Command1")->click();
         QCOMPARE(g.tc.messageBox.titles(), QStringList{QStringLiteral("Loading Error")});
+        // The box names the files, and the chooser no longer offers puzzles it does not have.
+        QCOMPARE(g.tc.messageBox.shown.first().text,
+                 shared::loadingErrorText(QStringLiteral("Cwpgh1.Fil to Cwpgh20.Fil")));
+        const QString chooser = F::panel(*v, "Panel3D16")->caption();
+        QVERIFY(!chooser.contains(QStringLiteral("several")));
+        QVERIFY(chooser.contains(QStringLiteral("No puzzle could")));
         QCOMPARE(F::list(*v, 1)->count(), 0);
         for (int i = 0; i < 144; ++i)
             QVERIFY(F::cell(*v, i)->caption().isEmpty());
@@ -351,8 +358,43 @@ private slots:
         g.tc.messageBox.answer(MessageAnswer::Ok);
         F::button(*v, "Command6")->click();
         QCOMPARE(g.tc.messageBox.shown.size(), 2);
+        // A file put in place is found by the next try, and the chooser offers puzzles again.
+        g.tc.writeFile(QStringLiteral("Cwpgh7.Fil"),
+                       crossword::test::builtInFileBytes(CrosswordLevel::Level2, 7));
+        F::button(*v, "Command6")->click();
+        QCOMPARE(g.tc.messageBox.shown.size(), 2);
+        QCOMPARE(v->round().puzzleNumber(), qint16(7));
+        QVERIFY(F::button(*v, "Command5")->isEnabled());
+        QVERIFY(F::panel(*v, "Panel3D16")->caption().contains(QStringLiteral("several")));
         F::button(*v, "Command11")->click();
         QVERIFY(!v->isVisible());
+    }
+
+    // A puzzle file that is there and does not load is named, with its record, in the "Loading
+    // Error" box; another puzzle is drawn in its place and can be used.
+    void damagedGospelFileAmongGoodOnesIsNamed()
+    {
+        F f;
+        f.tc.writeFile(QStringLiteral("Cwpge1.Fil"),
+                       crossword::test::builtInFileBytes(CrosswordLevel::Level1, 1));
+        QByteArray cut = crossword::test::builtInFileBytes(CrosswordLevel::Level1, 2);
+        cut.truncate(cut.lastIndexOf('"', cut.size() - 4));
+        f.tc.writeFile(QStringLiteral("Cwpge2.Fil"), cut);
+        auto w = f.open();
+        w->findChild<OptionButton*>(QStringLiteral("Option3D1_0"))->select();
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        f.start(*w, 2);
+        QCOMPARE(f.tc.messageBox.titles(), QStringList{QStringLiteral("Loading Error")});
+        const QString said = f.tc.messageBox.shown.first().text;
+        QVERIFY2(said.endsWith(QStringLiteral("Cwpge2.Fil, record %1")
+                                   .arg(QString::fromLatin1(cut).count(QLatin1Char('\n')) + 1)),
+                 qPrintable(said));
+        QCOMPARE(w->round().puzzleNumber(), qint16(1));
+        QVERIFY(F::button(*w, "Command5")->isEnabled());
+        QVERIFY(F::panel(*w, "Panel3D16")->caption().contains(QStringLiteral("several")));
+        F::button(*w, "Command5")->click();
+        QCOMPARE(F::list(*w, 1)->count(),
+                 crossword::test::builtIn(CrosswordLevel::Level1, 1).acrossCount);
     }
 
     void answerBoxWidthFollowsTheWord_data()

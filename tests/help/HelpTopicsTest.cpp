@@ -80,7 +80,7 @@ private slots:
         QVERIFY(help.hasContents());
         QVERIFY2(help.errors().isEmpty(), qPrintable(help.errors().join(QLatin1Char('\n'))));
         for (const HelpTopic& topic : help.topics())
-            QVERIFY2(!topic.body.join(QString()).trimmed().isEmpty(),
+            QVERIFY2(!topic.body.trimmed().isEmpty(),
                      qPrintable(QStringLiteral("topic %1 is empty").arg(topic.id)));
     }
 

@@ -60,7 +60,8 @@ private slots:
         QTest::addColumn<int>("lastLocation");
         QTest::addColumn<int>("badRecord"); // the record that does not read; 0: none
 
-        QTest::newRow("empty") << QByteArray() << 0 << 0 << 0;
+        QTest::newRow("empty: a problem of the file") << QByteArray() << 0 << 0 << 0;
+        QTest::newRow("only line ends") << QByteArray("\r\n \r\n") << 0 << 0 << 0;
         QTest::newRow("one record")
             << QByteArray("4,\"Where?\",\"Here\",\"A fact\"\r\n") << 1 << 4 << 0;
         QTest::newRow("empty Answer2")
@@ -102,6 +103,7 @@ private slots:
         QFETCH(int, lastLocation);
         QFETCH(int, badRecord);
         const MapQuestionsRead read = readMapQuestions(bytes);
+        QCOMPARE(read.ok(), count > 0);
         QCOMPARE(read.problem ? read.problem->record : 0, badRecord);
         QCOMPARE(read.questions.size(), count);
         if (count > 0)

@@ -517,27 +517,6 @@ private slots:
         QCOMPARE(f.tc.state().ActivityMode, 0);
     }
 
-    void anEmptyFileAsksABlankQuestion()
-    {
-        MapFixture f;
-        f.tc.writeFile(QStringLiteral("Map1.Fil"), QByteArray());
-        auto w = f.open();
-        QVERIFY(f.tc.messageBox.shown.isEmpty());
-        for (int round = 0; round < 2; ++round) {
-            f.tc.messageBox.answer(MessageAnswer::Ok);
-            start(*w);
-            QCOMPARE(f.tc.messageBox.shown.last().title, QStringLiteral("Activity Information"));
-            QCOMPARE(caption(*w, "Panel3D2"), QString());
-            marker(*w, 3)->click();
-            QCOMPARE(caption(*w, "Panel3D4"), QStringLiteral("Correct Answer is Number: 0"));
-            QCOMPARE(marker(*w, 3)->foreColor(), paletteColor(4));
-            QVERIFY(!placeLabel(*w, 3)->isHidden());
-            for (int i = 0; i < MapLocationCount; ++i)
-                QVERIFY(marker(*w, i)->foreColor() != paletteColor(1));
-            QVERIFY(!panel(*w, "Panel3D23")->isHidden());
-        }
-    }
-
     void badQuestionFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -549,6 +528,11 @@ private slots:
         const QByteArray firstLine = shipped.left(shipped.indexOf('\n') + 1);
         const QString place = QStringLiteral("Map1.Fil, record %1");
 
+        // A quiz without a question would mark every answer wrong: the file names itself, as an
+        // empty timeline does.
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("Map1.Fil") << 0 << 0;
+        QTest::newRow("only line ends")
+            << QByteArray("\r\n\r\n") << QStringLiteral("Map1.Fil") << 0 << 0;
         QTest::newRow("garbage") << garbageBytes(4000) << place.arg(1) << 0 << 0;
         QTest::newRow("cut at 3000 bytes")
             << shipped.left(3000) << place.arg(recordAt(shipped, 3000)) << 0 << 0;

@@ -43,6 +43,15 @@ void fill(FamilyNamesDialog& form, const QStringList& names)
     for (int i = 0; i < 18; ++i)
         box(form, i)->setText(names.value(i));
 }
+
+// Every name filled, then a Save and Exit that fails: the one box it brings.
+MessageBoxRequest failedSave(test::TestContext& tc, FamilyNamesDialog& form)
+{
+    fill(form, eighteen());
+    tc.messageBox.answer(MessageAnswer::Ok);
+    control<Command3D>(form, "Command1")->click();
+    return tc.messageBox.shown.value(0);
+}
 } // namespace
 
 class FamilyNamesDialogTest : public QObject {
@@ -167,12 +176,33 @@ private slots:
         QDir(tc.folderPath()).mkdir(QStringLiteral("FNames.Fil"));
         FamilyNamesDialog form(tc.ctx());
         form.show();
-        fill(form, eighteen());
-        tc.messageBox.answer(MessageAnswer::Ok);
-        control<Command3D>(form, "Command1")->click();
+        const MessageBoxRequest box = failedSave(tc, form);
         QCOMPARE(tc.messageBox.shown.size(), 1);
-        QCOMPARE(tc.messageBox.shown[0].icon, MessageIcon::Critical);
+        QCOMPARE(box.icon, MessageIcon::Critical);
+        QVERIFY(box.text.contains(QStringLiteral("could not be written")));
         QVERIFY(form.isVisible());
+    }
+
+    // Names the dialog may not read are not written over, and the box says why.
+    void unreadableFileIsLeftAsItIs()
+    {
+        test::TestContext tc;
+        QVERIFY(writeFamilyNames(tc.ctx().folder, eighteen()));
+        const QByteArray before = tc.readFile(QStringLiteral("FNames.Fil"));
+        {
+            const test::WithoutReadPermission unreadable(tc.filePath(QStringLiteral("FNames.Fil")));
+            if (!unreadable.active())
+                QSKIP("this user reads every file");
+            FamilyNamesDialog form(tc.ctx());
+            form.show();
+            const QString said = failedSave(tc, form).text;
+            QCOMPARE(tc.messageBox.shown.size(), 1);
+            QVERIFY2(said.contains(QStringLiteral("could not be read")), qPrintable(said));
+            QVERIFY(said.contains(QStringLiteral("not changed")));
+            QVERIFY(!said.contains(QStringLiteral("written")));
+            QVERIFY(form.isVisible());
+        }
+        QCOMPARE(tc.readFile(QStringLiteral("FNames.Fil")), before);
     }
 
     // A disk that fills up while the names are saved: the old names stay, the dialog says so and
@@ -191,12 +221,10 @@ private slots:
         tc.ctx().folder.setFileLayer(&full);
         FamilyNamesDialog form(tc.ctx());
         form.show();
-        fill(form, eighteen());
-        tc.messageBox.answer(MessageAnswer::Ok);
-        control<Command3D>(form, "Command1")->click();
+        const QString said = failedSave(tc, form).text;
         QCOMPARE(tc.messageBox.shown.size(), 1);
-        QVERIFY(tc.messageBox.shown[0].text.contains(QStringLiteral("could not be saved")));
-        QVERIFY(tc.messageBox.shown[0].text.contains(QStringLiteral("was not changed")));
+        QVERIFY(said.contains(QStringLiteral("could not be saved")));
+        QVERIFY(said.contains(QStringLiteral("was not changed")));
         QVERIFY(form.isVisible());
         QCOMPARE(tc.readFile(QStringLiteral("FNames.Fil")), before);
 

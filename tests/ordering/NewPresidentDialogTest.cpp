@@ -198,8 +198,40 @@ private slots:
         button(*d, "Command1")->click();
         QCOMPARE(tc.messageBox.titles(), QStringList{QStringLiteral("Save and Exit Command")});
         QCOMPARE(tc.messageBox.shown.first().icon, MessageIcon::Critical);
+        QVERIFY(tc.messageBox.shown.first().text.contains(QStringLiteral("could not be written")));
         QVERIFY(!d->isHidden());
         QCOMPARE(box(*d, 1)->text(), QStringLiteral("mar"));
+    }
+
+    // A record the dialog may not read is not written over, and the boxes say why: the file
+    // could not be read, not that it could not be written.
+    void unreadableFileIsLeftAsItIs()
+    {
+        TestContext tc;
+        tc.writeFile(QStringLiteral("Nametxt.Fil"), MonsonRecord);
+        {
+            const WithoutReadPermission unreadable(tc.filePath(QStringLiteral("Nametxt.Fil")));
+            if (!unreadable.active())
+                QSKIP("this user reads every file");
+            auto d = openDialog(tc);
+            fill(*d, {"someone else"});
+            tc.messageBox.answer(MessageAnswer::Ok);
+            button(*d, "Command1")->click();
+            tc.messageBox.answer(MessageAnswer::Yes);
+            tc.messageBox.answer(MessageAnswer::Ok);
+            button(*d, "Command3")->click();
+            QCOMPARE(tc.messageBox.shown.size(), 3);
+            for (int i : {0, 2}) {
+                const QString said = tc.messageBox.shown[i].text;
+                QVERIFY2(said.contains(QStringLiteral("NameTxt.Fil could not be read")),
+                         qPrintable(said));
+                QVERIFY(!said.contains(QStringLiteral("written")));
+            }
+            QVERIFY(tc.messageBox.shown[0].text.contains(QStringLiteral("not changed")));
+            QVERIFY(tc.messageBox.shown[2].text.contains(QStringLiteral("Nothing was deleted")));
+            QVERIFY(!d->isHidden());
+        }
+        QCOMPARE(tc.readFile(QStringLiteral("Nametxt.Fil")), MonsonRecord);
     }
 
     // A disk that fills up: Save and Exit and Delete leave the old record, say so and keep the

@@ -91,34 +91,93 @@ private slots:
         QCOMPARE(now[0].name, QStringLiteral("DEE"));
     }
 
-    // A hall the window may not read is not replaced by the next entry: the entry is shown for
-    // this opening and the box says that it was not saved.
+    // A hall the window may not read is not replaced by the next entry: the box says that the
+    // file could not be read and the entry was not saved, and the hall view shows the entry
+    // with a note that the stored entries could not be read and the file was left as it is.
+    // Delete All says the same and deletes nothing.
     void unreadableHallIsNotReplaced()
     {
         OrderingWindowFixture f;
         const QByteArray ten = hallOfFameBytes(holders(10));
         f.tc.writeFile(QStringLiteral("BMhof.Fil"), ten);
+        std::unique_ptr<OrderingWindow> w;
         {
             const WithoutReadPermission unreadable(f.tc.filePath(QStringLiteral("BMhof.Fil")));
             if (!unreadable.active())
                 QSKIP("this user reads every file");
-            auto w = f.open(OrderingList::BookOfMormon);
+            w = f.open(OrderingList::BookOfMormon);
             f.tc.messageBox.answer(MessageAnswer::Ok);
             playHallRound(f, *w, QStringLiteral("dee"));
             QCOMPARE(f.tc.messageBox.shown.size(), 1);
-            QCOMPARE(f.tc.messageBox.shown[0].text,
-                     quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
-                                                    quiz::HallChange::NewEntry));
-            QVERIFY(f.tc.messageBox.shown[0].text.contains(QStringLiteral("not saved")));
+            const QString said = f.tc.messageBox.shown[0].text;
+            QCOMPARE(said, quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
+                                                          quiz::HallChange::NewEntry,
+                                                          quiz::HallFault::NotRead));
+            QVERIFY(said.contains(QStringLiteral("BMhof.Fil could not be read")));
+            QVERIFY(!said.contains(QStringLiteral("written")));
+            QVERIFY(said.contains(QStringLiteral("not saved")));
             openHallView(*w);
             QCOMPARE(gridNames(*w).value(0), QStringLiteral("DEE"));
+            const auto* grid = control<QTableWidget>(*w, QStringLiteral("Grid1"));
+            const QStringList note = quiz::hallOfFameNotReadLines(QStringLiteral("BMhof.Fil"));
+            for (int i = 0; i < note.size(); ++i) {
+                QVERIFY(grid->item(1 + i, 0));
+                QCOMPARE(grid->item(1 + i, 0)->text(), note.at(i));
+                QCOMPARE(grid->columnSpan(1 + i, 0), 5);
+            }
+            QVERIFY(note.first().contains(QStringLiteral("could not be read")));
+
+            f.tc.messageBox.answer(MessageAnswer::Yes);
+            f.tc.messageBox.answer(MessageAnswer::Ok);
+            button(*w, "Command9")->click();
+            QCOMPARE(f.tc.messageBox.shown.last().text,
+                     quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
+                                                    quiz::HallChange::DeleteAll,
+                                                    quiz::HallFault::NotRead));
             // Read again at the next activation, the entry stays for this opening.
             w->activate();
             QCOMPARE(w->hall().entries[0].name, QStringLiteral("DEE"));
         }
         QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil")), ten);
+        w.reset();
         QCOMPARE(entriesOf(f.tc.folderPath()).filter(QStringLiteral("hof")),
                  QStringList{QStringLiteral("BMhof.Fil")});
+    }
+
+    // Entries of an opening that could not read the file never take its place: with read
+    // permission back, a later entry still leaves the file alone, and says so. The next opening
+    // reads the file again and writes as ever.
+    void hallNotReadIsNeverWrittenOverInThatOpening()
+    {
+        test::TestContext tc;
+        const ProgramFolder& folder = tc.ctx().folder;
+        const QByteArray ten = hallOfFameBytes(holders(10));
+        tc.writeFile(QStringLiteral("BMhof.Fil"), ten);
+        const HallEntry dee{QStringLiteral("01-05-2026"), QStringLiteral("DEE"),
+                            QStringLiteral("100%"), QStringLiteral("0:03")};
+        OrderingHall hall;
+        {
+            const WithoutReadPermission unreadable(tc.filePath(QStringLiteral("BMhof.Fil")));
+            if (!unreadable.active())
+                QSKIP("this user reads every file");
+            hall.reload(folder);
+            QVERIFY(hall.fileUnread);
+            QVERIFY(hall.enter(folder, 1, dee) == quiz::HallFault::NotRead);
+        }
+        hall.reload(folder);
+        QVERIFY(hall.enter(folder, 2, dee) == quiz::HallFault::NotRead);
+        QVERIFY(hall.clear(folder) == quiz::HallFault::NotRead);
+        QCOMPARE(tc.readFile(QStringLiteral("BMhof.Fil")), ten);
+
+        OrderingHall next;
+        next.reload(folder);
+        QVERIFY(!next.fileUnread);
+        QCOMPARE(next.entries[0].name, QStringLiteral("AAA"));
+        QVERIFY(!next.enter(folder, 1, dee));
+        HallEntries now;
+        readHallOfFameFile(folder, OrderingList::BookOfMormon, now);
+        QCOMPARE(now[0].name, QStringLiteral("DEE"));
+        QCOMPARE(now[1].name, QStringLiteral("AAA"));
     }
 
     // Delete All that cannot be written empties nothing and says so; the grid and the file keep
@@ -145,7 +204,9 @@ private slots:
         QCOMPARE(f.tc.messageBox.shown.size(), 2);
         QCOMPARE(f.tc.messageBox.shown[1].text,
                  quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
-                                                quiz::HallChange::DeleteAll));
+                                                quiz::HallChange::DeleteAll,
+                                                quiz::HallFault::NotWritten));
+        QVERIFY(f.tc.messageBox.shown[1].text.contains(QStringLiteral("could not be written")));
         QCOMPARE(panel(*w, "Panel3D17")->caption(), QStringLiteral("Hall of Fame (Top 10)"));
         QCOMPARE(gridNames(*w), QStringList({"AAA", "BBB", "CCC"}));
         QCOMPARE(w->hall().entries[2].name, QStringLiteral("CCC"));

@@ -54,7 +54,7 @@ private slots:
 void OrderingRecordTest::qualifyingRoundEntersAndIsWritten()
 {
     TestContext tc;
-    OrderingHall hall{OrderingList::BookOfMormon, {}, false};
+    OrderingHall hall{OrderingList::BookOfMormon, {}, false, false};
     hall.entries[0] = filledEntry("ANN", "100%", "0:30");
     hall.entries[1] = filledEntry("BOB", "100%", "0:40");
     hall.entries[2] = filledEntry("CY", "  94%", "0:20");
@@ -96,7 +96,7 @@ void OrderingRecordTest::noPromptUnlessTheRoundQualifies()
     QFETCH(int, extraMoves);
     QFETCH(bool, fullHall);
     TestContext tc;
-    OrderingHall hall{OrderingList::NewTestament, {}, false};
+    OrderingHall hall{OrderingList::NewTestament, {}, false, false};
     if (fullHall)
         hall.entries.fill(filledEntry("X", "100%", "9:00"));
     OrderingRound round(OrderingList::NewTestament);
@@ -113,7 +113,7 @@ void OrderingRecordTest::noPromptUnlessTheRoundQualifies()
 void OrderingRecordTest::emptyAnswerEntersNothing()
 {
     TestContext tc;
-    OrderingHall hall{OrderingList::Presidents, {}, false};
+    OrderingHall hall{OrderingList::Presidents, {}, false, false};
     OrderingRound round(OrderingList::Presidents);
     quiz::RoundReport report(OrderingReportRows);
     const OrderingEffects ended = playRound(round, Timing::CountUp, 3);
@@ -130,7 +130,7 @@ void OrderingRecordTest::unwritableFolderKeepsTheEntry()
     AppContext& ctx = tc.ctx();
     const ProgramFolder writable = ctx.folder;
     ctx.folder = ProgramFolder(tc.filePath("no/such/folder"));
-    OrderingHall hall{OrderingList::BookOfMormon, {}, false};
+    OrderingHall hall{OrderingList::BookOfMormon, {}, false, false};
     OrderingRound round(OrderingList::BookOfMormon);
     quiz::RoundReport report(OrderingReportRows);
     const OrderingEffects ended = playRound(round, Timing::CountUp, 8);
@@ -140,7 +140,7 @@ void OrderingRecordTest::unwritableFolderKeepsTheEntry()
     QCOMPARE(offer.position, 1);
     QVERIFY(!offer.written);
     QCOMPARE(tc.messageBox.shown.size(), 1);
-    QVERIFY(tc.messageBox.shown.at(0).text.contains("BMhof.Fil"));
+    QVERIFY(tc.messageBox.shown.at(0).text.contains("BMhof.Fil could not be written"));
     // Reading the file again at the next activation keeps the entry for this opening.
     ctx.folder = writable;
     tc.writeFile("BMhof.Fil", hallOfFameBytes(HallEntries{}));
@@ -155,7 +155,7 @@ void OrderingRecordTest::clearingAsksFirst()
     for (int i = 0; i < 3; ++i)
         three[std::size_t(i)] = filledEntry(QString(QChar('A' + i)), "100%", "1:00");
     tc.writeFile("NThof.Fil", hallOfFameBytes(three));
-    OrderingHall hall{OrderingList::NewTestament, {}, false};
+    OrderingHall hall{OrderingList::NewTestament, {}, false, false};
     hall.reload(tc.ctx().folder);
     QCOMPARE(hall.entries, three);
 

@@ -565,14 +565,14 @@ void OrderingRoundTest::wholeRounds()
     // The chance enters an empty hall at the top, and the file holds it.
     const auto& chance = std::get<HallOfFameChance>(ending.effects.at(2));
     QCOMPARE(chance.time.text(), row.at(4));
-    OrderingHall hall{OrderingList(list), {}, false};
+    OrderingHall hall{OrderingList(list), {}, false, false};
     const int position = hallPosition(hall.entries, chance.accuracy, chance.time);
     QCOMPARE(position, 1);
     QVERIFY(
-        hall.enter(tc.ctx().folder, position,
-                   {"12-13-2026", "ANN", hallAccuracyText(chance.accuracy), chance.time.text()}));
+        !hall.enter(tc.ctx().folder, position,
+                    {"12-13-2026", "ANN", hallAccuracyText(chance.accuracy), chance.time.text()}));
     QVERIFY(hall.canBeViewed());
-    OrderingHall reread{OrderingList(list), {}, false};
+    OrderingHall reread{OrderingList(list), {}, false, false};
     reread.reload(tc.ctx().folder);
     QCOMPARE(reread.entries, hall.entries);
     QCOMPARE(reread.entries[0].accuracy, row.at(3));

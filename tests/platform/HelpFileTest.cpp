@@ -28,6 +28,7 @@ private slots:
     void readsSectionsAndMarkup();
     void reportsErrorsWithLineNumbers_data();
     void reportsErrorsWithLineNumbers();
+    void reportsTheFirstErrorsOfAFileOfErrors();
     void realHelpFileHasEveryTopic();
     void viewerShowsTopicsAndContents();
     void viewerReportsMissingTopicAndFile();
@@ -119,6 +120,24 @@ void HelpFileTest::reportsErrorsWithLineNumbers()
     // A bad link is still shown, as plain text.
     for (const int id : help.topicOrder())
         QVERIFY(!help.topicHtml(id).contains("topic:9\""));
+}
+
+// A file that is all errors keeps the first hundred in file order, whichever pass found them,
+// and counts the rest: not a text for each of its lines.
+void HelpFileTest::reportsTheFirstErrorsOfAFileOfErrors()
+{
+    // Topics without a title, each with a link to a missing topic.
+    QString text;
+    for (int i = 1; i <= 2500; ++i)
+        text += QStringLiteral("[topic %1]\n[[9999]]\n").arg(i);
+    const HelpFile help = HelpFile::parse(text);
+    QCOMPARE(help.errors().size(), 101);
+    QCOMPARE(help.errors().at(0), QStringLiteral("line 1: topic 1 has no title"));
+    QCOMPARE(help.errors().at(1), QStringLiteral("line 2: link to missing topic 9999"));
+    QCOMPARE(help.errors().at(98), QStringLiteral("line 99: topic 50 has no title"));
+    QCOMPARE(help.errors().at(99), QStringLiteral("line 100: link to missing topic 9999"));
+    QCOMPARE(help.errors().last(), QStringLiteral("and 4900 more errors"));
+    QCOMPARE(help.topics().size(), 2500);
 }
 
 void HelpFileTest::realHelpFileHasEveryTopic()

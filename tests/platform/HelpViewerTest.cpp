@@ -1,12 +1,18 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
+#include "files/FileBounds.h"
 #include "platform/HelpViewer.h"
+#include "support/FileFaults.h"
 #include "support/TestMain.h"
+
+#include <optional>
+#include <sys/stat.h>
 
 using namespace korvel;
 
@@ -155,6 +161,61 @@ private slots:
         QCOMPARE(viewer->pos(), moved);
         QCOMPARE(watcher.blocked, 0);
         QVERIFY(closedByEsc(viewer));
+    }
+
+    // A help file that does not read is never called missing unless it is: the viewer says what
+    // became of it, and finds it once it is put back.
+    void saysWhatBecameOfAHelpFileThatDoesNotRead_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("said");
+        const QString notRead = QStringLiteral("in the program folder could not be read");
+        QTest::newRow("missing") << "missing"
+                                 << QStringLiteral("was not found in the program folder.");
+        QTest::newRow("too large") << "too large"
+                                   << notRead + QStringLiteral(": it is larger than a help file "
+                                                               "can be.");
+        QTest::newRow("a FIFO") << "fifo" << notRead + QStringLiteral(": it is not a plain file.");
+        QTest::newRow("a folder") << "folder"
+                                  << notRead + QStringLiteral(": it is not a plain file.");
+        QTest::newRow("no read permission") << "unreadable" << notRead + QLatin1Char('.');
+    }
+    void saysWhatBecameOfAHelpFileThatDoesNotRead()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("KorvelAct.hlp"));
+        std::optional<test::WithoutReadPermission> unreadable;
+        if (damage == QLatin1String("too large")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(readBound(FileKind::HelpFile).bytes + 1));
+        } else if (damage == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("korvelact.HLP")));
+        } else if (damage == QLatin1String("unreadable")) {
+            QVERIFY(QFile::copy(kRealHelp, path));
+            unreadable.emplace(path);
+            if (!unreadable->active())
+                QSKIP("this user reads every file");
+        }
+        QtHelp help(folder.path());
+        help.showTopic(1000);
+        HelpViewer* viewer = help.viewer();
+        QCOMPARE(viewer->currentPage(), HelpViewer::kNotFoundPage);
+        QVERIFY2(
+            viewer->currentText().contains(QStringLiteral("The help file KorvelAct.hlp ") + said),
+            qPrintable(viewer->currentText()));
+        viewer->close();
+        if (damage != QLatin1String("missing"))
+            return;
+        // Put back while the program runs: the next request finds it.
+        QVERIFY(QFile::copy(kRealHelp, path));
+        help.showTopic(1000);
+        QCOMPARE(viewer->currentPage(), 1000);
+        viewer->close();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "activities/quiz/engine/QuestionBank.h"
+#include "files/FileBounds.h"
 #include "files/TextFieldFile.h"
 #include "quiz/BankFixtures.h"
 #include "support/FakeServices.h"
@@ -51,6 +52,7 @@ private slots:
     void reloadKeepsMarks();
     void editedBankIsReadAfresh();
     void anyBytesReadSafely();
+    void aFileOfCommasIsReadNoFurtherThanItsRoom();
 };
 
 void QuestionBankTest::capacityTablesHoldForEveryWindow()
@@ -245,6 +247,10 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong_data()
         << records(
                {entry("A"), End, entry("B"), End, entry("D"), End, entry("E"), {"F", "*1*2*\t*4*"}})
         << int(bad) << 4 << "DCTXT.Fil, record 8";
+    // Each comma ends an empty field: the first section runs past its room at once.
+    QTest::newRow("a file of commas")
+        << QByteArray(2000, ',') << int(BankReadError::Kind::OverCapacity) << 1
+        << "DCTXT.Fil, section 1";
 }
 
 void QuestionBankTest::failedLoadReportsWhatWentWrong()
@@ -395,6 +401,20 @@ void QuestionBankTest::anyBytesReadSafely()
         }
     }
     QVERIFY(loaded > 0);
+}
+
+// A bank of commas within the byte bound is some 900,000 empty records; the reading holds no more
+// than the slot past the first section's room before it refuses the file.
+void QuestionBankTest::aFileOfCommasIsReadNoFurtherThanItsRoom()
+{
+    const BankLayout layout = ticTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, 3);
+    const QByteArray commas(qsizetype(readBound(FileKind::QuestionBank).bytes) - 1, ',');
+    const BankReadResult read = readQuestionBankBytes(commas, layout);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error->kind, BankReadError::Kind::OverCapacity);
+    QCOMPARE(read.error->section, 1);
+    QCOMPARE(read.sections.size(), 1);
+    QCOMPARE(read.sections.first().size(), layout.capacities.first() + 1);
 }
 
 KORVEL_TEST_CLASS(QuestionBankTest)

@@ -3,6 +3,7 @@
 
 #include "ScriptureFixture.h"
 #include "app/ActivityTable.h"
+#include "files/FileBounds.h"
 #include "files/SettingsRecords.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
@@ -39,6 +40,7 @@ private slots:
     void modes();
     void launchedFromMainWindow();
     void missingBankClosesWindow();
+    void bankOfCommasClosesWindow();
     void colourSavedAtClose_data();
     void colourSavedAtClose();
     void optionMenusMoveChecks();
@@ -193,6 +195,21 @@ void ScriptureWindowTest::missingBankClosesWindow()
     QCOMPARE(f.tc.state().ActivityMode, qint16(0));
     QCOMPARE(w->round().bank(1).pool(1).n(), 3);
     QCOMPARE(w->round().bank(3).pool(1).n(), 0); // no bank after the failed one is read
+}
+
+// A bank of commas within its byte bound: some 900,000 empty records, of which the reading holds
+// no more than the first section's room before the load error names the section.
+void ScriptureWindowTest::bankOfCommasClosesWindow()
+{
+    ScriptureFixture f;
+    f.writeBanks();
+    f.tc.writeFile("BMTXT.Fil",
+                   QByteArray(qsizetype(readBound(FileKind::QuestionBank).bytes), ','));
+    f.tc.messageBox.answer(MessageAnswer::Ok);
+    auto w = f.open(19);
+    QCOMPARE(f.tc.messageBox.titles(), QStringList{"Loading Error"});
+    QCOMPARE(f.tc.messageBox.shown.first().text, shared::loadingErrorText("BMTXT.Fil, section 1"));
+    QVERIFY(!w->isVisible());
 }
 
 void ScriptureWindowTest::colourSavedAtClose_data()

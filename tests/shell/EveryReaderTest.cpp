@@ -260,8 +260,7 @@ QList<Reader> readers()
                          history::readMapQuestionsFile(tc.ctx().folder);
                      return outcomeOf(read.ok(), read.questions.size() >= 55);
                  },
-                 // An empty question file is played empty.
-                 {{int(Damage::Empty), Outcome::Other}}});
+                 {}});
     list.append({QStringLiteral("Thought1.Fil"),
                  FileKind::Thoughts,
                  shippedContent(QStringLiteral("Thought1.Fil")),

@@ -101,23 +101,39 @@ void TextFieldFileTest::sections_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QList<int>>("counts");
-    QTest::addColumn<int>("error"); // -1 none, 0 truncated, 1 missing END
+    QTest::addColumn<int>("error"); // -1 none, 0 truncated, 1 missing END, 2 too many records
     QTest::addColumn<int>("errorSection");
+    QTest::addColumn<QList<int>>("mostRecords");
 
     QTest::newRow("three sections")
         << QByteArray("a,1\r\nb,2\r\nEND,END\r\nc,3\r\nEND,x\r\nd,4\r\n") << QList<int>{2, 1, 1}
-        << -1 << 0;
+        << -1 << 0 << QList<int>{};
     QTest::newRow("END in the last section is a record")
-        << QByteArray("a,1\r\nEND,\"\"\r\nEND,END\r\n") << QList<int>{1, 1} << -1 << 0;
+        << QByteArray("a,1\r\nEND,\"\"\r\nEND,END\r\n") << QList<int>{1, 1} << -1 << 0
+        << QList<int>{};
     QTest::newRow("empty section")
-        << QByteArray("END,END\r\nx,y\r\n") << QList<int>{0, 1} << -1 << 0;
-    QTest::newRow("end is case-sensitive")
-        << QByteArray("a,1\r\nend,1\r\nEND,1\r\nb,2\r\n") << QList<int>{2, 1} << -1 << 0;
-    QTest::newRow("missing END") << QByteArray("a,1\r\nb,2\r\n") << QList<int>{2} << 1 << 0;
+        << QByteArray("END,END\r\nx,y\r\n") << QList<int>{0, 1} << -1 << 0 << QList<int>{};
+    QTest::newRow("end is case-sensitive") << QByteArray("a,1\r\nend,1\r\nEND,1\r\nb,2\r\n")
+                                           << QList<int>{2, 1} << -1 << 0 << QList<int>{};
+    QTest::newRow("missing END") << QByteArray("a,1\r\nb,2\r\n") << QList<int>{2} << 1 << 0
+                                 << QList<int>{};
     QTest::newRow("truncated in the last section")
-        << QByteArray("a,1\r\nEND,END\r\nb") << QList<int>{1, 0} << 0 << 1;
+        << QByteArray("a,1\r\nEND,END\r\nb") << QList<int>{1, 0} << 0 << 1 << QList<int>{};
     QTest::newRow("empty last section")
-        << QByteArray("a,1\r\nEND,END\r\n") << QList<int>{1, 0} << -1 << 0;
+        << QByteArray("a,1\r\nEND,END\r\n") << QList<int>{1, 0} << -1 << 0 << QList<int>{};
+
+    // A section is read no further than the record after its room, whatever follows.
+    QTest::newRow("exactly the room") << QByteArray("a,1\r\nb,1\r\nEND,END\r\nc,1\r\n")
+                                      << QList<int>{2, 1} << -1 << 0 << QList<int>{2, 1};
+    QTest::newRow("past the room of the first section")
+        << QByteArray("a,1\r\nb,1\r\nc,1\r\nEND,END\r\nd,1\r\n\"open") << QList<int>{3} << 2 << 0
+        << QList<int>{2, 5};
+    QTest::newRow("past the room of the last section")
+        << QByteArray("a,1\r\nEND,END\r\nb,1\r\nc,1\r\nd,1\r\n") << QList<int>{1, 3} << 2 << 1
+        << QList<int>{5, 2};
+    // Every comma ends an empty field: 200,000 of them would be 100,000 records.
+    QTest::newRow("a file of commas")
+        << QByteArray(200000, ',') << QList<int>{4} << 2 << 0 << QList<int>{3, 3};
 }
 
 void TextFieldFileTest::sections()
@@ -126,8 +142,10 @@ void TextFieldFileTest::sections()
     QFETCH(QList<int>, counts);
     QFETCH(int, error);
     QFETCH(int, errorSection);
+    QFETCH(QList<int>, mostRecords);
 
-    const SectionedReadResult result = readSectionedText(input, 2, 2 + (counts.size() == 3));
+    const int sectionCount = mostRecords.isEmpty() ? 2 + (counts.size() == 3) : 2;
+    const SectionedReadResult result = readSectionedText(input, 2, sectionCount, mostRecords);
     QList<int> read;
     for (const TextSection& s : result.sections)
         read.append(int(s.records.size()));

@@ -80,6 +80,7 @@ void ArticlesWindow::buildReportGrid()
     m_clearHallButton->hide();
     const QStringList headers = reportHeaders(m_round.option());
     m_reportGrid->clearContents();
+    m_reportGrid->clearSpans();
     m_reportGrid->setRowCount(qMax(14, m_report.rowCount() + 1));
     for (int c = 0; c < 5; ++c)
         setCell(m_reportGrid, 0, c, headers.at(c), Qt::AlignCenter);
@@ -100,6 +101,7 @@ void ArticlesWindow::showHallOfFame()
     m_hallOfFameButton->setText(QStringLiteral("&View Perf. Report"));
     m_clearHallButton->show();
     const QList<QStringList> rows = m_hall.listing(m_ctx.folder);
+    m_reportGrid->clearSpans();
     for (int r = 1; r < m_reportGrid->rowCount(); ++r)
         for (int c = 0; c < 5; ++c)
             setCell(m_reportGrid, r, c, QString(), Qt::AlignCenter);
@@ -109,17 +111,28 @@ void ArticlesWindow::showHallOfFame()
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 5; ++c)
             setCell(m_reportGrid, r + 1, c, rows.at(r).value(c), Qt::AlignCenter);
+    // Only this opening's entries: the view says why the stored ones are missing.
+    if (m_ctx.folder.cannotBeRead(HallOfFameFile)) {
+        const QStringList note = quiz::hallOfFameNotReadLines(HallOfFameFile);
+        int row = int(rows.size()) + 1;
+        m_reportGrid->setRowCount(qMax(m_reportGrid->rowCount(), row + int(note.size())));
+        for (const QString& line : note) {
+            m_reportGrid->setSpan(row, 0, 1, 5);
+            setCell(m_reportGrid, row++, 0, line, Qt::AlignCenter);
+        }
+    }
 }
 
 void ArticlesWindow::clearHallOfFame()
 {
     if (quiz::confirmClearHallOfFame(m_ctx)) {
-        if (m_hall.clear(m_ctx.folder)) {
+        if (const std::optional<quiz::HallFault> fault = m_hall.clear(m_ctx.folder)) {
+            quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::DeleteAll,
+                                           *fault);
+        } else {
             m_reportGrid->setRowCount(1);
             m_reportGrid->setRowCount(14);
             m_reportGrid->setCurrentCell(1, 0);
-        } else {
-            quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::DeleteAll);
         }
     }
     m_reportCloseButton->setFocus();
@@ -157,8 +170,8 @@ void ArticlesWindow::enterHallOfFame(const HallOfFameCandidate& candidate)
     if (cleanName.trimmed().isEmpty())
         return;
     const QString text = hallRecordText(cleanName, accuracy, candidate.clockText);
-    if (!m_hall.enter(m_ctx.folder, slot, text))
-        quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::NewEntry);
+    if (const std::optional<quiz::HallFault> fault = m_hall.enter(m_ctx.folder, slot, text))
+        quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::NewEntry, *fault);
 }
 
 void ArticlesWindow::showViewErrors()

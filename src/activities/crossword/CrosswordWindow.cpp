@@ -27,14 +27,29 @@ const QString kCaption = QStringLiteral("Crossword Puzzles");
 
 constexpr auto place = &setTwipsGeometry;
 
-QString chooserCaption()
+// The chooser's caption: two line breaks, what the draw found (four lines), and how to go on.
+QString chooserCaption(const QStringList& found)
 {
-    const QStringList lines = {
-        QStringLiteral("There are several"),   QStringLiteral("different puzzles available"),
-        QStringLiteral("for the Subject and"), QStringLiteral("Level currently selected."),
-        QStringLiteral("Please select the"),   QStringLiteral("Appropriate Command"),
-        QStringLiteral("Button Below"),        QStringLiteral("to Continue.")};
-    return QString(CR) + CR + lines.join(CR);
+    const QStringList next = {QStringLiteral("Please select the"),
+                              QStringLiteral("Appropriate Command"), QStringLiteral("Button Below"),
+                              QStringLiteral("to Continue.")};
+    return QString(CR) + CR + (found + next).join(CR);
+}
+
+// A drawn puzzle to use or pass.
+QString puzzlesCaption()
+{
+    return chooserCaption(
+        {QStringLiteral("There are several"), QStringLiteral("different puzzles available"),
+         QStringLiteral("for the Subject and"), QStringLiteral("Level currently selected.")});
+}
+
+// After a draw that loaded nothing: Next Puzzle tries again, Exit Activity leaves.
+QString noPuzzleCaption()
+{
+    return chooserCaption({QStringLiteral("No puzzle could"), QStringLiteral("be loaded for the"),
+                           QStringLiteral("Subject and Level"),
+                           QStringLiteral("currently selected.")});
 }
 
 } // namespace
@@ -152,7 +167,7 @@ void CrosswordWindow::load()
     }
     m_levelOptions[0]->setChecked(true);
     setPuzzleLevel(0);
-    m_chooser->setCaption(chooserCaption());
+    m_chooser->setCaption(puzzlesCaption());
     const QColor plain = defaultColor();
     for (Panel3D* p :
          {m_innerPanel,       m_clueStrip,        m_sectionPanels[0], m_sectionPanels[1],
@@ -333,8 +348,11 @@ void CrosswordWindow::showRandomPuzzle()
     m_round.clearGrid();
     drawGrid();
     const CrosswordEffects drawn = m_round.drawPuzzle(*m_ctx.services.random, m_ctx.folder);
+    // The chooser behind the box already says whether there is a puzzle to use.
+    const bool loaded = !hasEffect<PuzzleLoadError>(drawn);
+    m_chooser->setCaption(loaded ? puzzlesCaption() : noPuzzleCaption());
     apply(drawn);
-    if (hasEffect<PuzzleLoadError>(drawn)) {
+    if (!loaded) {
         // Nothing to use: taking the empty grid into play would call it solved at once.
         m_usePuzzleButton->setEnabled(false);
         m_actions.usePuzzle->setEnabled(false);

@@ -103,8 +103,9 @@ void CrosswordWindow::apply(const CrosswordEffects& list)
         using Own = std::decay_t<decltype(own)>;
         if constexpr (std::is_same_v<Own, HideCheckResults>) {
             showResultPanels(false);
-        } else if constexpr (std::is_same_v<Own, PuzzleLoadError>) {
-            shared::showLoadingError(m_ctx);
+        } else if constexpr (std::is_same_v<Own, PuzzleLoadError> ||
+                             std::is_same_v<Own, PuzzleFilesSkipped>) {
+            shared::showLoadingError(m_ctx, own.place);
         }
     });
 }

@@ -175,9 +175,14 @@ void FamilyNamesDialog::saveAndClose()
         names << box->text();
     }
     if (!writeFamilyNames(m_ctx.folder, names)) {
+        // A save leaves a file it cannot read as it is.
+        const bool notRead = m_ctx.folder.cannotBeRead(familyNamesFileName());
         reportSaveFailed(m_ctx, QStringLiteral("The names could not be saved.") + CR +
-                                    QStringLiteral("The family names file cannot be written") + CR +
-                                    QStringLiteral("and was not changed."));
+                                    QStringLiteral("The family names file could not be ") +
+                                    (notRead ? QStringLiteral("read,") + CR +
+                                                   QStringLiteral("so it was not changed.")
+                                             : QStringLiteral("written") + CR +
+                                                   QStringLiteral("and was not changed.")));
         return;
     }
     accept();

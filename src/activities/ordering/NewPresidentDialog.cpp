@@ -201,10 +201,13 @@ void NewPresidentDialog::saveNewPresident()
     }
     if (!writeNewPresidentFile(m_ctx.folder, newPresidentRecordFromFields(fields()))) {
         // The entry stays in the boxes: the user can try again or leave with Exit.
-        reportSaveFailed(m_ctx, QStringLiteral("The new president could not be saved.") + CR +
-                                    QStringLiteral("The file ") + newPresidentWriteName() +
-                                    QStringLiteral(" cannot be written") + CR +
-                                    QStringLiteral("and was not changed."));
+        reportSaveFailed(m_ctx,
+                         QStringLiteral("The new president could not be saved.") + CR +
+                             QStringLiteral("The file ") + newPresidentWriteName() +
+                             (fileCannotBeRead() ? QStringLiteral(" could not be read,") + CR +
+                                                       QStringLiteral("so it was not changed.")
+                                                 : QStringLiteral(" could not be written") + CR +
+                                                       QStringLiteral("and was not changed.")));
         return;
     }
     accept();
@@ -231,12 +234,19 @@ void NewPresidentDialog::deleteNewPresident()
         } else {
             shared::messageBox(m_ctx, QStringLiteral("Delete Command"),
                                QStringLiteral("The file ") + newPresidentWriteName() +
-                                   QStringLiteral(" cannot be written.") + CR +
-                                   QStringLiteral("Nothing was deleted."),
+                                   (fileCannotBeRead() ? QStringLiteral(" could not be read.")
+                                                       : QStringLiteral(" could not be written.")) +
+                                   CR + QStringLiteral("Nothing was deleted."),
                                MessageIcon::Critical);
         }
     }
     focusHighlighted(exitButton);
+}
+
+bool NewPresidentDialog::fileCannotBeRead() const
+{
+    // A save leaves a file it cannot read as it is.
+    return m_ctx.folder.cannotBeRead(newPresidentWriteName());
 }
 
 void NewPresidentDialog::showEntryHelp()

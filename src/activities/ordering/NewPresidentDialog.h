@@ -50,6 +50,8 @@ private:
     void highlightEntryField(int index);
     void saveNewPresident();
     void deleteNewPresident();
+    // Whether the save was refused because the file there could not be read.
+    bool fileCannotBeRead() const;
     void showEntryHelp();
     void focusHighlighted(QWidget* fallback);
 

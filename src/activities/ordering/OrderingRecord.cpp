@@ -16,12 +16,14 @@ HallOfFameOffer enterHallOfFame(AppContext& ctx, const HallOfFameChance& chance,
     if (!name)
         return offer;
     offer.position = position;
-    offer.written = hall.enter(ctx.folder, position,
-                               {hallDateText(ctx.services.clock->today()), *name,
-                                hallAccuracyText(chance.accuracy), chance.time.text()});
-    if (!offer.written)
+    const std::optional<quiz::HallFault> fault =
+        hall.enter(ctx.folder, position,
+                   {hallDateText(ctx.services.clock->today()), *name,
+                    hallAccuracyText(chance.accuracy), chance.time.text()});
+    offer.written = !fault;
+    if (fault)
         quiz::showHallOfFameWriteError(ctx, hallOfFameFileName(hall.list),
-                                       quiz::HallChange::NewEntry);
+                                       quiz::HallChange::NewEntry, *fault);
     return offer;
 }
 
@@ -42,9 +44,9 @@ bool clearHallOfFame(AppContext& ctx, OrderingHall& hall)
 {
     if (!quiz::confirmClearHallOfFame(ctx))
         return false;
-    if (!hall.clear(ctx.folder)) {
+    if (const std::optional<quiz::HallFault> fault = hall.clear(ctx.folder)) {
         quiz::showHallOfFameWriteError(ctx, hallOfFameFileName(hall.list),
-                                       quiz::HallChange::DeleteAll);
+                                       quiz::HallChange::DeleteAll, *fault);
         return false;
     }
     return true;

@@ -23,7 +23,8 @@ struct HallOfFameOffer {
 
 // Offers a round just ended to the list's hall of fame: when it beats an entry or finds an empty
 // place, the name prompt. A name enters the hall and the whole hall is written; when the file
-// cannot be written one box says so and the entry stays, shown, for this opening of the window.
+// could not be read or written one box says which and the entry stays, shown, for this opening
+// of the window.
 HallOfFameOffer enterHallOfFame(AppContext& ctx, const HallOfFameChance& chance,
                                 OrderingHall& hall);
 
@@ -32,8 +33,9 @@ HallOfFameOffer enterHallOfFame(AppContext& ctx, const HallOfFameChance& chance,
 HallOfFameOffer recordRound(AppContext& ctx, const OrderingEffects& effects,
                             quiz::RoundReport& report, OrderingHall& hall);
 
-// Asks first; on Yes writes the ten empty places and then empties the hall. When the file cannot
-// be written one box says so and the hall stays as it was. True when the hall was emptied.
+// Asks first; on Yes writes the ten empty places and then empties the hall. When the file could
+// not be read or written one box says which and the hall stays as it was. True when the hall was
+// emptied.
 bool clearHallOfFame(AppContext& ctx, OrderingHall& hall);
 
 } // namespace korvel::ordering

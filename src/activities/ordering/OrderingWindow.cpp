@@ -148,6 +148,7 @@ void OrderingWindow::resetActivityState()
     m_report.clear();
     m_hall.entries = HallEntries{};
     m_hall.unsaved = false;
+    m_hall.fileUnread = false;
     m_newPresident = {};
     m_timerAnswer.clear();
     m_ctx.state.PictureStyle = 0;
@@ -559,6 +560,7 @@ void OrderingWindow::timerOptionClicked(int index)
 void OrderingWindow::resetGrid(const QStringList& headers, int rows)
 {
     reportGrid->clear();
+    reportGrid->clearSpans();
     reportGrid->setColumnCount(int(headers.size()));
     reportGrid->setRowCount(rows);
     reportGrid->setHorizontalHeaderLabels(headers);
@@ -654,6 +656,17 @@ void OrderingWindow::toggleHallOfFameView()
                     reportGrid->setItem(row, c, item);
                 }
                 ++row;
+            }
+            // Only this opening's entries: the view says why the stored ones are missing.
+            if (m_hall.fileUnread) {
+                const QStringList note = quiz::hallOfFameNotReadLines(hallOfFameFileName(m_list));
+                reportGrid->setRowCount(std::max(reportGrid->rowCount(), row + int(note.size())));
+                for (const QString& line : note) {
+                    reportGrid->setSpan(row, 0, 1, 5);
+                    auto* item = new QTableWidgetItem(line);
+                    item->setTextAlignment(Qt::AlignCenter);
+                    reportGrid->setItem(row++, 0, item);
+                }
             }
         }
     } else {

@@ -37,11 +37,12 @@ bool confirmClearHallOfFame(AppContext& ctx)
     return ctx.services.messageBox->show(request) == MessageAnswer::Yes;
 }
 
-void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change)
+void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change,
+                              HallFault fault)
 {
     MessageBoxRequest request;
     request.title = QStringLiteral("Hall of Fame Entries");
-    request.text = hallOfFameWriteErrorText(fileName, change);
+    request.text = hallOfFameWriteErrorText(fileName, change, fault);
     request.icon = MessageIcon::Exclamation;
     ctx.services.messageBox->show(request);
 }

@@ -25,7 +25,8 @@ std::optional<QString> askHallOfFameName(AppContext& ctx, const QString& sentenc
 // Beep, then the "Hall of Fame Entries" box (Yes / No, No the default); true for Yes.
 bool confirmClearHallOfFame(AppContext& ctx);
 
-// The box that says the file could not be written and what became of the change.
-void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change);
+// The box that says why the change did not reach the file and what became of it.
+void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change,
+                              HallFault fault);
 
 } // namespace korvel::quiz

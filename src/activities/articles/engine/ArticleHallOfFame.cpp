@@ -149,21 +149,31 @@ std::optional<QString> ArticleHall::record(const ProgramFolder& folder, int slot
     return readHallRecord(folder, slot);
 }
 
-bool ArticleHall::enter(const ProgramFolder& folder, int slot, const QString& text)
+namespace {
+// Why the hall file did not take a write: a save leaves a file it cannot read as it is.
+quiz::HallFault writeFault(const ProgramFolder& folder)
+{
+    return folder.cannotBeRead(HallOfFameFile) ? quiz::HallFault::NotRead
+                                               : quiz::HallFault::NotWritten;
+}
+} // namespace
+
+std::optional<quiz::HallFault> ArticleHall::enter(const ProgramFolder& folder, int slot,
+                                                  const QString& text)
 {
     m_kept.insert(slot, text);
     if (!writeHallRecords(folder, m_kept))
-        return false;
+        return writeFault(folder);
     m_kept.clear();
-    return true;
+    return std::nullopt;
 }
 
-bool ArticleHall::clear(const ProgramFolder& folder)
+std::optional<quiz::HallFault> ArticleHall::clear(const ProgramFolder& folder)
 {
     if (!clearHallOfFameFile(folder))
-        return false;
+        return writeFault(folder);
     m_kept.clear();
-    return true;
+    return std::nullopt;
 }
 
 QList<QStringList> ArticleHall::listing(const ProgramFolder& folder) const

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "activities/quiz/engine/ClockTime.h"
+#include "activities/quiz/engine/RoundReport.h"
 
 namespace korvel {
 class ProgramFolder;
@@ -56,12 +57,13 @@ class ArticleHall {
 public:
     // The record of `slot`, a kept entry first; nullopt when neither file nor memory has it.
     std::optional<QString> record(const ProgramFolder& folder, int slot) const;
-    // Writes the entry (with every kept one); false when the file could not take it, and then it
-    // is kept for this opening.
-    bool enter(const ProgramFolder& folder, int slot, const QString& text);
-    // Empties the file and forgets the kept entries; false, with everything as it was, when the
-    // file could not be written.
-    bool clear(const ProgramFolder& folder);
+    // Writes the entry (with every kept one). When the file could not take it, why; it is then
+    // kept for this opening.
+    std::optional<quiz::HallFault> enter(const ProgramFolder& folder, int slot,
+                                         const QString& text);
+    // Empties the file and forgets the kept entries. When the file could not take it, why;
+    // everything then stays as it was.
+    std::optional<quiz::HallFault> clear(const ProgramFolder& folder);
     QList<QStringList> listing(const ProgramFolder& folder) const;
 
     bool keepsEntries() const { return !m_kept.isEmpty(); }

@@ -340,14 +340,21 @@ private:
 
 } // namespace
 
-QStringList crosswordInvariantProblems(const CrosswordPuzzle& puzzle, CrosswordLevel level)
+QStringList crosswordInvariantProblems(const CrosswordPuzzle& puzzle, CrosswordLevel level,
+                                       std::optional<CrosswordEntryRef>* firstEntry)
 {
     QStringList problems;
     InvariantCheck check(puzzle, level, problems);
     check.checkTableSizes();
+    if (firstEntry)
+        firstEntry->reset();
     for (CrosswordDirection d : Directions) {
-        for (int i = 1; i <= puzzle.count(d); ++i)
+        for (int i = 1; i <= puzzle.count(d); ++i) {
+            const bool none = problems.isEmpty();
             check.checkEntry(d, i);
+            if (firstEntry && none && !problems.isEmpty())
+                *firstEntry = CrosswordEntryRef{d, i};
+        }
     }
     check.checkSharedStarts();
     return problems;

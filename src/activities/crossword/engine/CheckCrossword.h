@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 #include "CrosswordPuzzle.h"
 
@@ -19,7 +20,14 @@ struct CrosswordExceptions {
 // (an Across word within its row), crossing words agree, and a cell that starts an Across and a
 // Down word gives both the same number text. Also refuses entries without a capital-letter answer
 // and tables longer than the model holds. One problem per line; empty when the puzzle is sound.
-QStringList crosswordInvariantProblems(const CrosswordPuzzle& puzzle, CrosswordLevel level);
+// `firstEntry`, when given, receives the entry the first problem belongs to, or nothing when
+// that problem is not one entry's.
+struct CrosswordEntryRef {
+    CrosswordDirection direction;
+    int index; // 1-based in its table
+};
+QStringList crosswordInvariantProblems(const CrosswordPuzzle& puzzle, CrosswordLevel level,
+                                       std::optional<CrosswordEntryRef>* firstEntry = nullptr);
 
 // The full rules of a finished puzzle, on top of the invariants: a pattern of exactly the grid's
 // size in "1", blank and "*"; every numbered cell starts a word; the cells before and after each

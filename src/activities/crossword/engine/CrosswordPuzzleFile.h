@@ -13,7 +13,8 @@ namespace korvel::crossword {
 // as correct words.
 struct CrosswordFileError {
     enum class Kind {
-        Missing,       // no such file in the program folder, or it cannot be read
+        Missing,       // no such file in the program folder (or only something else by its name)
+        Unreadable,    // the file is there but cannot be read, or is larger than a puzzle can be
         Truncated,     // the data ends inside a record
         PatternLength, // the pattern is not exactly the grid's size
         NoEnd,         // no "END" record within the 30 Down records
@@ -25,6 +26,10 @@ struct CrosswordFileError {
     };
     Kind kind;
     QString text;
+    // The record (from 1, in file order) that is to blame; 0 for the file as a whole.
+    int record = 0;
+    // Where the puzzle failed, as the "Loading Error" box names it: "Cwpge3.Fil, record 12".
+    QString place(const QString& fileName) const;
 };
 
 struct CrosswordPuzzleFileResult {

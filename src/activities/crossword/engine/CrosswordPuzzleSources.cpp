@@ -27,6 +27,8 @@ void PuzzlePools::clear()
     }
     for (auto& failed : failedFiles)
         failed.fill(false);
+    for (auto& named : namedFiles)
+        named.fill(false);
 }
 
 quiz::DrawWithoutRepeat& PuzzlePools::pool(CrosswordSubject subject, CrosswordLevel level)
@@ -54,9 +56,16 @@ CrosswordPuzzleFileResult readPuzzleFile(const ProgramFolder& folder, const QStr
                                          CrosswordLevel level)
 {
     const FileRead file = folder.read(name, FileKind::CrosswordPuzzle);
-    if (!file.ok())
+    if (file.status == FileRead::Status::Missing)
         return {CrosswordPuzzle(), CrosswordFileError{CrosswordFileError::Kind::Missing,
-                                                      name + QStringLiteral(" cannot be opened")}};
+                                                      QStringLiteral("no such file"), 0}};
+    if (!file.ok())
+        return {CrosswordPuzzle(),
+                CrosswordFileError{CrosswordFileError::Kind::Unreadable,
+                                   file.status == FileRead::Status::TooLarge
+                                       ? QStringLiteral("larger than a puzzle file can be")
+                                       : QStringLiteral("cannot be read"),
+                                   0}};
     return readCrosswordPuzzleFile(file.bytes, level);
 }
 
@@ -79,24 +88,42 @@ PuzzleDrawResult loadGospelPuzzleFile(PuzzlePools& pools, CrosswordLevel level, 
 {
     const std::size_t l = level == CrosswordLevel::Level2 ? 1 : 0;
     quiz::DrawWithoutRepeat& pool = pools.pool(CrosswordSubject::GospelRelated, level);
+    QStringList refused;  // the files there that did not load in this draw
+    QStringList notNamed; // those of them the user has not been told of yet
     for (;;) {
         const int number = drawFromPool(pool, random, allDisplayed);
+        const bool numbered = number >= 1 && number <= PuzzlesPerLevel;
         drawn.number = qint16(number);
         drawn.fileName = puzzleFileName(level, number);
         CrosswordPuzzleFileResult read = readPuzzleFile(folder, drawn.fileName, level);
         if (read.ok()) {
             pools.failedFiles.at(l).fill(false);
             drawn.puzzle = read.puzzle;
+            drawn.problemPlaces = notNamed;
             return PuzzleDrawResult::Loaded;
         }
-        if (number >= 1 && number <= PuzzlesPerLevel)
+        if (numbered)
             pools.failedFiles.at(l).at(std::size_t(number - 1)) = true;
+        // A missing file is passed over without a word; one that is there and does not load is
+        // the user's to mend, so it is named, once.
+        if (read.error->kind != CrosswordFileError::Kind::Missing) {
+            const QString place = read.error->place(drawn.fileName);
+            refused.append(place);
+            if (numbered && !pools.namedFiles.at(l).at(std::size_t(number - 1))) {
+                pools.namedFiles.at(l).at(std::size_t(number - 1)) = true;
+                notNamed.append(place);
+            }
+        }
         // Every file of the level failed: give up, and let the next try start a fresh cycle
         // rather than announce as shown puzzles that never were.
-        if (number < 1 || pools.failedCount(level) == PuzzlesPerLevel) {
+        if (!numbered || pools.failedCount(level) == PuzzlesPerLevel) {
             pools.failedFiles.at(l).fill(false);
             pool.clear();
             drawn.puzzle.clear();
+            drawn.problemPlaces =
+                refused.isEmpty() ? QStringList{puzzleFileName(level, 1) + QStringLiteral(" to ") +
+                                                puzzleFileName(level, PuzzlesPerLevel)}
+                                  : refused;
             return PuzzleDrawResult::LoadError;
         }
     }
@@ -117,6 +144,7 @@ PuzzleDrawResult loadRandomPuzzle(PuzzlePools& pools, CrosswordSubject subject,
                                   const std::function<void(const QString&)>& allDisplayed)
 {
     drawn.puzzle.clear();
+    drawn.problemPlaces.clear();
     random.reseed();
     if (subject == CrosswordSubject::GospelRelated)
         return loadGospelPuzzleFile(pools, level, drawn, random, folder, allDisplayed);

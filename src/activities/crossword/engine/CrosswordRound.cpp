@@ -123,7 +123,7 @@ void CrosswordRound::clearGrid()
 CrosswordEffects CrosswordRound::drawPuzzle(RandomSource& random, const ProgramFolder& folder)
 {
     CrosswordEffects out;
-    DrawnPuzzle drawn{m_puzzleNumber, m_puzzleFileName, CrosswordPuzzle()};
+    DrawnPuzzle drawn{m_puzzleNumber, m_puzzleFileName, CrosswordPuzzle(), {}};
     const PuzzleDrawResult result = loadRandomPuzzle(
         m_pools, m_subject, m_level, drawn, random, folder, [&out](const QString& items) {
             out.push_back(effects::AllDisplayed{items, false});
@@ -131,10 +131,13 @@ CrosswordEffects CrosswordRound::drawPuzzle(RandomSource& random, const ProgramF
     m_puzzleNumber = drawn.number;
     m_puzzleFileName = drawn.fileName;
     m_puzzle = drawn.puzzle;
+    const QString places = drawn.problemPlaces.join(QChar(13));
     if (result == PuzzleDrawResult::LoadError) {
-        out.push_back(PuzzleLoadError{});
+        out.push_back(PuzzleLoadError{places});
         return out;
     }
+    if (!places.isEmpty())
+        out.push_back(PuzzleFilesSkipped{places});
     const QList<GridCellMark> marks = m_puzzle.numberGridCells(m_lastCellIndex);
     for (int i = 0; i < marks.size() && i < MaxGridCells; ++i) {
         if (marks.at(i).number > 0)

@@ -33,10 +33,18 @@ constexpr qint16 RevealListMark = 3;
 // The crossword's own effects.
 // The result lines of the last check hide: typing or a new choice ends their display.
 struct HideCheckResults {};
-// The "Loading Error" box alone: the window stays open with nothing to use.
-struct PuzzleLoadError {};
+// The "Loading Error" box alone, naming why no puzzle loads: the window stays open with nothing
+// to use.
+struct PuzzleLoadError {
+    QString place;
+};
+// The "Loading Error" box naming puzzle files that are there and did not load; another puzzle was
+// drawn in their place.
+struct PuzzleFilesSkipped {
+    QString place;
+};
 
-using CrosswordEffects = Effects<HideCheckResults, PuzzleLoadError>;
+using CrosswordEffects = Effects<HideCheckResults, PuzzleLoadError, PuzzleFilesSkipped>;
 
 // How a grid cell's background shows.
 enum class CellShade {
@@ -117,7 +125,8 @@ public:
     // Every draw starts from an empty grid.
     void clearGrid();
     // Draws a puzzle of the current subject and level and numbers the grid from it. A full pool
-    // gives the all-displayed notice first; a level whose files all fail gives PuzzleLoadError.
+    // gives the all-displayed notice first; a level whose files all fail gives PuzzleLoadError,
+    // and puzzle files passed over that are there and do not load give PuzzleFilesSkipped.
     CrosswordEffects drawPuzzle(RandomSource& random, const ProgramFolder& folder);
     // Use Puzzle: play begins on the drawn puzzle; false when there is none.
     bool usePuzzle();

@@ -55,6 +55,9 @@ MapQuestionsRead readMapQuestions(const QByteArray& bytes)
         readPlayableRecords(bytes, FieldsPerRecord, MaxMapQuestions, whyNotPlayable);
     if (read.problem)
         return failedReading<MapQuestionsRead>(read);
+    // A quiz without a question would mark every answer wrong.
+    if (read.records.isEmpty())
+        return failedReading<MapQuestionsRead>(0, QStringLiteral("no questions"));
     MapQuestionsRead result;
     for (const QStringList& fields : read.records)
         result.questions.append(

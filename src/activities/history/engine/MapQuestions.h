@@ -43,7 +43,7 @@ struct MapQuestionsRead {
 // (a Location of 1 to 11, a Question of 1 to 110 characters, an Answer1 of 1 to 32 and an Answer2
 // of at most 32, no control character, no record cut short by an unclosed quote or the end of the
 // data); records past the 75th are not read. The first record that does not read is the problem,
-// and nothing is given to play. An empty file gives no questions, which the quiz still plays.
+// and nothing is given to play. A file without a record is a problem of the file as a whole.
 MapQuestionsRead readMapQuestions(const QByteArray& bytes);
 // readMapQuestions for the window, which reads the questions at every opening: the last reading
 // is kept with its bytes and given again for the very same bytes, so an edited file is always

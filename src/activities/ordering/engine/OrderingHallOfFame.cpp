@@ -224,23 +224,42 @@ bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list, const H
 void OrderingHall::reload(const ProgramFolder& folder)
 {
     if (!unsaved)
-        readHallOfFameFile(folder, list, entries);
+        fileUnread = readHallOfFameFile(folder, list, entries) == HallFileStatus::Unreadable;
 }
 
-bool OrderingHall::enter(const ProgramFolder& folder, int position, const HallEntry& entry)
+namespace {
+// Why a hall file did not take a write: a save leaves a file it cannot read as it is.
+quiz::HallFault writeFault(const ProgramFolder& folder, OrderingList list)
+{
+    return folder.cannotBeRead(hallOfFameFileName(list)) ? quiz::HallFault::NotRead
+                                                         : quiz::HallFault::NotWritten;
+}
+} // namespace
+
+std::optional<quiz::HallFault> OrderingHall::enter(const ProgramFolder& folder, int position,
+                                                   const HallEntry& entry)
 {
     insertHallEntry(entries, position, entry);
+    // Entries of this opening alone must never take the place of a file that was not read.
+    if (fileUnread) {
+        unsaved = true;
+        return quiz::HallFault::NotRead;
+    }
     unsaved = !writeHallOfFameFile(folder, list, entries);
-    return !unsaved;
+    if (unsaved)
+        return writeFault(folder, list);
+    return std::nullopt;
 }
 
-bool OrderingHall::clear(const ProgramFolder& folder)
+std::optional<quiz::HallFault> OrderingHall::clear(const ProgramFolder& folder)
 {
+    if (fileUnread)
+        return quiz::HallFault::NotRead;
     if (!writeHallOfFameFile(folder, list, HallEntries{}))
-        return false;
+        return writeFault(folder, list);
     entries = HallEntries{};
     unsaved = false;
-    return true;
+    return std::nullopt;
 }
 
 QString hallOfFameSentence()

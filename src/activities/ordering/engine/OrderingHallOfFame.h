@@ -4,9 +4,11 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "activities/ordering/engine/OrderingLists.h"
 #include "activities/quiz/engine/ClockTime.h"
+#include "activities/quiz/engine/RoundReport.h"
 
 namespace korvel {
 class ProgramFolder;
@@ -68,17 +70,21 @@ struct OrderingHall {
     OrderingList list = OrderingList::BookOfMormon;
     HallEntries entries;
     bool unsaved = false;
+    // The file was there but could not be read at the last reading: the entries hold only what
+    // this opening entered, and the file is never written over with them.
+    bool fileUnread = false;
 
     // Reads the file over the entries (every activation of the window).
     void reload(const ProgramFolder& folder);
     // The report panel's view button is enabled while the first entry has a name.
     bool canBeViewed() const { return !entries[0].name.isEmpty(); }
-    // Puts the entry at `position` (1..10) and writes the whole hall; false when the file could
-    // not take it, and then the entry stays, shown, for this opening (later writes take it along).
-    bool enter(const ProgramFolder& folder, int position, const HallEntry& entry);
-    // Writes the ten empty places, then empties the hall; false, with the hall as it was, when
-    // the file cannot be written.
-    bool clear(const ProgramFolder& folder);
+    // Puts the entry at `position` (1..10) and writes the whole hall. When the file could not
+    // take it, why; the entry then stays, shown, for this opening (later writes take it along).
+    std::optional<quiz::HallFault> enter(const ProgramFolder& folder, int position,
+                                         const HallEntry& entry);
+    // Writes the ten empty places, then empties the hall. When the file could not take them,
+    // why; the hall then stays as it was.
+    std::optional<quiz::HallFault> clear(const ProgramFolder& folder);
 };
 
 // The hall-of-fame prompt's sentence.

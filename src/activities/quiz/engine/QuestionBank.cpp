@@ -135,7 +135,8 @@ BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& 
     BankReadResult result;
     result.readings = 1;
     const int sectionCount = layout.sectionCount();
-    const SectionedReadResult read = readSectionedText(bytes, 2, sectionCount);
+    // No section is read past the slot after its capacity.
+    const SectionedReadResult read = readSectionedText(bytes, 2, sectionCount, layout.capacities);
 
     int recordsBefore = 0; // of the sections before this one, END records counted
     for (int s = 0; s < read.sections.size(); ++s) {
@@ -169,9 +170,11 @@ BankReadResult readQuestionBankBytes(const QByteArray& bytes, const BankLayout& 
         recordsBefore += int(entries.size()) + (section.endRecord ? 1 : 0);
     }
     if (read.error) {
-        const auto kind = read.error->kind == SectionedReadError::Kind::TruncatedRecord
-                              ? BankReadError::Kind::TruncatedRecord
-                              : BankReadError::Kind::MissingEnd;
+        BankReadError::Kind kind = BankReadError::Kind::MissingEnd;
+        if (read.error->kind == SectionedReadError::Kind::TruncatedRecord)
+            kind = BankReadError::Kind::TruncatedRecord;
+        else if (read.error->kind == SectionedReadError::Kind::TooManyRecords)
+            kind = BankReadError::Kind::OverCapacity;
         result.error = BankReadError{kind, read.error->section + 1};
         return result;
     }

@@ -54,15 +54,24 @@ QString hallOfFamePromptText(const QString& sentence)
            QStringLiteral("\r\rPlease enter your name below (Up to 8 letters).");
 }
 
-QString hallOfFameWriteErrorText(const QString& fileName, HallChange change)
+QString hallOfFameWriteErrorText(const QString& fileName, HallChange change, HallFault fault)
 {
+    const QString what = fault == HallFault::NotRead
+                             ? QStringLiteral(" could not be read, so it was not changed.")
+                             : QStringLiteral(" could not be written and was not changed.");
     const QString outcome =
         change == HallChange::NewEntry
             ? QStringLiteral("Your entry is not saved: it is shown only while this activity is "
                              "open.")
             : QStringLiteral("No entries were deleted.");
-    return QStringLiteral("The Hall of Fame file ") + fileName +
-           QStringLiteral(" cannot be written.\r") + outcome;
+    return QStringLiteral("The Hall of Fame file ") + fileName + what + QLatin1Char('\r') + outcome;
+}
+
+QStringList hallOfFameNotReadLines(const QString& fileName)
+{
+    return {fileName + QStringLiteral(" could not be read: its entries are not shown."),
+            QStringLiteral("The file is left as it is."),
+            QStringLiteral("New entries are shown only while this activity is open.")};
 }
 
 } // namespace korvel::quiz

@@ -53,7 +53,15 @@ QString hallOfFamePromptText(const QString& sentence);
 // What a hall of fame could not write: a new entry (which the window then keeps and shows until
 // it closes) or the emptying of Delete All (after which nothing was deleted).
 enum class HallChange { NewEntry, DeleteAll };
-// What the box says when the file could not be written, and what became of the change.
-QString hallOfFameWriteErrorText(const QString& fileName, HallChange change);
+// Why: the file could not be read (a save reads the file it replaces, and leaves one it cannot
+// read as it is), or it could not be written.
+enum class HallFault { NotRead, NotWritten };
+// What the box says when the change did not reach the file: what happened to the file, and what
+// became of the change.
+QString hallOfFameWriteErrorText(const QString& fileName, HallChange change, HallFault fault);
+// The lines the hall-of-fame view shows under its entries when the file could not be read: its
+// entries are missing from the view, the file is left as it is, and new entries last only while
+// the activity is open.
+QStringList hallOfFameNotReadLines(const QString& fileName);
 
 } // namespace korvel::quiz
