@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -284,6 +286,45 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file + ".bak")).constData(), &copy) == 0);
         QCOMPARE(copy.st_ino, old.st_ino);
         QVERIFY(QFileInfo(tc.filePath(w.file)).size() < 1000);
+    }
+
+    // Copies a person made beside a file, under names of their own, survive every save of it,
+    // good or failed; what saves cut off long ago left (the program's own hidden temporary files)
+    // goes with the next good one.
+    void copiesBesideTheFileSurvive_data() { addWriterRows(); }
+    void copiesBesideTheFileSurvive()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writers().value(writer);
+        TestContext tc;
+        tc.writeFile(w.file, w.good);
+        const QStringList copies{w.file + ".Backup", w.file + ".Before", w.file + ".bak.Oldest",
+                                 w.file + ".Copy01", w.file + ".AbCdEf", w.file + ".bak.QwErTy"};
+        for (const QString& name : copies)
+            tc.writeFile(name, "the family's own copy");
+        const QStringList stale{"." + w.file + ".Ab3dE6gH.tmp", "." + w.file + ".bak.Zz09yY12.tmp"};
+        const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        for (const QString& name : stale) {
+            tc.writeFile(name, "cut off");
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(tc.filePath(name)).constData(), longAgo,
+                                0) == 0);
+        }
+        QStringList all = entriesOf(tc.folderPath());
+
+        {
+            const FileSizeLimit limit(1);
+            QVERIFY(!w.save(tc));
+        }
+        QCOMPARE(tc.readFile(w.file), w.good);
+        QCOMPARE(entriesOf(tc.folderPath()), all);
+
+        QVERIFY(w.save(tc));
+        QVERIFY(tc.readFile(w.file) != w.good);
+        for (const QString& name : stale)
+            all.removeOne(name);
+        QCOMPARE(entriesOf(tc.folderPath()), all);
+        for (const QString& name : copies)
+            QCOMPARE(tc.readFile(name), QByteArray("the family's own copy"));
     }
 };
 
