@@ -192,8 +192,8 @@ bool SettingsStore::writeStrings(SettingsFile which,
     }
     if (writes.isEmpty())
         return false;
-    const bool written =
-        writeRecords(m_folder.pathForWrite(settingsFileName(which)), length, writes, files());
+    const bool written = writeRecords(m_folder.pathForWrite(settingsFileName(which)), length,
+                                      writes, files(), {}, readBound(FileKind::Settings).bytes);
     return written && allFit;
 }
 
@@ -212,7 +212,8 @@ bool SettingsStore::writeRecord(SettingSlot slot, const std::optional<QByteArray
     if (!bytes || slot.record < 1)
         return false;
     return writeRecords(m_folder.pathForWrite(settingsFileName(slot.file)),
-                        settingsRecordLength(slot.file), {{slot.record, *bytes}}, files());
+                        settingsRecordLength(slot.file), {{slot.record, *bytes}}, files(), {},
+                        readBound(FileKind::Settings).bytes);
 }
 
 } // namespace korvel

@@ -262,8 +262,9 @@ private slots:
         }
     }
 
-    // A file too large to be read is never read: a whole file is kept as its copy under a second
-    // name (nothing is copied), a record file that cannot be read whole is not changed.
+    // A file too large to be read is never read, nor does it stop the save: it is kept whole as
+    // its copy under a second name (nothing is copied), and the new file holds what the program
+    // saves (for a record file, the records its readers use with the new ones).
     void oversizedFiles_data() { addWriterRows(); }
     void oversizedFiles()
     {
@@ -275,17 +276,20 @@ private slots:
         QVERIFY(file.resize(kMaxContentFileBytes + 1));
         struct stat old {};
         QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file)).constData(), &old) == 0);
-        if (w.form != Form::Whole) {
-            QVERIFY(!w.save(tc));
-            QCOMPARE(QFileInfo(tc.filePath(w.file)).size(), kMaxContentFileBytes + 1);
-            QCOMPARE(entriesOf(tc.folderPath()), QStringList{w.file});
-            return;
-        }
         QVERIFY(w.save(tc));
         struct stat copy {};
         QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file + ".bak")).constData(), &copy) == 0);
         QCOMPARE(copy.st_ino, old.st_ino);
-        QVERIFY(QFileInfo(tc.filePath(w.file)).size() < 1000);
+        QCOMPARE(copy.st_size, kMaxContentFileBytes + 1);
+        const QByteArray now = tc.readFile(w.file);
+        // Never the whole of it again: at most the records the program reads.
+        QVERIFY(now.size() < 8000);
+        if (w.form != Form::Whole)
+            QVERIFY(now.size() >= w.good.size());
+        QCOMPARE(entriesOf(tc.folderPath()), QStringList({w.file, w.file + ".bak"}));
+        // The next save finds a file of its own and leaves the copy as it is.
+        QVERIFY(w.save(tc));
+        QCOMPARE(QFileInfo(tc.filePath(w.file + ".bak")).size(), kMaxContentFileBytes + 1);
     }
 
     // Copies a person made beside a file, under names of their own, survive every save of it,

@@ -23,6 +23,7 @@ private slots:
     void readOnlyFolderGivesEmptyValues();
     void everyByteRoundTrips();
     void malformedRecordsNeverReadPastTheRecord();
+    void oversizedFileIsKeptAndWrittenAnew();
 };
 
 void SettingsStoreTest::recordFormsAtTheirOffsets_data()
@@ -243,6 +244,32 @@ void SettingsStoreTest::malformedRecordsNeverReadPastTheRecord()
                  .text,
              QString("ab"));
     QCOMPARE(record::decodeInteger(QByteArray("\x01", 1)), qint16(0));
+}
+
+// A settings file larger than any settings file (5 MB) is read to its records only; it never
+// stops a save: it is kept whole as "<name>.bak", and the new file holds its records with the new
+// one.
+void SettingsStoreTest::oversizedFileIsKeptAndWrittenAnew()
+{
+    TestContext tc;
+    QByteArray big(5 * 1024 * 1024, 'x');
+    big.replace(9 * 20, 3,
+                QByteArray("\x01\x00"
+                           "1",
+                           3));
+    big.replace(34 * 20, 4, QByteArray("\x02\x00No", 4));
+    tc.writeFile("GColor3.Fil", big);
+    const SettingsStore& s = tc.ctx().settings;
+    QCOMPARE(s.readString(records::DisplayModeSlot), QString("No"));
+    QVERIFY(s.writeString(records::DisplayModeSlot, "Yes"));
+    QCOMPARE(tc.readFile("GColor3.Fil.bak"), big);
+    const QByteArray now = tc.readFile("GColor3.Fil");
+    QCOMPARE(now.size(), qsizetype(readBound(FileKind::Settings).bytes));
+    QCOMPARE(now.left(34 * 20), big.left(34 * 20));
+    const SettingsStore fresh(tc.ctx().folder);
+    QCOMPARE(fresh.readStrings(SettingsFile::GColor3, {10, 35}), (QList<QString>{"1", "Yes"}));
+    QVERIFY(s.writeString(records::DisplayModeSlot, "No"));
+    QCOMPARE(tc.readFile("GColor3.Fil.bak"), big);
 }
 
 KORVEL_TEST_CLASS(SettingsStoreTest)
