@@ -625,7 +625,7 @@ void ThoughtsWindow::saveDisplaySettings()
             {displayRecords::TextColor, QString::number(vbFromColor(labelColor(thoughtLabel)))}};
         records += displayFontRecords(f.family(), f.pointSizeF(), f.bold(), f.italic());
     }
-    m_ctx.settings.writeStrings(SettingsFile::GColor2, records);
+    shared::reportColorsSaved(m_ctx, m_ctx.settings.writeStrings(SettingsFile::GColor2, records));
 }
 
 void ThoughtsWindow::askSaveDisplaySettings(const QString& question)
