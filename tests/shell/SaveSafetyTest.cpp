@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "activities/ordering/engine/OrderingHallOfFame.h"
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/FileFaults.h"
 #include "support/TestMain.h"
@@ -57,7 +59,19 @@ struct Writer {
     Form form;
     QByteArray good;
     std::function<bool(TestContext&)> save;
+    // Whether it writes through the program folder's file layer (the layout file lies elsewhere).
+    bool folderLayer = true;
 };
+
+// The launcher layout saved as the running program saves it, by a store whose user settings
+// folder holds the test's program folder: its file is "User1.conf" there. A new store each time,
+// as at every start, reads the file afresh.
+bool saveLayout(TestContext& tc, const QString& layout)
+{
+    const QFileInfo folder(tc.folderPath());
+    QtToolbarLayoutStore store(folder.absolutePath());
+    return store.save(folder.fileName(), "User1", "Toolbar1", layout);
+}
 
 QMap<QString, Writer> writers()
 {
@@ -124,6 +138,8 @@ QMap<QString, Writer> writers()
     all.insert("articles hall emptied",
                {articles::HallOfFameFile, Form::Records, quotes,
                 [](TestContext& tc) { return articles::clearHallOfFameFile(tc.ctx().folder); }});
+    all.insert("toolbar layout", {"User1.conf", Form::Whole, "[General]\nToolbar1=\"1,2,31\"\n",
+                                  [](TestContext& tc) { return saveLayout(tc, "1,5,31"); }, false});
     return all;
 }
 
@@ -154,6 +170,8 @@ private slots:
             tc.writeFile(w.file, w.good);
             const QStringList before = entriesOf(tc.folderPath());
             bool saved = true;
+            if (run < 2 && !w.folderLayer)
+                continue;
             if (run < 2) {
                 const FullDiskLayer layer(run == 0 ? 0 : 25);
                 tc.ctx().folder.setFileLayer(&layer);
