@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (korvel::ini::parse(korvel::ini::bytesOf(*entries)) != entries)
         __builtin_trap();
-    for (const auto& [key, value] : *entries) {
-        const auto text = korvel::ini::textOf(value);
+    for (const korvel::ini::Entry& entry : *entries) {
+        const auto text = korvel::ini::textOf(entry.value);
         if (!text)
             continue;
         checkLayout(*text);

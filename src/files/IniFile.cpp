@@ -31,22 +31,23 @@ bool readsBackBare(const QString& text)
 
 std::optional<Entries> parse(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte-order mark stays a character: these files never start with one.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;
     Entries entries;
-    QString prefix;
+    QString section;
     for (QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
             line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString section = line.mid(1, line.size() - 2).trimmed().toString();
+            section = line.mid(1, line.size() - 2).trimmed().toString();
             if (section.isEmpty())
                 return std::nullopt;
-            prefix = section == kGeneral ? QString() : section + QLatin1Char('/');
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -55,7 +56,7 @@ std::optional<Entries> parse(const QByteArray& bytes)
         const QStringView key = line.left(equals).trimmed();
         if (key.isEmpty())
             return std::nullopt;
-        entries.append({prefix + key.toString(), line.mid(equals + 1).trimmed().toString()});
+        entries.append({section, key.toString(), line.mid(equals + 1).trimmed().toString()});
     }
     return entries;
 }
@@ -100,52 +101,51 @@ std::optional<QString> written(const QString& text)
     return quoted;
 }
 
-std::optional<QString> valueOf(const Entries& entries, const QString& key)
+namespace {
+// Whether the entry stands at `path` (see valueOf).
+bool isAt(const Entry& entry, QStringView path)
+{
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return entry.key == path && (entry.section.isEmpty() || entry.section == kGeneral);
+    return entry.section == path.left(slash) && entry.key == path.mid(slash + 1);
+}
+} // namespace
+
+std::optional<QString> valueOf(const Entries& entries, const QString& path)
 {
     for (const Entry& entry : entries) {
-        if (entry.first == key)
-            return entry.second;
+        if (isAt(entry, path))
+            return entry.value;
     }
     return std::nullopt;
 }
 
-Entries withValue(Entries entries, const QString& key, const QString& writtenValue)
+Entries withValue(Entries entries, const QString& path, const QString& writtenValue)
 {
     for (Entry& entry : entries) {
-        if (entry.first == key) {
-            entry.second = writtenValue;
+        if (isAt(entry, path)) {
+            entry.value = writtenValue;
             return entries;
         }
     }
-    entries.append({key, writtenValue});
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    entries.append({slash < 0 ? kGeneral : path.left(slash), path.mid(slash + 1), writtenValue});
     return entries;
 }
 
 QByteArray bytesOf(const Entries& entries)
 {
-    // Sections in the order they first appear, "[General]" first.
-    QList<QString> sections{QString()};
-    for (const Entry& entry : entries) {
-        const qsizetype slash = entry.first.indexOf(QLatin1Char('/'));
-        const QString section = slash < 0 ? QString() : entry.first.left(slash);
-        if (!sections.contains(section))
-            sections.append(section);
-    }
     QString text;
-    for (const QString& section : sections) {
-        QString lines;
-        for (const Entry& entry : entries) {
-            const qsizetype slash = entry.first.indexOf(QLatin1Char('/'));
-            if ((slash < 0 ? QString() : entry.first.left(slash)) == section)
-                lines += entry.first.mid(slash + 1) + QLatin1Char('=') + entry.second +
-                         QLatin1Char('\n');
+    const QString* section = nullptr;
+    for (const Entry& entry : entries) {
+        if (!section || *section != entry.section) {
+            if (!entry.section.isEmpty())
+                text += (section ? QStringLiteral("\n[") : QStringLiteral("[")) + entry.section +
+                        QStringLiteral("]\n");
+            section = &entry.section;
         }
-        if (lines.isEmpty())
-            continue;
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += QLatin1Char('[') + (section.isEmpty() ? kGeneral : section) +
-                QStringLiteral("]\n") + lines;
+        text += entry.key + QLatin1Char('=') + entry.value + QLatin1Char('\n');
     }
     return text.toUtf8();
 }
