@@ -302,40 +302,62 @@ FileRead readRegularFile(const QString& path, ReadBound bound)
 }
 
 namespace {
-// Temporary names end in six letters of both cases, as the platform's own save files do: a word
-// a person gives a copy ("old", "backup", "BACKUP") is never taken for one.
-constexpr int kTemporarySuffixLength = 6;
+// A save's temporary file is ".<name>.<marker>.tmp" beside the file it replaces: hidden, ending in
+// ".tmp" and carrying eight random letters and digits, a name no person gives a copy. Only names of
+// exactly this form are ever removed.
+constexpr qsizetype kMarkerLength = 8;
+const QLatin1String kTemporaryEnding(".tmp");
+// A temporary file this old belongs to a save that was cut off: a save in progress writes to its
+// file within moments.
+constexpr qint64 kStaleAgeNs = 60 * kNsPerSecond;
 
-bool isTemporarySuffix(QStringView suffix)
+bool isMarker(QStringView marker)
 {
-    if (suffix.size() != kTemporarySuffixLength)
-        return false;
-    bool lower = false;
-    bool upper = false;
-    for (QChar c : suffix) {
-        const char16_t u = c.unicode();
-        if (u >= 'a' && u <= 'z')
-            lower = true;
-        else if (u >= 'A' && u <= 'Z')
-            upper = true;
-        else
-            return false;
-    }
-    return lower && upper;
+    return marker.size() == kMarkerLength && std::all_of(marker.begin(), marker.end(), [](QChar c) {
+               const char16_t u = c.unicode();
+               return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+           });
 }
 
-QString temporarySuffix()
+// The file name whose temporary `entry` is, or an empty view when it is none.
+QStringView savedNameOf(QStringView entry)
 {
-    QString suffix;
+    const qsizetype tail = 1 + kMarkerLength + kTemporaryEnding.size();
+    if (entry.size() < 1 + 1 + tail || !entry.startsWith(QLatin1Char('.')) ||
+        !entry.endsWith(kTemporaryEnding) || entry.at(entry.size() - tail) != QLatin1Char('.') ||
+        !isMarker(entry.mid(entry.size() - tail + 1, kMarkerLength)))
+        return {};
+    return entry.mid(1, entry.size() - 1 - tail);
+}
+
+QString temporaryPathFor(const QString& path)
+{
+    QString marker;
     QRandomGenerator* random = QRandomGenerator::global();
-    do {
-        suffix.clear();
-        for (int i = 0; i < kTemporarySuffixLength; ++i) {
-            const int n = int(random->bounded(52));
-            suffix.append(QChar(n < 26 ? 'a' + n : 'A' + n - 26));
-        }
-    } while (!isTemporarySuffix(suffix));
-    return suffix;
+    static constexpr char kDigitsAndLetters[] =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (qsizetype i = 0; i < kMarkerLength; ++i)
+        marker.append(QLatin1Char(kDigitsAndLetters[random->bounded(62)]));
+    const QFileInfo info(path);
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + marker +
+                               kTemporaryEnding);
+}
+
+// Removes the temporary files of `folder` that `ofSave` takes for a save's, once they are stale.
+template <typename OfSave> void sweepTemporaries(const QString& folder, OfSave ofSave)
+{
+    const QDir dir(folder);
+    const qint64 now = fileClockNow();
+    for (const QString& entry : folderEntryNames(folder)) {
+        const QStringView saved = savedNameOf(entry);
+        if (saved.isEmpty() || !ofSave(saved))
+            continue;
+        const QByteArray local = QFile::encodeName(dir.filePath(entry));
+        struct stat st {};
+        if (::lstat(local.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            now - nanoseconds(st.st_mtim) >= kStaleAgeNs)
+            ::unlink(local.constData());
+    }
 }
 
 // The file a path names, a link in the folder followed.
@@ -397,15 +419,17 @@ bool AtomicFileWrite::open()
     const QByteArray local = QFile::encodeName(m_path);
     struct stat old {};
     const bool existed = ::lstat(local.constData(), &old) == 0;
-    // A file made read-only is not replaced, nor a folder or a device in the file's place.
-    if (existed && (!S_ISREG(old.st_mode) || ::access(local.constData(), W_OK) != 0))
+    // A file made read-only (for the user the program acts as) is not replaced, nor a folder or
+    // a device in the file's place.
+    if (existed && (!S_ISREG(old.st_mode) ||
+                    ::faccessat(AT_FDCWD, local.constData(), W_OK, AT_EACCESS) != 0))
         return false;
     if (!existed && errno != ENOENT)
         return false;
     // A name already taken is drawn again; a few draws are plenty.
     constexpr int kDraws = 16;
     for (int draw = 0; draw < kDraws; ++draw) {
-        const QString temporary = m_path + QLatin1Char('.') + temporarySuffix();
+        const QString temporary = temporaryPathFor(m_path);
         const int fd = ::open(QFile::encodeName(temporary).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
@@ -468,22 +492,15 @@ void AtomicFileWrite::discard()
 void removeStaleReplacements(const QString& path)
 {
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
     const QString name = info.fileName();
     const QString backup = QFileInfo(backupPathOf(path)).fileName();
-    const QDir dir(folder);
-    for (const QString& entry : folderEntryNames(folder)) {
-        bool stale = false;
-        for (const QString& saved : {name, backup}) {
-            const qsizetype prefix = saved.size() + 1;
-            stale = stale || (entry.size() == prefix + kTemporarySuffixLength &&
-                              entry.startsWith(saved + QLatin1Char('.'), Qt::CaseInsensitive) &&
-                              isTemporarySuffix(QStringView(entry).mid(prefix)));
-        }
-        const QByteArray local = QFile::encodeName(dir.filePath(entry));
-        if (stale && isRegular(local, false))
-            ::unlink(local.constData());
-    }
+    sweepTemporaries(info.absolutePath(),
+                     [&](QStringView saved) { return saved == name || saved == backup; });
+}
+
+void removeStaleTemporaries(const QString& folder)
+{
+    sweepTemporaries(folder, [](QStringView) { return true; });
 }
 
 QString backupPathOf(const QString& path)
@@ -503,7 +520,7 @@ bool keepBackup(const QString& path, const std::optional<QByteArray>& bytes)
     const QByteArray source = QFile::encodeName(file);
     if (!isRegular(source, false))
         return false;
-    const QString temporary = backup + QLatin1Char('.') + temporarySuffix();
+    const QString temporary = temporaryPathFor(backup);
     const QByteArray local = QFile::encodeName(temporary);
     if (::link(source.constData(), local.constData()) != 0)
         return false;

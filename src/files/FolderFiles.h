@@ -92,12 +92,13 @@ FileRead readRegularFile(const QString& path, ReadBound bound);
 // The whole file, or TooLarge past `maxBytes`.
 FileRead readRegularFile(const QString& path, qint64 maxBytes);
 
-// A new version of a file, written beside it as "<name>.XXXXXX" and put in its place at once by
-// commit(). Writes go straight to the disk and each is checked; commit() syncs and closes the new
-// file and renames it over the old one only when every byte got there, so a full disk leaves the
-// old file whole. A link in the folder is followed: the file it leads to is the one replaced, with
-// its permissions. Dropped before commit(), the new file is removed. A good commit also removes
-// what earlier saves of the same file left when they were killed (see removeStaleReplacements).
+// A new version of a file, written beside it as the hidden ".<name>.<marker>.tmp" (eight random
+// letters and digits) and put in its place at once by commit(). Writes go straight to the disk and
+// each is checked; commit() syncs and closes the new file and renames it over the old one only when
+// every byte got there, so a full disk leaves the old file whole. A link in the folder is followed:
+// the file it leads to is the one replaced, with its permissions. Dropped before commit(), the new
+// file is removed. A good commit also removes what earlier saves of the same file left when they
+// were killed (see removeStaleReplacements).
 class AtomicFileWrite {
 public:
     explicit AtomicFileWrite(const QString& path);
@@ -121,9 +122,13 @@ private:
     bool m_failed = false;
 };
 
-// Removes the temporary files "<name>.XXXXXX" (six letters or digits, the name in any case) that
-// saves of `path` or of its backup left beside it when they were cut off before their rename.
+// Removes the temporary files ".<name>.<marker>.tmp" that saves of `path` or of its backup left
+// beside it when they were cut off before their rename, once they are a minute old (younger ones
+// may belong to a save still running). Nothing of another form is ever taken.
 void removeStaleReplacements(const QString& path);
+// The same for every save's temporary file in `folder`, whatever file it was to replace: what
+// the program sweeps at its start.
+void removeStaleTemporaries(const QString& folder);
 
 // "<path>.bak": where a copy of a file the program could not read is kept before it is replaced.
 QString backupPathOf(const QString& path);

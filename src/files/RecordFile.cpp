@@ -89,11 +89,18 @@ std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
 }
 
 bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
-                  const FileLayer& layer, const std::function<bool(const QByteArray&)>& understood)
+                  const FileLayer& layer, const std::function<bool(const QByteArray&)>& understood,
+                  qint64 usedBytes)
 {
     if (path.isEmpty() || recordLength < 1)
         return false;
     FileRead old = readRegularFile(path, kMaxRecordFileBytes);
+    // Larger than any file of records: kept whole as its copy, and the new file starts from the
+    // records the program reads, so that such a file never stops every later save.
+    const bool oversized = old.status == FileRead::Status::TooLarge;
+    if (oversized)
+        old = readRegularFile(
+            path, ReadBound{qMin(usedBytes, kMaxRecordFileBytes), PastBound::FirstBytes});
     if (!old.ok() && old.status != FileRead::Status::Missing)
         return false;
     // An unchanged file is left alone: settings are stored on every window opening, mostly as
@@ -103,9 +110,11 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
     if (!written)
         return false;
     const QByteArray& image = *written;
-    if (existed && image == old.bytes)
+    if (existed && !oversized && image == old.bytes)
         return true;
-    if (existed && !old.bytes.isEmpty() && understood && !understood(old.bytes) &&
+    if (oversized && !layer.keepCopy(path, std::nullopt))
+        return false;
+    if (!oversized && existed && !old.bytes.isEmpty() && understood && !understood(old.bytes) &&
         !layer.keepCopy(path, old.bytes))
         return false;
     const std::unique_ptr<FileReplacement> out = layer.replace(path);

@@ -66,11 +66,14 @@ std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
 // byte (r - 1) x L, zero bytes in a gap before a record written past the end, every other byte of
 // the old file kept (a file never gets shorter). A file that already holds those bytes is left
 // untouched (no replacement); a missing file is created. False, with the old file left as it was,
-// when the file cannot be read whole or written. An old file that `understood` refuses is kept as
-// "<name>.bak" before it is changed.
+// when the file cannot be read or written. An old file that `understood` refuses is kept as
+// "<name>.bak" before it is changed. An old file larger than any file of records is kept as
+// "<name>.bak" too, and the new one holds only its first `usedBytes` (the records its readers use)
+// with the writes.
 bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
                   const FileLayer& layer = FileLayer::standard(),
-                  const std::function<bool(const QByteArray&)>& understood = {});
+                  const std::function<bool(const QByteArray&)>& understood = {},
+                  qint64 usedBytes = kMaxContentFileBytes);
 
 // The bytes of a record file within the bound of its kind (the records a reader uses, see
 // readBound), creating it empty when missing. Nothing when it cannot be read.

@@ -137,21 +137,29 @@ const FileLayer& SettingsStore::files() const
     return m_files ? *m_files : m_folder.files();
 }
 
-std::optional<QByteArray> SettingsStore::readFile(SettingsFile which) const
+QByteArray SettingsStore::readFile(SettingsFile which) const
 {
-    return readRecordFile(m_folder.pathForWrite(settingsFileName(which)), FileKind::Settings);
+    const QByteArray file =
+        readRecordFile(m_folder.pathForWrite(settingsFileName(which)), FileKind::Settings)
+            .value_or(QByteArray());
+    const QMap<int, QByteArray> unsaved = m_unsaved.value(which);
+    if (unsaved.isEmpty())
+        return file;
+    QList<RecordWrite> writes;
+    for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it)
+        writes.append({it.key(), it.value()});
+    return withRecords(file, settingsRecordLength(which), writes).value_or(file);
 }
 
 QByteArray SettingsStore::readRecord(SettingSlot slot) const
 {
-    const int length = settingsRecordLength(slot.file);
-    return recordAt(readFile(slot.file).value_or(QByteArray()), slot.record, length);
+    return recordAt(readFile(slot.file), slot.record, settingsRecordLength(slot.file));
 }
 
 QList<QString> SettingsStore::readStrings(SettingsFile which, const QList<int>& records) const
 {
     const int length = settingsRecordLength(which);
-    const QByteArray file = readFile(which).value_or(QByteArray());
+    const QByteArray file = readFile(which);
     QList<QString> texts;
     for (int r : records)
         texts.append(record::decodeString(recordAt(file, r, length)));
@@ -192,8 +200,7 @@ bool SettingsStore::writeStrings(SettingsFile which,
     }
     if (writes.isEmpty())
         return false;
-    const bool written =
-        writeRecords(m_folder.pathForWrite(settingsFileName(which)), length, writes, files());
+    const bool written = store(which, writes);
     return written && allFit;
 }
 
@@ -211,8 +218,24 @@ bool SettingsStore::writeRecord(SettingSlot slot, const std::optional<QByteArray
 {
     if (!bytes || slot.record < 1)
         return false;
-    return writeRecords(m_folder.pathForWrite(settingsFileName(slot.file)),
-                        settingsRecordLength(slot.file), {{slot.record, *bytes}}, files());
+    return store(slot.file, {{slot.record, *bytes}});
+}
+
+bool SettingsStore::store(SettingsFile which, const QList<RecordWrite>& writes) const
+{
+    QMap<int, QByteArray>& unsaved = m_unsaved[which];
+    QList<RecordWrite> all;
+    for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it)
+        all.append({it.key(), it.value()});
+    all += writes;
+    if (writeRecords(m_folder.pathForWrite(settingsFileName(which)), settingsRecordLength(which),
+                     all, files(), {}, readBound(FileKind::Settings).bytes)) {
+        unsaved.clear();
+        return true;
+    }
+    for (const RecordWrite& w : writes)
+        unsaved.insert(w.record, w.bytes);
+    return false;
 }
 
 } // namespace korvel

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@ namespace korvel {
 
 class FileLayer;
 class ProgramFolder;
+struct RecordWrite;
 
 // The five settings files: random-access files of fixed record length in the program folder.
 enum class SettingsFile { GColor1, GColor2, GColor3, HINV3, Quillon2 };
@@ -40,10 +42,14 @@ TaggedValue decodeTagged(const QByteArray& bytes);
 } // namespace record
 
 // Reads and writes settings records. Each call opens the file, creating it when missing (a read
-// creates it too), and closes it again before returning. A write that does not fit its record or
-// cannot be done keeps the file's old bytes and returns false; a file that cannot be opened reads
-// as empty values. A write replaces the whole file at once (every other byte kept, never
-// truncated), so an interrupted save leaves the old settings or the new ones.
+// creates it too), and closes it again before returning. A write that does not fit its record
+// keeps the file's old bytes and returns false; a file that cannot be opened reads as empty
+// values. A write replaces the whole file at once (every other byte kept, never truncated), so an
+// interrupted save leaves the old settings or the new ones.
+//
+// A record that fits but cannot reach its file (a read-only file or folder, a full disk) returns
+// false too, yet holds for the rest of the run: reads give it in place of the file's bytes, and the
+// next save of the same file that goes through stores it as well.
 class SettingsStore {
 public:
     explicit SettingsStore(const ProgramFolder& folder);
@@ -70,10 +76,13 @@ public:
 private:
     const FileLayer& files() const;
     bool writeRecord(SettingSlot slot, const std::optional<QByteArray>& bytes) const;
-    std::optional<QByteArray> readFile(SettingsFile file) const;
+    bool store(SettingsFile file, const QList<RecordWrite>& writes) const;
+    QByteArray readFile(SettingsFile file) const;
 
     const ProgramFolder& m_folder;
     const FileLayer* m_files = nullptr;
+    // By file, the records whose save did not reach it, by record number.
+    mutable QMap<SettingsFile, QMap<int, QByteArray>> m_unsaved;
 };
 
 } // namespace korvel

@@ -6,8 +6,10 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -17,17 +19,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTime>
 #include <QWidget>
 #include <QWindow>
-#include <cerrno>
 #include <chrono>
-#include <sys/stat.h>
 #include <thread>
 
+#include "files/FolderFiles.h"
+#include "files/RecordFile.h"
 #include "platform/FontChoiceDialog.h"
 #include "platform/HelpViewer.h"
 #include "platform/PendingPaints.h"
@@ -372,51 +373,62 @@ bool QtWebPage::open(const QUrl& address)
     return QDesktopServices::openUrl(address);
 }
 
-namespace {
-// The user's settings file of key / subkey, where the platform's own user settings keep them.
-QString layoutFilePath(const QString& key, const QString& subkey)
+QtToolbarLayoutStore::QtToolbarLayoutStore(QString folder) : m_folder(std::move(folder))
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + key + QLatin1Char('/') + subkey + QStringLiteral(".conf");
+    if (m_folder.isEmpty())
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-// A settings file is opened only when it is a regular file or not there: reading a FIFO put in
-// its place would hold the program in open() for ever. The lock file beside it, taken while the
-// file is written, is held to the same rule.
-bool isRegularOrMissing(const QString& path)
+// The user's settings file of key / subkey, where the platform's own user settings keep them.
+QString QtToolbarLayoutStore::filePath(const QString& key, const QString& subkey) const
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT;
-    return S_ISREG(st.st_mode);
+    return m_folder + QLatin1Char('/') + key + QLatin1Char('/') + subkey + QStringLiteral(".conf");
 }
-} // namespace
+
+const std::optional<ini::Entries>& QtToolbarLayoutStore::entries(const QString& path)
+{
+    auto kept = m_kept.find(path);
+    if (kept == m_kept.end()) {
+        // Read within its bound, never blocking on a FIFO or reading on from a device: anything
+        // else than a small regular file of entries holds no layout.
+        const FileRead file = readRegularFile(path, kMaxFileBytes);
+        std::optional<ini::Entries> read;
+        if (file.ok())
+            read = ini::parse(file.bytes);
+        else if (file.status == FileRead::Status::Missing)
+            read = ini::Entries();
+        kept = m_kept.insert(path, read);
+    }
+    return *kept;
+}
 
 std::optional<QString> QtToolbarLayoutStore::load(const QString& key, const QString& subkey,
                                                   const QString& value)
 {
-    const QString path = layoutFilePath(key, subkey);
-    if (!isRegularOrMissing(path))
+    const std::optional<ini::Entries>& read = entries(filePath(key, subkey));
+    if (!read)
         return std::nullopt;
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return std::nullopt;
-    const QVariant stored = settings.value(value);
-    if (stored.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return stored.toString();
+    const std::optional<QString> stored = ini::valueOf(*read, value);
+    return stored ? ini::textOf(*stored) : std::nullopt;
 }
 
 bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
                                 const QString& layout)
 {
-    const QString path = layoutFilePath(key, subkey);
-    if (!isRegularOrMissing(path) || !isRegularOrMissing(path + QStringLiteral(".lock")))
+    const std::optional<QString> written = ini::written(layout);
+    if (!written)
         return false;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(value, layout);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const QString path = filePath(key, subkey);
+    const std::optional<ini::Entries>& read = entries(path);
+    // The layout holds for the rest of the run, whether or not the file takes it.
+    const ini::Entries now = ini::withValue(read.value_or(ini::Entries()), value, *written);
+    m_kept.insert(path, now);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    ReplacedFile kind;
+    kind.maxBytes = kMaxFileBytes;
+    kind.understood = [](const QByteArray& bytes) { return ini::parse(bytes).has_value(); };
+    return replaceFile(path, ini::bytesOf(now), kind);
 }
 
 void QtModalRunner::runModal(QWidget* window, const std::function<void()>& afterShow)

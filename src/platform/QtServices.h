@@ -3,8 +3,10 @@
 // The platform services as the running program uses them, on Qt and the sound server.
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRandomGenerator>
 
+#include "files/IniFile.h"
 #include "platform/Services.h"
 
 namespace korvel {
@@ -84,13 +86,29 @@ public:
     bool open(const QUrl& address) override;
 };
 
-// key / subkey / value map onto organisation / application / key of the user's settings.
+// key / subkey / value map onto organisation / application / key of the user's settings: the file
+// "<key>/<subkey>.conf" in the user's settings folder (or in `folder`), in the platform's settings
+// form. Each file is read once and kept; a save keeps its new value for the rest of the run, even
+// when the file does not take it, and replaces the file through the program's atomic save.
 class QtToolbarLayoutStore : public ToolbarLayoutStore {
 public:
+    explicit QtToolbarLayoutStore(QString folder = {});
     std::optional<QString> load(const QString& key, const QString& subkey,
                                 const QString& value) override;
     bool save(const QString& key, const QString& subkey, const QString& value,
               const QString& layout) override;
+
+    // A layout is a few dozen numbers: a file larger than this is not one the program wrote, and
+    // is never read.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024;
+
+private:
+    QString filePath(const QString& key, const QString& subkey) const;
+    // The entries of the file at `path` as first read; nothing when it cannot be read.
+    const std::optional<ini::Entries>& entries(const QString& path);
+
+    QString m_folder;
+    QHash<QString, std::optional<ini::Entries>> m_kept;
 };
 
 class QtModalRunner : public ModalRunner {

@@ -243,8 +243,9 @@ void ActivityFrame::handleStatusPanelClick(int, const QString& text)
         restoreLauncherLayout();
         toolbar1()->show();
         shared::runEvents();
-        m_ctx.settings.writeString(records::TopToolbarSlot, QString());
+        const bool saved = m_ctx.settings.writeString(records::TopToolbarSlot, QString());
         statusBar1()->setPanelVisible(2, false);
+        shared::reportTopToolbarSaved(m_ctx, saved);
     } else if (text == QLatin1String("Click to Restore Side Toolbars")) {
         toolbar2()->show();
         toolbar3()->show();
@@ -448,7 +449,7 @@ void ActivityFrame::savePanelColor()
 {
     const QString text =
         PanelColorSetting::format(PanelColorIsDefault == 1, vbFromColor(panelColor()));
-    m_ctx.settings.writeString(colorSlot(), text);
+    shared::reportColorsSaved(m_ctx, m_ctx.settings.writeString(colorSlot(), text));
     PanelColorIsDefault = 0;
 }
 

@@ -164,7 +164,7 @@ void FramedWindow::restoreLauncherLayout()
     const std::optional<QString> saved =
         m_ctx.services.toolbarLayout->load(kLayoutKey, kLayoutSubkey, kLayoutValue);
     if (saved) {
-        if (const auto layout = ButtonToolbar::parseLayout(*saved))
+        if (const auto layout = ButtonToolbar::parseLayout(*saved, m_toolbar1->buttons().size()))
             m_toolbar1->applyLayout(*layout);
     }
     shared::runEvents();

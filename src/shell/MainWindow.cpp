@@ -665,14 +665,21 @@ void MainWindow::backgroundColorCommand()
         const auto number = qint32(vbFromColor(*chosen));
         m_ctx.state.BackgroundSetting = TaggedValue::fromInteger(number);
         setBackground(*chosen);
-        m_ctx.settings.writeTagged(records::BackgroundSlot, TaggedValue::fromInteger(number));
+        reportBackgroundSaved(
+            m_ctx.settings.writeTagged(records::BackgroundSlot, TaggedValue::fromInteger(number)));
     } else if (answer == MessageAnswer::No) {
         m_ctx.state.BackgroundSetting =
             TaggedValue::fromInteger(qint32(vbFromColor(defaultColor())));
         setBackground(defaultColor());
-        m_ctx.settings.writeTagged(records::BackgroundSlot,
-                                   TaggedValue::fromText(QStringLiteral("Def")));
+        reportBackgroundSaved(m_ctx.settings.writeTagged(
+            records::BackgroundSlot, TaggedValue::fromText(QStringLiteral("Def"))));
     }
+}
+
+void MainWindow::reportBackgroundSaved(bool saved)
+{
+    shared::reportSettingNotSaved(m_ctx, saved, QStringLiteral("Background Color"),
+                                  QStringLiteral("The background color"));
 }
 
 void MainWindow::updateDisplayChecks()
@@ -699,8 +706,14 @@ void MainWindow::storeDisplayMode(QAction* own, QAction* other, const QString& s
         return;
     own->setChecked(true);
     other->setChecked(false);
-    m_ctx.settings.writeString(records::DisplayModeSlot, stored);
+    // A mode that cannot be stored still holds for this run: the store gives it to the load.
+    const bool saved = m_ctx.settings.writeString(records::DisplayModeSlot, stored);
     load();
+    // Told only while the chosen mode is the one in force: the load may have fallen back to the
+    // full screen, which said so itself.
+    const bool inForce = (m_ctx.state.DisplayMode == 9) == (own == m_actions.smallerScreen);
+    shared::reportSettingNotSaved(m_ctx, saved || !inForce, QStringLiteral("Program Display"),
+                                  QStringLiteral("The program display"));
 }
 
 void MainWindow::removeTopToolbar()
@@ -709,9 +722,10 @@ void MainWindow::removeTopToolbar()
     m_actions.removeTop->setVisible(false);
     m_actions.customizeTop->setVisible(false);
     toolbar1()->hide();
-    m_ctx.settings.writeString(records::TopToolbarSlot, QStringLiteral("OFF"));
+    const bool saved = m_ctx.settings.writeString(records::TopToolbarSlot, QStringLiteral("OFF"));
     m_ctx.state.TopToolbarState = ProgramState::TopToolbarRemoved;
     statusBar1()->setPanelVisible(2, true);
+    shared::reportTopToolbarSaved(m_ctx, saved);
 }
 
 void MainWindow::restoreTopToolbar()
@@ -724,8 +738,9 @@ void MainWindow::restoreTopToolbar()
     toolbar1()->show();
     shared::runEvents();
     m_actions.customizeTop->setVisible(true);
-    m_ctx.settings.writeString(records::TopToolbarSlot, QString());
+    const bool saved = m_ctx.settings.writeString(records::TopToolbarSlot, QString());
     statusBar1()->setPanelVisible(2, false);
+    shared::reportTopToolbarSaved(m_ctx, saved);
 }
 
 void MainWindow::removeSideToolbars()
@@ -754,15 +769,32 @@ void MainWindow::customizeTopToolbar()
     auto* dialog = new CustomizeToolbarDialog(toolbar1(), this);
     // F1 there opens the overview, whose page tells how the top toolbar is customized.
     new HelpKey(dialog, [this] { programOverview(); });
-    showModal(m_ctx, dialog);
+    // Every change is saved at once; a layout that could not be saved is told once, afterwards.
+    m_layoutSaveFailed = false;
+    {
+        const QScopedValueRollback<bool> customizing(m_customizing, true);
+        showModal(m_ctx, dialog);
+    }
     delete dialog;
     statusBar1()->setPanelText(1, QStringLiteral("Main Menu"));
+    reportLayoutSaved(!m_layoutSaveFailed);
 }
 
 void MainWindow::saveToolbarLayout()
 {
-    m_ctx.services.toolbarLayout->save(QStringLiteral("KorvelAct68"), QStringLiteral("User1"),
-                                       QStringLiteral("Toolbar1"), toolbar1()->layoutText());
+    const bool saved =
+        m_ctx.services.toolbarLayout->save(QStringLiteral("KorvelAct68"), QStringLiteral("User1"),
+                                           QStringLiteral("Toolbar1"), toolbar1()->layoutText());
+    if (m_customizing)
+        m_layoutSaveFailed = m_layoutSaveFailed || !saved;
+    else
+        reportLayoutSaved(saved);
+}
+
+void MainWindow::reportLayoutSaved(bool saved)
+{
+    shared::reportSettingNotSaved(m_ctx, saved, QStringLiteral("Customize Toolbar"),
+                                  QStringLiteral("The top toolbar layout"));
 }
 
 void MainWindow::programContents()

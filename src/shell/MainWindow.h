@@ -99,6 +99,9 @@ private:
     // The display commands: check the own item, store the mode and load again.
     void storeDisplayMode(QAction* own, QAction* other, const QString& stored);
     void saveToolbarLayout();
+    // Say when a setting could not be stored (it still holds until the program ends).
+    void reportBackgroundSaved(bool saved);
+    void reportLayoutSaved(bool saved);
     void refreshMainSize();
 
     bool m_welcomePending = false;
@@ -107,6 +110,9 @@ private:
     bool m_loading = false;
     bool m_inLaunchLoop = false;
     int m_loadDepth = 0;
+    // While the customize dialog is open, and whether a layout save failed meanwhile.
+    bool m_customizing = false;
+    bool m_layoutSaveFailed = false;
 };
 
 } // namespace korvel

@@ -195,6 +195,29 @@ void showColorConflict(AppContext& ctx)
                MessageIcon::Critical);
 }
 
+bool reportSettingNotSaved(AppContext& ctx, bool saved, const QString& title,
+                           const QString& subject)
+{
+    if (!saved)
+        messageBox(ctx, title,
+                   subject + QStringLiteral(" could not be saved.") + CR +
+                       QStringLiteral("It will be used until you exit the program."),
+                   MessageIcon::Information);
+    return saved;
+}
+
+bool reportTopToolbarSaved(AppContext& ctx, bool saved)
+{
+    return reportSettingNotSaved(ctx, saved, QStringLiteral("Top Toolbar"),
+                                 QStringLiteral("The top toolbar setting"));
+}
+
+bool reportColorsSaved(AppContext& ctx, bool saved)
+{
+    return reportSettingNotSaved(ctx, saved, QStringLiteral("Color Changes"),
+                                 QStringLiteral("The color change"));
+}
+
 MessageAnswer askColorChoice(AppContext& ctx, const QString& title)
 {
     return messageBox(ctx, title,

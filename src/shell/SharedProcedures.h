@@ -58,6 +58,13 @@ void waitOneSecond(AppContext& ctx);
 void waitTwoSeconds(AppContext& ctx);
 
 void showColorConflict(AppContext& ctx);
+// Says that a setting changed by the user could not be stored (`subject`: "The program display"),
+// and that it holds until the program ends. Does nothing when `saved`; returns `saved`.
+bool reportSettingNotSaved(AppContext& ctx, bool saved, const QString& title,
+                           const QString& subject);
+// The same for the stored state of the top toolbar (removed or shown) and for panel colours.
+bool reportTopToolbarSaved(AppContext& ctx, bool saved);
+bool reportColorsSaved(AppContext& ctx, bool saved);
 // The first box of every colour option: Yes opens the colour dialog, No takes the system default
 // colour, Cancel changes nothing.
 MessageAnswer askColorChoice(AppContext& ctx, const QString& title);

@@ -128,10 +128,14 @@ QString ButtonToolbar::layoutText() const
     return parts.join(QLatin1Char(','));
 }
 
-std::optional<QList<int>> ButtonToolbar::parseLayout(const QString& text)
+std::optional<QList<int>> ButtonToolbar::parseLayout(QStringView text, qsizetype maxButtons)
 {
     QList<int> indexes;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    // Read as it goes: a stored text of millions of numbers is refused at the first one too many,
+    // never split whole.
+    for (const QStringView part : text.tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (indexes.size() >= maxButtons)
+            return std::nullopt;
         bool ok = false;
         const int index = part.trimmed().toInt(&ok);
         if (!ok)

@@ -45,7 +45,9 @@ public:
     // Unknown and repeated numbers are dropped; false when nothing valid remains.
     bool applyLayout(const QList<int>& indexes);
     QString layoutText() const;
-    static std::optional<QList<int>> parseLayout(const QString& text);
+    // The numbers of a stored layout; nothing when it is not a list of numbers or holds more
+    // than `maxButtons` (a toolbar never shows more buttons than it has).
+    static std::optional<QList<int>> parseLayout(QStringView text, qsizetype maxButtons);
 
     // A click as the user makes it: nothing for a disabled, hidden or removed button.
     void clickButton(int index);

@@ -1,7 +1,6 @@
 #include "SoundFileList.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -113,12 +112,12 @@ void SoundFileList::refresh()
     clear();
     if (m_path.isEmpty())
         return;
-    // Files and links to files; the folder holds all the program's content, so only the names that
-    // match are looked at more closely.
+    // The files the program would play: regular files and links to files inside the folder. The
+    // folder holds all the program's content, so only the names that match are looked at.
     const QDir dir(m_path);
     QStringList names;
     for (const QString& name : folderEntriesMatching(m_path, m_pattern)) {
-        if (QFileInfo(dir.filePath(name)).isFile())
+        if (isServableFile(m_path, dir.filePath(name)))
             names.append(name);
     }
     addItems(names);

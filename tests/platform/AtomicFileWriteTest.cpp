@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +28,15 @@ void put(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Stamps the entry (not a link's target) two minutes back: what a save cut off long ago left.
+void makeOld(const QString& path)
+{
+    const timespec old{::time(nullptr) - 120, 0};
+    const timespec times[2] = {old, old};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times,
+                        AT_SYMLINK_NOFOLLOW) == 0);
 }
 
 bool save(const QString& path, const QByteArray& bytes)
@@ -85,19 +97,50 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath("Folder.Fil")).isDir());
     }
 
+    // A save's temporary file is hidden beside the file and carries a marker no person chooses.
+    void temporaryFileIsHiddenAndMarked()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("X.Fil");
+        AtomicFileWrite file(path);
+        QVERIFY(file.open());
+        const QStringList during = entriesOf(dir.path());
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(QRegularExpression(R"(^\.X\.Fil\.[A-Za-z0-9]{8}\.tmp$)")
+                     .match(during.first())
+                     .hasMatch(),
+                 qPrintable(during.first()));
+        QVERIFY(file.write("new"));
+        QVERIFY(file.commit());
+        QCOMPARE(entriesOf(dir.path()), QStringList{"X.Fil"});
+    }
+
     // What saves killed before their rename left is removed by the next good save of the same
-    // file, and only that: names a person gives copies, other files and folders stay.
-    void staleTemporariesGoAtTheNextGoodSave()
+    // file once it is a minute old, and by the sweep at start-up whatever file it was for. Nothing
+    // else: not the names a person gives copies, not a younger temporary file (a save may still be
+    // writing it), not another file's, not a folder or a link.
+    void staleTemporariesGoAndNothingElse()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("X.Fil");
         put(path, "old");
-        const QStringList stale{"X.Fil.AbCdEf", "X.Fil.bak.QwErTy", "x.fil.ZzYyXx"};
-        const QStringList kept{"X.Fil.AbCd3f", "X.Fil.AbCdE",   "X.Fil.BACKUP", "X.Fil.backup",
-                               "X.Fil.bak",    "XX.Fil.AbCdEf", "Y.Fil.AbCdEf", "X.Fil.AbCdEfG"};
-        for (const QString& name : stale + kept)
+        const QStringList stale{".X.Fil.Ab3dE6gH.tmp", ".X.Fil.bak.QwErTy12.tmp"};
+        const QStringList otherFiles{".Y.Fil.Ab3dE6gH.tmp", ".x.fil.Ab3dE6gH.tmp",
+                                     "..X.Fil.Ab3dE6gH.tmp"};
+        const QStringList kept{
+            "X.Fil.AbCdEf",        "X.Fil.bak.QwErTy",     "X.Fil.Backup",
+            "X.Fil.Before",        "X.Fil.bak.Oldest",     "X.Fil.Copy01",
+            "X.Fil.bak",           ".X.Fil.Backup.tmp",    ".X.Fil.Ab3dE6gH.tmp.old",
+            "X.Fil.Ab3dE6gH.tmp",  ".X.Fil.Ab3dE6gH7.tmp", ".X.Fil.Ab3dE6g.tmp",
+            ".X.Fil.Ab3dE_gH.tmp", ".X.Fil.Ab3dE6gH.TMP",  ".Ab3dE6gH.tmp"};
+        for (const QString& name : stale + otherFiles + kept)
             put(dir.filePath(name), "left");
-        QVERIFY(QDir(dir.path()).mkdir("X.Fil.FoLdEr"));
+        QVERIFY(QDir(dir.path()).mkdir(".X.Fil.FoLdEr12.tmp"));
+        QVERIFY(QFile::link(dir.filePath("X.Fil.Backup"), dir.filePath(".X.Fil.LiNkEd12.tmp")));
+        for (const QString& name : entriesOf(dir.path()))
+            makeOld(dir.filePath(name));
+        const QString young = ".X.Fil.Young123.tmp";
+        put(dir.filePath(young), "a save still writing");
         QStringList all = entriesOf(dir.path());
 
         {
@@ -111,6 +154,15 @@ private slots:
             all.removeOne(name);
         QCOMPARE(entriesOf(dir.path()), all);
         QCOMPARE(contents(path), QByteArray("a new file"));
+        for (const QString& name : kept)
+            QCOMPARE(contents(dir.filePath(name)), QByteArray("left"));
+
+        // The sweep at start-up takes every stale one of this form, whatever its file.
+        removeStaleTemporaries(dir.path());
+        for (const QString& name : otherFiles)
+            all.removeOne(name);
+        QCOMPARE(entriesOf(dir.path()), all);
+        QVERIFY(all.contains(young));
     }
 
     void backupIsReplacedOnlyByAWholeCopy()

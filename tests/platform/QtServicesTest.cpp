@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -310,42 +312,76 @@ void QtServicesTest::webPageOpensOnlyWebAddresses()
 
 void QtServicesTest::toolbarLayoutStore()
 {
-    QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KorvelAct68"),
-                    QStringLiteral("User1"));
-    const QString file = probe.fileName();
-    if (!file.contains(QLatin1String(".qttest")))
-        QSKIP(qPrintable(
-            QStringLiteral("settings already live in %1; run this class alone").arg(file)));
-    QVERIFY2(file.endsWith(QLatin1String("KorvelAct68/User1.conf")), qPrintable(file));
-    QFile::remove(file);
-
-    QtToolbarLayoutStore store;
+    QTemporaryDir home;
     const QString key = QStringLiteral("KorvelAct68"), sub = QStringLiteral("User1"),
                   value = QStringLiteral("Toolbar1");
+    const QString folder = home.filePath(key);
+    const QString file = folder + QStringLiteral("/User1.conf");
+    const auto newStore = [&] { return QtToolbarLayoutStore(home.path()); };
+
+    QtToolbarLayoutStore store = newStore();
     QCOMPARE(store.load(key, sub, value), std::nullopt);
     QVERIFY(store.save(key, sub, value, QStringLiteral("2,3,5,4,|,6")));
     QCOMPARE(store.load(key, sub, value), std::optional<QString>(QStringLiteral("2,3,5,4,|,6")));
     QCOMPARE(store.load(key, sub, QStringLiteral("Toolbar2")), std::nullopt);
-    QVERIFY(QFile::exists(file));
+    // Nothing but the file itself: the save's temporary file went into its place.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"User1.conf"});
+    // In the form of the platform's user settings, which read it as the same text.
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(value), QVariant("2,3,5,4,|,6"));
+    QCOMPARE(newStore().load(key, sub, value), std::optional<QString>("2,3,5,4,|,6"));
 
-    // A value that is not a text (written by something else) reads as missing.
+    // A file the platform's settings wrote: its texts read, other values (a list) read as
+    // missing and stay as they were when the layout is saved.
+    QFile::remove(file);
     {
-        QSettings other(QSettings::NativeFormat, QSettings::UserScope, key, sub);
-        other.setValue(QStringLiteral("Toolbar3"), QVariant::fromValue(QStringList{"a", "b"}));
+        QSettings other(file, QSettings::IniFormat);
+        other.setValue(value, QStringLiteral("1,2,3"));
+        other.setValue(QStringLiteral("Toolbar3"), QStringList{"a", "b"});
+        other.setValue(QStringLiteral("Group/Quoted"), QStringLiteral("say \"hi\", \\ok"));
     }
+    store = newStore();
+    QCOMPARE(store.load(key, sub, value), std::optional<QString>("1,2,3"));
     QCOMPARE(store.load(key, sub, QStringLiteral("Toolbar3")), std::nullopt);
+    QCOMPARE(store.load(key, sub, QStringLiteral("Group/Quoted")),
+             std::optional<QString>("say \"hi\", \\ok"));
+    QVERIFY(store.save(key, sub, value, QStringLiteral("4,5")));
+    {
+        QSettings again(file, QSettings::IniFormat);
+        QCOMPARE(again.value(value), QVariant("4,5"));
+        QCOMPARE(again.value(QStringLiteral("Toolbar3")), QVariant(QStringList{"a", "b"}));
+        QCOMPARE(again.value(QStringLiteral("Group/Quoted")), QVariant("say \"hi\", \\ok"));
+    }
+
+    // Read once and kept: what the file holds later is seen at the next start only.
+    {
+        QSettings later(file, QSettings::IniFormat);
+        later.setValue(value, QStringLiteral("7,8"));
+    }
+    QCOMPARE(store.load(key, sub, value), std::optional<QString>("4,5"));
+    QCOMPARE(newStore().load(key, sub, value), std::optional<QString>("7,8"));
+
+    // A file past a few kilobytes is not one the program wrote and is never read.
+    {
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::Append));
+        big.write(QByteArray(QtToolbarLayoutStore::kMaxFileBytes, '\n'));
+    }
+    QCOMPARE(newStore().load(key, sub, value), std::nullopt);
     QFile::remove(file);
 
-    // Only a regular file is opened: a FIFO in its place (or in the place of the lock taken while
-    // it is written) would hold the program in open() for ever.
-    for (const QString& fifo : {file, file + QStringLiteral(".lock")}) {
-        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-        if (fifo == file)
-            QCOMPARE(store.load(key, sub, value), std::nullopt);
-        QVERIFY(!store.save(key, sub, value, QStringLiteral("2,3")));
-        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
-        QFile::remove(fifo);
-    }
+    // Only a regular file is opened: a FIFO in its place would hold the program in open() for
+    // ever.
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    store = newStore();
+    QCOMPARE(store.load(key, sub, value), std::nullopt);
+    QVERIFY(!store.save(key, sub, value, QStringLiteral("2,3")));
+    QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+    // The layout holds for the run all the same.
+    QCOMPARE(store.load(key, sub, value), std::optional<QString>("2,3"));
+    QFile::remove(file);
+    // A layout with a line break is no line of the file.
+    QVERIFY(!store.save(key, sub, value, QStringLiteral("1\n[Other]")));
 }
 
 void QtServicesTest::pointerShapes()

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include "activities/ordering/engine/OrderingHallOfFame.h"
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/FileFaults.h"
 #include "support/TestMain.h"
@@ -55,7 +59,19 @@ struct Writer {
     Form form;
     QByteArray good;
     std::function<bool(TestContext&)> save;
+    // Whether it writes through the program folder's file layer (the layout file lies elsewhere).
+    bool folderLayer = true;
 };
+
+// The launcher layout saved as the running program saves it, by a store whose user settings
+// folder holds the test's program folder: its file is "User1.conf" there. A new store each time,
+// as at every start, reads the file afresh.
+bool saveLayout(TestContext& tc, const QString& layout)
+{
+    const QFileInfo folder(tc.folderPath());
+    QtToolbarLayoutStore store(folder.absolutePath());
+    return store.save(folder.fileName(), "User1", "Toolbar1", layout);
+}
 
 QMap<QString, Writer> writers()
 {
@@ -122,6 +138,8 @@ QMap<QString, Writer> writers()
     all.insert("articles hall emptied",
                {articles::HallOfFameFile, Form::Records, quotes,
                 [](TestContext& tc) { return articles::clearHallOfFameFile(tc.ctx().folder); }});
+    all.insert("toolbar layout", {"User1.conf", Form::Whole, "[General]\nToolbar1=\"1,2,31\"\n",
+                                  [](TestContext& tc) { return saveLayout(tc, "1,5,31"); }, false});
     return all;
 }
 
@@ -152,6 +170,8 @@ private slots:
             tc.writeFile(w.file, w.good);
             const QStringList before = entriesOf(tc.folderPath());
             bool saved = true;
+            if (run < 2 && !w.folderLayer)
+                continue;
             if (run < 2) {
                 const FullDiskLayer layer(run == 0 ? 0 : 25);
                 tc.ctx().folder.setFileLayer(&layer);
@@ -260,8 +280,9 @@ private slots:
         }
     }
 
-    // A file too large to be read is never read: a whole file is kept as its copy under a second
-    // name (nothing is copied), a record file that cannot be read whole is not changed.
+    // A file too large to be read is never read, nor does it stop the save: it is kept whole as
+    // its copy under a second name (nothing is copied), and the new file holds what the program
+    // saves (for a record file, the records its readers use with the new ones).
     void oversizedFiles_data() { addWriterRows(); }
     void oversizedFiles()
     {
@@ -273,17 +294,59 @@ private slots:
         QVERIFY(file.resize(kMaxContentFileBytes + 1));
         struct stat old {};
         QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file)).constData(), &old) == 0);
-        if (w.form != Form::Whole) {
-            QVERIFY(!w.save(tc));
-            QCOMPARE(QFileInfo(tc.filePath(w.file)).size(), kMaxContentFileBytes + 1);
-            QCOMPARE(entriesOf(tc.folderPath()), QStringList{w.file});
-            return;
-        }
         QVERIFY(w.save(tc));
         struct stat copy {};
         QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file + ".bak")).constData(), &copy) == 0);
         QCOMPARE(copy.st_ino, old.st_ino);
-        QVERIFY(QFileInfo(tc.filePath(w.file)).size() < 1000);
+        QCOMPARE(copy.st_size, kMaxContentFileBytes + 1);
+        const QByteArray now = tc.readFile(w.file);
+        // Never the whole of it again: at most the records the program reads.
+        QVERIFY(now.size() < 8000);
+        if (w.form != Form::Whole)
+            QVERIFY(now.size() >= w.good.size());
+        QCOMPARE(entriesOf(tc.folderPath()), QStringList({w.file, w.file + ".bak"}));
+        // The next save finds a file of its own and leaves the copy as it is.
+        QVERIFY(w.save(tc));
+        QCOMPARE(QFileInfo(tc.filePath(w.file + ".bak")).size(), kMaxContentFileBytes + 1);
+    }
+
+    // Copies a person made beside a file, under names of their own, survive every save of it,
+    // good or failed; what saves cut off long ago left (the program's own hidden temporary files)
+    // goes with the next good one.
+    void copiesBesideTheFileSurvive_data() { addWriterRows(); }
+    void copiesBesideTheFileSurvive()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writers().value(writer);
+        TestContext tc;
+        tc.writeFile(w.file, w.good);
+        const QStringList copies{w.file + ".Backup", w.file + ".Before", w.file + ".bak.Oldest",
+                                 w.file + ".Copy01", w.file + ".AbCdEf", w.file + ".bak.QwErTy"};
+        for (const QString& name : copies)
+            tc.writeFile(name, "the family's own copy");
+        const QStringList stale{"." + w.file + ".Ab3dE6gH.tmp", "." + w.file + ".bak.Zz09yY12.tmp"};
+        const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        for (const QString& name : stale) {
+            tc.writeFile(name, "cut off");
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(tc.filePath(name)).constData(), longAgo,
+                                0) == 0);
+        }
+        QStringList all = entriesOf(tc.folderPath());
+
+        {
+            const FileSizeLimit limit(1);
+            QVERIFY(!w.save(tc));
+        }
+        QCOMPARE(tc.readFile(w.file), w.good);
+        QCOMPARE(entriesOf(tc.folderPath()), all);
+
+        QVERIFY(w.save(tc));
+        QVERIFY(tc.readFile(w.file) != w.good);
+        for (const QString& name : stale)
+            all.removeOne(name);
+        QCOMPARE(entriesOf(tc.folderPath()), all);
+        for (const QString& name : copies)
+            QCOMPARE(tc.readFile(name), QByteArray("the family's own copy"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "files/ProgramFolder.h"
 #include "files/SettingsRecords.h"
 #include "support/FakeServices.h"
+#include "support/FileFaults.h"
 #include "support/TestMain.h"
 
 using namespace korvel;
@@ -23,6 +24,8 @@ private slots:
     void readOnlyFolderGivesEmptyValues();
     void everyByteRoundTrips();
     void malformedRecordsNeverReadPastTheRecord();
+    void unsavedSettingsHoldForTheRun();
+    void oversizedFileIsKeptAndWrittenAnew();
 };
 
 void SettingsStoreTest::recordFormsAtTheirOffsets_data()
@@ -196,7 +199,10 @@ void SettingsStoreTest::readOnlyFolderGivesEmptyValues()
         QCOMPARE(s.readString(records::TopToolbarSlot), QString());
         QVERIFY(!s.writeString(records::TopToolbarSlot, "OFF"));
         QVERIFY(!s.writeString(records::DisplayModeSlot, "No"));
-        QCOMPARE(s.readString(records::DisplayModeSlot), QString("Yes"));
+        // The file keeps its value; the run goes on with the new one.
+        QCOMPARE(SettingsStore(tc.ctx().folder).readString(records::DisplayModeSlot),
+                 QString("Yes"));
+        QCOMPARE(s.readString(records::DisplayModeSlot), QString("No"));
     }
     QFile::setPermissions(tc.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::remove(tc.filePath("probe"));
@@ -208,6 +214,64 @@ void SettingsStoreTest::readOnlyFolderGivesEmptyValues()
     QVERIFY(store.readTagged(records::BackgroundSlot).isEmpty());
     QCOMPARE(store.readStrings(SettingsFile::Quillon2, {3, 4, 6}), QList<QString>(3));
     QVERIFY(!store.writeString(records::TopToolbarSlot, "OFF"));
+    QCOMPARE(store.readString(records::TopToolbarSlot), QString("OFF"));
+}
+
+void SettingsStoreTest::unsavedSettingsHoldForTheRun()
+{
+    TestContext tc;
+    const SettingsStore& s = tc.ctx().settings;
+    QVERIFY(s.writeString(records::PreviewGuideLinesSlot, "0"));
+    const QByteArray before = tc.readFile("GColor3.Fil");
+    {
+        const FullDiskLayer full;
+        tc.ctx().settings.setFileLayer(&full);
+        QVERIFY(!s.writeString(records::DisplayModeSlot, "Yes"));
+        QVERIFY(!s.writeTagged(records::BackgroundSlot, TaggedValue::fromText("Def")));
+        QVERIFY(!s.writeString(records::DisplayModeSlot, "No"));
+        QVERIFY(!s.writeString(records::DisplayModeSlot, "Yes"));
+        tc.ctx().settings.setFileLayer(nullptr);
+    }
+    QCOMPARE(tc.readFile("GColor3.Fil"), before);
+    QCOMPARE(s.readString(records::DisplayModeSlot), QString("Yes"));
+    QCOMPARE(s.readStrings(SettingsFile::GColor3, {10, 35}), (QList<QString>{"0", "Yes"}));
+    QCOMPARE(s.readTagged(records::BackgroundSlot).text, QString("Def"));
+
+    // A save of another file leaves them waiting; the next save of their own file stores them.
+    QVERIFY(s.writeString(records::TopToolbarSlot, "OFF"));
+    QCOMPARE(tc.readFile("GColor3.Fil"), before);
+    QVERIFY(s.writeString(records::PreviewGuideLinesSlot, "1"));
+    const SettingsStore fresh(tc.ctx().folder);
+    QCOMPARE(fresh.readStrings(SettingsFile::GColor3, {10, 35}), (QList<QString>{"1", "Yes"}));
+    QVERIFY(fresh.readTagged(records::BackgroundSlot).isEmpty());
+    QVERIFY(s.writeInteger(records::SideToolbarSlot, 0));
+    QCOMPARE(fresh.readTagged(records::BackgroundSlot).text, QString("Def"));
+}
+
+// A settings file larger than any settings file (5 MB) is read to its records only; it never
+// stops a save: it is kept whole as "<name>.bak", and the new file holds its records with the new
+// one.
+void SettingsStoreTest::oversizedFileIsKeptAndWrittenAnew()
+{
+    TestContext tc;
+    QByteArray big(5 * 1024 * 1024, 'x');
+    big.replace(9 * 20, 3,
+                QByteArray("\x01\x00"
+                           "1",
+                           3));
+    big.replace(34 * 20, 4, QByteArray("\x02\x00No", 4));
+    tc.writeFile("GColor3.Fil", big);
+    const SettingsStore& s = tc.ctx().settings;
+    QCOMPARE(s.readString(records::DisplayModeSlot), QString("No"));
+    QVERIFY(s.writeString(records::DisplayModeSlot, "Yes"));
+    QCOMPARE(tc.readFile("GColor3.Fil.bak"), big);
+    const QByteArray now = tc.readFile("GColor3.Fil");
+    QCOMPARE(now.size(), qsizetype(readBound(FileKind::Settings).bytes));
+    QCOMPARE(now.left(34 * 20), big.left(34 * 20));
+    const SettingsStore fresh(tc.ctx().folder);
+    QCOMPARE(fresh.readStrings(SettingsFile::GColor3, {10, 35}), (QList<QString>{"1", "Yes"}));
+    QVERIFY(s.writeString(records::DisplayModeSlot, "No"));
+    QCOMPARE(tc.readFile("GColor3.Fil.bak"), big);
 }
 
 void SettingsStoreTest::everyByteRoundTrips()

@@ -93,10 +93,10 @@ bool handOverFolder(const QString& folder, uid_t owner)
 }
 } // namespace
 
-WithoutReadPermission::WithoutReadPermission(const QString& path)
+WithFileMode::WithFileMode(const QString& path, unsigned mode)
     : m_path(path), m_root(::geteuid() == 0)
 {
-    if (::chmod(QFile::encodeName(path).constData(), 0200) != 0)
+    if (::chmod(QFile::encodeName(path).constData(), mode_t(mode)) != 0)
         return;
     m_active = !m_root || (handOverFolder(QFileInfo(path).absolutePath(), kNobody) &&
                            ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0);
@@ -107,7 +107,7 @@ WithoutReadPermission::WithoutReadPermission(const QString& path)
     }
 }
 
-WithoutReadPermission::~WithoutReadPermission()
+WithFileMode::~WithFileMode()
 {
     if (m_root && m_active) {
         if (::seteuid(0) != 0 || ::setegid(0) != 0)

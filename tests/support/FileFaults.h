@@ -37,15 +37,16 @@ private:
     std::unique_ptr<Saved> m_saved;
 };
 
-// While it lives, the file at `path` may be written but not read by this process. Root reads
-// every file, so a test run as root runs as the user "nobody" meanwhile, the file's folder and
-// its entries handed over to it. Not active (and nothing changed) where root may not do that.
-class WithoutReadPermission {
+// While it lives, the file at `path` has the permissions `mode` (0200, 0400), which hold for this
+// process. Root reads and writes every file, so a test run as root runs as the user "nobody"
+// meanwhile, the file's folder and its entries handed over to it. Not active (and nothing changed)
+// where root may not do that.
+class WithFileMode {
 public:
-    explicit WithoutReadPermission(const QString& path);
-    ~WithoutReadPermission();
-    WithoutReadPermission(const WithoutReadPermission&) = delete;
-    WithoutReadPermission& operator=(const WithoutReadPermission&) = delete;
+    WithFileMode(const QString& path, unsigned mode);
+    ~WithFileMode();
+    WithFileMode(const WithFileMode&) = delete;
+    WithFileMode& operator=(const WithFileMode&) = delete;
 
     bool active() const { return m_active; }
 
@@ -53,6 +54,18 @@ private:
     QString m_path;
     bool m_root = false;
     bool m_active = false;
+};
+
+// The file may be written but not read.
+class WithoutReadPermission : public WithFileMode {
+public:
+    explicit WithoutReadPermission(const QString& path) : WithFileMode(path, 0200) {}
+};
+
+// The file may be read but not written.
+class ReadOnlyFile : public WithFileMode {
+public:
+    explicit ReadOnlyFile(const QString& path) : WithFileMode(path, 0400) {}
 };
 
 // The entry names of a folder, sorted, hidden ones included.

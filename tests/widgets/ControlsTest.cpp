@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <sys/stat.h>
 
 #include "support/Pictures.h"
 #include "support/TestMain.h"
@@ -388,6 +389,13 @@ void ControlsTest::fileListMatchesPatternWithoutCase()
     QVERIFY(QFile::link(dir.filePath("Apple.wav"), dir.filePath("link.wav")));
     QVERIFY(QFile::link(dir.filePath("gone.wav"), dir.filePath("broken.wav")));
     QVERIFY(QFile::link(dir.filePath("folder.wav"), dir.filePath("folderlink.wav")));
+    // The list offers what the program plays: not a link to a file outside the folder, not a
+    // FIFO.
+    QTemporaryDir outside;
+    QFile evil(outside.filePath("Evil.wav"));
+    QVERIFY(evil.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(evil.fileName(), dir.filePath("Evil.wav")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.wav")).constData(), 0600) == 0);
     SoundFileList list;
     list.setPattern("*.wav");
     list.setPath(dir.path());

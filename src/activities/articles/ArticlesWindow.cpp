@@ -425,12 +425,14 @@ void ArticlesWindow::loadPanelColors()
 
 void ArticlesWindow::savePanelColors()
 {
-    m_ctx.settings.writeString(
-        records::ArticlesUpperColorSlot,
-        PanelColorSetting::format(m_upperDefault, vbFromColor(m_upperWordPanel->backColor())));
-    m_ctx.settings.writeString(
-        records::ArticlesLowerColorSlot,
-        PanelColorSetting::format(m_lowerDefault, vbFromColor(m_lowerWordPanel->backColor())));
+    // Both panels in one write: an interrupted save keeps the old pair whole.
+    const bool saved = m_ctx.settings.writeStrings(
+        records::ArticlesUpperColorSlot.file,
+        {{records::ArticlesUpperColorSlot.record,
+          PanelColorSetting::format(m_upperDefault, vbFromColor(m_upperWordPanel->backColor()))},
+         {records::ArticlesLowerColorSlot.record,
+          PanelColorSetting::format(m_lowerDefault, vbFromColor(m_lowerWordPanel->backColor()))}});
+    shared::reportColorsSaved(m_ctx, saved);
 }
 
 void ArticlesWindow::resetActivityState()

@@ -698,7 +698,7 @@ void MapWindow::saveMapColor()
     const QString text = PanelColorIsDefault == 1
                              ? QStringLiteral("Default")
                              : QLatin1Char(' ') + QString::number(vbFromColor(panelColor()));
-    m_ctx.settings.writeString(colorSlot(), text);
+    shared::reportColorsSaved(m_ctx, m_ctx.settings.writeString(colorSlot(), text));
     PanelColorIsDefault = 0;
 }
 

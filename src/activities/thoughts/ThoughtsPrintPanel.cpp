@@ -345,7 +345,9 @@ void ThoughtsWindow::toggleEnlargePreview()
 void ThoughtsWindow::setPreviewGuideLines(int index)
 {
     preview->setGuideLines(index == 1);
-    m_ctx.settings.writeString(records::PreviewGuideLinesSlot, QString::number(index));
+    shared::reportSettingNotSaved(
+        m_ctx, m_ctx.settings.writeString(records::PreviewGuideLinesSlot, QString::number(index)),
+        QStringLiteral("Display Options"), QStringLiteral("The guide lines choice"));
 }
 
 } // namespace korvel::thoughts

@@ -627,7 +627,10 @@ void ThoughtsWindow::saveDisplaySettings()
             {displayRecords::TextColor, QString::number(vbFromColor(labelColor(thoughtLabel)))}};
         records += displayFontRecords(f.family(), f.pointSizeF(), f.bold(), f.italic());
     }
-    m_ctx.settings.writeStrings(SettingsFile::GColor2, records);
+    // The font's name may also be too long for its record.
+    shared::reportSettingNotSaved(
+        m_ctx, m_ctx.settings.writeStrings(SettingsFile::GColor2, records),
+        QStringLiteral("Color Changes"), QStringLiteral("The display change"));
 }
 
 void ThoughtsWindow::askSaveDisplaySettings(const QString& question)

@@ -92,7 +92,8 @@ bool writeHallRecords(const ProgramFolder& folder, const QMap<int, QString>& tex
         writes.append({it.key(), *bytes});
     }
     return writeRecords(folder.pathForWrite(HallOfFameFile), HallRecordLength, writes,
-                        folder.files(), holdsHallRecords);
+                        folder.files(), holdsHallRecords,
+                        readBound(FileKind::ArticlesHallOfFame).bytes);
 }
 } // namespace
 

@@ -67,7 +67,7 @@ bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names, con
     }
     // All names in one write: an interrupted save keeps the old list whole.
     return writeRecords(folder.pathForWrite(familyNamesFileName()), FamilyNameRecordLength, writes,
-                        layer, holdsFamilyNames);
+                        layer, holdsFamilyNames, readBound(FileKind::FamilyNames).bytes);
 }
 
 } // namespace korvel::matching
