@@ -655,9 +655,7 @@ private slots:
 
     void pictureClaimingTooMuchShowsNoPicture_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        for (const PictureBomb& bomb : pictureBombs())
-            QTest::newRow(qPrintable(bomb.kind)) << bomb.bytes;
+        addPictureBombRows();
     }
 
     void pictureClaimingTooMuchShowsNoPicture()
@@ -668,15 +666,14 @@ private slots:
         f.tc.writeFile(QStringLiteral("fv1.bmp"), bytes);
         f.scriptOrder(17, {4});
         auto w = f.open();
-        const long before = peakResidentKb();
+        const PeakWatch peak;
         button(*w, QStringLiteral("Command1"))->click();
         QCOMPARE(w->pictureStem(), QStringLiteral("fv1"));
         QVERIFY(!panel(*w, QStringLiteral("Panel3D21"))->isHidden());
         QVERIFY(!button(*w, QStringLiteral("Command5"))->isEnabled());
         QVERIFY(!control<ImageBox>(*w, QStringLiteral("Image1"))->hasPicture());
         QVERIFY(f.tc.messageBox.shown.isEmpty());
-        QVERIFY2(peakResidentKb() - before < 24 * 1024,
-                 qPrintable(QStringLiteral("%1 KB more").arg(peakResidentKb() - before)));
+        QVERIFY(peak.grewLessThan());
     }
 
     void displaysMenuGuard()

@@ -382,9 +382,7 @@ private slots:
 
     void pictureClaimingTooMuchShowsNoPicture_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        for (const PictureBomb& bomb : pictureBombs())
-            QTest::newRow(qPrintable(bomb.kind)) << bomb.bytes;
+        addPictureBombRows();
     }
 
     void pictureClaimingTooMuchShowsNoPicture()
@@ -394,7 +392,7 @@ private slots:
         f.tc.writeFile(QStringLiteral("fv1.bmp"), bytes);  // the question's picture
         f.tc.writeFile(QStringLiteral("sgr1.bmp"), bytes); // the place's
         auto w = f.open(16);
-        const long before = peakResidentKb();
+        const PeakWatch peak;
         start(*w);
         auto noPicture = [&](const char* when) {
             QVERIFY2(!panel(*w, "Panel3D23")->isHidden(), when);
@@ -405,8 +403,7 @@ private slots:
         marker(*w, 0)->click();
         QCOMPARE(w->pictureStem(), QStringLiteral("sgr1"));
         noPicture("place");
-        QVERIFY2(peakResidentKb() - before < 24 * 1024,
-                 qPrintable(QStringLiteral("%1 KB more").arg(peakResidentKb() - before)));
+        QVERIFY(peak.grewLessThan());
     }
 
     void enlargedPictureOnlyWhileOneIsShown()

@@ -466,9 +466,7 @@ private slots:
 
     void picturesClaimingTooMuchLeaveEmptyBoxes_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        for (const PictureBomb& bomb : pictureBombs())
-            QTest::newRow(qPrintable(bomb.kind)) << bomb.bytes;
+        addPictureBombRows();
     }
 
     void picturesClaimingTooMuchLeaveEmptyBoxes()
@@ -476,7 +474,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         OrderingWindowFixture f;
         writePresidents(f.tc, bytes);
-        const long before = peakResidentKb();
+        const PeakWatch peak;
         auto w = f.open(OrderingList::Presidents);
         QVERIFY(panel(*w, "Panel3D22")->isHidden()); // no intro picture
         f.scriptRotation(15);
@@ -492,8 +490,7 @@ private slots:
         QCOMPARE(shownPictures(*w), (QList<int>{0, 1, 2, 3, 4, 5}));
         QVERIFY(heldPictures(*w).isEmpty());
         QVERIFY(f.tc.messageBox.shown.isEmpty());
-        QVERIFY2(peakResidentKb() - before < 24 * 1024,
-                 qPrintable(QStringLiteral("%1 KB more").arg(peakResidentKb() - before)));
+        QVERIFY(peak.grewLessThan());
     }
 
     void missingPicturesLeaveEmptyBoxes()

@@ -142,15 +142,14 @@ void ActivityFrameTest::wallpaperDecodedAtTheWindowsSize()
     MainStandIn main(tc);
     tc.writeFile(QStringLiteral("WPChapel.jpg"), bytes);
     tc.state().BackgroundSetting = TaggedValue::fromText(QStringLiteral("WPChapel"));
-    const long before = peakResidentKb();
+    const PeakWatch peak;
     FramedTestWindow w(tc.ctx());
     QVERIFY(!w.wallpaper()->isHidden());
     const QPixmap held = w.wallpaper()->pixmap();
     QCOMPARE(!held.isNull(), shown);
     if (shown)
         QCOMPARE(held.size(), w.wallpaper()->size().boundedTo(QImage::fromData(bytes).size()));
-    QVERIFY2(peakResidentKb() - before < 24 * 1024,
-             qPrintable(QStringLiteral("%1 KB more").arg(peakResidentKb() - before)));
+    QVERIFY(peak.grewLessThan());
 }
 
 void ActivityFrameTest::frameControlsTakeTheWindowsNames_data()

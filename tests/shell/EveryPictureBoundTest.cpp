@@ -55,9 +55,7 @@ class EveryPictureBoundTest : public QObject {
 private slots:
     void everyWindowOpensOverBombPictures_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        for (const PictureBomb& bomb : pictureBombs())
-            QTest::newRow(qPrintable(bomb.kind)) << bomb.bytes;
+        addPictureBombRows();
     }
 
     void everyWindowOpensOverBombPictures()
@@ -83,7 +81,7 @@ private slots:
         QVERIFY(tc.ctx().settings.writeTagged(records::BackgroundSlot,
                                               TaggedValue::fromText(QStringLiteral("WPbomb"))));
         registerActivityWindows(tc.ctx().activities);
-        const long before = peakResidentKb();
+        const PeakWatch peak;
 
         QStringList found;
         auto main = startMainWindow(tc);
@@ -112,9 +110,8 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
         // Decoded, the presidents' pictures alone would take gigabytes; the windows themselves
         // take a few tens of megabytes.
-        const long grown = peakResidentKb() - before;
-        qInfo() << "peak resident size grew by" << grown / 1024 << "MB";
-        QVERIFY(grown < 512 * 1024);
+        qInfo() << "peak resident size grew by" << peak.grownKb() / 1024 << "MB";
+        QVERIFY(peak.grewLessThan(512 * 1024));
     }
 };
 

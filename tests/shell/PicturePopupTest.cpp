@@ -176,11 +176,11 @@ void PicturePopupTest::missingOrBrokenPictureClosesAtActivation()
         tc.writeFile("Gone.bmp", bytes);
     request(tc, "Gone", 2, 1);
     tc.pointer.current = PointerShape::Hourglass;
-    const long before = peakResidentKb();
+    const PeakWatch peak;
     PicturePopup form(tc.ctx());
     QVERIFY(form.pictureLoadFailed());
     QVERIFY(!control<ImageBox>(form, "Image1")->hasPicture());
-    QVERIFY(peakResidentKb() - before < 24 * 1024);
+    QVERIFY(peak.grewLessThan());
     QVERIFY(form.testAttribute(Qt::WA_DontShowOnScreen));
     bool ranCallback = false;
     tc.modal.script.enqueue([&](QWidget*) { ranCallback = true; });

@@ -175,7 +175,7 @@ void SplashWindowTest::pictureClaimingTooMuchIsNotDecoded()
     QFETCH(bool, ahead);
     TestContext tc;
     tc.writeFile(SplashWindow::kPictureName, bytes);
-    const long before = peakResidentKb();
+    const PeakWatch peak;
     if (ahead)
         SplashWindow::prepare(tc.ctx());
     SplashWindow splash(tc.ctx());
@@ -186,8 +186,7 @@ void SplashWindowTest::pictureClaimingTooMuchIsNotDecoded()
     splash.pauseThenClose();
     QVERIFY(!splash.isVisible());
     // Decoded whole, the smallest of them holds 30 MB and the JPEG more than 3 GB.
-    QVERIFY2(peakResidentKb() - before < 24 * 1024,
-             qPrintable(QStringLiteral("%1 KB more").arg(peakResidentKb() - before)));
+    QVERIFY(peak.grewLessThan());
 }
 
 KORVEL_TEST_CLASS(SplashWindowTest)

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QTest>
 #include <QtEndian>
 #include <sys/resource.h>
 
@@ -137,6 +138,13 @@ QList<PictureBomb> pictureBombs()
             {QStringLiteral("PNG of 60000 x 60000"), pngBomb()}};
 }
 
+void addPictureBombRows()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (const PictureBomb& bomb : pictureBombs())
+        QTest::newRow(qPrintable(bomb.kind)) << bomb.bytes;
+}
+
 QByteArray plainPicture(const QSize& size, const char* format)
 {
     QImage picture(size, QImage::Format_RGB32);
@@ -153,6 +161,14 @@ long peakResidentKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+bool PeakWatch::grewLessThan(long marginKb) const
+{
+    const long grown = grownKb();
+    if (grown >= marginKb)
+        qWarning("the peak resident size grew by %ld KB", grown);
+    return grown < marginKb;
 }
 
 } // namespace korvel::test

@@ -27,6 +27,8 @@ QByteArray iconPngBomb(int side = 5000);
 
 // The three bombs every picture reader is tried with.
 QList<PictureBomb> pictureBombs();
+// Adds a column "bytes" to a data-driven test and a row for each of the three bombs.
+void addPictureBombRows();
 
 // A plain picture of `size` in `format` ("BMP", "JPG", "PNG"): a real picture to compare with.
 QByteArray plainPicture(const QSize& size, const char* format);
@@ -34,5 +36,20 @@ QByteArray plainPicture(const QSize& size, const char* format);
 // The process's largest resident size so far, in kilobytes: what a decode that was not bounded
 // leaves behind, however briefly it held the memory.
 long peakResidentKb();
+
+// How much the process's largest resident size grows from here on.
+class PeakWatch {
+public:
+    // Far above what reading headers and opening a window cost, and below what the smallest of
+    // the bombs costs decoded (30 MB).
+    static constexpr long kBombMarginKb = 24 * 1024;
+
+    long grownKb() const { return peakResidentKb() - m_before; }
+    // Whether it grew by less than `marginKb`; says by how much when it did not.
+    bool grewLessThan(long marginKb = kBombMarginKb) const;
+
+private:
+    long m_before = peakResidentKb();
+};
 
 } // namespace korvel::test

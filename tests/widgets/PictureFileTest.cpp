@@ -50,7 +50,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeTo(dir, name, bytes);
         QVERIFY(!path.isEmpty());
-        const long before = peakResidentKb();
+        const PeakWatch peak;
 
         PictureFile file(path);
         QVERIFY(!file.usable());
@@ -63,8 +63,7 @@ private slots:
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QVERIFY(PictureFile(&buffer).read(QSize(10, 10)).isNull());
 
-        QVERIFY2(peakResidentKb() - before < kMarginKb,
-                 qPrintable(QStringLiteral("%1 KB more").arg(peakResidentKb() - before)));
+        QVERIFY(peak.grewLessThan(kMarginKb));
     }
 
     void boundIsOnThePixelsTheHeaderClaims_data()
