@@ -11,6 +11,7 @@
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
 #include "shell/SplashWindow.h"
+#include "widgets/PictureFile.h"
 #include "widgets/ToolbarIcons.h"
 
 int main(int argc, char** argv)
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
     // The splash's picture and caption are drawn on other threads while the main window is built.
     korvel::SplashWindow::prepare(ctx);
-    QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
+    QApplication::setWindowIcon(korvel::readIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     korvel::registerActivityWindows(ctx.activities);
 
     korvel::MainWindow main(ctx);

@@ -14,6 +14,7 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/Command3D.h"
 #include "widgets/ImageBox.h"
+#include "widgets/PictureFile.h"
 #include "widgets/ScreenText.h"
 #include "widgets/WindowTwips.h"
 
@@ -65,16 +66,15 @@ void AboutBox::buildControls()
     setOuterSizeTwips(this, kWidth, kHeight);
     setFixedSize(size());
 
-    const QString iconPath = m_ctx.folder.find(kIconName);
-    const QIcon icon(iconPath);
-    if (!iconPath.isEmpty())
+    const QIcon icon = readIcon(m_ctx.folder.find(kIconName));
+    if (!icon.isNull())
         setWindowIcon(icon);
 
     m_Image1 = new ImageBox(this);
     m_Image1->setObjectName(QStringLiteral("Image1"));
     m_Image1->setStretch(true);
     m_Image1->setGeometry(twipsRect(360, 360, 720, 720));
-    if (!iconPath.isEmpty())
+    if (!icon.isNull())
         m_Image1->setPicture(icon.pixmap(m_Image1->size()));
 
     m_Label1 = new QLabel(this);

@@ -17,6 +17,7 @@
 #include "widgets/ButtonToolbar.h"
 #include "widgets/ElasticScaler.h"
 #include "widgets/Panel3D.h"
+#include "widgets/PictureFile.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
 
@@ -124,10 +125,15 @@ void ActivityFrame::applyBackground()
 {
     const TaggedValue& background = m_ctx.state.BackgroundSetting;
     if (background.isWallpaper()) {
-        const QString path = m_ctx.folder.find(background.text + QStringLiteral(".jpg"));
-        QPixmap picture;
-        if (!path.isEmpty() && picture.load(path))
-            m_wallpaper->setPixmap(picture);
+        // Stretched over the window, it is decoded at the window's size; where a window shows it
+        // at its own size, at that.
+        const QSize shown = m_wallpaper->hasScaledContents()
+                                ? (QSizeF(m_wallpaper->size()) * devicePixelRatioF()).toSize()
+                                : QSize();
+        const QImage picture =
+            readPicture(m_ctx.folder.find(background.text + QStringLiteral(".jpg")), shown);
+        if (!picture.isNull())
+            m_wallpaper->setPixmap(QPixmap::fromImage(picture));
         else
             m_wallpaper->clear();
         m_wallpaper->show();

@@ -17,6 +17,7 @@
 #include "widgets/Command3D.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Panel3D.h"
+#include "widgets/PictureFile.h"
 #include "widgets/WindowTwips.h"
 
 namespace korvel {
@@ -130,15 +131,18 @@ void PicturePopup::loadPicture()
 {
     ProgramState& s = m_ctx.state;
 
-    QPixmap picture;
-    const QString path = m_ctx.folder.find(s.PictureName + QStringLiteral(".bmp"));
-    if (path.isEmpty() || !picture.load(path) || picture.isNull()) {
+    const auto failed = [this] {
         m_pictureLoadFailed = true;
         // It closes itself as soon as it is activated; an empty window need not flash up first.
         setAttribute(Qt::WA_DontShowOnScreen);
+    };
+    // Laid out by the size its header gives, and decoded once its size on the screen is known.
+    PictureFile file(m_ctx.folder.find(s.PictureName + QStringLiteral(".bmp")));
+    if (!file.usable()) {
+        failed();
         return;
     }
-    m_Image1->setPicture(picture);
+    m_Image1->setPicture(QPixmap(), file.size());
     m_imageWidth = pxToTwips(m_Image1->width());
     m_imageHeight = pxToTwips(m_Image1->height());
 
@@ -155,6 +159,11 @@ void PicturePopup::loadPicture()
         }
     }
     fitIntoAvailableArea();
+    m_Image1->resize(twipsRect(0, 0, m_imageWidth, m_imageHeight).size());
+    if (!m_Image1->showPictureFile(file)) {
+        failed();
+        return;
+    }
     fitTitle(s.PictureCaption);
     if (styled) {
         m_Panel3D1->setGeometry(twipsRect(0, m_imageHeight, m_width, kCaptionPanelHeight));

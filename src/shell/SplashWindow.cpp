@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QWindow>
@@ -14,6 +13,7 @@
 #include "shell/SharedProcedures.h"
 #include "widgets/ImageBox.h"
 #include "widgets/Panel3D.h"
+#include "widgets/PictureFile.h"
 #include "widgets/WindowTwips.h"
 
 namespace korvel {
@@ -55,23 +55,12 @@ SplashArtOrder orderArt(AppContext& ctx)
     const qreal ratio = qApp->devicePixelRatio();
     SplashArtOrder order;
     order.picturePath = ctx.folder.find(SplashWindow::kPictureName);
-    // Inside the box's one-pixel border.
+    // Inside the box's one-pixel border: the picture is decoded once, straight to the size shown,
+    // so the box never scales it and a large picture is never held at full size.
     order.pictureSize = pictureBoxRect().adjusted(1, 1, -1, -1).size() * ratio;
     order.captionCanvas = QImage(captionRect().size() * ratio, QImage::Format_ARGB32_Premultiplied);
     order.captionCanvas.setDevicePixelRatio(ratio);
     return order;
-}
-
-QImage drawPicture(const QString& path, const QSize& size)
-{
-    if (path.isEmpty())
-        return {};
-    // Decoded once, straight to the size shown: the box never scales it, and a large picture is
-    // never held at full size.
-    QImageReader reader(path);
-    if (reader.size().isValid() && !size.isEmpty())
-        reader.setScaledSize(size);
-    return reader.read();
 }
 
 QImage drawCaption(QImage canvas)
@@ -113,7 +102,7 @@ SplashArt takeArt(AppContext& ctx)
     if (pending.valid())
         return {pending.picture.get(), pending.caption.get()};
     SplashArtOrder order = orderArt(ctx);
-    return {drawPicture(order.picturePath, order.pictureSize),
+    return {readPicture(order.picturePath, order.pictureSize),
             drawCaption(std::move(order.captionCanvas))};
 }
 
@@ -154,7 +143,7 @@ void SplashWindow::prepare(AppContext& ctx)
     PendingArt& pending = pendingArt();
     // Two threads: the caption's face is the larger part, and the picture need not queue behind it.
     pending.picture =
-        std::async(std::launch::async, drawPicture, order.picturePath, order.pictureSize);
+        std::async(std::launch::async, readPicture, order.picturePath, order.pictureSize);
     pending.caption = std::async(std::launch::async, drawCaption, std::move(order.captionCanvas));
     // The drawing uses the application's fonts: it ends before the application does.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { pendingArt().wait(); });

@@ -3,21 +3,46 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "PictureFile.h"
+
 namespace korvel {
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 
 void ImageBox::setPicture(const QPixmap& picture)
 {
+    setPicture(picture,
+               (QSizeF(picture.size()) / qMax<qreal>(1.0, picture.devicePixelRatio())).toSize());
+}
+
+void ImageBox::setPicture(const QPixmap& picture, const QSize& ownSize)
+{
     m_picture = picture;
+    m_ownSize = ownSize.isValid() ? ownSize : QSize(0, 0);
     if (!m_stretch)
         resize(naturalSize());
     update();
 }
 
+bool ImageBox::showPictureFile(PictureFile& file)
+{
+    const QImage picture = file.read(shownPixels());
+    if (picture.isNull()) {
+        clearPicture();
+        return false;
+    }
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    const QSize place = size();
+    setPicture(pixmap, file.size());
+    resize(place);
+    return true;
+}
+
 void ImageBox::clearPicture()
 {
     m_picture = QPixmap();
+    m_ownSize = QSize(0, 0);
     update();
 }
 
@@ -30,7 +55,7 @@ void ImageBox::setStretch(bool on)
 void ImageBox::setBorder(bool on)
 {
     m_border = on;
-    if (!m_stretch && hasPicture())
+    if (!m_stretch && !m_ownSize.isEmpty())
         resize(naturalSize());
     update();
 }
@@ -38,7 +63,14 @@ void ImageBox::setBorder(bool on)
 QSize ImageBox::naturalSize() const
 {
     const int frame = m_border ? 2 : 0;
-    return m_picture.size() / qMax<qreal>(1.0, m_picture.devicePixelRatio()) + QSize(frame, frame);
+    return m_ownSize + QSize(frame, frame);
+}
+
+QSize ImageBox::shownPixels() const
+{
+    const int frame = m_border ? 2 : 0;
+    const QSize inner = (size() - QSize(frame, frame)).expandedTo(QSize(1, 1));
+    return (QSizeF(inner) * devicePixelRatioF()).toSize();
 }
 
 void ImageBox::paintEvent(QPaintEvent*)
@@ -56,7 +88,7 @@ void ImageBox::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(inner, m_picture);
     } else {
-        p.drawPixmap(inner.topLeft(), m_picture);
+        p.drawPixmap(QRect(inner.topLeft(), m_ownSize), m_picture);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "support/DamagedFiles.h"
 #include "support/MainWindowFixture.h"
 #include "support/MenuItems.h"
+#include "support/PictureBombs.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Command3D.h"
@@ -572,7 +573,7 @@ private slots:
         QVERIFY(picture->isEnabled());
         QVERIFY(menuItem(*w, QStringLiteral("mOP"))->isEnabled());
         QVERIFY(w->toolbar2()->isButtonEnabled(2));
-        const QSize fitted = fitEventPicture(image->picture().size() * kTwipsPerPixel);
+        const QSize fitted = fitEventPicture(image->ownSize() * kTwipsPerPixel);
         QCOMPARE(image->size(), twipsSize(fitted.width(), fitted.height()));
         const QPoint at = placeEventPicture(QSize(2520, 2558), fitted);
         QCOMPARE(image->pos(), twipsRect(at.x(), at.y(), 0, 0).topLeft());
@@ -629,6 +630,7 @@ private slots:
         QTest::newRow("upright 1500 x 3000") << QSize(100, 200) << QSize(1035, 2070);
         QTest::newRow("wide 4500 x 3000") << QSize(300, 200) << QSize(2310, 1539);
         QTest::newRow("wide, height cut") << QSize(200, 190) << QSize(2186, 2070);
+        QTest::newRow("large 2000 x 1500") << QSize(2000, 1500) << QSize(2310, 1732);
     }
 
     void pictureFitsBothShapes()
@@ -646,6 +648,32 @@ private slots:
         auto* image = control<ImageBox>(*w, QStringLiteral("Image1"));
         QCOMPARE(image->size(), twipsSize(twips.width(), twips.height()));
         QVERIFY(image->stretch());
+        // Fitted by its own size, held at the size shown.
+        QCOMPARE(image->ownSize(), pixels);
+        QCOMPARE(image->picture().size(), image->shownPixels());
+    }
+
+    void pictureClaimingTooMuchShowsNoPicture_data()
+    {
+        addPictureBombRows();
+    }
+
+    void pictureClaimingTooMuchShowsNoPicture()
+    {
+        QFETCH(QByteArray, bytes);
+        HistoryWindowFixture f;
+        f.writeTimeline(seventeenEvents());
+        f.tc.writeFile(QStringLiteral("fv1.bmp"), bytes);
+        f.scriptOrder(17, {4});
+        auto w = f.open();
+        const PeakWatch peak;
+        button(*w, QStringLiteral("Command1"))->click();
+        QCOMPARE(w->pictureStem(), QStringLiteral("fv1"));
+        QVERIFY(!panel(*w, QStringLiteral("Panel3D21"))->isHidden());
+        QVERIFY(!button(*w, QStringLiteral("Command5"))->isEnabled());
+        QVERIFY(!control<ImageBox>(*w, QStringLiteral("Image1"))->hasPicture());
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+        QVERIFY(peak.grewLessThan());
     }
 
     void displaysMenuGuard()

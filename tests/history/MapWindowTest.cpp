@@ -14,6 +14,7 @@
 #include "shell/SharedProcedures.h"
 #include "support/DamagedFiles.h"
 #include "support/MenuItems.h"
+#include "support/PictureBombs.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/StatusBar3.h"
@@ -375,6 +376,34 @@ private slots:
         QVERIFY(!image->isHidden());
         QCOMPARE(image->geometry(), shown);
         QVERIFY(image->stretch());
+        // Held at the size shown inside its border, not its own.
+        QCOMPARE(image->picture().size(), shown.size() - QSize(2, 2));
+    }
+
+    void pictureClaimingTooMuchShowsNoPicture_data()
+    {
+        addPictureBombRows();
+    }
+
+    void pictureClaimingTooMuchShowsNoPicture()
+    {
+        QFETCH(QByteArray, bytes);
+        MapFixture f;
+        f.tc.writeFile(QStringLiteral("fv1.bmp"), bytes);  // the question's picture
+        f.tc.writeFile(QStringLiteral("sgr1.bmp"), bytes); // the place's
+        auto w = f.open(16);
+        const PeakWatch peak;
+        start(*w);
+        auto noPicture = [&](const char* when) {
+            QVERIFY2(!panel(*w, "Panel3D23")->isHidden(), when);
+            QVERIFY2(!control<QPushButton>(*w, QStringLiteral("Command3"))->isEnabled(), when);
+            QVERIFY2(!control<ImageBox>(*w, QStringLiteral("Image1"))->hasPicture(), when);
+        };
+        noPicture("question");
+        marker(*w, 0)->click();
+        QCOMPARE(w->pictureStem(), QStringLiteral("sgr1"));
+        noPicture("place");
+        QVERIFY(peak.grewLessThan());
     }
 
     void enlargedPictureOnlyWhileOneIsShown()

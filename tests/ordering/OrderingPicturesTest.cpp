@@ -7,6 +7,7 @@
 
 #include "OrderingWindowFixture.h"
 #include "support/MenuItems.h"
+#include "support/PictureBombs.h"
 #include "support/TestMain.h"
 #include "widgets/CheckBox3D.h"
 #include "widgets/ImageBox.h"
@@ -73,6 +74,28 @@ QList<int> shownPictures(const QWidget& w)
         if (!picture(w, i)->isHidden())
             shown << i;
     return shown;
+}
+
+// The pictures whose pixels are held: only those shown, each at the size it is shown.
+QList<int> heldPictures(const QWidget& w)
+{
+    QList<int> held;
+    for (int i = 0; i < 16; ++i) {
+        const ImageBox* box = picture(w, i);
+        if (!box->hasPicture())
+            continue;
+        held << i;
+        if (box->isHidden() || box->picture().size() != box->shownPixels())
+            held << -1;
+    }
+    return held;
+}
+
+// Sixteen president pictures (the intro picture among them) written as `bytes`.
+void writePresidents(TestContext& tc, const QByteArray& bytes)
+{
+    for (int i = 1; i <= 16; ++i)
+        tc.writeFile(QStringLiteral("P%1.bmp").arg(i, 2, 10, QLatin1Char('0')), bytes);
 }
 
 } // namespace
@@ -472,6 +495,60 @@ private slots:
             view->click();
             QVERIFY(w->galleryShown());
         }
+    }
+
+    // Large pictures are held only while shown, at the size shown: the held president's, then a
+    // gallery page's six.
+    void picturesHeldOnlyWhileShown()
+    {
+        OrderingWindowFixture f;
+        writePresidents(f.tc, plainPicture(QSize(900, 1200), "JPG"));
+        auto w = f.open(OrderingList::Presidents);
+        QVERIFY(heldPictures(*w).isEmpty());
+        QCOMPARE(picture(*w, 3)->ownSize(), QSize(900, 1200));
+        f.scriptRotation(15);
+        button(*w, "Command2")->click();
+        QCOMPARE(heldPictures(*w), QList<int>{14});
+        placeHeldHome(*w);
+        QCOMPARE(heldPictures(*w), QList<int>{0});
+        while (!w->round().heldName().isEmpty())
+            placeHeldHome(*w);
+        button(*w, "Command4")->click();
+        QVERIFY(heldPictures(*w).isEmpty());
+        button(*w, "Command7")->click();
+        QCOMPARE(heldPictures(*w), (QList<int>{0, 1, 2, 3, 4, 5}));
+        button(*w, "Command10")->click();
+        QCOMPARE(heldPictures(*w), (QList<int>{6, 7, 8, 9, 10, 11}));
+        QVERIFY(picture(*w, 6)->shownPixels().height() < 1200);
+    }
+
+    void picturesClaimingTooMuchLeaveEmptyBoxes_data()
+    {
+        addPictureBombRows();
+    }
+
+    void picturesClaimingTooMuchLeaveEmptyBoxes()
+    {
+        QFETCH(QByteArray, bytes);
+        OrderingWindowFixture f;
+        writePresidents(f.tc, bytes);
+        const PeakWatch peak;
+        auto w = f.open(OrderingList::Presidents);
+        QVERIFY(panel(*w, "Panel3D22")->isHidden()); // no intro picture
+        f.scriptRotation(15);
+        button(*w, "Command2")->click();
+        QCOMPARE(shownPictures(*w), QList<int>{14});
+        // The facts pop-up of a picture that is not shown closes itself.
+        QTest::keyClick(w.get(), Qt::Key_F2);
+        QCOMPARE(f.tc.state().PictureName, QStringLiteral("P15"));
+        while (!w->round().heldName().isEmpty())
+            placeHeldHome(*w);
+        button(*w, "Command4")->click();
+        button(*w, "Command7")->click();
+        QCOMPARE(shownPictures(*w), (QList<int>{0, 1, 2, 3, 4, 5}));
+        QVERIFY(heldPictures(*w).isEmpty());
+        QVERIFY(f.tc.messageBox.shown.isEmpty());
+        QVERIFY(peak.grewLessThan());
     }
 
     void missingPicturesLeaveEmptyBoxes()

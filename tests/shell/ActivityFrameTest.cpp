@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "support/FakeServices.h"
 #include "support/FramedTestWindow.h"
+#include "support/PictureBombs.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/Panel3D.h"
@@ -81,6 +82,8 @@ class ActivityFrameTest : public QObject {
 
 private slots:
     void loadCopiesMainWindowGeometry();
+    void wallpaperDecodedAtTheWindowsSize_data();
+    void wallpaperDecodedAtTheWindowsSize();
     void frameControlsTakeTheWindowsNames_data();
     void frameControlsTakeTheWindowsNames();
     void contentPanelScalesWithFullScreenWindowOnly_data();
@@ -117,6 +120,36 @@ void ActivityFrameTest::loadCopiesMainWindowGeometry()
     QVERIFY(!w.toolbar1()->isButtonEnabled(23));
     QVERIFY(w.toolbar1()->isButtonEnabled(28));
     QCOMPARE(tc.random.reseeds, 1);
+}
+
+void ActivityFrameTest::wallpaperDecodedAtTheWindowsSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a picture larger than the window") << plainPicture({2000, 1500}, "JPG") << true;
+    QTest::newRow("a picture smaller than the window") << plainPicture({200, 150}, "JPG") << true;
+    for (const PictureBomb& bomb : pictureBombs())
+        QTest::newRow(qPrintable(bomb.kind)) << bomb.bytes << false;
+}
+
+// A wallpaper is held at the size it covers, never larger than its own; one that claims too much
+// leaves the wallpaper empty.
+void ActivityFrameTest::wallpaperDecodedAtTheWindowsSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    TestContext tc;
+    MainStandIn main(tc);
+    tc.writeFile(QStringLiteral("WPChapel.jpg"), bytes);
+    tc.state().BackgroundSetting = TaggedValue::fromText(QStringLiteral("WPChapel"));
+    const PeakWatch peak;
+    FramedTestWindow w(tc.ctx());
+    QVERIFY(!w.wallpaper()->isHidden());
+    const QPixmap held = w.wallpaper()->pixmap();
+    QCOMPARE(!held.isNull(), shown);
+    if (shown)
+        QCOMPARE(held.size(), w.wallpaper()->size().boundedTo(QImage::fromData(bytes).size()));
+    QVERIFY(peak.grewLessThan());
 }
 
 void ActivityFrameTest::frameControlsTakeTheWindowsNames_data()

@@ -6,6 +6,7 @@
 #include "shell/PicturePopup.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"
+#include "support/PictureBombs.h"
 #include "support/TestMain.h"
 #include "widgets/Command3D.h"
 #include "widgets/ImageBox.h"
@@ -162,6 +163,9 @@ void PicturePopupTest::missingOrBrokenPictureClosesAtActivation_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a picture") << QByteArray("BM\x01\x02garbage", 11);
+    // Pictures that claim more pixels than any shown are never decoded.
+    for (const PictureBomb& bomb : pictureBombs())
+        QTest::newRow(qPrintable(bomb.kind)) << bomb.bytes;
 }
 
 void PicturePopupTest::missingOrBrokenPictureClosesAtActivation()
@@ -172,8 +176,11 @@ void PicturePopupTest::missingOrBrokenPictureClosesAtActivation()
         tc.writeFile("Gone.bmp", bytes);
     request(tc, "Gone", 2, 1);
     tc.pointer.current = PointerShape::Hourglass;
+    const PeakWatch peak;
     PicturePopup form(tc.ctx());
     QVERIFY(form.pictureLoadFailed());
+    QVERIFY(!control<ImageBox>(form, "Image1")->hasPicture());
+    QVERIFY(peak.grewLessThan());
     QVERIFY(form.testAttribute(Qt::WA_DontShowOnScreen));
     bool ranCallback = false;
     tc.modal.script.enqueue([&](QWidget*) { ranCallback = true; });
@@ -298,6 +305,9 @@ void PicturePopupTest::neverLargerThanTheAvailableArea()
         QVERIFY2(img.bottom() <= form.windowHeight() - 300 + 1e-6, qPrintable(where));
     };
     within("at load");
+    // Decoded at the size it is shown, smaller than its own when it was fitted.
+    auto* image = control<ImageBox>(form, "Image1");
+    QCOMPARE(image->picture().size(), image->size() - QSize(2, 2));
     const double loadWidth = form.windowWidth();
     auto* exitButton = control<Command3D>(form, "Command1");
     QTest::keyClick(exitButton, Qt::Key_F2);

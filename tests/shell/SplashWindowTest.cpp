@@ -7,6 +7,7 @@
 #include "shell/SplashWindow.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"
+#include "support/PictureBombs.h"
 #include "support/TestMain.h"
 #include "widgets/ImageBox.h"
 
@@ -22,6 +23,8 @@ private slots:
     void startsWhenShownAndEventsRun();
     void missingPictureOrWallpaperSettingStillLoads();
     void artDrawnAheadLooksAsDrawnInPlace();
+    void pictureClaimingTooMuchIsNotDecoded_data();
+    void pictureClaimingTooMuchIsNotDecoded();
 };
 
 namespace {
@@ -152,6 +155,38 @@ void SplashWindowTest::artDrawnAheadLooksAsDrawnInPlace()
         twin->resize(caption->size());
         QCOMPARE(rendered(caption), rendered(twin.get()));
     }
+}
+
+void SplashWindowTest::pictureClaimingTooMuchIsNotDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ahead");
+    for (const PictureBomb& bomb : pictureBombs()) {
+        QTest::newRow(qPrintable(bomb.kind + QStringLiteral(", drawn ahead")))
+            << bomb.bytes << true;
+        QTest::newRow(qPrintable(bomb.kind + QStringLiteral(", drawn in place")))
+            << bomb.bytes << false;
+    }
+}
+
+void SplashWindowTest::pictureClaimingTooMuchIsNotDecoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ahead);
+    TestContext tc;
+    tc.writeFile(SplashWindow::kPictureName, bytes);
+    const PeakWatch peak;
+    if (ahead)
+        SplashWindow::prepare(tc.ctx());
+    SplashWindow splash(tc.ctx());
+    // The splash shows without its picture: the empty box and the caption.
+    QVERIFY(!control<ImageBox>(splash, "Image1")->hasPicture());
+    QCOMPARE(control<QLabel>(splash, "Label1")->text(), QString("Korvel Activities Version 7.0"));
+    splash.show();
+    splash.pauseThenClose();
+    QVERIFY(!splash.isVisible());
+    // Decoded whole, the smallest of them holds 30 MB and the JPEG more than 3 GB.
+    QVERIFY(peak.grewLessThan());
 }
 
 KORVEL_TEST_CLASS(SplashWindowTest)

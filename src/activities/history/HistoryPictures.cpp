@@ -19,13 +19,9 @@ QString noPictureText()
            QStringLiteral("Available");
 }
 
-QPixmap pictureFile(const ProgramFolder& folder, const QString& stem)
+PictureFile pictureFile(const ProgramFolder& folder, const QString& stem)
 {
-    const QString path = folder.find(stem + QStringLiteral(".bmp"));
-    QPixmap picture;
-    if (path.isEmpty() || !picture.load(path))
-        return QPixmap();
-    return picture;
+    return PictureFile(folder.find(stem + QStringLiteral(".bmp")));
 }
 
 void setPictureCommandsEnabled(QWidget* button, QAction* item, bool enabled)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
+
+#include "widgets/PictureFile.h"
 
 class QAction;
 class QWidget;
@@ -19,9 +20,9 @@ namespace korvel::history {
 
 // The text of the panel that stands where a picture is missing.
 QString noPictureText();
-// The picture file `stem`.bmp of the program folder; a null pixmap when it is missing or does not
-// read.
-QPixmap pictureFile(const ProgramFolder& folder, const QString& stem);
+// The picture file `stem`.bmp of the program folder, read as far as its header: not usable when it
+// is missing, does not read, or claims too many pixels.
+PictureFile pictureFile(const ProgramFolder& folder, const QString& stem);
 // The picture commands open or close together: the window's button and its menu item (which the
 // side button follows).
 void setPictureCommandsEnabled(QWidget* button, QAction* item, bool enabled);

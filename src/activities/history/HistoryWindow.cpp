@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -29,6 +28,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
+#include "widgets/PictureFile.h"
 #include "widgets/ToolbarIcons.h"
 
 namespace korvel::history {
@@ -59,6 +59,8 @@ void HistoryWindow::load()
         HistoryRound(s.ReviewMode == 1 ? HistoryRound::Mode::Review : HistoryRound::Mode::Activity);
     // The review leaves the sound settings to the main window.
     m_frame.servesSoundDialog = !isReview();
+    // Before the wallpaper is read: it is decoded at its own size, not the window's.
+    wallpaper()->setScaledContents(false);
     loadFrameStart();
     keepWallpaperDesignSize();
     s.PictureSwitch = 0;
@@ -155,10 +157,10 @@ void HistoryWindow::resizeEvent(QResizeEvent* event)
 
 void HistoryWindow::loadIcon(const QString& name)
 {
-    const QString path = m_ctx.folder.find(name);
-    if (path.isEmpty() || !QImageReader(path).canRead())
+    const QIcon icon = readIcon(m_ctx.folder.find(name));
+    if (icon.isNull())
         return;
-    setWindowIcon(QIcon(path));
+    setWindowIcon(icon);
     m_iconFileName = name;
 }
 
@@ -483,13 +485,12 @@ void HistoryWindow::showEventPicture()
         pictureCommandsEnabled(true);
         m_picture->hide();
         m_picture->setStretch(false);
-        const QPixmap loaded = pictureFile(m_ctx.folder, m_pictureStem);
-        if (!loaded.isNull())
-            m_picture->setPicture(loaded);
-        else
-            showNoPicture(); // the picture stays behind it: F2 still asks for it by its stem
-
+        // Fitted by the size its header gives, then decoded at the fitted size.
+        PictureFile file = pictureFile(m_ctx.folder, m_pictureStem);
+        m_picture->setPicture(QPixmap(), file.size());
         placePicture();
+        if (!m_picture->showPictureFile(file))
+            showNoPicture(); // the picture stays behind it: F2 still asks for it by its stem
         m_picture->show();
         shared::pointerNormal(m_ctx);
     } else {
@@ -501,7 +502,7 @@ void HistoryWindow::showEventPicture()
 
 void HistoryWindow::placePicture()
 {
-    const QSize natural = m_picture->picture().size() * kTwipsPerPixel;
+    const QSize natural = m_picture->ownSize() * kTwipsPerPixel;
     const QSize fitted = fitEventPicture(natural);
     const QSize shown(int(fitted.width() * scaleX()), int(fitted.height() * scaleY()));
     const QSize area(int(pxToTwips(m_pictureArea->width())),

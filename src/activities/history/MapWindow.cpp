@@ -615,16 +615,17 @@ void MapWindow::showMapPicture(int pictureRow, bool questionMode)
         pictureCommandsEnabled(true);
         m_picture->hide();
         m_picture->setStretch(false);
-        const QPixmap picture = pictureFile(m_ctx.folder, m_pictureStem);
-        if (picture.isNull()) {
+        PictureFile file = pictureFile(m_ctx.folder, m_pictureStem);
+        if (!file.usable()) {
             showNoPicture();
             shared::pointerNormal(m_ctx);
             return;
         }
-        m_picture->setPicture(picture);
-        // Fitted in design twips, then shown at the frame's present scale.
+        // Fitted in design twips by the size its header gives, then shown at the frame's present
+        // scale, decoded at the size shown.
+        const QSize own = file.size();
         const QSize fitted =
-            fitMapPicture(QSize(int(pxToTwips(picture.width())), int(pxToTwips(picture.height()))));
+            fitMapPicture(QSize(int(pxToTwips(own.width())), int(pxToTwips(own.height()))));
         const QPoint at =
             placeMapPicture(QSize(int(kPictureFrameWidth), int(kPictureFrameHeight)), fitted);
         const double sx = m_pictureFrame->width() / double(twipsToPx(kPictureFrameWidth));
@@ -633,6 +634,11 @@ void MapWindow::showMapPicture(int pictureRow, bool questionMode)
                                qRound(fitted.width() / 15.0 * sx),
                                qRound(fitted.height() / 15.0 * sy));
         m_picture->setStretch(true);
+        if (!m_picture->showPictureFile(file)) {
+            showNoPicture();
+            shared::pointerNormal(m_ctx);
+            return;
+        }
         m_picture->show();
     } else {
         showNoPicture();

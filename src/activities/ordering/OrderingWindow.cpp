@@ -27,6 +27,7 @@
 #include "widgets/FittedCaption.h"
 #include "widgets/ImageBox.h"
 #include "widgets/NamedControls.h"
+#include "widgets/PictureFile.h"
 #include "widgets/ScreenText.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
@@ -110,9 +111,8 @@ void OrderingWindow::layoutForMode()
     for (Panel3D* slot : slotPanels)
         slot->setBackColor(colorFromVb(m.slotBackground));
     if (!m.iconFile.isEmpty()) {
-        const QString path = m_ctx.folder.find(m.iconFile);
-        QIcon icon(path);
-        if (!path.isEmpty() && !icon.isNull()) {
+        const QIcon icon = readIcon(m_ctx.folder.find(m.iconFile));
+        if (!icon.isNull()) {
             setWindowIcon(icon);
             m_iconFile = m.iconFile;
         }

@@ -136,6 +136,9 @@ private:
     void layoutIntroPicture();
     void hideIntroPicture();
     void loadPresidentPictures();
+    QString presidentPicturePath(int index) const;
+    // Decodes the president's picture at the size its box has now.
+    void showPresidentPicture(int index);
     void layoutPictureArea(bool on);
     void pictureCheckClicked();
     void showViewPresidents();

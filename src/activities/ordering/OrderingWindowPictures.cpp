@@ -26,6 +26,7 @@
 #include "widgets/CheckBox3D.h"
 #include "widgets/ImageBox.h"
 #include "widgets/NamedControls.h"
+#include "widgets/PictureFile.h"
 #include "widgets/ScreenText.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
@@ -34,21 +35,35 @@ namespace korvel::ordering {
 
 using namespace layout;
 
+QString OrderingWindow::presidentPicturePath(int index) const
+{
+    return m_ctx.folder.find(presidentPictureTable()[std::size_t(index)].stem +
+                             QStringLiteral(".bmp"));
+}
+
+// Only the headers are read here: each box takes its picture's own size, and the picture is
+// decoded when the box is shown, at the size it is shown (showPresidentPicture).
 void OrderingWindow::loadPresidentPictures()
 {
-    const auto& table = presidentPictureTable();
     for (int i = 0; i < m_facts.pictureCount(); ++i) {
         ImageBox* box = presidentImages[std::size_t(i)];
-        const QString path = m_ctx.folder.find(table[std::size_t(i)].stem + QStringLiteral(".bmp"));
-        QPixmap picture;
-        // A missing picture leaves an empty box.
-        if (!path.isEmpty())
-            picture.load(path);
+        // A missing picture, or one too large, leaves an empty box.
+        const PictureFile file(presidentPicturePath(i));
         box->setStretch(false);
-        box->setPicture(picture);
+        box->setPicture(QPixmap(), file.size());
         box->hide();
         presidentCaptions[std::size_t(i)]->hide();
     }
+}
+
+void OrderingWindow::showPresidentPicture(int index)
+{
+    ImageBox* box = presidentImages[std::size_t(index)];
+    box->setStretch(true);
+    if (box->ownSize().isEmpty())
+        return;
+    PictureFile file(presidentPicturePath(index));
+    box->showPictureFile(file);
 }
 
 void OrderingWindow::loadIntroPicture()
@@ -56,16 +71,17 @@ void OrderingWindow::loadIntroPicture()
     m_intro = chooseIntroPicture(m_list, m_facts.sixteenthInUse, *m_ctx.services.random);
     if (m_list == OrderingList::Presidents && !m_facts.sixteenthInUse)
         m_ctx.state.PictureStyle = 9;
-    const QString path = m_ctx.folder.find(m_intro.stem + QStringLiteral(".bmp"));
-    QPixmap picture;
-    if (path.isEmpty() || !picture.load(path)) {
+    PictureFile file(m_ctx.folder.find(m_intro.stem + QStringLiteral(".bmp")));
+    introImage->setStretch(false);
+    introImage->setPicture(QPixmap(), file.size());
+    // Laid out by the size its header gives, then decoded at the size shown.
+    if (file.usable())
+        layoutIntroPicture();
+    if (!introImage->showPictureFile(file)) {
         // No picture: no intro panel; Esc keeps closing the window.
         introPanel->hide();
         return;
     }
-    introImage->setStretch(false);
-    introImage->setPicture(picture);
-    layoutIntroPicture();
     introPanel->show();
     introPanel->raise();
     m_introMarked = true;
@@ -196,8 +212,11 @@ void OrderingWindow::showViewPresidents()
 
 void OrderingWindow::hidePresidentPictures()
 {
-    for (ImageBox* box : presidentImages)
+    // A hidden picture keeps its size but lets its pixels go.
+    for (ImageBox* box : presidentImages) {
         box->hide();
+        box->setPicture(QPixmap(), box->ownSize());
+    }
 }
 
 void OrderingWindow::fitPresidentPicture()
@@ -216,6 +235,7 @@ void OrderingWindow::fitPresidentPicture()
     picture->setGeometry(pictureArea->width() / 2 - px.width() / 2,
                          pictureArea->height() / 2 - px.height() / 2, px.width(), px.height());
     hidePresidentPictures();
+    showPresidentPicture(index);
     picture->show();
 }
 
@@ -329,6 +349,7 @@ void OrderingWindow::showGalleryPage()
         const int pictureHeight = std::min(box->height(), rowHeight - caption->height() - 10);
         const int pictureWidth = box->width() * pictureHeight / std::max(1, box->height());
         box->setGeometry(int(W * galleryLeftShare(i)), top, pictureWidth, pictureHeight);
+        showPresidentPicture(i);
         box->show();
         caption->move(box->x() + pictureWidth / 2 - caption->width() / 2,
                       top + pictureHeight + twipsToPx(100) / 2);

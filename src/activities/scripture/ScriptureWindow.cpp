@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -19,6 +18,7 @@
 #include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
+#include "widgets/PictureFile.h"
 
 namespace korvel::scripture {
 
@@ -213,12 +213,10 @@ void ScriptureWindow::drawDiscussions()
 
 void ScriptureWindow::loadIcon(const QString& name)
 {
-    const QString path = m_ctx.folder.find(name);
-    if (path.isEmpty())
+    const QIcon icon = readIcon(m_ctx.folder.find(name));
+    if (icon.isNull())
         return;
-    if (!QImageReader(path).canRead())
-        return;
-    setWindowIcon(QIcon(path));
+    setWindowIcon(icon);
     m_iconFileName = name;
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -23,6 +22,7 @@
 #include "widgets/PagePreview.h"
 #include "widgets/Panel3D.h"
 #include "widgets/ScreenText.h"
+#include "widgets/PictureFile.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
 
@@ -69,9 +69,8 @@ void ThoughtsWindow::load()
     if (humorous()) {
         m_actions.searchSeparator->setVisible(false);
         setWindowTitle(QStringLiteral("Humorous Thoughts"));
-        if (const QString icon = m_ctx.folder.find(QStringLiteral("2.ico"));
-            !icon.isEmpty() && QImageReader(icon).canRead())
-            setWindowIcon(QIcon(icon));
+        if (const QIcon icon = readIcon(m_ctx.folder.find(QStringLiteral("2.ico"))); !icon.isNull())
+            setWindowIcon(icon);
     }
     const ThoughtsEffects loaded = m_round.load(m_ctx.folder);
     apply(loaded);
