@@ -9,8 +9,32 @@ namespace korvel {
 QColor colorFromVb(VbColor value);
 VbColor vbFromColor(const QColor& color);
 
-// The program's 16-colour palette, indexes 0..15 (0 black, 1 navy, 4 maroon, 7 light grey,
-// 9 blue, 12 red, 15 white ...). Indexes outside 0..15 give black.
+// The program's 16-colour palette by name, in the order of its indexes 0..15 (which the settings
+// files store).
+enum class Palette {
+    Black,
+    Navy,
+    Green,
+    Teal,
+    Maroon,
+    Purple,
+    Olive,
+    Silver,
+    Gray,
+    Blue,
+    Lime,
+    Aqua,
+    Red,
+    Fuchsia,
+    Yellow,
+    White
+};
+
+// A palette colour by its stored index 0..15; indexes outside it give black.
 QColor paletteColor(int index);
+inline QColor paletteColor(Palette color)
+{
+    return paletteColor(int(color));
+}
 
 } // namespace korvel

@@ -50,7 +50,7 @@ void ActivityFrame::loadFrameStart()
 {
     fitToMainWindow();
     applyBackground();
-    disableLauncherButtons({26, 27});
+    disableLauncherButtons({launch::FamilyNamesEntry, launch::NewPresidentEntry});
     applyToolbarStates();
     resetActivityState();
     m_ctx.services.random->reseed();
@@ -168,14 +168,14 @@ void ActivityFrame::applyStatusCaption()
     statusBar1()->setPanelText(1, windowTitle());
 }
 
-void ActivityFrame::disableLauncherButtons(const QList<int>& buttons)
+void ActivityFrame::disableLauncherButtons(const QList<launch::Entry>& buttons)
 {
-    for (int index : buttons)
-        toolbar1()->setButtonEnabled(index, false);
+    for (launch::Entry entry : buttons)
+        toolbar1()->setButtonEnabled(entry, false);
     if (!m_frame.servesSoundDialog)
-        toolbar1()->setButtonEnabled(28, false);
+        toolbar1()->setButtonEnabled(launch::SoundInformation, false);
     if (!m_frame.servesFamilyNames)
-        toolbar1()->setButtonEnabled(26, false);
+        toolbar1()->setButtonEnabled(launch::FamilyNamesEntry, false);
 }
 
 void ActivityFrame::centerContentPanel()

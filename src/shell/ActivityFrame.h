@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "files/LaunchEntries.h"
 #include "files/ProgramState.h"
 #include "files/SettingsStore.h"
 #include "platform/Colors.h"
@@ -94,7 +95,7 @@ public:
     void applyBackground();
     void applyToolbarStates();
     void applyStatusCaption();
-    void disableLauncherButtons(const QList<int>& buttons);
+    void disableLauncherButtons(const QList<launch::Entry>& buttons);
     // redockSideToolbars and restoreLauncherLayout are shared with the main window.
     void centerContentPanel();
     bool closeIfLoadFailed();

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -46,6 +48,31 @@ constexpr int LastEntry = 28;
 // is cut (needed / available pixels). Their captions are still measured and reported; take an
 // entry off this list once it is mended.
 const QSet<QString> StillToFix{};
+
+// With KORVEL_WINDOW_SHOTS naming a folder, every window the walk measures is saved there as a
+// picture at each step, named by display mode, entry and step number: two trees' folders compared
+// picture by picture show whether a change moved a pixel of any window.
+class WindowShots {
+public:
+    void take(QWidget* window, const QString& smallerScreen, int entry, const QString& when)
+    {
+        if (m_folder.isEmpty() || !window)
+            return;
+        QString name =
+            QStringLiteral("%1-%2-%3-%4.png")
+                .arg(smallerScreen == QLatin1String("Yes") ? QStringLiteral("smaller")
+                                                           : QStringLiteral("full"))
+                .arg(entry, 2, 10, QLatin1Char('0'))
+                .arg(m_steps[entry]++, 3, 10, QLatin1Char('0'))
+                .arg(QString(when).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                           QStringLiteral("_")));
+        window->grab().save(QDir(m_folder).filePath(name));
+    }
+
+private:
+    QString m_folder = qEnvironmentVariable("KORVEL_WINDOW_SHOTS");
+    QHash<int, int> m_steps;
+};
 
 } // namespace
 
@@ -87,6 +114,7 @@ private slots:
         clipped += clippedCaptions(main.get());
         covered += main->objectName();
         QStringList stillToFix;
+        WindowShots shots;
 
         // The main window's own dialogs.
         for (void (MainWindow::*open)() :
@@ -110,6 +138,7 @@ private slots:
             QPointer<QWidget> shown;
             QString state = QStringLiteral("opened");
             auto measure = [&](const QString& when) {
+                shots.take(shown, smallerScreen, entry, when);
                 const QStringList found = clippedCaptions(shown, when);
                 if (StillToFix.contains(shown->objectName()) ||
                     StillToFix.contains(

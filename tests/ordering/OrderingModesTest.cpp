@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(m.panelColor.record, record);
         QCOMPARE(m.helpContextId, help);
         QCOMPARE(m.iconFile, icon);
-        QCOMPARE(m.ownLauncherButton, button);
+        QCOMPARE(int(m.ownLauncherButton), button);
         QCOMPARE(colorFromVb(m.slotBackground), slotColor);
         QCOMPARE(m.presidentPictures, pictures);
         QCOMPARE(colorFromVb(OrderingFallbackPanelColor), QColor(0, 0x80, 0));

@@ -116,7 +116,7 @@ private slots:
                 auto* w = qobject_cast<OrderingWindow*>(window);
                 QVERIFY(w);
                 QCOMPARE(w->windowTitle(), w->mode().caption);
-                QCOMPARE(w->mode().ownLauncherButton, entry);
+                QCOMPARE(int(w->mode().ownLauncherButton), entry);
                 button(*w, "Command3")->click();
             });
             main->toolbar1()->clickButton(entry);

@@ -202,12 +202,6 @@ void FakeClock::sleepBriefly()
     ms += stepMs;
 }
 
-double FakeRandom::next()
-{
-    ++draws;
-    return script.isEmpty() ? 0.0 : script.dequeue();
-}
-
 void FakePointer::setShape(PointerShape s)
 {
     current = s;

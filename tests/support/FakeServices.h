@@ -19,6 +19,7 @@
 
 #include "platform/Services.h"
 #include "shell/AppContext.h"
+#include "support/engine/FakeRandom.h"
 
 class QWidget;
 
@@ -189,21 +190,6 @@ public:
     bool missing = false;
     int printed = 0;
     int refused = 0;
-};
-
-class FakeRandom : public RandomSource {
-public:
-    double next() override;
-    void reseed() override { ++reseeds; }
-    QQueue<double> script; // scripted values; 0.0 once it runs out
-    void setScript(std::initializer_list<double> values)
-    {
-        script.clear();
-        for (double v : values)
-            script.enqueue(v);
-    }
-    int draws = 0;
-    int reseeds = 0;
 };
 
 class FakePointer : public PointerService {

@@ -40,7 +40,7 @@ FramedTestWindow::FramedTestWindow(AppContext& ctx, SettingSlot slot, bool failL
     m_frame.coloredPanels = {Panel3D1};
 
     loadFrameStart();
-    disableLauncherButtons({23});
+    disableLauncherButtons({launch::DiscussionScripturesActivity});
     if (failLoad)
         shared::loadErrorProtocol(ctx);
     loadFrameEnd();

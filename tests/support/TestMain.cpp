@@ -1,30 +1,9 @@
 #include "TestMain.h"
 
 #include <QApplication>
-#include <QTest>
-#include <cstdio>
-#include <map>
-#include <string>
 
 #include "platform/DesignFonts.h"
-
-namespace korvel::test {
-
-namespace {
-std::map<std::string, TestFactory>& registry()
-{
-    static std::map<std::string, TestFactory> classes;
-    return classes;
-}
-} // namespace
-
-int registerTestClass(const char* name, TestFactory factory)
-{
-    registry().emplace(name, std::move(factory));
-    return 0;
-}
-
-} // namespace korvel::test
+#include "support/engine/TestRegistry.h"
 
 int main(int argc, char** argv)
 {
@@ -36,23 +15,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     korvel::useDesignFonts();
 
-    // argv[1], when it names a registered class, selects it; the remaining arguments go to QTest.
-    QStringList args = QApplication::arguments();
-    std::string selected;
-    if (args.size() > 1 && !args.at(1).startsWith(QLatin1Char('-'))) {
-        selected = args.at(1).toStdString();
-        args.removeAt(1);
-        if (!korvel::test::registry().count(selected)) {
-            std::fprintf(stderr, "unknown test class %s\n", selected.c_str());
-            return 2;
-        }
-    }
-    int failures = 0;
-    for (auto& [name, factory] : korvel::test::registry()) {
-        if (!selected.empty() && name != selected)
-            continue;
-        std::unique_ptr<QObject> testObject = factory();
-        failures += QTest::qExec(testObject.get(), args);
-    }
-    return failures == 0 ? 0 : 1;
+    return korvel::test::runTestClasses();
 }

@@ -1,19 +1,5 @@
 #pragma once
 
-#include <QObject>
-#include <functional>
-#include <memory>
-
-// Every test program holds several QTest classes; each registers itself here and main() runs the
-// one named on the command line (ctest passes the class name), or all of them.
-namespace korvel::test {
-
-using TestFactory = std::function<std::unique_ptr<QObject>()>;
-
-int registerTestClass(const char* name, TestFactory factory);
-
-} // namespace korvel::test
-
-#define KORVEL_TEST_CLASS(Class)                                                                   \
-    static const int korvelTestRegistration_##Class =                                              \
-        korvel::test::registerTestClass(#Class, [] { return std::make_unique<Class>(); });
+// A window test program's main(): a widget application with the program's fonts, running the
+// registered classes (support/engine/TestRegistry.h).
+#include "support/engine/TestRegistry.h"

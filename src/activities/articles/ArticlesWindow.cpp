@@ -44,7 +44,8 @@ ArticlesWindow::~ArticlesWindow() = default;
 void ArticlesWindow::load()
 {
     loadFrameStart();
-    disableLauncherButtons({2, 26, 27, 28});
+    disableLauncherButtons({launch::ArticlesOfFaith, launch::FamilyNamesEntry,
+                            launch::NewPresidentEntry, launch::SoundInformation});
     m_roundTimer->stop();
     chooseOnePanel();
     loadPanelColors();

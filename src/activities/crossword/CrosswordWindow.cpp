@@ -153,7 +153,8 @@ void CrosswordWindow::load()
 {
     ProgramState& s = m_ctx.state;
     loadFrameStart();
-    disableLauncherButtons({5, 26, 27, 28});
+    disableLauncherButtons({launch::CrosswordPuzzles, launch::FamilyNamesEntry,
+                            launch::NewPresidentEntry, launch::SoundInformation});
     s.PendingActivity = 0;
     m_subjectOptions[1]->select();
     resetActivityState();

@@ -64,7 +64,8 @@ void HistoryWindow::load()
     loadFrameStart();
     keepWallpaperDesignSize();
     s.PictureSwitch = 0;
-    disableLauncherButtons({isReview() ? 14 : 13});
+    disableLauncherButtons(
+        {isReview() ? launch::ChurchHistoryReview : launch::ChurchHistoryActivity});
     m_noPicturePanel->setCaption(noPictureText());
     if (isReview())
         layoutHistoryReview();

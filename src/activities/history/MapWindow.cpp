@@ -373,7 +373,8 @@ void MapWindow::wireControls()
 void MapWindow::load()
 {
     fitToMainWindow();
-    disableLauncherButtons({15, 26, 27});
+    disableLauncherButtons(
+        {launch::HistoricalEventsMap, launch::FamilyNamesEntry, launch::NewPresidentEntry});
     applyBackground();
     placeWallpaper();
     applyToolbarStates();

@@ -82,7 +82,9 @@ void OrderingWindow::load()
         layOutPresidentsList();
     loadFrameStart();
     m_ctx.state.ActivityMode = qint16(m_list);
-    disableLauncherButtons({25, 26, 27, 28, mode().ownLauncherButton});
+    disableLauncherButtons({launch::DateFunction, launch::FamilyNamesEntry,
+                            launch::NewPresidentEntry, launch::SoundInformation,
+                            mode().ownLauncherButton});
     m_ctx.state.PictureSwitch = 0;
     timerOptions[0]->select();
     roundTimer->stop();

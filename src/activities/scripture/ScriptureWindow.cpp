@@ -30,13 +30,14 @@ const QString kNext = QStringLiteral("&Next");
 
 struct ModeRow {
     const char* icon;
-    int button;
+    launch::Entry button;
     int record;
 };
 // ScriptureSet 1..5: icon, own launcher button, colour record.
 constexpr ModeRow kModes[] = {
-    {"39.ico", 20, 69}, {"Book02.ico", 21, 70}, {"Book01b.ico", 19, 68},
-    {"", 22, 71},       {"44.ico", 18, 67},
+    {"39.ico", launch::NewTestament, 69},      {"Book02.ico", launch::OldTestament, 70},
+    {"Book01b.ico", launch::BookOfMormon, 68}, {"", launch::DoctrineAndCovenants, 71},
+    {"44.ico", launch::StandardWorks, 67},
 };
 } // namespace
 
@@ -231,7 +232,7 @@ void ScriptureWindow::loadModeBanks()
         if (*mode.icon)
             loadIcon(QString::fromLatin1(mode.icon));
     } else if (set == DiscussionSet) {
-        disableLauncherButtons({23});
+        disableLauncherButtons({launch::DiscussionScripturesActivity});
         apply(m_round.loadBanks(m_ctx.folder));
         loadIcon(QStringLiteral("45.ico"));
     }
@@ -242,7 +243,7 @@ void ScriptureWindow::setUpReview()
 {
     toolbar1()->setButtonEnabled(23, true);
     m_frame.servesSoundDialog = false;
-    disableLauncherButtons({24, 28});
+    disableLauncherButtons({launch::DiscussionScripturesReview, launch::SoundInformation});
     // Neither the menu nor the side button offers the sound dialog.
     m_actions.sound->setEnabled(false);
     loadIcon(QStringLiteral("43.ico"));

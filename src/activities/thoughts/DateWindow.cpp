@@ -354,7 +354,8 @@ void DateWindow::load()
     fitToMainWindow();
     applyBackground();
     shared::runEvents();
-    disableLauncherButtons({25, 26, 27, 28});
+    disableLauncherButtons({launch::DateFunction, launch::FamilyNamesEntry,
+                            launch::NewPresidentEntry, launch::SoundInformation});
     applyToolbarStates();
     resetActivityState();
     loadPanelColor();

@@ -21,8 +21,8 @@
 #include "widgets/OptionButton.h"
 #include "widgets/PagePreview.h"
 #include "widgets/Panel3D.h"
-#include "widgets/ScreenText.h"
 #include "widgets/PictureFile.h"
+#include "widgets/ScreenText.h"
 #include "widgets/StatusBar3.h"
 #include "widgets/ToolbarIcons.h"
 
@@ -64,7 +64,9 @@ void ThoughtsWindow::load()
     thoughtsPanel->move(twipsToPx(s.MainWidth / 2 - pw / 2),
                         twipsToPx(s.MainHeight / 2 - ph / 2 - 150));
     resetActivityState();
-    disableLauncherButtons({26, 27, 28, humorous() ? 17 : 16});
+    disableLauncherButtons({launch::FamilyNamesEntry, launch::NewPresidentEntry,
+                            launch::SoundInformation,
+                            humorous() ? launch::HumorousThoughts : launch::GeneralThoughts});
 
     if (humorous()) {
         m_actions.searchSeparator->setVisible(false);

@@ -10,7 +10,7 @@ TicTacToeVariant KnowledgeTicTacToeWindow::variantValues()
     TicTacToeVariant v;
     v.objectName = QStringLiteral("Form9");
     v.caption = QStringLiteral("Tic-Tac-Toe");
-    v.ownLauncherButton = 10;
+    v.ownLauncherButton = launch::KnowledgeTicTacToe;
     v.colorSlot = records::KnowledgeTicTacToeColorSlot;
     v.bankWindow = quiz::BankWindow::KnowledgeTicTacToeWindow;
     v.topicCaptions = {QStringLiteral("Bible") + CR + QStringLiteral("Questions"),

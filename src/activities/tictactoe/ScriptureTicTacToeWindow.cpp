@@ -9,7 +9,7 @@ TicTacToeVariant ScriptureTicTacToeWindow::variantValues()
     TicTacToeVariant v;
     v.objectName = QStringLiteral("TicTacFrm");
     v.caption = QStringLiteral("Zidize Rer-Ori-Ded");
-    v.ownLauncherButton = 8;
+    v.ownLauncherButton = launch::ScriptureTicTacToe;
     v.colorSlot = records::ScriptureTicTacToeColorSlot;
     v.bankWindow = quiz::BankWindow::ScriptureTicTacToeWindow;
     v.topicCaptions = {QStringLiteral("New Testament"), QStringLiteral("Old Testament"),

@@ -29,7 +29,7 @@ namespace korvel::tictactoe {
 struct TicTacToeVariant {
     QString objectName;
     QString caption;
-    int ownLauncherButton = 0;
+    launch::Entry ownLauncherButton = launch::MainMenu;
     SettingSlot colorSlot;
     quiz::BankWindow bankWindow = quiz::BankWindow::ScriptureTicTacToeWindow;
     std::array<QString, TopicCount> topicCaptions; // topics 1..5

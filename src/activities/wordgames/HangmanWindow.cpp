@@ -426,7 +426,7 @@ void HangmanWindow::buildMenus()
 void HangmanWindow::load()
 {
     loadFrameStart();
-    disableLauncherButtons({9, 26, 27});
+    disableLauncherButtons({launch::Hangman, launch::FamilyNamesEntry, launch::NewPresidentEntry});
     statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
     loadPanelColor();
     const QColor holder = defaultColor();

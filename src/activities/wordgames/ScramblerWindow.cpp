@@ -119,7 +119,8 @@ void ScramblerWindow::wireControls()
 void ScramblerWindow::load()
 {
     loadFrameStart();
-    disableLauncherButtons({12, 26, 27});
+    disableLauncherButtons(
+        {launch::WordScrambler, launch::FamilyNamesEntry, launch::NewPresidentEntry});
     statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
     m_round.chooseWordFile(ScramblerRound::WordFile::Gospel);
     setWindowTitle(kGospelCaption);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QQueue>
+#include <initializer_list>
+
+#include "files/RandomSource.h"
+
+namespace korvel::test {
+
+// A random source that hands out a script of values, then 0.0.
+class FakeRandom : public RandomSource {
+public:
+    double next() override
+    {
+        ++draws;
+        return script.isEmpty() ? 0.0 : script.dequeue();
+    }
+    void reseed() override { ++reseeds; }
+    QQueue<double> script; // scripted values; 0.0 once it runs out
+    void setScript(std::initializer_list<double> values)
+    {
+        script.clear();
+        for (double v : values)
+            script.enqueue(v);
+    }
+    int draws = 0;
+    int reseeds = 0;
+};
+
+} // namespace korvel::test
