@@ -421,8 +421,8 @@ bool AtomicFileWrite::open()
     const bool existed = ::lstat(local.constData(), &old) == 0;
     // A file made read-only (for the user the program acts as) is not replaced, nor a folder or
     // a device in the file's place.
-    if (existed && (!S_ISREG(old.st_mode) ||
-                    ::faccessat(AT_FDCWD, local.constData(), W_OK, AT_EACCESS) != 0))
+    if (existed &&
+        (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, local.constData(), W_OK, AT_EACCESS) != 0))
         return false;
     if (!existed && errno != ENOENT)
         return false;

@@ -653,10 +653,7 @@ private slots:
         QCOMPARE(image->picture().size(), image->shownPixels());
     }
 
-    void pictureClaimingTooMuchShowsNoPicture_data()
-    {
-        addPictureBombRows();
-    }
+    void pictureClaimingTooMuchShowsNoPicture_data() { addPictureBombRows(); }
 
     void pictureClaimingTooMuchShowsNoPicture()
     {

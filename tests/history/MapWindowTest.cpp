@@ -380,10 +380,7 @@ private slots:
         QCOMPARE(image->picture().size(), shown.size() - QSize(2, 2));
     }
 
-    void pictureClaimingTooMuchShowsNoPicture_data()
-    {
-        addPictureBombRows();
-    }
+    void pictureClaimingTooMuchShowsNoPicture_data() { addPictureBombRows(); }
 
     void pictureClaimingTooMuchShowsNoPicture()
     {

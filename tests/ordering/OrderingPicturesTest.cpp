@@ -522,10 +522,7 @@ private slots:
         QVERIFY(picture(*w, 6)->shownPixels().height() < 1200);
     }
 
-    void picturesClaimingTooMuchLeaveEmptyBoxes_data()
-    {
-        addPictureBombRows();
-    }
+    void picturesClaimingTooMuchLeaveEmptyBoxes_data() { addPictureBombRows(); }
 
     void picturesClaimingTooMuchLeaveEmptyBoxes()
     {

@@ -53,10 +53,7 @@ QStringList overHeld(QWidget* window)
 class EveryPictureBoundTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyWindowOpensOverBombPictures_data()
-    {
-        addPictureBombRows();
-    }
+    void everyWindowOpensOverBombPictures_data() { addPictureBombRows(); }
 
     void everyWindowOpensOverBombPictures()
     {

@@ -22,7 +22,6 @@ int registerTestClass(const char* name, TestFactory factory)
     return 0;
 }
 
-
 int runTestClasses()
 {
     // argv[1], when it names a registered class, selects it; the remaining arguments go to QTest.
