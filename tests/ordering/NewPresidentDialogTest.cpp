@@ -270,7 +270,7 @@ private slots:
         QApplication::setActiveWindow(d.get());
         box(*d, 2)->setFocus();
         QCOMPARE(d->highlighted(), 2);
-        QCOMPARE(box(*d, 2)->palette().color(QPalette::Base), paletteColor(14));
+        QCOMPARE(box(*d, 2)->palette().color(QPalette::Base), paletteColor(Palette::Yellow));
         QTest::keyClick(box(*d, 2), Qt::Key_F1);
         QCOMPARE(tc.help.calls.last().contextId, 7000);
         QCOMPARE(d->highlighted(), 2);

@@ -22,7 +22,7 @@ private slots:
         QTest::addColumn<QColor>("slotColor");
         QTest::addColumn<bool>("pictures");
         QTest::newRow("presidents") << 1 << "Presidents of the Church" << 61 << 4001 << "" << 11
-                                    << paletteColor(11) << true;
+                                    << paletteColor(Palette::Aqua) << true;
         QTest::newRow("Book of Mormon") << 2 << "Books of the Book of Mormon" << 62 << 4010
                                         << "Book01b.ico" << 3 << QColor(0xFF, 0xFF, 0x80) << false;
         QTest::newRow("New Testament") << 3 << "Books of the New Testament" << 63 << 4010

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(!check->isHidden());
         QVERIFY(check->isChecked());
         QCOMPARE(check->text(), QStringLiteral("&Picture On"));
-        QCOMPARE(w->pictureOption(), 1);
+        QCOMPARE(w->pictureOption(), PictureOption::On);
         QVERIFY(menuItem(*w, QStringLiteral("mOP"))->isChecked());
         f.scriptRotation(15);
         button(*w, "Command2")->click();
@@ -444,7 +444,7 @@ private slots:
         QVERIFY(!w->isHidden());
         QVERIFY(button(*w, "Command2")->isEnabled());
         QVERIFY(button(*w, "Command3")->isEnabled());
-        QCOMPARE(w->pictureOption(), 1);
+        QCOMPARE(w->pictureOption(), PictureOption::On);
     }
 
     // Pictures turned on offer the gallery while the held-name panel shows the all-correct text,

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "OrderingFixtures.h"
+#include "engine/OrderingFixtures.h"
 #include "activities/ordering/OrderingRecord.h"
 #include "activities/quiz/engine/RoundReport.h"
 #include "support/FakeServices.h"

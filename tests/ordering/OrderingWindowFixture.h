@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "OrderingFixtures.h"
+#include "engine/OrderingFixtures.h"
 #include "activities/ordering/OrderingWindow.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"

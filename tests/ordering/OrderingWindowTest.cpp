@@ -217,16 +217,16 @@ private slots:
         placeHeldHome(*w);             // 1 Nephi into slot 1: Moroni is held again
         button(*w, "Command4")->click();
         QCOMPARE(ordinalButton(*w, 0)->text(), QStringLiteral("CORRECT"));
-        QCOMPARE(ordinalButton(*w, 0)->foreColor(), paletteColor(9));
-        QCOMPARE(slotPanel(*w, 0)->foreColor(), paletteColor(9));
+        QCOMPARE(ordinalButton(*w, 0)->foreColor(), paletteColor(Palette::Blue));
+        QCOMPARE(slotPanel(*w, 0)->foreColor(), paletteColor(Palette::Blue));
         QCOMPARE(ordinalButton(*w, 1)->text(), QStringLiteral("BLANK"));
-        QCOMPARE(ordinalButton(*w, 1)->foreColor(), paletteColor(13));
+        QCOMPARE(ordinalButton(*w, 1)->foreColor(), paletteColor(Palette::Fuchsia));
         QCOMPARE(slotPanel(*w, 1)->caption(), QString());
         // The swap put 1 Nephi into slot 1 and Moroni back into the held-name panel.
         QCOMPARE(panel(*w, "Panel3D18")->caption(), QStringLiteral("Correct = 1"));
         QCOMPARE(panel(*w, "Panel3D19")->caption(), QStringLiteral("Wrong = 0"));
         QCOMPARE(panel(*w, "Panel3D20")->caption(), QStringLiteral("Blank = 14"));
-        QCOMPARE(panel(*w, "Panel3D20")->foreColor(), paletteColor(13));
+        QCOMPARE(panel(*w, "Panel3D20")->foreColor(), paletteColor(Palette::Fuchsia));
         QVERIFY(!panel(*w, "Panel3D18")->isHidden());
         QCOMPARE(button(*w, "Command4")->text(), QStringLiteral("&Continue"));
         QVERIFY(menuItem(*w, QStringLiteral("mOCon"))->isVisible());
@@ -245,7 +245,7 @@ private slots:
         button(*w, "Command4")->click();
         QCOMPARE(ordinalButton(*w, 0)->text(), QStringLiteral("&1st"));
         QCOMPARE(ordinalButton(*w, 10)->text(), QStringLiteral("11th &Q"));
-        QCOMPARE(ordinalButton(*w, 0)->foreColor(), paletteColor(0));
+        QCOMPARE(ordinalButton(*w, 0)->foreColor(), paletteColor(Palette::Black));
         QVERIFY(panel(*w, "Panel3D18")->isHidden());
         QCOMPARE(slotPanel(*w, 0)->caption(), names[0]);
         QVERIFY(menuItem(*w, QStringLiteral("mOChk"))->isVisible());
@@ -255,8 +255,8 @@ private slots:
         ordinalButton(*w, 3)->click(); // Moroni into slot 4
         button(*w, "Command4")->click();
         QCOMPARE(ordinalButton(*w, 3)->text(), QStringLiteral("WRONG"));
-        QCOMPARE(ordinalButton(*w, 3)->foreColor(), paletteColor(12));
-        QCOMPARE(slotPanel(*w, 3)->foreColor(), paletteColor(12));
+        QCOMPARE(ordinalButton(*w, 3)->foreColor(), paletteColor(Palette::Red));
+        QCOMPARE(slotPanel(*w, 3)->foreColor(), paletteColor(Palette::Red));
         QCOMPARE(sounds(f.tc), (QStringList{QStringLiteral("beep"), QStringLiteral("wrong.wav")}));
     }
 
@@ -282,9 +282,9 @@ private slots:
             placeHeldHome(*w);
         button(*w, "Command4")->click();
         QCOMPARE(panel(*w, "Panel3D3")->caption(), QStringLiteral("ALL CORRECT") + CR + word);
-        QCOMPARE(panel(*w, "Panel3D3")->foreColor(), paletteColor(1));
+        QCOMPARE(panel(*w, "Panel3D3")->foreColor(), paletteColor(Palette::Navy));
         QCOMPARE(ordinalButton(*w, 0)->text(), QStringLiteral("CORRECT"));
-        QCOMPARE(ordinalButton(*w, 0)->foreColor(), paletteColor(9));
+        QCOMPARE(ordinalButton(*w, 0)->foreColor(), paletteColor(Palette::Blue));
         QCOMPARE(w->round().accuracy(), 94); // 15 of 16 and 16 of 17 alike
         QCOMPARE(panel(*w, "Panel3D16")->floodPercent(), w->round().accuracy());
         const QStringList names = w->round().names();

@@ -88,7 +88,7 @@ void OrderingWindow::load()
     m_ctx.state.PictureSwitch = 0;
     timerOptions[0]->select();
     roundTimer->stop();
-    blankPanel->setForeColor(paletteColor(PaletteLightMagenta));
+    blankPanel->setForeColor(paletteColor(Palette::Fuchsia));
     showResultPanels(false);
     layoutForMode();
     loadIntroPicture();
@@ -125,8 +125,8 @@ void OrderingWindow::layoutForMode()
         m_actions.viewPresidents->setVisible(false);
         return;
     }
-    m_newPresident = readNewPresidentFile(m_ctx.folder).record;
-    m_facts = PresidentFacts::fromNewPresident(m_newPresident);
+    m_round.setLastNewPresident(readNewPresidentFile(m_ctx.folder).record);
+    m_facts = PresidentFacts::fromNewPresident(m_round.lastNewPresident());
     loadPresidentPictures();
 }
 
@@ -151,7 +151,6 @@ void OrderingWindow::resetActivityState()
     m_hall.entries = HallEntries{};
     m_hall.unsaved = false;
     m_hall.fileUnread = false;
-    m_newPresident = {};
     m_timerAnswer.clear();
     m_ctx.state.PictureStyle = 0;
 }
@@ -173,7 +172,7 @@ void OrderingWindow::closeOnLoadError()
 {
     // After a list failed to load, the window closes as soon as Exit gets the focus, asking
     // nothing about the colour.
-    if (!m_loadFailed)
+    if (!m_round.loadFailed())
         return;
     PanelColorChanged = 0;
     QTimer::singleShot(0, this, [this] { close(); });
@@ -245,29 +244,24 @@ void OrderingWindow::startRound()
     if (m_round.timerOn() && !askTimer())
         return;
 
-    const OrderingListData list = readOrderingList(m_ctx.folder, m_list, &m_newPresident);
-    if (!list.ok()) {
-        shared::showLoadingError(
-            m_ctx,
-            RecordProblem{list.error->entry, list.error->describe()}.place(listFileName(m_list)));
-        m_ctx.state.ActivityMode = ProgramState::LoadError;
-        m_loadFailed = true;
+    const OrderingEffects dealt = m_round.dealFrom(m_ctx.folder, *m_ctx.services.random);
+    play(dealt);
+    if (m_round.loadFailed()) {
         m_actions.start->setEnabled(false);
         m_actions.gameOptions->setEnabled(false);
         setCheckEnabled(false);
         return;
     }
-    m_round.deal(list, *m_ctx.services.random);
     const int size = m_round.listSize();
     for (int i = 0; i < PresidentPictureCount; ++i)
         presidentCaptions[std::size_t(i)]->setText(
-            screenText(list.names.value(i) + CR + list.notes.value(i)));
+            screenText(m_round.names().value(i) + CR + m_round.notes().value(i)));
     ordinalButtons[MaxListSize - 1]->setVisible(size == MaxListSize);
     slotPanels[MaxListSize - 1]->setVisible(size == MaxListSize);
     slotPanels[MaxListSize - 1]->setEnabled(size == MaxListSize);
     for (int i = 0; i < size; ++i) {
         slotPanels[std::size_t(i)]->setEnabled(true);
-        slotPanels[std::size_t(i)]->setForeColor(paletteColor(PaletteBlack));
+        slotPanels[std::size_t(i)]->setForeColor(paletteColor(Palette::Black));
         slotPanels[std::size_t(i)]->setCaption(m_round.slotName(i + 1));
         ordinalButtons[std::size_t(i)]->setEnabled(true);
     }
@@ -275,7 +269,7 @@ void OrderingWindow::startRound()
     heldNamePanel->setForeColor(paletteColor(m_round.heldNameColor()));
     heldNamePanel->setFontSize(HeldNamePoints);
     drawHeldText();
-    if (m_pictureOption == 1)
+    if (m_pictureOption == PictureOption::On)
         fitPresidentPicture();
     m_actions.timer->setEnabled(false);
     timerFrame->setEnabled(false);
@@ -291,7 +285,7 @@ void OrderingWindow::startRound()
 void OrderingWindow::clearPreviousRound(int previousSize)
 {
     for (int i = 0; i < previousSize && i < MaxListSize; ++i) {
-        setButtonMark(i, ordinalCaption(i), PaletteBlack, false);
+        setButtonMark(i, ordinalCaption(i), Palette::Black, false);
         slotPanels[std::size_t(i)]->setCaption(QString());
     }
     showResultPanels(false);
@@ -339,11 +333,11 @@ void OrderingWindow::placeClick(int index)
     if (outcome.moveCounted)
         movesPanel->setCaption(QString::number(m_round.moveCount()));
     Panel3D* slot = slotPanels[std::size_t(outcome.slot - 1)];
-    slot->setForeColor(paletteColor(PaletteBlack));
+    slot->setForeColor(paletteColor(Palette::Black));
     slot->setCaption(m_round.slotName(outcome.slot));
     drawHeldText();
     accuracyGauge->setFloodPercent(m_round.accuracy());
-    if (m_pictureOption == 1)
+    if (m_pictureOption == PictureOption::On)
         fitPresidentPicture();
 }
 
@@ -358,7 +352,7 @@ void OrderingWindow::checkClick()
         clearMarks();
     else
         showMarks(outcome);
-    applyRoundEffects(outcome.effects);
+    play(outcome.effects);
     if (outcome.allCorrect)
         endRoundControls();
 }
@@ -367,7 +361,7 @@ void OrderingWindow::showMarks(const CheckOutcome& outcome)
 {
     for (std::size_t i = 0; i < outcome.positions.size(); ++i) {
         const PositionMark& p = outcome.positions[i];
-        setButtonMark(int(i), markText(p.mark), markPalette(p.mark), true);
+        setButtonMark(int(i), markText(p.mark), Palette(markPalette(p.mark)), true);
         slotPanels[i]->setForeColor(paletteColor(markPalette(p.mark)));
         slotPanels[i]->setCaption(p.slotText);
     }
@@ -395,7 +389,7 @@ void OrderingWindow::clearMarks()
     checkButton->setText(CheckCaption);
     showResultPanels(false);
     for (int i = 0; i < m_round.listSize(); ++i)
-        setButtonMark(i, ordinalCaption(i), PaletteBlack, false);
+        setButtonMark(i, ordinalCaption(i), Palette::Black, false);
 }
 
 void OrderingWindow::showAllCorrect()
@@ -412,7 +406,7 @@ void OrderingWindow::showAllCorrect()
     accuracyGauge->setFloodPercent(m_round.accuracy());
     if (m_list == OrderingList::Presidents) {
         hidePresidentPictures();
-        if (m_pictureOption == 1) {
+        if (m_pictureOption == PictureOption::On) {
             showViewPresidents();
             m_actions.viewPresidents->setEnabled(true);
         }
@@ -437,19 +431,22 @@ void OrderingWindow::endRoundControls()
     focusStart();
 }
 
-void OrderingWindow::applyRoundEffects(const OrderingEffects& list)
+void OrderingWindow::play(const OrderingEffects& list)
 {
-    applyEffects(*this, list, [this](const auto& own) {
-        using Own = std::decay_t<decltype(own)>;
-        if constexpr (std::is_same_v<Own, ReportRow>) {
-            stopTimer();
-            m_report.add(own.cells);
-        } else if constexpr (std::is_same_v<Own, HallOfFameChance>) {
-            enterHallOfFame(m_ctx, own, m_hall);
-        }
-    });
+    applyEffects(*this, list, [this](const auto& effect) { apply(effect); });
     if (hasEffect<ReportRow>(list))
         focusStart();
+}
+
+void OrderingWindow::apply(const ReportRow& row)
+{
+    stopTimer();
+    m_report.add(row.cells);
+}
+
+void OrderingWindow::apply(const HallOfFameChance& chance)
+{
+    enterHallOfFame(m_ctx, chance, m_hall);
 }
 
 void OrderingWindow::tickTimer()
@@ -474,7 +471,7 @@ void OrderingWindow::tickTimer()
     if (!outcome.allCorrect)
         accuracyGauge->setFloodPercent(m_round.accuracy());
     checkButton->setText(CheckCaption);
-    applyRoundEffects(outcome.effects);
+    play(outcome.effects);
     endRoundControls();
 }
 
@@ -501,7 +498,7 @@ void OrderingWindow::showInstructions()
         drawHeldText();
         return;
     }
-    heldNamePanel->setForeColor(paletteColor(PaletteBlack));
+    heldNamePanel->setForeColor(paletteColor(Palette::Black));
     // Beside the president's picture the panel is narrower than the longest line at the
     // instruction size: a word broken off onto a line of its own reads badly.
     showWithoutLoneWords(heldNamePanel, m_round.heldPanelText(), InstructionPoints,
@@ -526,14 +523,14 @@ void OrderingWindow::setCheckEnabled(bool enabled)
 void OrderingWindow::resetButtonColors()
 {
     for (int i = 0; i < m_round.listSize(); ++i)
-        ordinalButtons[std::size_t(i)]->setForeColor(paletteColor(PaletteBlack));
+        ordinalButtons[std::size_t(i)]->setForeColor(paletteColor(Palette::Black));
 }
 
-void OrderingWindow::setButtonMark(int index, const QString& caption, int paletteIndex, bool marked)
+void OrderingWindow::setButtonMark(int index, const QString& caption, Palette color, bool marked)
 {
     Command3D* b = ordinalButtons[std::size_t(index)];
     b->setText(caption);
-    b->setForeColor(paletteColor(paletteIndex));
+    b->setForeColor(paletteColor(color));
     // A marked button stands out: bold and pressed in.
     QFont f = b->font();
     f.setBold(marked);

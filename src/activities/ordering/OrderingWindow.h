@@ -9,6 +9,7 @@
 #include "activities/ordering/engine/OrderingRound.h"
 #include "activities/ordering/engine/PresidentPictureTable.h"
 #include "activities/quiz/engine/RoundReport.h"
+#include "platform/Colors.h"
 #include "shell/ActivityFrame.h"
 
 class QAction;
@@ -63,10 +64,9 @@ public:
     const quiz::RoundReport& report() const { return m_report; }
     const OrderingHall& hall() const { return m_hall; }
     QString iconFileName() const { return m_iconFile; }
-    bool loadFailed() const { return m_loadFailed; }
+    bool loadFailed() const { return m_round.loadFailed(); }
     const IntroPicture& introPicture() const { return m_intro; }
-    // Pictures on (1), off (2), or never chosen (0: the books lists).
-    int pictureOption() const { return m_pictureOption; }
+    PictureOption pictureOption() const { return m_pictureOption; }
     bool galleryShown() const { return m_pictureState == GalleryShown; }
 
     // One second of the round clock, as roundTimer runs it.
@@ -107,14 +107,17 @@ private:
     void clearMarks();
     void showAllCorrect();
     void endRoundControls();
-    void applyRoundEffects(const OrderingEffects& list);
+    // Carries out a command's effects in order; the round's own kinds by apply.
+    void play(const OrderingEffects& list);
+    void apply(const ReportRow& row);
+    void apply(const HallOfFameChance& chance);
     void drawHeldText();
     void showResultPanels(bool show);
     void showInstructions();
     void setAllNamesDisplayed(bool all);
     void setCheckEnabled(bool enabled);
     void resetButtonColors();
-    void setButtonMark(int index, const QString& caption, int paletteIndex, bool marked);
+    void setButtonMark(int index, const QString& caption, Palette color, bool marked);
 
     // Timer
     void timerOptionClicked(int index);
@@ -156,14 +159,12 @@ private:
     OrderingRound m_round;
     quiz::RoundReport m_report{OrderingReportRows};
     OrderingHall m_hall;
-    NewPresidentRecord m_newPresident;
     QString m_timerAnswer;
     QString m_iconFile;
-    bool m_loadFailed = false;
     bool m_introMarked = false; // F2 enlarges the intro picture (until a round starts)
     IntroPicture m_intro;
     PresidentFacts m_facts;
-    int m_pictureOption = 0;
+    PictureOption m_pictureOption = PictureOption::NotOffered;
     bool m_narrowNamePanel = false;
     enum PictureStateValue { PictureIdle = 0, FactsOpen = 33, Refitting = 40, GalleryShown = 50 };
     int m_pictureState = PictureIdle;

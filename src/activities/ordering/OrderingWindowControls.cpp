@@ -138,7 +138,7 @@ void OrderingWindow::buildTimerGroup()
     timerGauge->setFloodType(Panel3D::Flood::LeftToRight);
     timerGauge->setFloodShowPercent(false);
     // A light fill, as the Articles of Faith clock has: the black clock reads on the full bar too.
-    timerGauge->setFloodColor(paletteColor(PaletteLightCyan));
+    timerGauge->setFloodColor(paletteColor(Palette::Aqua));
     place(timerGauge, 120, 720, 1590, 560);
     clockLabel = makeClockLabel(timerGauge, QStringLiteral("Label8"));
     place(clockLabel, 30, 30, 1530, 500);
@@ -214,7 +214,7 @@ void OrderingWindow::buildButtonsGroup()
     connect(reportButton, &QPushButton::clicked, this, &OrderingWindow::showPerformanceReport);
     connect(startCommand, &QPushButton::clicked, this, &OrderingWindow::startRound);
     connect(exitCommand, &QPushButton::clicked, this, [this] {
-        if (m_loadFailed)
+        if (m_round.loadFailed())
             closeOnLoadError();
         else
             exitActivity();

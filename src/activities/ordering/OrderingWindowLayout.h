@@ -32,9 +32,6 @@ constexpr double MinInstructionPoints = 7;
 constexpr int ResultPoints = 10;
 constexpr int ClockPoints = 14;
 constexpr int TimerIntervalMs = 1000;
-constexpr int PaletteBlack = 0;
-constexpr int PaletteLightCyan = 11;
-constexpr int PaletteLightMagenta = 13;
 
 inline const char* const OrdinalCaptions[MaxListSize] = {
     "&1st", "&2nd", "&3rd",    "&4th",    "&5th",    "&6th",    "&7th",    "&8th",

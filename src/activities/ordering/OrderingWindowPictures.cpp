@@ -119,14 +119,14 @@ void OrderingWindow::hideIntroPicture()
 
 void OrderingWindow::pictureCheckClicked()
 {
-    m_pictureOption = pictureCheck->isChecked() ? 1 : 2;
+    m_pictureOption = pictureCheck->isChecked() ? PictureOption::On : PictureOption::Off;
     m_narrowNamePanel = pictureCheck->isChecked();
     pictureArea->setCaption(QStringLiteral("Picture Area"));
-    layoutPictureArea(m_pictureOption == 1);
-    if (m_pictureOption == 1 && m_round.heldPanel() == HeldPanel::AllCorrect) {
+    layoutPictureArea(m_pictureOption == PictureOption::On);
+    if (m_pictureOption == PictureOption::On && m_round.heldPanel() == HeldPanel::AllCorrect) {
         showViewPresidents();
         m_actions.viewPresidents->setEnabled(true);
-    } else if (m_pictureOption == 2) {
+    } else if (m_pictureOption == PictureOption::Off) {
         viewPresidentsButton->hide();
     }
 }
@@ -274,7 +274,7 @@ void OrderingWindow::showPresidentFacts(int index)
 void OrderingWindow::showEnlargedPicture()
 {
     if (m_list == OrderingList::Presidents && !m_introMarked) {
-        if (m_pictureOption == 1 && !m_round.heldPanelText().isEmpty())
+        if (m_pictureOption == PictureOption::On && !m_round.heldPanelText().isEmpty())
             showPresidentFacts(m_round.heldPosition());
         return;
     }
@@ -385,7 +385,7 @@ void OrderingWindow::closeGallery()
     // Pictures are on after the gallery, whatever they were before.
     const QSignalBlocker quiet(pictureCheck);
     pictureCheck->setChecked(true);
-    m_pictureOption = 1;
+    m_pictureOption = PictureOption::On;
     m_actions.pictures->setChecked(true);
 }
 

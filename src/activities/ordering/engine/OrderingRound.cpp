@@ -6,6 +6,7 @@
 #include "activities/quiz/engine/ClockTime.h"
 #include "activities/quiz/engine/RoundReport.h"
 #include "files/RandomSource.h"
+#include "files/TextFieldFile.h"
 
 namespace korvel::ordering {
 
@@ -33,6 +34,16 @@ int markPalette(Mark mark)
         return 13;
     }
     return 0;
+}
+
+QString describe(const ReportRow& row)
+{
+    return QStringLiteral("report(%1)").arg(row.cells.join(QLatin1Char('|')));
+}
+
+QString describe(const HallOfFameChance& chance)
+{
+    return QStringLiteral("hallChance(%1|%2)").arg(chance.accuracy).arg(chance.time.text());
 }
 
 QString orderingInstructions()
@@ -109,6 +120,18 @@ void OrderingRound::cancelStart()
     setTimerOn(false);
     if (m_allNamesDisplayed)
         m_heldIndex = m_listSize + 1;
+}
+
+OrderingEffects OrderingRound::dealFrom(const ProgramFolder& folder, RandomSource& random)
+{
+    const OrderingListData list = readOrderingList(folder, m_list, &m_newPresident);
+    if (!list.ok()) {
+        m_loadFailed = true;
+        return {effects::LoadError{
+            RecordProblem{list.error->entry, list.error->describe()}.place(listFileName(m_list))}};
+    }
+    deal(list, random);
+    return {};
 }
 
 void OrderingRound::deal(const OrderingListData& list, RandomSource& random)

@@ -12,8 +12,9 @@
 #include "files/Effects.h"
 
 namespace korvel {
+class ProgramFolder;
 class RandomSource;
-}
+} // namespace korvel
 
 namespace korvel::ordering {
 
@@ -40,6 +41,10 @@ struct HallOfFameChance {
     int accuracy = 0;
     quiz::ClockTime time;
 };
+
+// Their printable forms: "report(1|15|16|  94%|Timer Not Used)", "hallChance(100|1:05)".
+QString describe(const ReportRow& row);
+QString describe(const HallOfFameChance& chance);
 
 // What a command of the round asks of the window, in order: sounds, the Continue warning, the
 // report row and the hall-of-fame chance of a round that ended.
@@ -116,9 +121,18 @@ public:
     quiz::RoundClock::Setup startClock(const QString& answer);
     // Start with the timer On and the prompt answered empty: no round, the timer turns Off.
     void cancelStart();
-    // Start, last part: deals the list (which must be ok) and begins placing. The deal leaves no
-    // name at its own index.
+    // Start, last part: reads the list from the program folder and deals it, or gives the
+    // load error that names where the list failed.
+    OrderingEffects dealFrom(const ProgramFolder& folder, RandomSource& random);
+    // Deals the list (which must be ok) and begins placing. The deal leaves no name at its own
+    // index.
     void deal(const OrderingListData& list, RandomSource& random);
+    // The list could not be read at the last Start: the window closes when Exit takes the focus.
+    bool loadFailed() const { return m_loadFailed; }
+
+    // The new president's record as last read: it stands in when the file cannot be read again.
+    void setLastNewPresident(const NewPresidentRecord& record) { m_newPresident = record; }
+    const NewPresidentRecord& lastNewPresident() const { return m_newPresident; }
 
     // A click on ordinal button or slot index 0..15.
     PlaceOutcome place(int index);
@@ -209,6 +223,8 @@ private:
     bool m_notesShown = false;
     bool m_timedOut = false;
     HeldPanel m_heldPanel = HeldPanel::Instructions;
+    bool m_loadFailed = false;
+    NewPresidentRecord m_newPresident;
 };
 
 } // namespace korvel::ordering

@@ -23,6 +23,10 @@ struct PresidentPicture {
 };
 
 constexpr int PresidentPictureCount = 16;
+
+// The picture check box of the presidents list: pictures on or off; the books lists never have
+// the choice.
+enum class PictureOption { NotOffered, On, Off };
 const std::array<PresidentPicture, PresidentPictureCount>& presidentPictureTable();
 
 // Entry 16 belongs to the new president whose name ends with this surname.

@@ -5,8 +5,8 @@
 #include "activities/ordering/engine/OrderingHallOfFame.h"
 #include "activities/ordering/engine/OrderingRound.h"
 #include "activities/quiz/engine/RoundReport.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "files/EffectText.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::ordering;
@@ -21,19 +21,10 @@ void startRound(OrderingRound& round, const QStringList& names, RandomSource& ra
     round.deal(listOf(names, notes), random);
 }
 
-// "correct", "wrong" (the sounds) and "record" (the report row), in order.
-QStringList eventsOf(const CheckOutcome& o)
+// The report row's effect as it prints.
+QString reportOf(const QStringList& cells)
 {
-    QStringList out;
-    for (const auto& e : o.effects) {
-        if (std::holds_alternative<effects::CorrectSound>(e))
-            out << "correct";
-        else if (std::holds_alternative<effects::IncorrectSound>(e))
-            out << "wrong";
-        else if (std::holds_alternative<ReportRow>(e))
-            out << "record";
-    }
-    return out;
+    return describe(ReportRow{cells});
 }
 } // namespace
 
@@ -102,7 +93,7 @@ void OrderingRoundTest::thousandDealsLeaveNoNameAtItsPlace()
 
 void OrderingRoundTest::lastNameOnItsOwnIndexDealsAgain()
 {
-    TestContext tc;
+    EngineContext tc;
     // Draw d is Int(15 x r) + 1. Names 1..14 go to indexes 2..15; the last name draws 15, its own
     // index, so the deal starts again: names 1..14 to 2..15 once more, then the last draws 1.
     const auto drawing = [](int d) { return (d - 1) / 15.0 + 0.01; };
@@ -122,7 +113,7 @@ void OrderingRoundTest::lastNameOnItsOwnIndexDealsAgain()
 
 void OrderingRoundTest::stuckRandomStillDeals()
 {
-    TestContext tc; // the fake gives 0.0 for ever: every draw is index 1
+    EngineContext tc; // the fake gives 0.0 for ever: every draw is index 1
     OrderingRound round;
     startRound(round, numberedNames(15), tc.random);
     QCOMPARE(round.phase(), RoundPhase::Placing);
@@ -268,7 +259,7 @@ void OrderingRoundTest::checkMarksAndContinue()
     QCOMPARE(round.correctLine(), QString("Correct = 5"));
     QCOMPARE(round.wrongLine(), QString("Wrong = 1"));
     QCOMPARE(round.blankLine(), QString("Blank = 9"));
-    QCOMPARE(eventsOf(o), QStringList{"wrong"});
+    QCOMPARE(effects::describe(o.effects), QString("incorrect"));
     const PositionMark& w = o.positions.at(std::size_t(wrong));
     QCOMPARE(w.mark, Mark::Wrong);
     QCOMPARE(w.slotText, misplacedName);
@@ -299,7 +290,7 @@ void OrderingRoundTest::allNamesCheckedAtOnceAreWrong()
     for (const PositionMark& p : o.positions)
         QCOMPARE(p.mark, Mark::Wrong);
     QCOMPARE(round.wrongCount(), 16);
-    QCOMPARE(eventsOf(o), QStringList{"wrong"});
+    QCOMPARE(effects::describe(o.effects), QString("incorrect"));
 }
 
 void OrderingRoundTest::allCorrectEndings_data()
@@ -331,12 +322,13 @@ void OrderingRoundTest::allCorrectEndings()
     QCOMPARE(OrderingRound::allCorrectText(OrderingList(list)), text);
     QCOMPARE(round.heldNameColor(), HeldNameColorAllCorrect);
     QCOMPARE(round.phase(), RoundPhase::None);
-    QCOMPARE(eventsOf(o), QStringList({"correct", "record"}));
+    const QStringList row{"1", QString::number(size), QString::number(size + 1), "  94%",
+                          "Timer Not Used"};
+    QCOMPARE(effects::describe(o.effects), "correct " + reportOf(row));
     QCOMPARE(round.notesShown(), notes);
     QCOMPARE(o.positions.at(2).slotText, notes ? QString("Name 3\rNote 3") : QString("Name 3"));
     QVERIFY(round.roundRecorded());
-    QCOMPARE(round.reportRow(), QStringList({"1", QString::number(size), QString::number(size + 1),
-                                             "  94%", "Timer Not Used"}));
+    QCOMPARE(round.reportRow(), row);
     QVERIFY(!round.hallOfFameCandidate());
     // The round's arrays are cleared; a click changes nothing now.
     QVERIFY(round.slotName(1).isEmpty());
@@ -387,21 +379,21 @@ void OrderingRoundTest::emptyTimerAnswerStartsNothing()
 void OrderingRoundTest::timeOuts_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("events"); // "report" stands for the round's report row
     QTest::addColumn<QString>("time");
     QTest::addColumn<int>("accuracy");
 
-    const QString c = "correct", w = "wrong", r = "record";
-    QTest::newRow("placing, wrong names") << "wrong" << QStringList{w, w, r} << "Timed Out" << 0;
-    QTest::newRow("placing, only blanks") << "blank" << QStringList{w, r} << "Timed Out" << 0;
-    QTest::newRow("marks shown") << "marked" << QStringList{w, r} << "Timed Out" << 0;
-    QTest::newRow("all correct") << "correct" << QStringList{r, c} << "0:00 Remaining" << 100;
+    QTest::newRow("placing, wrong names")
+        << "wrong" << "incorrect incorrect report" << "Timed Out" << 0;
+    QTest::newRow("placing, only blanks") << "blank" << "incorrect report" << "Timed Out" << 0;
+    QTest::newRow("marks shown") << "marked" << "incorrect report" << "Timed Out" << 0;
+    QTest::newRow("all correct") << "correct" << "report correct" << "0:00 Remaining" << 100;
 }
 
 void OrderingRoundTest::timeOuts()
 {
     QFETCH(QString, situation);
-    QFETCH(QStringList, events);
+    QFETCH(QString, events);
     QFETCH(QString, time);
     QFETCH(int, accuracy);
     SeededRandom random(21);
@@ -423,7 +415,10 @@ void OrderingRoundTest::timeOuts()
         t = round.tick();
         QCOMPARE(t.tick.timedOut, i == 10);
     }
-    QCOMPARE(eventsOf(t.timeOut), events);
+    const int moves = situation == "correct" ? 15 : situation == "blank" ? 0 : 1;
+    const QStringList row{"1", "15", QString::number(moves), quiz::reportAccuracyText(accuracy),
+                          time};
+    QCOMPARE(effects::describe(t.timeOut.effects), QString(events).replace("report", reportOf(row)));
     QVERIFY(round.timedOut());
     QCOMPARE(round.phase(), RoundPhase::None);
     QCOMPARE(round.accuracy(), accuracy);
@@ -471,28 +466,28 @@ void OrderingRoundTest::wholeRounds_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("misplaced");
     QTest::addColumn<QStringList>("row");
-    QTest::addColumn<bool>("hallChance");
+    QTest::addColumn<QString>("chance"); // the hall-of-fame chance, if any
     const int presidents = int(OrderingList::Presidents);
     const int bookOfMormon = int(OrderingList::BookOfMormon);
     const int newTestament = int(OrderingList::NewTestament);
     QTest::newRow("presidents, no timer")
         << presidents << 15 << "" << 0 << 1
-        << QStringList{"1", "15", "16", "  94%", "Timer Not Used"} << false;
+        << QStringList{"1", "15", "16", "  94%", "Timer Not Used"} << "";
     QTest::newRow("presidents, counting up")
         << presidents << 16 << "0" << 40 << 0 << QStringList{"1", "16", "16", "100%", "0:40"}
-        << true;
+        << " hallChance(100|0:40)";
     QTest::newRow("Book of Mormon, counting up, two misplaced")
         << bookOfMormon << 15 << "0" << 75 << 2 << QStringList{"1", "15", "17", "  88%", "1:15"}
-        << true;
+        << " hallChance(88|1:15)";
     QTest::newRow("Book of Mormon, counting down")
         << bookOfMormon << 15 << "120" << 30 << 0
-        << QStringList{"1", "15", "15", "100%", "1:31 Remaining"} << false;
+        << QStringList{"1", "15", "15", "100%", "1:31 Remaining"} << "";
     QTest::newRow("New Testament, no timer")
         << newTestament << 16 << "" << 0 << 3
-        << QStringList{"1", "16", "19", "  84%", "Timer Not Used"} << false;
+        << QStringList{"1", "16", "19", "  84%", "Timer Not Used"} << "";
     QTest::newRow("New Testament, counting up")
         << newTestament << 16 << "0" << 9 << 1 << QStringList{"1", "16", "17", "  94%", "0:09"}
-        << true;
+        << " hallChance(94|0:09)";
 }
 
 // A round from Start to the hall of fame: the held-name panel, a check that finds the misplaced
@@ -505,8 +500,8 @@ void OrderingRoundTest::wholeRounds()
     QFETCH(int, seconds);
     QFETCH(int, misplaced);
     QFETCH(QStringList, row);
-    QFETCH(bool, hallChance);
-    TestContext tc;
+    QFETCH(QString, chance);
+    EngineContext tc;
     SeededRandom random(quint32(list * 100 + size + misplaced));
     OrderingRound round{OrderingList(list)};
     QCOMPARE(round.heldPanel(), HeldPanel::Instructions);
@@ -539,10 +534,10 @@ void OrderingRoundTest::wholeRounds()
         QVERIFY(marks.marked);
         QCOMPARE(round.wrongLine(), QString("Wrong = %1").arg(misplaced));
         QCOMPARE(round.blankLine(), QString("Blank = %1").arg(size - misplaced));
-        QCOMPARE(eventsOf(marks), QStringList{"wrong"});
+        QCOMPARE(effects::describe(marks.effects), QString("incorrect"));
         const PlaceOutcome waiting = round.place(0);
         QCOMPARE(waiting.kind, PlaceOutcome::Kind::WarnContinue);
-        QCOMPARE(std::get<effects::Notice>(waiting.effects.at(0)).text, continueWarning().text);
+        QCOMPARE(effects::describe(waiting.effects), effects::describe(continueWarning()));
         QVERIFY(!round.checkClick().marked); // Continue
         QCOMPARE(round.heldPanel(), HeldPanel::Name);
     }
@@ -555,25 +550,22 @@ void OrderingRoundTest::wholeRounds()
     QVERIFY(ending.allCorrect);
     QCOMPARE(round.heldPanel(), HeldPanel::AllCorrect);
     QCOMPARE(round.heldPanelText(), OrderingRound::allCorrectText(OrderingList(list)));
-    QCOMPARE(eventsOf(ending), QStringList({"correct", "record"}));
-    QCOMPARE(std::get<ReportRow>(ending.effects.at(1)).cells, row);
-    QCOMPARE(ending.effects.size(), std::size_t(hallChance ? 3 : 2));
+    QCOMPARE(effects::describe(ending.effects), "correct " + reportOf(row) + chance);
     QVERIFY(round.clock().timeText().isEmpty());
-    if (!hallChance)
+    if (chance.isEmpty())
         return;
 
     // The chance enters an empty hall at the top, and the file holds it.
-    const auto& chance = std::get<HallOfFameChance>(ending.effects.at(2));
-    QCOMPARE(chance.time.text(), row.at(4));
+    const auto& entered = std::get<HallOfFameChance>(ending.effects.at(2));
     OrderingHall hall{OrderingList(list), {}, false, false};
-    const int position = hallPosition(hall.entries, chance.accuracy, chance.time);
+    const int position = hallPosition(hall.entries, entered.accuracy, entered.time);
     QCOMPARE(position, 1);
-    QVERIFY(
-        !hall.enter(tc.ctx().folder, position,
-                    {"12-13-2026", "ANN", hallAccuracyText(chance.accuracy), chance.time.text()}));
+    QVERIFY(!hall.enter(
+        tc.folder(), position,
+        {"12-13-2026", "ANN", hallAccuracyText(entered.accuracy), entered.time.text()}));
     QVERIFY(hall.canBeViewed());
     OrderingHall reread{OrderingList(list), {}, false, false};
-    reread.reload(tc.ctx().folder);
+    reread.reload(tc.folder());
     QCOMPARE(reread.entries, hall.entries);
     QCOMPARE(reread.entries[0].accuracy, row.at(3));
 }

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "activities/ordering/engine/PresidentPictureTable.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "OrderingFixtures.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::ordering;
@@ -138,7 +138,7 @@ void PresidentPictureTableTest::galleryPages()
 
 void PresidentPictureTableTest::introPictures()
 {
-    TestContext tc;
+    EngineContext tc;
     IntroPicture p = chooseIntroPicture(OrderingList::Presidents, false, tc.random);
     QCOMPARE(p.stem, QString("P15"));
     QCOMPARE(p.caption, QString("Gordon B. Hinckley, 15th President of the Church"));

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "activities/ordering/engine/NewPresidentEntry.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "OrderingFixtures.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::ordering;
@@ -99,8 +99,8 @@ void NewPresidentEntryTest::savingTheLoadedRecordWritesItAgain()
 
 void NewPresidentEntryTest::fileWrittenAsNameTxtReadAsNametxt()
 {
-    TestContext tc;
-    const ProgramFolder& folder = tc.ctx().folder;
+    EngineContext tc;
+    const ProgramFolder& folder = tc.folder();
     QCOMPARE(readNewPresidentFile(folder).status, NewPresidentRead::Status::Missing);
 
     const NewPresidentRecord r{"THOMAS S. MONSON", "FEB. 3 2008   AGE - 80"};
@@ -117,12 +117,12 @@ void NewPresidentEntryTest::fileWrittenAsNameTxtReadAsNametxt()
     QCOMPARE(QDir(tc.folderPath()).entryList({"name*"}, QDir::Files).size(), 1);
 
     // An existing Nametxt.Fil is the file written.
-    TestContext other;
+    EngineContext other;
     other.writeFile("Nametxt.Fil", "\"OLD\",\"\"\r\n");
-    QVERIFY(writeNewPresidentFile(other.ctx().folder, r));
+    QVERIFY(writeNewPresidentFile(other.folder(), r));
     QCOMPARE(QDir(other.folderPath()).entryList({"*.Fil"}, QDir::Files),
              QStringList{"Nametxt.Fil"});
-    QCOMPARE(readNewPresidentFile(other.ctx().folder).record, r);
+    QCOMPARE(readNewPresidentFile(other.folder()).record, r);
 
     const ProgramFolder gone(tc.filePath("no/such/folder"));
     QVERIFY(!writeNewPresidentFile(gone, r));

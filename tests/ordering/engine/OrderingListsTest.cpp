@@ -2,8 +2,7 @@
 
 #include "OrderingFixtures.h"
 #include "activities/ordering/engine/OrderingLists.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::ordering;
@@ -24,18 +23,18 @@ private slots:
 
 void OrderingListsTest::goodListsRead()
 {
-    TestContext tc;
+    EngineContext tc;
     tc.writeFile("BOFMRND.FIL", recordListBytes(numberedNames(15), 20));
     tc.writeFile("ntrnd.fil", recordListBytes(numberedNames(16), 40));
     tc.writeFile("Prestxt.Fil", presidentsBytes(15));
-    const OrderingListData bom = readOrderingList(tc.ctx().folder, OrderingList::BookOfMormon);
+    const OrderingListData bom = readOrderingList(tc.folder(), OrderingList::BookOfMormon);
     QVERIFY(bom.ok());
     QCOMPARE(bom.names, numberedNames(15));
     QVERIFY(bom.notes.isEmpty());
-    const OrderingListData nt = readOrderingList(tc.ctx().folder, OrderingList::NewTestament);
+    const OrderingListData nt = readOrderingList(tc.folder(), OrderingList::NewTestament);
     QVERIFY(nt.ok());
     QCOMPARE(nt.names, numberedNames(16));
-    const OrderingListData pres = readOrderingList(tc.ctx().folder, OrderingList::Presidents);
+    const OrderingListData pres = readOrderingList(tc.folder(), OrderingList::Presidents);
     QVERIFY(pres.ok());
     QCOMPARE(pres.names.size(), 15);
     QCOMPARE(pres.names.at(14), QString("President 15"));
@@ -106,10 +105,10 @@ void OrderingListsTest::badListsAreErrors()
     QFETCH(QByteArray, bytes);
     QFETCH(int, kind);
     QFETCH(int, entry);
-    TestContext tc;
+    EngineContext tc;
     if (bytes != "MISSING")
         tc.writeFile(listFileName(OrderingList(list)), bytes);
-    const OrderingListData data = readOrderingList(tc.ctx().folder, OrderingList(list));
+    const OrderingListData data = readOrderingList(tc.folder(), OrderingList(list));
     QVERIFY(!data.ok());
     QVERIFY(!data.error->describe().isEmpty());
     if (kind >= 0) {
@@ -142,11 +141,11 @@ void OrderingListsTest::sixteenthPresidentFromNametxt()
     QFETCH(QByteArray, nametxt);
     QFETCH(int, size);
     QFETCH(QString, sixteenth);
-    TestContext tc;
+    EngineContext tc;
     tc.writeFile("Prestxt.Fil", presidentsBytes(15));
     if (nametxt != "MISSING")
         tc.writeFile("NAMETXT.FIL", nametxt);
-    const OrderingListData data = readOrderingList(tc.ctx().folder, OrderingList::Presidents);
+    const OrderingListData data = readOrderingList(tc.folder(), OrderingList::Presidents);
     QVERIFY(data.ok());
     QCOMPARE(data.names.size(), size);
     QCOMPARE(data.notes.size(), size);
@@ -156,21 +155,21 @@ void OrderingListsTest::sixteenthPresidentFromNametxt()
 
 void OrderingListsTest::unreadableNametxtKeepsTheLastRecord()
 {
-    TestContext tc;
+    EngineContext tc;
     tc.writeFile("Prestxt.Fil", presidentsBytes(15));
     NewPresidentRecord last{"LAST ONE", "JAN. 1 2030   AGE - 70"};
     tc.writeFile("Nametxt.Fil", "\"BROKEN");
-    OrderingListData data = readOrderingList(tc.ctx().folder, OrderingList::Presidents, &last);
+    OrderingListData data = readOrderingList(tc.folder(), OrderingList::Presidents, &last);
     QCOMPARE(data.names.size(), 16);
     QCOMPARE(data.names.at(15), QString("LAST ONE"));
 
     // A readable record replaces the one last read.
     tc.writeFile("Nametxt.Fil", "\"\",\"\"\r\n");
-    data = readOrderingList(tc.ctx().folder, OrderingList::Presidents, &last);
+    data = readOrderingList(tc.folder(), OrderingList::Presidents, &last);
     QCOMPARE(data.names.size(), 15);
     QCOMPARE(last, NewPresidentRecord{});
 
-    QCOMPARE(readNewPresidentFile(tc.ctx().folder).status, NewPresidentRead::Status::Ok);
+    QCOMPARE(readNewPresidentFile(tc.folder()).status, NewPresidentRead::Status::Ok);
     QVERIFY(!readNewPresidentBytes("\"only one field\""));
 }
 

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "activities/ordering/engine/OrderingHallOfFame.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "OrderingFixtures.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::ordering;
@@ -184,8 +184,8 @@ void OrderingHallOfFameTest::linesThatCannotHoldARoundAreEmptyPlaces()
 
 void OrderingHallOfFameTest::filesInTheProgramFolder()
 {
-    TestContext tc;
-    const ProgramFolder& folder = tc.ctx().folder;
+    EngineContext tc;
+    const ProgramFolder& folder = tc.folder();
     HallEntries hall;
     QCOMPARE(readHallOfFameFile(folder, OrderingList::NewTestament, hall), HallFileStatus::Missing);
     QVERIFY(hall[0].isEmpty());
