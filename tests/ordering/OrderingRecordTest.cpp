@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "engine/OrderingFixtures.h"
 #include "activities/ordering/OrderingRecord.h"
 #include "activities/quiz/engine/RoundReport.h"
+#include "engine/OrderingFixtures.h"
 #include "support/FakeServices.h"
 #include "support/TestMain.h"
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/OrderingFixtures.h"
 #include "activities/ordering/OrderingWindow.h"
+#include "engine/OrderingFixtures.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "widgets/Command3D.h"

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "activities/ordering/OrderingWindowLayout.h"
 #include "activities/quiz/QuizPrompts.h"
@@ -89,21 +91,19 @@ void OrderingWindow::load()
     timerOptions[0]->select();
     roundTimer->stop();
     blankPanel->setForeColor(paletteColor(Palette::Fuchsia));
-    showResultPanels(false);
     layoutForMode();
     loadIntroPicture();
     if (mode().presidentPictures) {
-        pictureCheck->show();
         layoutPictureArea(true);
         pictureCheck->setChecked(false);
         pictureCheck->setChecked(true);
     }
-    showInstructions();
     const QColor face = QApplication::palette().color(QPalette::Button);
     for (Panel3D* p : {bottomBar, heldNamePanel, timerGauge, buttonsGroup, timerGroup, movesGroup,
                        movesPanel, accuracyCaption, accuracyGauge, reportPanel, correctPanel,
                        wrongPanel, blankPanel, introPanel, pictureArea})
         p->setBackColor(face);
+    render();
     loadFrameEnd();
 }
 
@@ -119,12 +119,8 @@ void OrderingWindow::layoutForMode()
             m_iconFile = m.iconFile;
         }
     }
-    if (!m.presidentPictures) {
-        m_actions.pictures->setEnabled(false);
-        m_actions.pictures->setVisible(false);
-        m_actions.viewPresidents->setVisible(false);
+    if (!m.presidentPictures)
         return;
-    }
     m_round.setLastNewPresident(readNewPresidentFile(m_ctx.folder).record);
     m_facts = PresidentFacts::fromNewPresident(m_round.lastNewPresident());
     loadPresidentPictures();
@@ -158,7 +154,6 @@ void OrderingWindow::resetActivityState()
 void OrderingWindow::unload()
 {
     stopTimer();
-    pictureArea->hide();
     hideIntroPicture();
     introImage->clearPicture();
     for (ImageBox* box : presidentImages)
@@ -206,7 +201,7 @@ bool OrderingWindow::windowKeyDown(QKeyEvent* event)
         }
         return false;
     }
-    if (key == Qt::Key_Escape && !introPanel->isHidden()) {
+    if (key == Qt::Key_Escape && m_round.view().introShown) {
         // Esc on the intro picture takes it away; it does not close the window.
         hideIntroPicture();
         return true;
@@ -218,6 +213,136 @@ bool OrderingWindow::windowKeyDown(QKeyEvent* event)
     return ActivityFrame::windowKeyDown(event);
 }
 
+// ---- Drawing -------------------------------------------------------------------------------
+
+// Everything the round decides, drawn as it stands.
+void OrderingWindow::render()
+{
+    const OrderingView v = m_round.view();
+    drawOffers(v);
+    drawShown(v);
+    drawTexts(v);
+    drawPlaces();
+}
+
+// Controls are enabled before others are disabled, so that a focused control that goes off hands
+// the focus to one already on.
+void OrderingWindow::drawOffers(const OrderingView& v)
+{
+    std::vector<std::pair<QWidget*, bool>> widgets{
+        {startCommand, v.startOffered},         {checkButton, v.checkOffered},
+        {timerFrame, v.timerFrameOffered},      {exitCommand, v.exitOffered},
+        {pictureCheck, v.pictureCheckOffered},  {galleryCloseButton, v.galleryShown},
+        {hallViewButton, m_hall.canBeViewed()},
+    };
+    std::stable_partition(widgets.begin(), widgets.end(), [](const auto& w) { return w.second; });
+    for (const auto& [widget, on] : widgets)
+        widget->setEnabled(on);
+    const std::pair<QAction*, bool> actions[]{
+        {m_actions.start, v.startOffered},
+        {m_actions.gameOptions, v.startOffered},
+        {m_actions.check, v.checkOffered},
+        {m_sideCheck, v.sideCheckOffered},
+        {m_actions.report, v.reportOffered},
+        {m_actions.timer, v.timerMenuOffered},
+        {m_actions.panelColor, v.panelColorOffered},
+        {m_actions.pictures, v.pictureChoiceOffered},
+        {m_actions.viewPresidents, v.viewPresidentsOffered},
+    };
+    for (const auto& [action, on] : actions)
+        action->setEnabled(on);
+    slotPanels[MaxListSize - 1]->setEnabled(v.sixteenthShown);
+}
+
+// Controls are shown before others are hidden, for the same reason.
+void OrderingWindow::drawShown(const OrderingView& v)
+{
+    m_actions.check->setVisible(!v.marksShown);
+    m_actions.resume->setVisible(v.marksShown);
+    m_actions.pictures->setVisible(v.pictureChoiceShown);
+    m_actions.viewPresidents->setVisible(v.pictureChoiceShown);
+    std::vector<std::pair<QWidget*, bool>> shown{
+        {checkButton, v.checkButtonShown},
+        {reportButton, !v.checkButtonShown},
+        {timerGauge, v.clockShown},
+        {correctPanel, v.resultsShown},
+        {wrongPanel, v.resultsShown},
+        {blankPanel, v.resultsShown},
+        {ordinalButtons[MaxListSize - 1], v.sixteenthShown},
+        {slotPanels[MaxListSize - 1], v.sixteenthShown},
+        {pictureCheck, v.pictureChoiceShown},
+        {viewPresidentsButton, v.viewPresidentsShown},
+        {introPanel, v.introShown},
+        {pictureArea, v.pictureAreaShown},
+        {galleryPageButton, v.galleryShown},
+        {galleryCloseButton, v.galleryShown},
+        {factsCover, v.factsCovered},
+        {reportPanel, v.report != ReportView::Closed},
+        {hallClearButton, v.report == ReportView::Hall},
+    };
+    std::stable_partition(shown.begin(), shown.end(), [](const auto& w) { return w.second; });
+    for (const auto& [widget, on] : shown)
+        widget->setVisible(on);
+}
+
+void OrderingWindow::drawTexts(const OrderingView& v)
+{
+    m_actions.allNames->setChecked(m_round.allNamesDisplayed());
+    m_actions.oneName->setChecked(!m_round.allNamesDisplayed());
+    m_actions.timer->setChecked(m_round.timerOn());
+    m_actions.report->setChecked(v.report != ReportView::Closed);
+    reportPanel->setCaption(v.report == ReportView::Hall ? HallCaption : ReportCaption);
+    hallViewButton->setText(v.report == ReportView::Hall ? ViewReportCaption : ViewHallCaption);
+
+    checkButton->setText(v.marksShown ? ContinueCaption : CheckCaption);
+    drawHeldName();
+    if (v.resultsShown) {
+        correctPanel->setCaption(m_round.correctLine());
+        wrongPanel->setCaption(m_round.wrongLine());
+        blankPanel->setCaption(m_round.blankLine());
+    }
+    movesPanel->setCaption(m_round.moveCount() > 0 ? QString::number(m_round.moveCount())
+                                                   : QString());
+    accuracyGauge->setFloodPercent(m_round.accuracy());
+}
+
+// The places of the round dealt last; before the first, they stand as built.
+void OrderingWindow::drawPlaces()
+{
+    for (int i = 0; i < m_round.listSize(); ++i) {
+        const std::optional<Mark> mark = m_round.buttonMark(i + 1);
+        setButtonMark(i, mark ? markText(*mark) : ordinalCaption(i),
+                      mark ? Palette(markPalette(*mark)) : Palette::Black, mark.has_value());
+        const std::optional<Mark> slotMark = m_round.slotMark(i + 1);
+        Panel3D* slot = slotPanels[std::size_t(i)];
+        slot->setForeColor(
+            paletteColor(slotMark ? Palette(markPalette(*slotMark)) : Palette::Black));
+        slot->setCaption(m_round.slotText(i + 1));
+    }
+}
+
+void OrderingWindow::drawHeldName()
+{
+    switch (m_round.heldPanel()) {
+    case HeldPanel::Empty:
+        heldNamePanel->setCaption(QString());
+        return;
+    case HeldPanel::Instructions:
+        heldNamePanel->setForeColor(paletteColor(Palette::Black));
+        // Beside the president's picture the panel is narrower than the longest line at the
+        // instruction size: a word broken off onto a line of its own reads badly.
+        showWithoutLoneWords(heldNamePanel, m_round.heldPanelText(), InstructionPoints,
+                             MinInstructionPoints);
+        return;
+    case HeldPanel::Name:
+    case HeldPanel::AllCorrect:
+        heldNamePanel->setForeColor(paletteColor(m_round.heldNameColor()));
+        heldNamePanel->setFontSize(HeldNamePoints);
+        heldNamePanel->setCaption(m_round.heldPanelText());
+        return;
+    }
+}
+
 // ---- The round -----------------------------------------------------------------------------
 
 void OrderingWindow::startRound()
@@ -226,87 +351,42 @@ void OrderingWindow::startRound()
     // From the first round on, F2 in the presidents list enlarges the held president.
     m_introMarked = false;
     buildReportGrid();
-    m_actions.start->setEnabled(false);
-    m_actions.gameOptions->setEnabled(false);
-    startCommand->setEnabled(false);
-    setCheckEnabled(true);
-    viewPresidentsButton->hide();
-    m_actions.viewPresidents->setEnabled(false);
-    const int previousSize = m_round.beginStart();
-    reportButton->hide();
-    m_actions.report->setEnabled(false);
-    checkButton->show();
-    if (m_reportView != ReportView::Closed)
+    m_round.beginStart();
+    if (m_round.view().report != ReportView::Closed)
         closePerformanceReport(true);
-    accuracyGauge->setFloodPercent(0);
-    checkButton->setText(CheckCaption);
-    clearPreviousRound(previousSize);
+    render();
     if (m_round.timerOn() && !askTimer())
         return;
 
     const OrderingEffects dealt = m_round.dealFrom(m_ctx.folder, *m_ctx.services.random);
     play(dealt);
     if (m_round.loadFailed()) {
-        m_actions.start->setEnabled(false);
-        m_actions.gameOptions->setEnabled(false);
-        setCheckEnabled(false);
+        render();
         return;
     }
-    const int size = m_round.listSize();
     for (int i = 0; i < PresidentPictureCount; ++i)
         presidentCaptions[std::size_t(i)]->setText(
             screenText(m_round.names().value(i) + CR + m_round.notes().value(i)));
-    ordinalButtons[MaxListSize - 1]->setVisible(size == MaxListSize);
-    slotPanels[MaxListSize - 1]->setVisible(size == MaxListSize);
-    slotPanels[MaxListSize - 1]->setEnabled(size == MaxListSize);
-    for (int i = 0; i < size; ++i) {
-        slotPanels[std::size_t(i)]->setEnabled(true);
-        slotPanels[std::size_t(i)]->setForeColor(paletteColor(Palette::Black));
-        slotPanels[std::size_t(i)]->setCaption(m_round.slotName(i + 1));
-        ordinalButtons[std::size_t(i)]->setEnabled(true);
-    }
-    setCheckEnabled(true);
-    heldNamePanel->setForeColor(paletteColor(m_round.heldNameColor()));
-    heldNamePanel->setFontSize(HeldNamePoints);
-    drawHeldText();
-    if (m_pictureOption == PictureOption::On)
+    render();
+    if (m_round.pictureOption() == PictureOption::On)
         fitPresidentPicture();
-    m_actions.timer->setEnabled(false);
-    timerFrame->setEnabled(false);
-    if (m_round.timerOn()) {
-        timerGauge->show();
+    if (m_round.timerOn())
         roundTimer->start(TimerIntervalMs);
-    } else {
+    else
         stopTimer();
-    }
     checkButton->setFocus();
-}
-
-void OrderingWindow::clearPreviousRound(int previousSize)
-{
-    for (int i = 0; i < previousSize && i < MaxListSize; ++i) {
-        setButtonMark(i, ordinalCaption(i), Palette::Black, false);
-        slotPanels[std::size_t(i)]->setCaption(QString());
-    }
-    showResultPanels(false);
-    movesGroup->setCaption(QStringLiteral("# Moves"));
-    movesPanel->setCaption(QString());
 }
 
 bool OrderingWindow::askTimer()
 {
     clockLabel->clear();
-    drawHeldText();
     timerGauge->setFloodPercent(0);
     const QString answer = quiz::askTimerAnswer(m_ctx, m_timerAnswer);
     if (answer.isEmpty()) {
         // No round: the timer turns Off.
         m_round.cancelStart();
         timerOptions[0]->select();
-        setCheckEnabled(false);
-        m_actions.start->setEnabled(true);
-        m_actions.gameOptions->setEnabled(true);
-        startCommand->setEnabled(true);
+        render();
         startCommand->setFocus();
         return false;
     }
@@ -328,106 +408,42 @@ void OrderingWindow::placeClick(int index)
     case PlaceOutcome::Kind::Swapped:
         break;
     }
-    if (outcome.buttonsReset)
-        resetButtonColors();
-    if (outcome.moveCounted)
-        movesPanel->setCaption(QString::number(m_round.moveCount()));
-    Panel3D* slot = slotPanels[std::size_t(outcome.slot - 1)];
-    slot->setForeColor(paletteColor(Palette::Black));
-    slot->setCaption(m_round.slotName(outcome.slot));
-    drawHeldText();
-    accuracyGauge->setFloodPercent(m_round.accuracy());
-    if (m_pictureOption == PictureOption::On)
+    render();
+    if (m_round.pictureOption() == PictureOption::On)
         fitPresidentPicture();
 }
 
 void OrderingWindow::checkClick()
 {
     hideIntroPicture();
-    const bool marked = m_round.phase() == RoundPhase::Marked;
     if (m_round.phase() == RoundPhase::None)
         return;
     const CheckOutcome outcome = m_round.checkClick();
-    if (marked)
-        clearMarks();
-    else
-        showMarks(outcome);
+    if (outcome.allCorrect)
+        showAllCorrect();
+    // The marks show while the sounds play.
+    render();
     play(outcome.effects);
     if (outcome.allCorrect)
-        endRoundControls();
+        endRound();
 }
 
-void OrderingWindow::showMarks(const CheckOutcome& outcome)
-{
-    for (std::size_t i = 0; i < outcome.positions.size(); ++i) {
-        const PositionMark& p = outcome.positions[i];
-        setButtonMark(int(i), markText(p.mark), Palette(markPalette(p.mark)), true);
-        slotPanels[i]->setForeColor(paletteColor(markPalette(p.mark)));
-        slotPanels[i]->setCaption(p.slotText);
-    }
-    if (outcome.allCorrect) {
-        showAllCorrect();
-        return;
-    }
-    showResultPanels(true);
-    correctPanel->setCaption(m_round.correctLine());
-    wrongPanel->setCaption(m_round.wrongLine());
-    blankPanel->setCaption(m_round.blankLine());
-    checkButton->setText(ContinueCaption);
-    if (!m_round.timedOut()) {
-        m_actions.resume->setVisible(true);
-        m_actions.check->setVisible(false);
-        m_sideCheck->setEnabled(false);
-    }
-}
-
-void OrderingWindow::clearMarks()
-{
-    m_actions.check->setVisible(true);
-    m_actions.resume->setVisible(false);
-    m_sideCheck->setEnabled(true);
-    checkButton->setText(CheckCaption);
-    showResultPanels(false);
-    for (int i = 0; i < m_round.listSize(); ++i)
-        setButtonMark(i, ordinalCaption(i), Palette::Black, false);
-}
-
+// The pictures give way to the names' notes, and View Presidents takes the picture's place.
 void OrderingWindow::showAllCorrect()
 {
-    m_actions.start->setEnabled(true);
-    m_actions.gameOptions->setEnabled(true);
-    startCommand->setEnabled(true);
-    setCheckEnabled(false);
-    timerFrame->setEnabled(true);
-    m_actions.timer->setEnabled(true);
     stopTimer();
-    heldNamePanel->setForeColor(paletteColor(m_round.heldNameColor()));
-    drawHeldText();
-    accuracyGauge->setFloodPercent(m_round.accuracy());
-    if (m_list == OrderingList::Presidents) {
-        hidePresidentPictures();
-        if (m_pictureOption == PictureOption::On) {
-            showViewPresidents();
-            m_actions.viewPresidents->setEnabled(true);
-        }
-    }
+    if (m_list != OrderingList::Presidents)
+        return;
+    hidePresidentPictures();
+    if (m_round.view().viewPresidentsShown)
+        placeViewPresidents();
 }
 
-// The controls after either ending of a round.
-void OrderingWindow::endRoundControls()
+// After either ending's sounds and prompts.
+void OrderingWindow::endRound()
 {
-    m_actions.start->setEnabled(true);
-    m_actions.gameOptions->setEnabled(true);
-    startCommand->setEnabled(true);
-    setCheckEnabled(false);
-    checkButton->setText(CheckCaption);
-    checkButton->hide();
-    reportButton->show();
-    m_actions.report->setEnabled(true);
-    m_actions.check->setVisible(true);
-    m_actions.resume->setVisible(false);
-    timerFrame->setEnabled(true);
-    m_actions.timer->setEnabled(true);
+    m_round.finishEnding();
+    render();
     focusStart();
 }
 
@@ -462,17 +478,11 @@ void OrderingWindow::tickTimer()
         return;
     // The time-out: the timer stops first, so no tick runs inside the boxes that follow.
     stopTimer();
-    const CheckOutcome& outcome = out.timeOut;
-    drawHeldText();
-    if (outcome.marked)
-        showMarks(outcome);
-    else
-        clearMarks();
-    if (!outcome.allCorrect)
-        accuracyGauge->setFloodPercent(m_round.accuracy());
-    checkButton->setText(CheckCaption);
-    play(outcome.effects);
-    endRoundControls();
+    if (out.timeOut.allCorrect)
+        showAllCorrect();
+    render();
+    play(out.timeOut.effects);
+    endRound();
 }
 
 void OrderingWindow::stopTimer()
@@ -481,49 +491,10 @@ void OrderingWindow::stopTimer()
         roundTimer->stop();
 }
 
-void OrderingWindow::drawHeldText()
-{
-    heldNamePanel->setCaption(m_round.heldPanelText());
-}
-
-void OrderingWindow::showResultPanels(bool show)
-{
-    for (Panel3D* p : {correctPanel, wrongPanel, blankPanel})
-        p->setVisible(show);
-}
-
-void OrderingWindow::showInstructions()
-{
-    if (m_round.allNamesDisplayed()) {
-        drawHeldText();
-        return;
-    }
-    heldNamePanel->setForeColor(paletteColor(Palette::Black));
-    // Beside the president's picture the panel is narrower than the longest line at the
-    // instruction size: a word broken off onto a line of its own reads badly.
-    showWithoutLoneWords(heldNamePanel, m_round.heldPanelText(), InstructionPoints,
-                         MinInstructionPoints);
-}
-
 void OrderingWindow::setAllNamesDisplayed(bool all)
 {
-    if (m_round.setAllNamesDisplayed(all))
-        showInstructions();
-    m_actions.allNames->setChecked(all);
-    m_actions.oneName->setChecked(!all);
-}
-
-void OrderingWindow::setCheckEnabled(bool enabled)
-{
-    checkButton->setEnabled(enabled);
-    m_actions.check->setEnabled(enabled);
-    m_sideCheck->setEnabled(enabled);
-}
-
-void OrderingWindow::resetButtonColors()
-{
-    for (int i = 0; i < m_round.listSize(); ++i)
-        ordinalButtons[std::size_t(i)]->setForeColor(paletteColor(Palette::Black));
+    m_round.setAllNamesDisplayed(all);
+    render();
 }
 
 void OrderingWindow::setButtonMark(int index, const QString& caption, Palette color, bool marked)
@@ -545,13 +516,9 @@ void OrderingWindow::timerOptionClicked(int index)
 {
     hideIntroPicture();
     m_round.setTimerOn(index == 1);
-    if (index == 1) {
-        timerGauge->show();
+    if (index == 1)
         timerGauge->setFloodPercent(0);
-    } else {
-        timerGauge->hide();
-    }
-    m_actions.timer->setChecked(m_round.timerOn());
+    render();
 }
 
 // ---- Report and hall of fame ---------------------------------------------------------------
@@ -577,12 +544,8 @@ void OrderingWindow::resetGrid(const QStringList& headers, int rows)
 
 void OrderingWindow::buildReportGrid()
 {
-    if (m_reportView == ReportView::Hall) {
-        m_reportView = ReportView::Report;
-        reportPanel->setCaption(ReportCaption);
-        hallViewButton->setText(ViewHallCaption);
-        hallClearButton->hide();
-    }
+    if (m_round.view().report == ReportView::Hall)
+        m_round.showReportView(ReportView::Report);
     const auto& rows = m_report.rows();
     resetGrid({QStringLiteral("Attempt No."), QStringLiteral("No. of Names"),
                QStringLiteral("No. of Moves"), QStringLiteral("Accuracy"), QStringLiteral("Time")},
@@ -597,48 +560,33 @@ void OrderingWindow::buildReportGrid()
 
 void OrderingWindow::showPerformanceReport()
 {
+    // Checked while the report is open, from its first opening on.
     m_actions.report->setCheckable(true);
-    m_actions.report->setChecked(true);
     m_cancel = reportCloseButton;
     hideIntroPicture();
     buildReportGrid();
-    hallViewButton->setEnabled(m_hall.canBeViewed());
-    m_reportView = ReportView::Report;
-    reportPanel->show();
+    m_round.openReport();
     reportPanel->raise();
-    setCheckEnabled(false);
-    m_actions.viewPresidents->setEnabled(false);
+    render();
     reportCloseButton->setFocus();
 }
 
-void OrderingWindow::closePerformanceReport(bool keepStartDisabled)
+void OrderingWindow::closePerformanceReport(bool roundStarting)
 {
-    m_actions.report->setChecked(false);
     m_cancel = exitCommand;
-    reportPanel->hide();
-    const bool hallShown = m_reportView == ReportView::Hall;
-    m_reportView = ReportView::Closed;
-    if (hallShown) {
-        reportPanel->setCaption(ReportCaption);
-        hallViewButton->setText(ViewHallCaption);
-        hallClearButton->hide();
-    }
-    if (keepStartDisabled)
+    m_round.closeReport(roundStarting);
+    // A starting round draws the window itself.
+    if (roundStarting)
         return;
-    if (m_list == OrderingList::Presidents)
-        m_actions.viewPresidents->setEnabled(true);
     m_pictureState = PictureIdle;
-    startCommand->setEnabled(true);
+    render();
     startCommand->setFocus();
 }
 
 void OrderingWindow::toggleHallOfFameView()
 {
-    if (m_reportView != ReportView::Hall) {
-        m_reportView = ReportView::Hall;
-        reportPanel->setCaption(HallCaption);
-        hallViewButton->setText(ViewReportCaption);
-        hallClearButton->show();
+    if (m_round.view().report != ReportView::Hall) {
+        m_round.showReportView(ReportView::Hall);
         if (m_hall.canBeViewed()) {
             resetGrid({QStringLiteral("Date"), QStringLiteral("Ranking"), QStringLiteral("Name"),
                        QStringLiteral("Accuracy"), QStringLiteral("Time")},
@@ -669,21 +617,18 @@ void OrderingWindow::toggleHallOfFameView()
             }
         }
     } else {
-        m_reportView = ReportView::Report;
-        reportPanel->setCaption(ReportCaption);
-        hallViewButton->setText(ViewHallCaption);
-        hallClearButton->hide();
+        m_round.showReportView(ReportView::Report);
         buildReportGrid();
     }
+    render();
     reportCloseButton->setFocus();
 }
 
 void OrderingWindow::clearHallEntries()
 {
-    if (clearHallOfFame(m_ctx, m_hall)) {
+    if (clearHallOfFame(m_ctx, m_hall))
         buildReportGrid();
-        hallViewButton->setEnabled(false);
-    }
+    render();
     reportCloseButton->setFocus();
 }
 

@@ -66,7 +66,7 @@ public:
     QString iconFileName() const { return m_iconFile; }
     bool loadFailed() const { return m_round.loadFailed(); }
     const IntroPicture& introPicture() const { return m_intro; }
-    PictureOption pictureOption() const { return m_pictureOption; }
+    PictureOption pictureOption() const { return m_round.pictureOption(); }
     bool galleryShown() const { return m_pictureState == GalleryShown; }
 
     // One second of the round clock, as roundTimer runs it.
@@ -99,24 +99,23 @@ private:
 
     // The round
     void startRound();
-    void clearPreviousRound(int previousSize);
     bool askTimer();
     void placeClick(int index);
     void checkClick();
-    void showMarks(const CheckOutcome& outcome);
-    void clearMarks();
+    // Draws everything the round decides: what is shown and offered, the texts and checks.
+    void render();
+    void drawOffers(const OrderingView& v);
+    void drawShown(const OrderingView& v);
+    void drawTexts(const OrderingView& v);
+    void drawPlaces();
+    void drawHeldName();
     void showAllCorrect();
-    void endRoundControls();
+    void endRound();
     // Carries out a command's effects in order; the round's own kinds by apply.
     void play(const OrderingEffects& list);
     void apply(const ReportRow& row);
     void apply(const HallOfFameChance& chance);
-    void drawHeldText();
-    void showResultPanels(bool show);
-    void showInstructions();
     void setAllNamesDisplayed(bool all);
-    void setCheckEnabled(bool enabled);
-    void resetButtonColors();
     void setButtonMark(int index, const QString& caption, Palette color, bool marked);
 
     // Timer
@@ -125,7 +124,7 @@ private:
 
     // Report and hall of fame
     void showPerformanceReport();
-    void closePerformanceReport(bool keepStartDisabled = false);
+    void closePerformanceReport(bool roundStarting = false);
     void buildReportGrid();
     void toggleHallOfFameView();
     void clearHallEntries();
@@ -144,7 +143,7 @@ private:
     void showPresidentPicture(int index);
     void layoutPictureArea(bool on);
     void pictureCheckClicked();
-    void showViewPresidents();
+    void placeViewPresidents();
     void fitPresidentPicture();
     void showPresidentFacts(int index);
     void showEnlargedPicture();
@@ -152,7 +151,6 @@ private:
     void openGallery();
     void showGalleryPage();
     void closeGallery();
-    void toggleGalleryMenus();
     void hidePresidentPictures();
 
     OrderingList m_list = OrderingList::BookOfMormon;
@@ -164,13 +162,9 @@ private:
     bool m_introMarked = false; // F2 enlarges the intro picture (until a round starts)
     IntroPicture m_intro;
     PresidentFacts m_facts;
-    PictureOption m_pictureOption = PictureOption::NotOffered;
     bool m_narrowNamePanel = false;
     enum PictureStateValue { PictureIdle = 0, FactsOpen = 33, Refitting = 40, GalleryShown = 50 };
     int m_pictureState = PictureIdle;
-    // Whether the report panel is open, and whether it lists the report or the hall of fame.
-    enum class ReportView { Closed, Report, Hall };
-    ReportView m_reportView = ReportView::Closed;
     GalleryPage m_nextPage = GalleryPage::First;
     QRect m_heldPanelDesign;
     QRect m_resultLineDesign; // correctPanel's one-line place

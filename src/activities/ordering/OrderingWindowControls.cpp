@@ -296,14 +296,14 @@ void OrderingWindow::buildMenus()
     a.resume->setVisible(false);
     // The report's menu item opens the report, or closes it when it is open.
     a.report = b.add(options, "mORep", QStringLiteral("Performance &Report"), [this] {
-        if (m_reportView == ReportView::Closed)
+        if (m_round.view().report == ReportView::Closed)
             showPerformanceReport();
         else
             closePerformanceReport();
     });
     a.report->setEnabled(false);
     a.viewPresidents = b.add(options, "mOV", QStringLiteral("&View Presidents"), [this] {
-        if (pictureCheck->isEnabled())
+        if (!m_round.view().galleryShown)
             openGallery();
         else
             closeGallery();

@@ -51,8 +51,6 @@ void OrderingWindow::loadPresidentPictures()
         const PictureFile file(presidentPicturePath(i));
         box->setStretch(false);
         box->setPicture(QPixmap(), file.size());
-        box->hide();
-        presidentCaptions[std::size_t(i)]->hide();
     }
 }
 
@@ -77,12 +75,10 @@ void OrderingWindow::loadIntroPicture()
     // Laid out by the size its header gives, then decoded at the size shown.
     if (file.usable())
         layoutIntroPicture();
-    if (!introImage->showPictureFile(file)) {
-        // No picture: no intro panel; Esc keeps closing the window.
-        introPanel->hide();
+    // No picture: no intro panel; Esc keeps closing the window.
+    if (!introImage->showPictureFile(file))
         return;
-    }
-    introPanel->show();
+    m_round.showIntro();
     introPanel->raise();
     m_introMarked = true;
     m_cancel = nullptr;
@@ -110,25 +106,21 @@ void OrderingWindow::layoutIntroPicture()
 // Puts the intro panel away; until a round starts, F2 still enlarges the intro picture.
 void OrderingWindow::hideIntroPicture()
 {
-    if (!introPanel || introPanel->isHidden())
+    if (!introPanel || !m_round.view().introShown)
         return;
-    introPanel->hide();
+    m_round.hideIntro();
     introPanel->setCaption(QStringLiteral(" "));
     m_cancel = exitCommand;
+    render();
 }
 
 void OrderingWindow::pictureCheckClicked()
 {
-    m_pictureOption = pictureCheck->isChecked() ? PictureOption::On : PictureOption::Off;
+    m_round.setPictureOption(pictureCheck->isChecked() ? PictureOption::On : PictureOption::Off);
     m_narrowNamePanel = pictureCheck->isChecked();
     pictureArea->setCaption(QStringLiteral("Picture Area"));
-    layoutPictureArea(m_pictureOption == PictureOption::On);
-    if (m_pictureOption == PictureOption::On && m_round.heldPanel() == HeldPanel::AllCorrect) {
-        showViewPresidents();
-        m_actions.viewPresidents->setEnabled(true);
-    } else if (m_pictureOption == PictureOption::Off) {
-        viewPresidentsButton->hide();
-    }
+    layoutPictureArea(m_round.pictureOption() == PictureOption::On);
+    render();
 }
 
 // Pictures on: the picture area takes the left part of the held-name panel's place.
@@ -143,7 +135,6 @@ void OrderingWindow::layoutPictureArea(bool on)
     m_actions.pictures->setChecked(on);
     if (!on) {
         heldNamePanel->setGeometry(held);
-        pictureArea->hide();
     } else {
         const int pictureWidth = int(held.width() * 0.4);
         if (m_narrowNamePanel) {
@@ -156,10 +147,7 @@ void OrderingWindow::layoutPictureArea(bool on)
         pictureArea->setBackColor(timerGroup->backColor());
         pictureArea->setGeometry(bottomBar->x() + held.x(), bottomBar->y() + held.y(), pictureWidth,
                                  held.height());
-        pictureArea->show();
         pictureArea->raise();
-        galleryPageButton->hide();
-        galleryCloseButton->hide();
     }
     // The three results share the held-name panel's width inside its border, each as much as
     // its text needs. Beside the picture the panel is too narrow for them on one line: each
@@ -186,15 +174,13 @@ void OrderingWindow::layoutPictureArea(bool on)
         results[c]->setGeometry(left, line.y(), width, line.height());
         left += width;
     }
-    if (on && !viewPresidentsButton->isHidden())
-        showViewPresidents();
+    if (on && m_round.view().viewPresidentsShown)
+        placeViewPresidents();
     if (on && m_round.heldIndex() > 0 && !m_round.notesShown())
         fitPresidentPicture();
-    if (m_round.heldPanel() == HeldPanel::Instructions)
-        showInstructions(); // fitted anew to the panel's new width
 }
 
-void OrderingWindow::showViewPresidents()
+void OrderingWindow::placeViewPresidents()
 {
     const QRect area = pictureArea->geometry();
     const QFontMetrics fm = viewPresidentsButton->fontMetrics();
@@ -206,7 +192,6 @@ void OrderingWindow::showViewPresidents()
         std::min(area.height() - room, std::max(fm.height() + room, area.height() / 4));
     viewPresidentsButton->setGeometry(area.x() + (area.width() - width) / 2,
                                       area.y() + (area.height() - height) / 2, width, height);
-    viewPresidentsButton->show();
     viewPresidentsButton->raise();
 }
 
@@ -250,7 +235,8 @@ void OrderingWindow::showPresidentFacts(int index)
         factsCover->setGeometry(inside.x(), inside.y(), inside.width(),
                                 galleryPageButton->y() - twipsToPx(60) - inside.y());
         factsCover->setCaption(QString());
-        factsCover->show();
+        m_round.coverFacts(true);
+        render();
         factsCover->raise();
     } else {
         m_pictureState = FactsOpen;
@@ -268,13 +254,14 @@ void OrderingWindow::showPresidentFacts(int index)
         pictureArea->setCaption(QStringLiteral("Picture Area"));
         m_pictureState = PictureIdle;
     }
-    factsCover->hide();
+    m_round.coverFacts(false);
+    render();
 }
 
 void OrderingWindow::showEnlargedPicture()
 {
     if (m_list == OrderingList::Presidents && !m_introMarked) {
-        if (m_pictureOption == PictureOption::On && !m_round.heldPanelText().isEmpty())
+        if (m_round.pictureOption() == PictureOption::On && !m_round.heldPanelText().isEmpty())
             showPresidentFacts(m_round.heldPosition());
         return;
     }
@@ -296,21 +283,9 @@ void OrderingWindow::showPicturePopup()
     activate();
 }
 
-void OrderingWindow::toggleGalleryMenus()
-{
-    for (QAction* a : {m_actions.panelColor, m_actions.timer, m_actions.pictures, m_actions.report})
-        a->setEnabled(!a->isEnabled());
-}
-
 void OrderingWindow::openGallery()
 {
-    if (m_list == OrderingList::Presidents)
-        toggleGalleryMenus();
-    m_actions.report->setEnabled(false);
-    exitCommand->setEnabled(false);
-    m_actions.start->setEnabled(false);
-    m_actions.gameOptions->setEnabled(false);
-    startCommand->setEnabled(false);
+    m_round.openGallery();
     pictureArea->setCaption(QString());
     pictureArea->setBackColor(timerGroup->backColor());
     pictureArea->setBevelOuter(Bevel::Raised);
@@ -321,9 +296,6 @@ void OrderingWindow::openGallery()
                                    twipsToPx(1500), twipsToPx(420));
     galleryCloseButton->setGeometry(pictureArea->width() / 2 + twipsToPx(100), buttonTop,
                                     twipsToPx(1500), twipsToPx(420));
-    galleryPageButton->show();
-    galleryCloseButton->show();
-    galleryCloseButton->setEnabled(true);
     m_nextPage = GalleryPage::First;
     showGalleryPage();
 }
@@ -331,9 +303,7 @@ void OrderingWindow::openGallery()
 void OrderingWindow::showGalleryPage()
 {
     m_cancel = galleryCloseButton;
-    pictureCheck->setEnabled(false);
     pictureArea->move(0, 0);
-    pictureArea->show();
     pictureArea->raise();
     hidePresidentPictures();
     for (QLabel* caption : presidentCaptions)
@@ -358,35 +328,29 @@ void OrderingWindow::showGalleryPage()
     m_nextPage = nextGalleryPage(m_nextPage);
     galleryPageButton->setText(galleryPageCaption(m_nextPage));
     m_pictureState = GalleryShown;
+    render();
     galleryCloseButton->setFocus();
 }
 
 void OrderingWindow::closeGallery()
 {
-    if (m_list == OrderingList::Presidents)
-        toggleGalleryMenus();
+    // Pictures are on after the gallery, whatever they were before.
+    m_round.closeGallery();
     m_cancel = exitCommand;
-    pictureArea->hide();
-    m_actions.start->setEnabled(true);
-    m_actions.gameOptions->setEnabled(true);
-    pictureCheck->setEnabled(true);
-    startCommand->setEnabled(true);
     hidePresidentPictures();
     for (QLabel* caption : presidentCaptions)
         caption->hide();
     pictureArea->setCaption(QStringLiteral("Picture Area"));
-    exitCommand->setEnabled(true);
-    focusStart();
     m_pictureState = PictureIdle;
     m_ctx.state.PictureStyle = 0;
-    galleryCloseButton->setEnabled(false);
     m_narrowNamePanel = true;
     layoutPictureArea(true);
-    // Pictures are on after the gallery, whatever they were before.
-    const QSignalBlocker quiet(pictureCheck);
-    pictureCheck->setChecked(true);
-    m_pictureOption = PictureOption::On;
-    m_actions.pictures->setChecked(true);
+    {
+        const QSignalBlocker quiet(pictureCheck);
+        pictureCheck->setChecked(true);
+    }
+    render();
+    focusStart();
 }
 
 } // namespace korvel::ordering

@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QTest>
 
-#include "activities/ordering/engine/NewPresidentEntry.h"
 #include "OrderingFixtures.h"
+#include "activities/ordering/engine/NewPresidentEntry.h"
 #include "support/engine/TestRegistry.h"
 
 using namespace korvel;

@@ -383,11 +383,18 @@ void OrderingRoundTest::timeOuts_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<int>("accuracy");
 
-    QTest::newRow("placing, wrong names")
-        << "wrong" << "incorrect incorrect report" << "Timed Out" << 0;
-    QTest::newRow("placing, only blanks") << "blank" << "incorrect report" << "Timed Out" << 0;
-    QTest::newRow("marks shown") << "marked" << "incorrect report" << "Timed Out" << 0;
-    QTest::newRow("all correct") << "correct" << "report correct" << "0:00 Remaining" << 100;
+    QTest::newRow("placing, wrong names") << "wrong"
+                                          << "incorrect incorrect report"
+                                          << "Timed Out" << 0;
+    QTest::newRow("placing, only blanks") << "blank"
+                                          << "incorrect report"
+                                          << "Timed Out" << 0;
+    QTest::newRow("marks shown") << "marked"
+                                 << "incorrect report"
+                                 << "Timed Out" << 0;
+    QTest::newRow("all correct") << "correct"
+                                 << "report correct"
+                                 << "0:00 Remaining" << 100;
 }
 
 void OrderingRoundTest::timeOuts()
@@ -418,7 +425,8 @@ void OrderingRoundTest::timeOuts()
     const int moves = situation == "correct" ? 15 : situation == "blank" ? 0 : 1;
     const QStringList row{"1", "15", QString::number(moves), quiz::reportAccuracyText(accuracy),
                           time};
-    QCOMPARE(effects::describe(t.timeOut.effects), QString(events).replace("report", reportOf(row)));
+    QCOMPARE(effects::describe(t.timeOut.effects),
+             QString(events).replace("report", reportOf(row)));
     QVERIFY(round.timedOut());
     QCOMPARE(round.phase(), RoundPhase::None);
     QCOMPARE(round.accuracy(), accuracy);

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "activities/ordering/engine/PresidentPictureTable.h"
 #include "OrderingFixtures.h"
+#include "activities/ordering/engine/PresidentPictureTable.h"
 #include "support/engine/TestRegistry.h"
 
 using namespace korvel;

@@ -93,6 +93,11 @@ int OrderingRound::beginStart()
 {
     const int previousSize = m_listSize;
     m_phase = RoundPhase::None;
+    m_starting = true;
+    m_ended = false;
+    m_resultsShown = false;
+    m_viewPresidentsShown = false;
+    m_viewPresidentsOffered = false;
     m_notesShown = false;
     m_roundRecorded = false;
     ++m_attemptNumber;
@@ -103,6 +108,7 @@ int OrderingRound::beginStart()
     m_buttonsMarked = false;
     m_correctCount = m_wrongCount = m_blankCount = 0;
     clearRoundArrays();
+    clearSlotsShown();
     m_heldIndex = 0;
     if (m_timerOn)
         m_heldPanel = HeldPanel::Empty;
@@ -117,6 +123,7 @@ quiz::RoundClock::Setup OrderingRound::startClock(const QString& answer)
 void OrderingRound::cancelStart()
 {
     m_phase = RoundPhase::None;
+    m_starting = false;
     setTimerOn(false);
     if (m_allNamesDisplayed)
         m_heldIndex = m_listSize + 1;
@@ -126,6 +133,7 @@ OrderingEffects OrderingRound::dealFrom(const ProgramFolder& folder, RandomSourc
 {
     const OrderingListData list = readOrderingList(folder, m_list, &m_newPresident);
     if (!list.ok()) {
+        m_starting = false;
         m_loadFailed = true;
         return {effects::LoadError{
             RecordProblem{list.error->entry, list.error->describe()}.place(listFileName(m_list))}};
@@ -141,6 +149,7 @@ void OrderingRound::deal(const OrderingListData& list, RandomSource& random)
     while (m_notes.size() < m_names.size())
         m_notes.append(QString());
     m_listSize = int(m_names.size());
+    m_starting = false;
     clearRoundArrays();
     if (!list.ok() || m_listSize < 2) {
         m_phase = RoundPhase::None;
@@ -159,6 +168,16 @@ void OrderingRound::deal(const OrderingListData& list, RandomSource& random)
         }
         m_heldIndex = m_listSize + 1;
     }
+    clearSlotsShown();
+    for (int k = 1; k <= m_listSize; ++k)
+        m_slotTexts[k] = m_slotNames[k];
+}
+
+void OrderingRound::clearSlotsShown()
+{
+    m_slotTexts.fill(QString());
+    m_slotMarks.fill(std::nullopt);
+    m_buttonMarks.fill(std::nullopt);
 }
 
 void OrderingRound::derange(RandomSource& random)
@@ -203,6 +222,27 @@ QString OrderingRound::slotName(int k) const
     if (k < 1 || k > MaxListSize)
         return {};
     return m_slotNames[k];
+}
+
+QString OrderingRound::slotText(int k) const
+{
+    if (k < 1 || k > MaxListSize)
+        return {};
+    return m_slotTexts[k];
+}
+
+std::optional<Mark> OrderingRound::slotMark(int k) const
+{
+    if (k < 1 || k > MaxListSize)
+        return {};
+    return m_slotMarks[k];
+}
+
+std::optional<Mark> OrderingRound::buttonMark(int k) const
+{
+    if (k < 1 || k > MaxListSize)
+        return {};
+    return m_buttonMarks[k];
 }
 
 QString OrderingRound::shuffledName(int index) const
@@ -280,6 +320,8 @@ PlaceOutcome OrderingRound::place(int index)
         ++m_heldIndex;
         out.kind = PlaceOutcome::Kind::Placed;
     }
+    m_slotTexts[k] = m_slotNames[k];
+    m_slotMarks[k].reset();
     updateLiveAccuracy();
     return out;
 }
@@ -325,6 +367,7 @@ CheckOutcome OrderingRound::checkStep()
         const QString& name = m_slotNames[k];
         if (name == m_names[k - 1]) {
             outcome.positions.push_back({Mark::Correct, name});
+            markPosition(k, outcome.positions.back());
             m_buttonsMarked = true;
             if (++m_correctCount == m_listSize) {
                 endAllCorrect(outcome);
@@ -332,14 +375,24 @@ CheckOutcome OrderingRound::checkStep()
             }
         } else if (name.isEmpty()) {
             outcome.positions.push_back({Mark::Blank, QString()});
+            markPosition(k, outcome.positions.back());
             ++m_blankCount;
         } else {
             outcome.positions.push_back({Mark::Wrong, name});
+            markPosition(k, outcome.positions.back());
             ++m_wrongCount;
         }
     }
     m_phase = RoundPhase::Marked;
+    m_resultsShown = true;
     return outcome;
+}
+
+void OrderingRound::markPosition(int k, const PositionMark& mark)
+{
+    m_buttonMarks[k] = mark.mark;
+    m_slotMarks[k] = mark.mark;
+    m_slotTexts[k] = mark.slotText;
 }
 
 void OrderingRound::endAllCorrect(CheckOutcome& outcome)
@@ -348,11 +401,15 @@ void OrderingRound::endAllCorrect(CheckOutcome& outcome)
     m_phase = RoundPhase::None;
     m_heldNameColor = HeldNameColorAllCorrect;
     m_heldPanel = HeldPanel::AllCorrect;
+    if (m_list == OrderingList::Presidents && m_pictureOption == PictureOption::On)
+        m_viewPresidentsShown = m_viewPresidentsOffered = true;
     if (m_list == OrderingList::Presidents) {
         m_notesShown = true;
-        for (int k = 1; k <= m_listSize; ++k)
+        for (int k = 1; k <= m_listSize; ++k) {
             outcome.positions[std::size_t(k - 1)].slotText =
                 m_names[k - 1] + QChar(13) + m_notes[k - 1];
+            m_slotTexts[k] = outcome.positions[std::size_t(k - 1)].slotText;
+        }
     }
     if (m_moveCount > 0)
         m_accuracy = std::clamp(quiz::accuracyPercent(m_listSize, m_moveCount), 0, 100);
@@ -366,7 +423,9 @@ void OrderingRound::endAllCorrect(CheckOutcome& outcome)
 void OrderingRound::continueStep()
 {
     m_wrongCount = m_blankCount = 0;
+    m_buttonMarks.fill(std::nullopt);
     m_phase = RoundPhase::Placing;
+    m_resultsShown = false;
 }
 
 CheckOutcome OrderingRound::checkClick()
@@ -400,6 +459,7 @@ CheckOutcome OrderingRound::timeOut()
         outcome.effects.push_back(effects::IncorrectSound{});
     }
     m_phase = RoundPhase::None;
+    m_timeOutPending = !outcome.allCorrect;
     if (!m_roundRecorded)
         recordRound(outcome.effects);
     clearRoundArrays();

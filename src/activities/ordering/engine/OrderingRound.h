@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "activities/ordering/engine/OrderingLists.h"
+#include "activities/ordering/engine/PresidentPictureTable.h"
 #include "activities/quiz/engine/ClockTime.h"
 #include "activities/quiz/engine/RoundClock.h"
 #include "files/Effects.h"
@@ -86,6 +88,36 @@ struct PlaceOutcome {
     OrderingEffects effects;   // the Continue warning
 };
 
+// What the report panel lists while it is open.
+enum class ReportView { Closed, Report, Hall };
+
+// What the window shows and offers as the round stands; the window's render step draws it.
+struct OrderingView {
+    bool startOffered = true;      // Start, its menu item and Game Options
+    bool checkOffered = false;     // Check (Continue while marks are shown) and its menu items
+    bool sideCheckOffered = false; // the side toolbar's Check, not while marks are shown
+    bool marksShown = false;       // the menu offers Continue in place of Check
+    bool checkButtonShown = true;  // after a round Perf Rep stands in its place
+    bool reportOffered = false;    // the report's menu item
+    bool timerFrameOffered = true;
+    bool timerMenuOffered = true;
+    bool clockShown = false;
+    bool panelColorOffered = true;
+    bool pictureChoiceShown = false;   // the presidents list's check box and menu items
+    bool pictureChoiceOffered = false; // the picture item of the menu and the side toolbar
+    bool pictureCheckOffered = true;
+    bool viewPresidentsOffered = false; // its menu item
+    bool viewPresidentsShown = false;   // its button
+    bool resultsShown = false;
+    bool sixteenthShown = true;
+    bool exitOffered = true;
+    bool introShown = false;
+    bool pictureAreaShown = false;
+    bool galleryShown = false;
+    bool factsCovered = false;
+    ReportView report = ReportView::Closed;
+};
+
 struct TickOutcome {
     quiz::RoundClock::Tick tick;
     CheckOutcome timeOut; // the time-out ending, when tick.timedOut
@@ -141,6 +173,28 @@ public:
     CheckOutcome checkClick();
     // One second of the clock; a countdown reaching 0:00 runs the time-out ending.
     TickOutcome tick();
+    // After an ending's sounds and prompts: the report's button takes the Check button's place.
+    void finishEnding();
+
+    // What the window shows and offers now.
+    OrderingView view() const;
+    // The intro picture shows from the load until it is put away.
+    void showIntro() { m_introShown = true; }
+    void hideIntro() { m_introShown = false; }
+    // The report panel, listing the report or the hall of fame. Closing it without a round
+    // starting offers the presidents' gallery again.
+    void openReport();
+    void closeReport(bool roundStarting);
+    void showReportView(ReportView view);
+    // The presidents list's pictures: on or off by its check box; View Presidents comes with
+    // pictures on after an all-correct round.
+    void setPictureOption(PictureOption option);
+    PictureOption pictureOption() const { return m_pictureOption; }
+    // The gallery covers the content; pictures are on when it closes.
+    void openGallery() { m_galleryShown = true; }
+    void closeGallery();
+    // A facts pop-up opened from the gallery covers the page while it is open.
+    void coverFacts(bool covered) { m_factsCovered = covered; }
 
     RoundPhase phase() const { return m_phase; }
     int listSize() const { return m_listSize; }
@@ -148,6 +202,13 @@ public:
     const QStringList& notes() const { return m_notes; }
     // The name in slot k (1-based); empty for a blank slot.
     QString slotName(int k) const;
+    // What slot k shows: its name; after a check, what the check wrote there, which stays after
+    // the round's end.
+    QString slotText(int k) const;
+    // The mark whose colour slot k shows: the last check's, until a name is placed there.
+    std::optional<Mark> slotMark(int k) const;
+    // The mark ordinal button k shows while the marks of a check are shown.
+    std::optional<Mark> buttonMark(int k) const;
     // The name held for placing; empty when none is.
     QString heldName() const;
     HeldPanel heldPanel() const { return m_heldPanel; }
@@ -192,6 +253,8 @@ private:
     void endAllCorrect(CheckOutcome& outcome);
     CheckOutcome timeOut();
     void clearRoundArrays();
+    void clearSlotsShown();
+    void markPosition(int k, const PositionMark& mark);
     void recordRound(OrderingEffects& effects);
 
     static constexpr int Cells = MaxListSize + 2; // index 0 scratch, 1..16, the held cell 17
@@ -210,6 +273,10 @@ private:
     std::array<QString, Cells> m_slotNames;
     std::array<int, Cells> m_slotPositions{};
     int m_heldIndex = 0;
+    // What the slots and ordinal buttons show.
+    std::array<QString, Cells> m_slotTexts;
+    std::array<std::optional<Mark>, Cells> m_slotMarks;
+    std::array<std::optional<Mark>, Cells> m_buttonMarks;
 
     int m_attemptNumber = 0;
     int m_moveCount = 0;
@@ -225,6 +292,19 @@ private:
     HeldPanel m_heldPanel = HeldPanel::Instructions;
     bool m_loadFailed = false;
     NewPresidentRecord m_newPresident;
+
+    // What the window shows around the round.
+    bool m_starting = false;       // from Start until the deal, the timer's refusal or the error
+    bool m_timeOutPending = false; // a time-out's sounds and prompts still run
+    bool m_ended = false;          // a round ended; until the next Start
+    bool m_resultsShown = false;
+    bool m_introShown = false;
+    bool m_galleryShown = false;
+    bool m_factsCovered = false;
+    bool m_viewPresidentsOffered = false;
+    bool m_viewPresidentsShown = false;
+    ReportView m_reportView = ReportView::Closed;
+    PictureOption m_pictureOption = PictureOption::NotOffered;
 };
 
 } // namespace korvel::ordering
