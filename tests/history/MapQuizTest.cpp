@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(a.kind, kind);
         QCOMPARE(a.clickedMarker, marker);
         QCOMPARE(a.resultText, result);
-        QCOMPARE(a.resultPalette, palette);
-        QCOMPARE(a.answerLine1Palette, palette);
+        QCOMPARE(int(a.resultColor), palette);
+        QCOMPARE(int(a.answerLine1Color), palette);
         QCOMPARE(a.answerLine1, line1);
         QCOMPARE(a.answerLine2, line2);
         QCOMPARE(a.rightMarker, rightMarker);

@@ -69,63 +69,43 @@ void HistoryWindow::load()
     m_noPicturePanel->setCaption(noPictureText());
     if (isReview())
         layoutHistoryReview();
+    // Displays on, and no event to check before the first Start.
     setDisplays(1);
-    // No event to check before the first Start.
-    showCommandsOpen();
-    if (!loadHistoryEvents())
+    play(m_round.loadFile(m_ctx.folder, *m_ctx.services.random));
+    if (s.ActivityMode == ProgramState::LoadError)
         return;
     layoutModePanels();
     giveNeutralColor();
     loadFrameEnd();
 }
 
-bool HistoryWindow::loadHistoryEvents()
-{
-    // The whole timeline is checked: a record that does not read stops the load, so no part of a
-    // damaged file is ever played.
-    const HistoryEventsRead read = readTimelineFile(m_ctx.folder);
-    if (!read.ok()) {
-        shared::loadErrorProtocol(m_ctx, read.problem->place(QLatin1String(TimelineFileName)));
-        return false;
-    }
-    m_round.load(read.events, *m_ctx.services.random);
-    return true;
-}
-
 void HistoryWindow::layoutHistoryReview()
 {
-    m_gaugePanel->hide();
-    m_percentPanel->hide();
     m_displaysFrame->setTitle(QStringLiteral("&Display"));
     moveDown(m_yearPanel, 550);
     moveDown(m_stepPanel, 520);
-    m_actions.check->setVisible(false);
-    m_actions.checkSeparator->setVisible(false);
 }
 
 void HistoryWindow::layoutModePanels()
 {
     if (isReview()) {
         m_stepPanel->setCaption(QStringLiteral("Review"));
-        for (QWidget* w : {static_cast<QWidget*>(m_yearScroll), static_cast<QWidget*>(m_checkPanel),
-                           static_cast<QWidget*>(m_scrollPanel), static_cast<QWidget*>(m_countBar),
-                           static_cast<QWidget*>(m_checkButton)})
-            w->hide();
-        for (Command3D* c : m_stepButtons)
-            c->hide();
         loadIcon(QStringLiteral("12.Ico"));
         return;
     }
-    for (QFrame* line : m_stepLines)
-        line->show();
     m_yearScroll->setValue(HistoryRound::StartYear);
     m_yearScroll->setSingleStep(1);
     m_yearScroll->setPageStep(1);
 }
 
+QColor HistoryWindow::neutralColor() const
+{
+    return m_displaysFrame->palette().color(QPalette::Window);
+}
+
 void HistoryWindow::giveNeutralColor()
 {
-    const QColor neutral = m_displaysFrame->palette().color(QPalette::Window);
+    const QColor neutral = neutralColor();
     QList<Panel3D*> panels{m_eventPanel,     m_yearPanel,     m_infoPanel,   m_stepPanel,
                            m_checkPanel,     m_scrollPanel,   m_gaugePanel,  m_countBar,
                            m_percentPanel,   m_commandPanel,  m_ratingPanel, m_pictureArea,
@@ -197,7 +177,6 @@ void HistoryWindow::resetActivityState()
 {
     ActivityFrame::resetActivityState();
     m_round = HistoryRound(m_round.mode());
-    m_displaysOn = true;
     m_pictureStem.clear();
     m_ctx.state.ScratchText.clear();
     m_ctx.state.PictureName.clear();
@@ -263,7 +242,7 @@ bool HistoryWindow::windowKeyDown(QKeyEvent* event)
         return true;
     }
     if (digit && focused == m_startButton) {
-        apply(m_round.typeDigitOnNext());
+        play(m_round.typeDigitOnNext());
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !command) {
@@ -274,7 +253,7 @@ bool HistoryWindow::windowKeyDown(QKeyEvent* event)
                 button->click();
             return true;
         }
-        if (m_startButton->isEnabled() && !m_startButton->isHidden())
+        if (m_round.nextOpen())
             m_startButton->click();
         return true;
     }
@@ -283,129 +262,23 @@ bool HistoryWindow::windowKeyDown(QKeyEvent* event)
 
 // ---- The play ------------------------------------------------------------------------------
 
-void HistoryWindow::apply(const HistoryEffects& effects)
-{
-    applyEffects(*this, effects, [this](const auto& effect) {
-        using Effect = std::decay_t<decltype(effect)>;
-        if constexpr (std::is_same_v<Effect, historyeffects::EmptyEventTexts>) {
-            m_eventPanel->setCaption(QString());
-            m_infoPanel->setCaption(QString());
-        } else if constexpr (std::is_same_v<Effect, historyeffects::ShowJudgement>) {
-            showJudgement();
-            showCommandsOpen();
-            showPercentBars();
-            showHistoryRating(m_round.lastJudgement().gaugeSteps);
-            focusStart();
-        } else if constexpr (std::is_same_v<Effect, historyeffects::FocusNext>) {
-            m_startButton->setFocus();
-        }
-    });
-}
-
-void HistoryWindow::showWaitingDisplay()
-{
-    m_checkButton->setForeColor(paletteColor(PaletteBlack));
-    m_checkButton->setText(CheckCaption);
-    m_yearPanel->setForeColor(paletteColor(PaletteBlack));
-    m_checkPanel->setBackColor(m_displaysFrame->palette().color(QPalette::Window));
-}
-
-void HistoryWindow::showCounts()
-{
-    for (int i = 0; i < 4; ++i) {
-        Panel3D* p = m_countPanels[std::size_t(i)];
-        p->setForeColor(paletteColor(PaletteBlack));
-        p->setCaption(countPanelText(CountOutcomes[i], m_round.count(CountOutcomes[i])));
-    }
-}
-
-void HistoryWindow::showCommandsOpen()
-{
-    const bool waiting = m_round.checkOpen();
-    m_startButton->setEnabled(m_round.nextOpen());
-    m_actions.next->setEnabled(m_round.nextOpen());
-    m_actions.check->setEnabled(waiting);
-    for (Command3D* c : m_stepButtons)
-        c->setEnabled(waiting);
-    m_checkButton->setEnabled(m_round.checkButtonOpen());
-}
-
 void HistoryWindow::nextHistoryQuestion()
 {
     const HistoryEffects effects = m_round.next(*m_ctx.services.random);
-    showWaitingDisplay();
-    m_actions.start->setVisible(false);
-    m_actions.next->setVisible(true);
-    if (!isReview()) {
-        showCommandsOpen();
-        m_startButton->setText(NextCaption);
-        showCounts();
-        m_infoPanel->setCaption(QString());
-    }
-    apply(effects);
-    m_eventPanel->setCaption(QString());
+    // Drawn before the notice that may follow, and again after the panels it empties.
+    render();
+    play(effects);
+    render();
     showEventPicture();
-    const HistoryEvent& shown = m_round.currentEvent();
-    m_eventPanel->setCaption(shown.event);
-    if (!isReview()) {
+    if (isReview())
+        focusStart();
+    else
         m_checkButton->setFocus();
-        return;
-    }
-    m_startButton->setText(NextCaption);
-    showYear();
-    m_infoPanel->setCaption(shown.info);
-    focusStart();
 }
 
 void HistoryWindow::checkYearAnswer()
 {
-    apply(m_round.checkYear());
-}
-
-void HistoryWindow::showJudgement()
-{
-    const YearJudgement& j = m_round.lastJudgement();
-    const QColor color = paletteColor(j.palette);
-    m_checkButton->setForeColor(color);
-    m_checkButton->setText(j.caption);
-    m_checkPanel->setBackColor(
-        j.palette == PaletteBlack ? m_displaysFrame->palette().color(QPalette::Window) : color);
-    m_yearPanel->setForeColor(color);
-    m_infoPanel->setForeColor(color);
-    m_infoPanel->setCaption(j.infoText);
-    for (int i = 0; i < 4; ++i) {
-        if (CountOutcomes[i] != j.outcome)
-            continue;
-        Panel3D* p = m_countPanels[std::size_t(i)];
-        p->setForeColor(color);
-        p->setCaption(countPanelText(j.outcome, m_round.count(j.outcome)));
-    }
-}
-
-void HistoryWindow::showPercentBars()
-{
-    const int percents[] = {m_round.correctPercent(), m_round.withinOnePercent(),
-                            m_round.withinTwoPercent(), m_round.noPercent()};
-    for (int i = 0; i < 4; ++i) {
-        Panel3D* bar = m_percentBars[std::size_t(i)];
-        bar->setFloodPercent(percents[i]);
-        // The yellow bar keeps its black figure.
-        if (i != 1)
-            bar->setForeColor(paletteColor(percentBarTextPalette(percents[i])));
-    }
-}
-
-void HistoryWindow::showHistoryRating(const QList<int>& gaugeSteps)
-{
-    for (int value : gaugeSteps)
-        m_gauge->setValue(value);
-    m_gaugeFigure->setCaption(QString::number(m_round.score()) + QLatin1Char('%'));
-    m_ratingPanel->setCaption(ratingMessage(m_round.score()));
-}
-
-void HistoryWindow::showYear()
-{
-    m_yearPanel->setCaption(QString::number(m_round.shownYear()));
+    play(m_round.checkYear());
 }
 
 void HistoryWindow::scrollYear(int value)
@@ -417,8 +290,8 @@ void HistoryWindow::scrollYear(int value)
             m_yearScroll->setValue(r.value);
         return;
     }
-    showYear();
-    if (m_checkButton->isEnabled() && !m_checkButton->isHidden())
+    render();
+    if (m_round.checkButtonOpen())
         m_checkButton->setFocus();
 }
 
@@ -426,7 +299,7 @@ void HistoryWindow::stepYear(int index)
 {
     if (!m_round.stepYear(index))
         return;
-    showYear();
+    render();
     m_yearScroll->setValue(m_round.chosenYear());
     m_checkButton->setFocus();
 }
@@ -435,19 +308,138 @@ void HistoryWindow::typeYearDigit(int digit)
 {
     const HistoryEffects effects = m_round.typeDigit(digit);
     if (!effects.empty()) {
-        apply(effects);
+        play(effects);
         return;
     }
     if (!m_round.started())
         return;
-    showYear();
+    render();
     m_yearScroll->setValue(m_round.chosenYear());
 }
 
 void HistoryWindow::focusCheckButton()
 {
-    if (!isReview() && m_round.waitingForCheck() && m_checkButton->isEnabled())
+    if (m_round.checkOpen())
         m_checkButton->setFocus();
+}
+
+void HistoryWindow::play(const HistoryEffects& effects)
+{
+    applyEffects(*this, effects, [this](const auto& effect) { apply(effect); });
+}
+
+void HistoryWindow::apply(const historyeffects::EmptyEventTexts&)
+{
+    m_eventPanel->setCaption(QString());
+    m_infoPanel->setCaption(QString());
+}
+
+void HistoryWindow::apply(const historyeffects::ShowJudgement&)
+{
+    for (int value : m_round.lastJudgement().gaugeSteps)
+        m_gauge->setValue(value);
+    render();
+    focusStart();
+}
+
+void HistoryWindow::apply(const historyeffects::FocusNext&)
+{
+    m_startButton->setFocus();
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+void HistoryWindow::render()
+{
+    renderCommands();
+    renderDisplays();
+    if (m_round.started())
+        renderEvent();
+    renderScore();
+}
+
+void HistoryWindow::renderCommands()
+{
+    const bool waiting = m_round.checkOpen();
+    m_startButton->setEnabled(m_round.nextOpen());
+    m_startButton->setText(m_round.started() ? NextCaption : StartCaption);
+    m_actions.start->setVisible(!m_round.started());
+    m_actions.next->setVisible(m_round.started());
+    m_actions.next->setEnabled(m_round.nextOpen());
+    m_actions.check->setEnabled(waiting);
+    for (Command3D* c : m_stepButtons)
+        c->setEnabled(waiting);
+    m_checkButton->setEnabled(m_round.checkButtonOpen());
+}
+
+void HistoryWindow::renderDisplays()
+{
+    const bool on = m_round.displaysOn();
+    m_percentPanel->setVisible(m_round.scoreShown());
+    m_gaugePanel->setVisible(m_round.scoreShown());
+    m_pictureArea->setVisible(on);
+    m_pictureButton->setVisible(on);
+    // The hidden button keeps its state for when the displays come back.
+    if (!on)
+        m_actions.picture->setEnabled(false);
+    m_actions.displaysOff->setChecked(!on);
+    m_actions.displaysOn->setChecked(on);
+
+    // The review shows the year without the means to choose and check it.
+    const bool activity = !isReview();
+    m_actions.check->setVisible(activity);
+    m_actions.checkSeparator->setVisible(activity);
+    for (QWidget* w : {static_cast<QWidget*>(m_yearScroll), static_cast<QWidget*>(m_checkPanel),
+                       static_cast<QWidget*>(m_scrollPanel), static_cast<QWidget*>(m_countBar),
+                       static_cast<QWidget*>(m_checkButton)})
+        w->setVisible(activity);
+    for (Command3D* c : m_stepButtons)
+        c->setVisible(activity);
+    for (QFrame* line : m_stepLines)
+        line->setVisible(activity);
+}
+
+void HistoryWindow::renderEvent()
+{
+    const HistoryEvent& shown = m_round.currentEvent();
+    const YearJudgement& j = m_round.lastJudgement();
+    const bool judged = m_round.judged();
+    const QColor color = paletteColor(judged ? j.color : Palette::Black);
+    m_eventPanel->setCaption(shown.event);
+    m_yearPanel->setCaption(QString::number(m_round.shownYear()));
+    m_yearPanel->setForeColor(color);
+    m_checkButton->setForeColor(color);
+    m_checkButton->setText(judged ? j.caption : CheckCaption);
+    m_checkPanel->setBackColor(judged && j.color != Palette::Black ? color : neutralColor());
+    if (isReview()) {
+        m_infoPanel->setCaption(shown.info);
+        return;
+    }
+    if (judged)
+        m_infoPanel->setForeColor(color);
+    m_infoPanel->setCaption(judged ? j.infoText : QString());
+    for (int i = 0; i < 4; ++i) {
+        const YearOutcome outcome = CountOutcomes[i];
+        Panel3D* p = m_countPanels[std::size_t(i)];
+        p->setForeColor(judged && outcome == j.outcome ? color : paletteColor(Palette::Black));
+        p->setCaption(countPanelText(outcome, m_round.count(outcome)));
+    }
+}
+
+void HistoryWindow::renderScore()
+{
+    const int percents[] = {m_round.correctPercent(), m_round.withinOnePercent(),
+                            m_round.withinTwoPercent(), m_round.noPercent()};
+    for (int i = 0; i < 4; ++i) {
+        Panel3D* bar = m_percentBars[std::size_t(i)];
+        bar->setFloodPercent(percents[i]);
+        // The yellow bar keeps its black figure.
+        if (i != 1)
+            bar->setForeColor(paletteColor(percentBarTextColor(percents[i])));
+    }
+    m_gauge->setValue(m_round.gaugeScore());
+    m_gaugeFigure->setCaption(QString::number(m_round.score()) + QLatin1Char('%'));
+    m_ratingPanel->setCaption(ratingMessage(m_round.score()));
 }
 
 // ---- Pictures ------------------------------------------------------------------------------
@@ -466,9 +458,8 @@ void HistoryWindow::showNoPicture()
 
 void HistoryWindow::showEventPicture()
 {
-    if (m_round.currentEvent().event.isEmpty() || !m_displaysOn)
+    if (m_round.currentEvent().event.isEmpty() || !m_round.displaysOn())
         return;
-    m_pictureArea->show();
     m_pictureMessage->setCaption(QStringLiteral("Loading Picture"));
     m_pictureMessage->show();
     m_pictureMessage->raise();
@@ -525,25 +516,10 @@ void HistoryWindow::showEnlargedPicture()
 
 void HistoryWindow::setDisplays(int on)
 {
-    m_displaysOn = on == 1;
-    if (m_displaysOn) {
-        if (!isReview()) {
-            m_percentPanel->show();
-            m_gaugePanel->show();
-        }
-        m_pictureArea->show();
+    m_round.setDisplays(on == 1);
+    render();
+    if (m_round.displaysOn())
         showEventPicture();
-        m_pictureButton->show();
-    } else {
-        m_percentPanel->hide();
-        m_gaugePanel->hide();
-        m_pictureArea->hide();
-        m_pictureButton->hide();
-        // The hidden button keeps its state for when the displays come back.
-        m_actions.picture->setEnabled(false);
-    }
-    m_actions.displaysOff->setChecked(!m_displaysOn);
-    m_actions.displaysOn->setChecked(m_displaysOn);
 }
 
 void HistoryWindow::onDisplaysOptionClicked(int index)
@@ -557,10 +533,9 @@ void HistoryWindow::onDisplaysOptionClicked(int index)
 
 void HistoryWindow::chooseDisplaysFromMenu(int on)
 {
-    if (m_displaysOn == (on == 1)) {
+    if (m_round.displaysOn() == (on == 1)) {
         // Already chosen: the item's own toggle is undone and nothing else happens.
-        m_actions.displaysOff->setChecked(!m_displaysOn);
-        m_actions.displaysOn->setChecked(m_displaysOn);
+        render();
         return;
     }
     m_ctx.state.ScratchText = QStringLiteral("2");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <array>
 
@@ -55,7 +56,7 @@ public:
 
     const HistoryRound& round() const { return m_round; }
     bool isReview() const { return m_round.review(); }
-    bool displaysOn() const { return m_displaysOn; }
+    bool displaysOn() const { return m_round.displaysOn(); }
     // The stem of the picture of the event on show; empty when it has none.
     QString pictureStem() const { return m_pictureStem; }
     // The icon file the window shows; empty while it keeps the program's icon.
@@ -87,7 +88,6 @@ private:
 
     // The load and its steps
     void load();
-    bool loadHistoryEvents();
     void layoutHistoryReview();
     void layoutModePanels();
     void giveNeutralColor();
@@ -96,19 +96,25 @@ private:
 
     // The play
     void nextHistoryQuestion();
-    void showWaitingDisplay();
     void checkYearAnswer();
-    void showJudgement();
-    void showPercentBars();
-    void showHistoryRating(const QList<int>& gaugeSteps);
-    void showCounts();
-    void showCommandsOpen();
     void scrollYear(int value);
     void stepYear(int index);
     void typeYearDigit(int digit);
-    void showYear();
-    void apply(const HistoryEffects& effects);
     void focusCheckButton();
+
+    // Carrying out what the round's commands return, in order
+    void play(const HistoryEffects& effects);
+    void apply(const historyeffects::EmptyEventTexts&);
+    void apply(const historyeffects::ShowJudgement&);
+    void apply(const historyeffects::FocusNext&);
+
+    // Drawing the round: everything on show but the picture follows from its state.
+    void render();
+    void renderCommands();
+    void renderDisplays();
+    void renderEvent();
+    void renderScore();
+    QColor neutralColor() const;
 
     // Pictures
     void showEventPicture();
@@ -130,7 +136,6 @@ private:
     void moveDown(QWidget* control, double twips);
 
     HistoryRound m_round;
-    bool m_displaysOn = true;
     QString m_pictureStem;
     QString m_iconFileName;
 

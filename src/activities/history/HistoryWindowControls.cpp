@@ -180,7 +180,7 @@ void HistoryWindow::buildScoreArea()
         bar->setFloodType(Panel3D::Flood::BottomToTop);
         bar->setFloodShowPercent(false);
         bar->setFloodColor(colorFromVb(row.fill));
-        bar->setForeColor(paletteColor(PaletteBlack));
+        bar->setForeColor(paletteColor(Palette::Black));
         setPoints(bar, 7, true);
         place(bar, row.left, 441, 495, 1625);
         m_percentBars[std::size_t(i)] = bar;

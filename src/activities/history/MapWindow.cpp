@@ -13,7 +13,6 @@
 
 #include "HistoryMapView.h"
 #include "HistoryPictures.h"
-#include "engine/HistoryPalette.h"
 #include "engine/MapLocations.h"
 #include "engine/MapPictureTables.h"
 #include "files/SettingsRecords.h"
@@ -140,7 +139,7 @@ void MapWindow::buildMapFrame(QWidget* parent)
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, colorFromVb(kLabelBack));
         if (i == 0)
-            pal.setColor(QPalette::WindowText, paletteColor(PaletteBlack));
+            pal.setColor(QPalette::WindowText, paletteColor(Palette::Black));
         label->setPalette(pal);
         label->setGeometry(twipsRect(loc.labelRect.x(), loc.labelRect.y(), loc.labelRect.width(),
                                      loc.labelRect.height()));
@@ -153,7 +152,7 @@ void MapWindow::buildMapFrame(QWidget* parent)
             makeCommand(m_mapPanel, indexedName("Command3D1", i), loc.markerCaption);
         place(marker, loc.markerAt.x(), loc.markerAt.y(), MapMarkerSize.width(),
               MapMarkerSize.height());
-        marker->setForeColor(paletteColor(PaletteBlack));
+        marker->setForeColor(paletteColor(Palette::Black));
         m_markers[std::size_t(i)] = marker;
     }
 
@@ -184,22 +183,22 @@ void MapWindow::buildMapFrame(QWidget* parent)
         bar->setBorderWidth(0);
         bar->setFloodType(Panel3D::Flood::BottomToTop);
         bar->setFloodShowPercent(false);
-        bar->setFloodColor(paletteColor(k == 0 ? PaletteBlue : PaletteRed));
+        bar->setFloodColor(paletteColor(k == 0 ? Palette::Navy : Palette::Maroon));
         place(bar, barLefts[k], 124, 135, 1227);
         m_answerBars[std::size_t(k)] = bar;
     }
-    auto barLabel = [this](const char* name, const QString& text, int paletteIndex, double left) {
+    auto barLabel = [this](const char* name, const QString& text, Palette color, double left) {
         QLabel* l = new QLabel(text, m_barPanel);
         l->setObjectName(QString::fromLatin1(name));
         l->setAlignment(Qt::AlignCenter);
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, paletteColor(paletteIndex));
+        pal.setColor(QPalette::WindowText, paletteColor(color));
         l->setPalette(pal);
         place(l, left - 60, 1380, 255, 220);
         return l;
     };
-    m_rightBarLabel = barLabel("Label3", QStringLiteral("C"), PaletteBlue, barLefts[0]);
-    m_wrongBarLabel = barLabel("Label4", QStringLiteral("W"), PaletteRed, barLefts[1]);
+    m_rightBarLabel = barLabel("Label3", QStringLiteral("C"), Palette::Navy, barLefts[0]);
+    m_wrongBarLabel = barLabel("Label4", QStringLiteral("W"), Palette::Maroon, barLefts[1]);
 }
 
 void MapWindow::buildLowerPanel(QWidget* parent)
@@ -213,7 +212,7 @@ void MapWindow::buildLowerPanel(QWidget* parent)
     m_questionPanel->setBevelOuter(Bevel::Inset);
     m_questionPanel->setWordWrap(true);
     m_questionPanel->setBackColor(colorFromVb(kQuestionBack));
-    m_questionPanel->setForeColor(paletteColor(PaletteBlack));
+    m_questionPanel->setForeColor(paletteColor(Palette::Black));
     m_questionPanel->setCaption(kQuestionDesign);
     place(m_questionPanel, 75, 93, 9015, 854);
 
@@ -231,7 +230,7 @@ void MapWindow::buildLowerPanel(QWidget* parent)
         Panel3D* p = boldPanel(m_answerFrame, name, 13.5);
         p->setBevelOuter(Bevel::Inset);
         p->setBackColor(colorFromVb(kAnswerBack));
-        p->setForeColor(paletteColor(PaletteBlue));
+        p->setForeColor(paletteColor(Palette::Navy));
         place(p, 90, top, 5220, height);
         return p;
     };
@@ -274,30 +273,30 @@ void MapWindow::buildCountBoxes(Panel3D* parent)
 {
     m_countFrame = boldPanel(parent, "Panel3D12");
     place(m_countFrame, 3870, 2330, 3435, 947);
-    auto box = [this](const char* outer, const QString& caption, double left, int paletteIndex,
+    auto box = [this](const char* outer, const QString& caption, double left, Palette color,
                       const char* inner) {
         Panel3D* o = boldPanel(m_countFrame, outer);
         o->setCaption(caption);
         o->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        o->setForeColor(paletteColor(paletteIndex));
+        o->setForeColor(paletteColor(color));
         place(o, left, 93, 1095, 761);
         Panel3D* i = boldPanel(o, inner, 12);
         i->setBevelOuter(Bevel::Inset);
-        i->setForeColor(paletteColor(paletteIndex));
+        i->setForeColor(paletteColor(color));
         place(i, 180, 300, 735, 360);
         return std::pair{o, i};
     };
     std::tie(m_correctBox, m_correctCount) =
-        box("Panel3D6", QStringLiteral("Correct"), 90, PaletteBlue, "Panel3D13");
+        box("Panel3D6", QStringLiteral("Correct"), 90, Palette::Navy, "Panel3D13");
     std::tie(m_wrongBox, m_wrongCount) =
-        box("Panel3D7", QStringLiteral("Wrong"), 1170, PaletteRed, "Panel3D22");
+        box("Panel3D7", QStringLiteral("Wrong"), 1170, Palette::Maroon, "Panel3D22");
     std::tie(m_percentBox, m_percentBar) =
-        box("Panel3D8", QStringLiteral("%"), 2250, PaletteBlack, "Panel3D18");
+        box("Panel3D8", QStringLiteral("%"), 2250, Palette::Black, "Panel3D18");
     place(m_percentBar, 180, 330, 735, 233);
     m_percentBar->setFontSize(8.25);
     m_percentBar->setFloodType(Panel3D::Flood::LeftToRight);
-    m_percentBar->setFloodColor(paletteColor(PaletteBlue));
-    m_percentBar->setForeColor(paletteColor(PaletteBlack));
+    m_percentBar->setFloodColor(paletteColor(Palette::Navy));
+    m_percentBar->setForeColor(paletteColor(Palette::Black));
 }
 
 void MapWindow::buildMenus()
@@ -363,8 +362,9 @@ void MapWindow::wireControls()
     // The markers' red captions and the black lines would vanish on these.
     m_frame.refusesColor = [](const QColor& c) {
         const VbColor v = vbFromColor(c);
-        return v == vbFromColor(paletteColor(PaletteBlack)) ||
-               v == vbFromColor(paletteColor(PaletteRed)) || v == vbFromColor(paletteColor(12));
+        return v == vbFromColor(paletteColor(Palette::Black)) ||
+               v == vbFromColor(paletteColor(Palette::Maroon)) ||
+               v == vbFromColor(paletteColor(Palette::Red));
     };
 }
 
@@ -372,23 +372,12 @@ void MapWindow::wireControls()
 
 void MapWindow::load()
 {
-    fitToMainWindow();
-    disableLauncherButtons(
-        {launch::HistoricalEventsMap, launch::FamilyNamesEntry, launch::NewPresidentEntry});
-    applyBackground();
+    loadFrameStart();
+    disableLauncherButtons({launch::HistoricalEventsMap});
     placeWallpaper();
-    applyToolbarStates();
-    resetActivityState();
-
-    // The whole file is checked: a record that does not read stops the load, so no part of a
-    // damaged file is ever asked.
-    const MapQuestionsRead read = readMapQuestionsFile(m_ctx.folder);
-    if (!read.ok()) {
-        shared::loadErrorProtocol(m_ctx, read.problem->place(QLatin1String(MapQuestionsFileName)));
+    play(m_round.loadFile(m_ctx.folder, *m_ctx.services.random));
+    if (m_ctx.state.ActivityMode == ProgramState::LoadError)
         return;
-    }
-    m_round.load(read.questions, *m_ctx.services.random);
-
     m_noPicturePanel->setCaption(noPictureText());
     m_picture->clearPicture();
     const QColor holder = defaultColor();
@@ -396,8 +385,8 @@ void MapWindow::load()
         if (p != m_questionPanel && p != m_answerLine1 && p != m_answerLine2 && p != m_mapPanel)
             p->setBackColor(holder);
     }
-    loadPanelColor();
-    redockSideToolbars();
+    render();
+    loadFrameEnd();
 }
 
 void MapWindow::activate()
@@ -407,7 +396,7 @@ void MapWindow::activate()
     layoutMapPanels();
     shared::runEvents();
     m_panels->show();
-    if (m_startButton->isEnabled())
+    if (m_round.nextOpen())
         m_startButton->setFocus();
     shared::pointerNormal(m_ctx);
     closeIfLoadFailed();
@@ -472,110 +461,134 @@ void MapWindow::showFitted(Panel3D* p, const QString& text)
     p->setCaption(text);
 }
 
-void MapWindow::resetDisplays()
-{
-    m_picture->hide();
-    m_mapNextButton->setFocusPolicy(Qt::NoFocus);
-    pictureCommandsEnabled(false);
-    m_actions.start->setVisible(false);
-    m_actions.next->setVisible(true);
-    m_actions.next->setEnabled(true);
-    m_startButton->setText(QStringLiteral("&Next"));
-    m_resultPanel->setForeColor(paletteColor(PaletteBlack));
-    m_resultPanel->setCaption(kAnswerDesign);
-    m_answerLine1->setCaption(QString());
-    m_answerLine2->setCaption(QString());
-    for (int i = 0; i < MapLocationCount; ++i) {
-        m_markers[std::size_t(i)]->setForeColor(paletteColor(PaletteBlack));
-        m_placeLabels[std::size_t(i)]->hide();
-    }
-}
-
 void MapWindow::nextMapQuestion()
 {
     if (m_closing || m_ctx.state.ActivityMode == ProgramState::LoadError)
         return;
     const MapEffects effects = m_round.next(*m_ctx.services.random);
-    resetDisplays();
-    for (Command3D* c : {m_startButton, m_mapNextButton})
-        c->setEnabled(false);
-    m_actions.next->setEnabled(false);
-    apply(effects);
+    m_picture->hide();
+    m_mapNextButton->setFocusPolicy(Qt::NoFocus);
+    pictureCommandsEnabled(false);
+    render();
+    play(effects);
     showMapPicture(-1, true);
     showFitted(m_questionPanel, m_round.currentQuestion().question);
 }
 
 void MapWindow::checkMapAnswer(int marker)
 {
-    apply(m_round.answer(marker));
+    play(m_round.answer(marker));
 }
 
-void MapWindow::apply(const MapEffects& effects)
+void MapWindow::play(const MapEffects& effects)
 {
     for (const auto& effect : effects) {
         // A window closed during a sound or a pause shows nothing more.
         if (m_closing)
             return;
-        applyEffects(*this, MapEffects{effect}, [this](const auto& own) {
-            using Effect = std::decay_t<decltype(own)>;
-            if constexpr (std::is_same_v<Effect, mapeffects::ShowAnswer>) {
-                showAnswer(m_round.lastAnswer());
-                // Shown before the sound and the pause, which block the window.
-                m_panels->repaint();
-            } else if constexpr (std::is_same_v<Effect, mapeffects::ShowPlacePicture>) {
-                showMapPicture(own.row, false);
-            }
-        });
+        applyEffects(*this, MapEffects{effect}, [this](const auto& own) { apply(own); });
     }
 }
 
-void MapWindow::showAnswer(const MapAnswer& a)
+void MapWindow::apply(const mapeffects::ShowAnswer&)
 {
-    const bool right = a.kind == MapAnswerKind::Right;
     showLoadingPicture();
-    const auto label = [this](int i, int paletteIndex) {
+    if (m_round.lastAnswerRight())
+        m_loadingPanel->setCaption(QString());
+    render();
+    m_startButton->setFocus();
+    // Shown before the sound and the pause, which block the window.
+    m_panels->repaint();
+}
+
+void MapWindow::apply(const mapeffects::ShowPlacePicture& picture)
+{
+    showMapPicture(picture.row, false);
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+void MapWindow::render()
+{
+    const bool started = m_round.started();
+    m_startButton->setEnabled(m_round.nextOpen());
+    m_mapNextButton->setEnabled(m_round.mapNextOpen());
+    m_actions.start->setVisible(!started);
+    m_actions.next->setVisible(started);
+    m_actions.next->setEnabled(m_round.nextOpen());
+    if (started)
+        m_startButton->setText(QStringLiteral("&Next"));
+    // The map's own Next loses its access key with the first answer.
+    if (m_round.attempts() > 0)
+        m_mapNextButton->setText(QStringLiteral("Next"));
+    renderMarkers();
+    if (started)
+        renderAnswer();
+    renderCounts();
+}
+
+void MapWindow::renderMarkers()
+{
+    const MapAnswer* shown = m_round.answerOnShow();
+    const bool wrong = shown && shown->kind == MapAnswerKind::Wrong;
+    const auto markerColor = [&](int i) {
+        if (wrong && i == shown->clickedMarker)
+            return Palette::Maroon;
+        if (shown && i == shown->rightMarker)
+            return Palette::Navy;
+        return Palette::Black;
+    };
+    for (int i = 0; i < MapLocationCount; ++i)
+        m_markers[std::size_t(i)]->setForeColor(paletteColor(markerColor(i)));
+    for (int i = 0; i < MapLocationCount; ++i) {
+        const bool named =
+            shown && (i == shown->rightMarker || (wrong && i == shown->clickedMarker));
+        m_placeLabels[std::size_t(i)]->setVisible(named);
+    }
+    if (!shown)
+        return;
+    // The right place's name lies over the one clicked.
+    for (int i : {wrong ? shown->clickedMarker : -1, shown->rightMarker}) {
         if (i < 0 || i >= MapLocationCount)
-            return;
+            continue;
         QLabel* l = m_placeLabels[std::size_t(i)];
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, paletteColor(paletteIndex));
+        pal.setColor(QPalette::WindowText, paletteColor(markerColor(i)));
         l->setPalette(pal);
         // A text wider than its label widens it about its centre rather than losing its ends.
         const int needed = l->fontMetrics().horizontalAdvance(mapLocation(i).labelText) + 6;
         if (l->width() < needed)
             l->setGeometry(l->x() - (needed - l->width()) / 2, l->y(), needed, l->height());
-        l->show();
         l->raise();
-    };
-    if (a.rightMarker >= 0)
-        m_markers[std::size_t(a.rightMarker)]->setForeColor(paletteColor(PaletteBlue));
-    if (!right) {
-        label(a.clickedMarker, PaletteRed);
-        m_markers[std::size_t(a.clickedMarker)]->setForeColor(paletteColor(PaletteRed));
     }
-    label(a.rightMarker, PaletteBlue);
-    m_resultPanel->setForeColor(paletteColor(a.resultPalette));
-    m_resultPanel->setCaption(a.resultText);
-    m_answerLine1->setForeColor(paletteColor(a.answerLine1Palette));
-    showFitted(m_answerLine1, a.answerLine1);
-    showFitted(m_answerLine2, a.answerLine2);
-    if (right) {
-        m_correctCount->setCaption(mapCountText(m_round.correct()));
-        m_loadingPanel->setCaption(QString());
-    } else {
-        m_wrongCount->setCaption(mapCountText(m_round.wrong()));
+}
+
+void MapWindow::renderAnswer()
+{
+    const MapAnswer* shown = m_round.answerOnShow();
+    if (!shown) {
+        m_resultPanel->setForeColor(paletteColor(Palette::Black));
+        m_resultPanel->setCaption(kAnswerDesign);
+        m_answerLine1->setCaption(QString());
+        m_answerLine2->setCaption(QString());
+        return;
     }
-    m_percentBar->setFloodPercent(a.percent);
-    for (Command3D* c : {m_startButton, m_mapNextButton})
-        c->setEnabled(true);
-    m_actions.next->setEnabled(true);
-    if (a.firstOfPass) {
-        m_startButton->setText(QStringLiteral("&Next"));
-        m_mapNextButton->setText(QStringLiteral("Next"));
-    }
-    m_startButton->setFocus();
-    m_answerBars[0]->setFloodPercent(a.percent);
-    m_answerBars[1]->setFloodPercent(a.wrongPercent);
+    m_resultPanel->setForeColor(paletteColor(shown->resultColor));
+    m_resultPanel->setCaption(shown->resultText);
+    m_answerLine1->setForeColor(paletteColor(shown->answerLine1Color));
+    showFitted(m_answerLine1, shown->answerLine1);
+    showFitted(m_answerLine2, shown->answerLine2);
+}
+
+void MapWindow::renderCounts()
+{
+    // A count shows from its first answer on.
+    const auto countText = [](int count) { return count > 0 ? mapCountText(count) : QString(); };
+    m_correctCount->setCaption(countText(m_round.correct()));
+    m_wrongCount->setCaption(countText(m_round.wrong()));
+    m_percentBar->setFloodPercent(m_round.percent());
+    m_answerBars[0]->setFloodPercent(m_round.percent());
+    m_answerBars[1]->setFloodPercent(m_round.wrongPercent());
 }
 
 // ---- Pictures ------------------------------------------------------------------------------

@@ -74,8 +74,17 @@ private:
 
     void nextMapQuestion();
     void checkMapAnswer(int marker);
-    void showAnswer(const MapAnswer& answer);
-    void resetDisplays();
+
+    // Carrying out what the round's commands return, in order
+    void play(const MapEffects& effects);
+    void apply(const mapeffects::ShowAnswer&);
+    void apply(const mapeffects::ShowPlacePicture& picture);
+
+    // Drawing the round: everything on show but the question and the pictures follows from it.
+    void render();
+    void renderMarkers();
+    void renderAnswer();
+    void renderCounts();
     void showFitted(Panel3D* panel, const QString& text);
     void showLoadingPicture();
     void showMapPicture(int pictureRow, bool questionMode);
@@ -83,7 +92,6 @@ private:
     void showNoPicture();
     void showEnlargedPicture();
     void openPicturePopup();
-    void apply(const MapEffects& effects);
     void sideSound();
     void saveMapColor();
     void placeWallpaper();

@@ -18,11 +18,35 @@ QString correctYearText(int year)
 
 } // namespace
 
+QString historyeffects::describe(const EmptyEventTexts&)
+{
+    return QStringLiteral("empty");
+}
+
+QString historyeffects::describe(const ShowJudgement&)
+{
+    return QStringLiteral("judgement");
+}
+
+QString historyeffects::describe(const FocusNext&)
+{
+    return QStringLiteral("focusNext");
+}
+
 void HistoryRound::load(const QList<HistoryEvent>& events, RandomSource& random)
 {
     *this = HistoryRound(m_mode);
     m_events = events.mid(0, MaxHistoryEvents);
     buildOrder(random);
+}
+
+HistoryEffects HistoryRound::loadFile(const ProgramFolder& folder, RandomSource& random)
+{
+    const HistoryEventsRead read = readTimelineFile(folder);
+    if (!read.ok())
+        return {effects::LoadError{read.problem->place(QLatin1String(TimelineFileName))}};
+    load(read.events, random);
+    return {};
 }
 
 const HistoryEvent& HistoryRound::event(int record) const
@@ -133,11 +157,11 @@ HistoryEffects HistoryRound::checkYear()
     const int d = m_chosenYear - shown.year;
     YearJudgement j;
     if (d == 0) {
-        j = {YearOutcome::Exact, PaletteBlue, QStringLiteral("Correct!"), shown.info, {}};
+        j = {YearOutcome::Exact, Palette::Navy, QStringLiteral("Correct!"), shown.info, {}};
         ++m_correct;
     } else if (d == 1 || d == -1) {
         j = {YearOutcome::WithinOne,
-             PaletteYellow,
+             Palette::Yellow,
              QStringLiteral("Very Close!"),
              QStringLiteral("Very Close!    You are Within 1 Year.") + QChar(13) +
                  correctYearText(shown.year),
@@ -145,7 +169,7 @@ HistoryEffects HistoryRound::checkYear()
         ++m_withinOne;
     } else if (d == 2 || d == -2) {
         j = {YearOutcome::WithinTwo,
-             PaletteMagenta,
+             Palette::Purple,
              QStringLiteral("Close!"),
              QStringLiteral("You Are Close!   Within 2 Years.") + QChar(13) +
                  correctYearText(shown.year),
@@ -153,7 +177,7 @@ HistoryEffects HistoryRound::checkYear()
         ++m_withinTwo;
     } else {
         j = {YearOutcome::Wrong,
-             PaletteRed,
+             Palette::Maroon,
              QStringLiteral("Sorry Incorrect!"),
              QStringLiteral("Sorry!   ") + correctYearText(shown.year),
              {}};
@@ -255,9 +279,9 @@ QString ratingMessage(int score)
     return QString();
 }
 
-int percentBarTextPalette(int percent)
+Palette percentBarTextColor(int percent)
 {
-    return percent > WhiteTextAbove ? PaletteWhite : PaletteBlack;
+    return percent > WhiteTextAbove ? Palette::White : Palette::Black;
 }
 
 bool pausesAfterWrongAnswer(const QString& incorrectSound)

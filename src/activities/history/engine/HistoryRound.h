@@ -4,12 +4,13 @@
 #include <QString>
 
 #include "HistoryEvents.h"
-#include "HistoryPalette.h"
 #include "files/Effects.h"
+#include "files/Palette.h"
 
 namespace korvel {
+class ProgramFolder;
 class RandomSource;
-}
+} // namespace korvel
 
 namespace korvel::history {
 
@@ -17,21 +18,25 @@ enum class YearOutcome { Exact, WithinOne, WithinTwo, Wrong };
 
 struct YearJudgement {
     YearOutcome outcome = YearOutcome::Wrong;
-    int palette = PaletteBlack; // the check button's and the result panels' colour
-    QString caption;            // the check button's caption
-    QString infoText;           // the info panel's text
-    QList<int> gaugeSteps;      // every value the gauge takes on its way to the new score
+    Palette color = Palette::Black; // the check button's and the result panels' colour
+    QString caption;                // the check button's caption
+    QString infoText;               // the info panel's text
+    QList<int> gaugeSteps;          // every value the gauge takes on its way to the new score
 };
 
-// The window's own effects of a command.
+// The window's own effects of a command: drawings that must come between two of the common ones.
 namespace historyeffects {
 // The event and information panels empty, before the notice that the pass is used up.
 struct EmptyEventTexts {};
-// The judgement goes on show: the check button's caption and colour, the result panels, the
-// count that changed, the percentage bars and the gauge's sweep (lastJudgement()).
+// The judgement goes on show before its sound and pause: the round drawn, with the gauge's sweep
+// (lastJudgement()).
 struct ShowJudgement {};
-// The Start / Next button takes the focus.
+// The Start / Next button takes the focus, after the notice that asks for it.
 struct FocusNext {};
+
+QString describe(const EmptyEventTexts&);
+QString describe(const ShowJudgement&);
+QString describe(const FocusNext&);
 } // namespace historyeffects
 
 using HistoryEffects = Effects<historyeffects::EmptyEventTexts, historyeffects::ShowJudgement,
@@ -57,6 +62,9 @@ public:
     // A fresh opening in the round's mode: takes the timeline, clears every count and lays out
     // the first pass.
     void load(const QList<HistoryEvent>& events, RandomSource& random);
+    // The same from the timeline file; a file that does not read wholly is a load error naming
+    // the record, and nothing of it is played.
+    HistoryEffects loadFile(const ProgramFolder& folder, RandomSource& random);
     Mode mode() const { return m_mode; }
     bool review() const { return m_mode == Mode::Review; }
 
@@ -83,6 +91,12 @@ public:
     bool checkButtonOpen() const { return !review() && m_started; }
     // The year panel's figure: the year offered, or in the review the event's own year.
     int shownYear() const;
+
+    // The displays (the score panels, the picture): on or off, as the family chooses.
+    void setDisplays(bool on) { m_displaysOn = on; }
+    bool displaysOn() const { return m_displaysOn; }
+    // The gauge and the percentages show while the displays are on, and never in the review.
+    bool scoreShown() const { return m_displaysOn && !review(); }
 
     int chosenYear() const { return m_chosenYear; }
     int typingState() const { return m_typingState; }
@@ -122,6 +136,7 @@ private:
     int m_position = 0;
     bool m_started = false;
     bool m_judged = false;
+    bool m_displaysOn = true;
     int m_chosenYear = StartYear;
     int m_typingState = 0;
     YearJudgement m_judgement;
@@ -144,7 +159,7 @@ QString countPanelText(YearOutcome outcome, int count);
 // The rating beside the gauge; empty at 0.
 QString ratingMessage(int score);
 // The text colour of a percentage bar on its dark fill.
-int percentBarTextPalette(int percent);
+Palette percentBarTextColor(int percent);
 // A wrong answer pauses a second when no sound file fills the pause ("10" beep, "99" silence).
 bool pausesAfterWrongAnswer(const QString& incorrectSound);
 

@@ -1,6 +1,5 @@
 #include "MapRound.h"
 
-#include "HistoryPalette.h"
 #include "MapPictureTables.h"
 #include "activities/quiz/engine/DrawWithoutRepeat.h"
 #include "files/RandomSource.h"
@@ -26,12 +25,31 @@ QString rightPlaceText(int location)
 
 } // namespace
 
+QString mapeffects::describe(const ShowAnswer&)
+{
+    return QStringLiteral("answer");
+}
+
+QString mapeffects::describe(const ShowPlacePicture& e)
+{
+    return QStringLiteral("picture(%1)").arg(e.row);
+}
+
 void MapRound::load(const QList<MapQuestion>& questions, RandomSource& random)
 {
     *this = MapRound();
     m_questions = questions.mid(0, MaxMapQuestions);
     buildOrder(random);
     m_startPending = true;
+}
+
+MapEffects MapRound::loadFile(const ProgramFolder& folder, RandomSource& random)
+{
+    const MapQuestionsRead read = readMapQuestionsFile(folder);
+    if (!read.ok())
+        return {effects::LoadError{read.problem->place(QLatin1String(MapQuestionsFileName))}};
+    load(read.questions, random);
+    return {};
 }
 
 const MapQuestion& MapRound::question(int record) const
@@ -61,6 +79,8 @@ MapEffects MapRound::next(RandomSource& random)
 {
     MapEffects list;
     m_startPending = false;
+    m_started = true;
+    m_answerShown = false;
     // Without questions the count is 0 and the pass 1 long: every Start ends a pass.
     if (m_position == questionCount() || m_position >= m_order.size()) {
         m_used.fill(false);
@@ -92,17 +112,17 @@ MapEffects MapRound::answer(int marker)
     if (m_answerRight) {
         a.kind = MapAnswerKind::Right;
         a.resultText = QStringLiteral("That  Is Correct");
-        a.resultPalette = PaletteBlue;
+        a.resultColor = Palette::Navy;
         a.answerLine1 = q.answer1;
-        a.answerLine1Palette = PaletteBlue;
+        a.answerLine1Color = Palette::Navy;
         a.answerLine2 = q.answer2;
         ++m_correct;
     } else {
         a.kind = MapAnswerKind::Wrong;
         a.resultText = QStringLiteral("Sorry  Incorrect");
-        a.resultPalette = PaletteRed;
+        a.resultColor = Palette::Maroon;
         a.answerLine1 = rightPlaceText(q.location);
-        a.answerLine1Palette = PaletteRed;
+        a.answerLine1Color = Palette::Maroon;
         a.answerLine2 = q.answer1;
         ++m_wrong;
     }
@@ -112,6 +132,8 @@ MapEffects MapRound::answer(int marker)
     a.firstOfPass = m_position == 1;
     m_questionOpen = false;
     a.pictureRow = mapLocationPictureRow(record, m_answerRight ? marker : rightMarker);
+    m_shownAnswer = a;
+    m_answerShown = true;
 
     // A wrong answer holds the no-drop pointer through its sound and a second's pause; the
     // place picture follows them.

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "activities/history/engine/HistoryRound.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::history;
 using korvel::hasEffect;
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(check(a), CheckResult::Judged);
         const YearJudgement& j = a.lastJudgement();
         QCOMPARE(j.outcome, outcome);
-        QCOMPARE(j.palette, palette);
+        QCOMPARE(int(j.color), palette);
         QCOMPARE(j.caption, caption);
         QCOMPARE(j.infoText, info);
         QCOMPARE(a.count(outcome), 1);
@@ -340,8 +340,8 @@ private slots:
         for (const auto& [score, message] : ratings)
             QCOMPARE(ratingMessage(score), QString::fromLatin1(message));
 
-        QCOMPARE(percentBarTextPalette(46), int(PaletteWhite));
-        QCOMPARE(percentBarTextPalette(45), int(PaletteBlack));
+        QCOMPARE(percentBarTextColor(46), korvel::Palette::White);
+        QCOMPARE(percentBarTextColor(45), korvel::Palette::Black);
         QVERIFY(pausesAfterWrongAnswer("10"));
         QVERIFY(pausesAfterWrongAnswer("99"));
         QVERIFY(!pausesAfterWrongAnswer("Oops.waw"));

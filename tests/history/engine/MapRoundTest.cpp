@@ -1,11 +1,12 @@
 #include <QTest>
-#include <type_traits>
 
 #include "activities/history/engine/MapRound.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "files/EffectText.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::history;
+using korvel::effects::describe;
 using korvel::test::FakeRandom;
 namespace effects = korvel::effects;
 
@@ -19,41 +20,6 @@ QList<MapQuestion> questions()
         {4, QStringLiteral("Where first?"), QStringLiteral("Here"), QStringLiteral("Fact 1")},
         {10, QStringLiteral("Where second?"), QStringLiteral("There"), QStringLiteral("Fact 2")},
         {7, QStringLiteral("Where third?"), QStringLiteral("Yonder"), QStringLiteral("Fact 3")}};
-}
-
-// What a command asked of the window, in order.
-QString describe(const MapEffects& list)
-{
-    QStringList words;
-    for (const auto& effect : list) {
-        std::visit(
-            [&](const auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, effects::CorrectSound>)
-                    words << QStringLiteral("correct");
-                else if constexpr (std::is_same_v<E, effects::IncorrectSound>)
-                    words << QStringLiteral("incorrect");
-                else if constexpr (std::is_same_v<E, effects::Wait>)
-                    words << QStringLiteral("wait%1").arg(e.seconds);
-                else if constexpr (std::is_same_v<E, effects::Pointer>)
-                    words << (e.shape == effects::PointerShape::NoDrop ? QStringLiteral("nodrop")
-                                                                       : QStringLiteral("pointer"));
-                else if constexpr (std::is_same_v<E, effects::Notice>)
-                    words << QStringLiteral("notice(%1|%2%3%4)")
-                                 .arg(e.title, e.text, e.warning ? QStringLiteral("!") : "",
-                                      e.beepFirst ? QStringLiteral(" beep") : "");
-                else if constexpr (std::is_same_v<E, effects::AllDisplayed>)
-                    words << QStringLiteral("all(%1)").arg(e.items);
-                else if constexpr (std::is_same_v<E, mapeffects::ShowAnswer>)
-                    words << QStringLiteral("answer");
-                else if constexpr (std::is_same_v<E, mapeffects::ShowPlacePicture>)
-                    words << QStringLiteral("picture%1").arg(e.row);
-                else
-                    words << QStringLiteral("other");
-            },
-            effect);
-    }
-    return words.join(QLatin1Char(' '));
 }
 
 // "next" or "m3" (a click on marker 3); returns what it asked of the window.
@@ -82,25 +48,26 @@ private slots:
         QTest::addColumn<QString>("line1");
         QTest::addColumn<QList<int>>("report");
 
-        QTest::newRow("right") << QStringList{"next", "m3"} << "answer correct picture3 pointer"
+        QTest::newRow("right") << QStringList{"next", "m3"} << "answer correct picture(3) pointer"
                                << "That  Is Correct"
                                << "Here" << QList<int>{1, 1, 0, 100};
         QTest::newRow("wrong: the no-drop pointer, the sound, a second, the right place")
-            << QStringList{"next", "m0"} << "nodrop answer incorrect wait1 picture3 pointer"
+            << QStringList{"next", "m0"}
+            << "pointer(nodrop) answer incorrect wait(1) picture(3) pointer"
             << "Sorry  Incorrect"
             << "Correct Answer is Number: 4" << QList<int>{1, 0, 1, 0};
         QTest::newRow("wrong at a letter")
             << QStringList{"next", "m3", "next", "m1"}
-            << "nodrop answer incorrect wait1 picture9 pointer"
+            << "pointer(nodrop) answer incorrect wait(1) picture(9) pointer"
             << "Sorry  Incorrect"
             << "Correct Answer is Letter: A" << QList<int>{2, 1, 1, 50};
         QTest::newRow("a marker before Start")
-            << QStringList{"m3"} << "notice(Map Activity|Please Click Start to Begin! beep)"
+            << QStringList{"m3"} << "notice(beep !|Map Activity|Please Click Start to Begin)"
             << ""
             << "" << QList<int>{0, 0, 0, 0};
         QTest::newRow("a second click asks for Next")
             << QStringList{"next", "m3", "m3"}
-            << "notice(Map Activity|Please Click Next to Continue! beep)"
+            << "notice(beep !|Map Activity|Please Click Next to Continue)"
             << ""
             << "" << QList<int>{1, 1, 0, 100};
         QTest::newRow("the pass ends with the notice")
@@ -147,6 +114,42 @@ private slots:
         QVERIFY(korvel::hasEffect<effects::AllDisplayed>(round.next(random)));
         QCOMPARE(round.position(), 1);
         QCOMPARE(random.reseeds, 2);
+    }
+
+    // What the window draws through a round: Start / Next and the map's Next open, and the
+    // answer on show, which a warning leaves and the next Start takes away.
+    void viewThroughARound_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<bool>>("open"); // started, Start / Next, the map's Next
+        QTest::addColumn<int>("shownMarker");  // the clicked marker on show, -1 for none
+        QTest::addColumn<int>("wrongPercent");
+
+        QTest::newRow("before Start")
+            << QStringList{} << QList<bool>{false, true, false} << -1 << 0;
+        QTest::newRow("asked") << QStringList{"next"} << QList<bool>{true, false, false} << -1 << 0;
+        QTest::newRow("answered wrong")
+            << QStringList{"next", "m5"} << QList<bool>{true, true, true} << 5 << 100;
+        QTest::newRow("a warning leaves the answer on show")
+            << QStringList{"next", "m5", "m3"} << QList<bool>{true, true, true} << 5 << 100;
+        QTest::newRow("the next question takes it away")
+            << QStringList{"next", "m3", "next"} << QList<bool>{true, false, false} << -1 << 0;
+    }
+    void viewThroughARound()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<bool>, open);
+        QFETCH(int, shownMarker);
+        QFETCH(int, wrongPercent);
+        MapRound round;
+        FakeRandom random;
+        round.load(questions(), random);
+        for (const QString& s : steps)
+            step(round, random, s);
+        QCOMPARE((QList<bool>{round.started(), round.nextOpen(), round.mapNextOpen()}), open);
+        const MapAnswer* shown = round.answerOnShow();
+        QCOMPARE(shown ? shown->clickedMarker : -1, shownMarker);
+        QCOMPARE(round.wrongPercent(), wrongPercent);
     }
 };
 

@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "HistoryFixtures.h"
 #include "activities/history/engine/HistoryEvents.h"
 #include "activities/history/engine/MapQuestions.h"
-#include "support/TestMain.h"
+#include "history/HistoryFixtures.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::history;
 using namespace korvel::test;

@@ -1,11 +1,12 @@
 #include <QTest>
-#include <type_traits>
 
 #include "activities/history/engine/HistoryRound.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "files/EffectText.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::history;
+using korvel::effects::describe;
 using korvel::test::FakeRandom;
 namespace effects = korvel::effects;
 
@@ -17,42 +18,6 @@ QList<HistoryEvent> timeline()
     return {{1830, QStringLiteral("First"), QStringLiteral("One")},
             {1847, QStringLiteral("Second"), QStringLiteral("Two")},
             {1896, QStringLiteral("Third"), QStringLiteral("Three")}};
-}
-
-// One effect as a short word: what the window is told to do, in order.
-QString describe(const HistoryEffects& list)
-{
-    QStringList words;
-    for (const auto& effect : list) {
-        std::visit(
-            [&](const auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, effects::CorrectSound>)
-                    words << QStringLiteral("correct");
-                else if constexpr (std::is_same_v<E, effects::IncorrectSound>)
-                    words << QStringLiteral("incorrect");
-                else if constexpr (std::is_same_v<E, effects::PauseAfterWrongAnswer>)
-                    words << QStringLiteral("pause");
-                else if constexpr (std::is_same_v<E, effects::Pointer>)
-                    words << (e.shape == effects::PointerShape::NoDrop ? QStringLiteral("nodrop")
-                                                                       : QStringLiteral("pointer"));
-                else if constexpr (std::is_same_v<E, effects::Notice>)
-                    words << QStringLiteral("notice(%1|%2%3)")
-                                 .arg(e.title, e.text, e.warning ? QStringLiteral("!") : "");
-                else if constexpr (std::is_same_v<E, effects::AllDisplayed>)
-                    words << QStringLiteral("all(%1)").arg(e.items);
-                else if constexpr (std::is_same_v<E, historyeffects::EmptyEventTexts>)
-                    words << QStringLiteral("empty");
-                else if constexpr (std::is_same_v<E, historyeffects::ShowJudgement>)
-                    words << QStringLiteral("judgement");
-                else if constexpr (std::is_same_v<E, historyeffects::FocusNext>)
-                    words << QStringLiteral("focusNext");
-                else
-                    words << QStringLiteral("other");
-            },
-            effect);
-    }
-    return words.join(QLatin1Char(' '));
 }
 
 // Runs one step: "next", "check", "y1847" (the scroll bar), "d4" (a digit on the check button),
@@ -80,7 +45,7 @@ QString step(HistoryRound& round, FakeRandom& random, const QString& s)
 }
 
 const QString AskForNext =
-    QStringLiteral("notice(Activity Directions|Please click Next to continue activity!!) "
+    QStringLiteral("notice(!|Activity Directions|Please click Next to continue activity!) "
                    "focusNext");
 
 } // namespace
@@ -114,8 +79,8 @@ private slots:
             << QStringList{"next", "y1827", "+1", "+1", "+1", "+1", "+1", "check"}
             << "judgement correct pause" << QList<int>{0, 0, 1, 0, 100} << "Perfect!";
         QTest::newRow("wrong") << QStringList{"next", "y1850", "check"}
-                               << "nodrop judgement incorrect pause" << QList<int>{0, 0, 0, 1, 0}
-                               << "";
+                               << "pointer(nodrop) judgement incorrect pause"
+                               << QList<int>{0, 0, 0, 1, 0} << "";
         QTest::newRow("a second check asks for Next")
             << QStringList{"next", "y1830", "check", "check"} << AskForNext
             << QList<int>{1, 0, 0, 0, 100} << "Perfect!";
@@ -134,7 +99,7 @@ private slots:
         QTest::newRow("whole pass, one of each")
             << QStringList{"next",  "y1830", "check", "next", "y1845",
                            "check", "next",  "y1800", "check"}
-            << "nodrop judgement incorrect pause" << QList<int>{1, 0, 1, 1, 66} << "Good!";
+            << "pointer(nodrop) judgement incorrect pause" << QList<int>{1, 0, 1, 1, 66} << "Good!";
     }
     void rounds()
     {
@@ -195,6 +160,19 @@ private slots:
         const QList<bool> state{round.nextOpen(), round.checkOpen(), round.checkButtonOpen()};
         QCOMPARE(state, open);
         QCOMPARE(round.shownYear(), shownYear);
+    }
+
+    // The score shows while the displays are on, and never in the review.
+    void scoreShownWithTheDisplays()
+    {
+        for (const auto mode : {HistoryRound::Mode::Activity, HistoryRound::Mode::Review}) {
+            HistoryRound round{mode};
+            QVERIFY(round.displaysOn());
+            QCOMPARE(round.scoreShown(), mode == HistoryRound::Mode::Activity);
+            round.setDisplays(false);
+            QVERIFY(!round.displaysOn());
+            QVERIFY(!round.scoreShown());
+        }
     }
 };
 

@@ -4,7 +4,7 @@
 #include "activities/history/engine/EventPictureTable.h"
 #include "activities/history/engine/MapPictureTables.h"
 #include "activities/history/engine/PictureFit.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::history;
 
