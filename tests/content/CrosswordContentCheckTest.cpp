@@ -9,7 +9,7 @@
 #include "activities/crossword/engine/CrosswordBuiltIns.h"
 #include "activities/crossword/engine/CrosswordPuzzleFile.h"
 #include "activities/crossword/engine/CrosswordPuzzleSources.h"
-#include "crossword/CrosswordFixtures.h"
+#include "crossword/engine/CrosswordFixtures.h"
 #include "support/TestMain.h"
 
 using namespace korvel;

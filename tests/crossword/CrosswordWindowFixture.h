@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "CrosswordFixtures.h"
 #include "activities/crossword/CrosswordWindow.h"
+#include "engine/CrosswordFixtures.h"
 #include "support/FakeServices.h"
 #include "widgets/Command3D.h"
 #include "widgets/Panel3D.h"

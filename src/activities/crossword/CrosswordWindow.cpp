@@ -159,9 +159,6 @@ void CrosswordWindow::load()
     m_subjectOptions[1]->select();
     resetActivityState();
     m_round.open();
-    showResultPanels(false);
-    for (Panel3D* bar : m_checkBars)
-        bar->hide();
     for (int i = 0; i < MaxGridCells; ++i) {
         m_cellLetters[std::size_t(i)]->setAlignment(Qt::AlignCenter);
         m_cells[std::size_t(i)]->setVisible(i <= 103);
@@ -230,8 +227,7 @@ void CrosswordWindow::setPuzzleSubject(int index)
 {
     m_round.chooseSubject(index == 0 ? CrosswordSubject::GospelRelated
                                      : CrosswordSubject::AnySubject);
-    m_actions.subject[0]->setChecked(index == 0);
-    m_actions.subject[1]->setChecked(index != 0);
+    render();
 }
 
 void CrosswordWindow::setPuzzleLevel(int index)
@@ -247,8 +243,6 @@ void CrosswordWindow::setPuzzleLevel(int index)
     m_grid->hide();
     m_gridFrame->hide();
     const bool two = level == CrosswordLevel::Level2;
-    m_actions.levels[1]->setChecked(two);
-    m_actions.levels[0]->setChecked(!two);
     const int columns = m_round.gridColumns();
     // Level 1 cells are square; they shrink where the container is relatively low, so that the
     // eight rows are never cut off.
@@ -283,7 +277,7 @@ void CrosswordWindow::setPuzzleLevel(int index)
     const double ch = pxToTwips(container.height());
     place(m_grid, cw / 2 - totalWidth / 2, ch / 2 - totalHeight / 2, totalWidth + 15,
           totalHeight + 15);
-    drawGrid();
+    render();
     m_gridFrame->show();
     m_grid->show();
     shared::pointerNormal(m_ctx);
@@ -301,40 +295,15 @@ void CrosswordWindow::fillClueLists()
 
 void CrosswordWindow::startPuzzle()
 {
-    if (!m_round.startAvailable() || m_held)
+    if (!m_round.startAvailable() || m_round.wordHelpPanelOpen())
         return;
     statusBar1()->setPanelText(1, kCaption);
     m_ctx.state.ScratchText = QStringLiteral("S");
-    m_actions.level->setEnabled(false);
-    m_actions.nextPuzzle->setEnabled(true);
-    m_actions.usePuzzle->setEnabled(true);
-    m_acrossList->setEnabled(true);
     m_acrossList->clear();
-    m_downList->setEnabled(true);
     m_downList->clear();
-    m_wordHelpButton->setEnabled(false);
-    m_actions.wordHelp->setEnabled(false);
-    m_clueLabel->hide();
-    showPuzzleChooser();
     m_round.start();
     showRandomPuzzle();
-    m_startButton->setText(QStringLiteral("&Next"));
-    m_actions.start->setVisible(false);
-    m_actions.next->setVisible(true);
-    m_startButton->setEnabled(false);
-    m_actions.next->setEnabled(false);
-    setCheckEnabled(false);
-    setFramesEnabled(false);
     setInfo(QStringLiteral("Information Panel"));
-    showResultPanels(false);
-}
-
-void CrosswordWindow::showPuzzleChooser()
-{
-    m_chooser->show();
-    m_chooser->raise();
-    m_usePuzzleButton->setEnabled(true);
-    m_usePuzzleButton->setFocus();
 }
 
 void CrosswordWindow::showRandomPuzzle()
@@ -352,49 +321,27 @@ void CrosswordWindow::showRandomPuzzle()
     // The chooser behind the box already says whether there is a puzzle to use.
     const bool loaded = !hasEffect<PuzzleLoadError>(drawn);
     m_chooser->setCaption(loaded ? puzzlesCaption() : noPuzzleCaption());
-    apply(drawn);
-    if (!loaded) {
-        // Nothing to use: taking the empty grid into play would call it solved at once.
-        m_usePuzzleButton->setEnabled(false);
-        m_actions.usePuzzle->setEnabled(false);
-        m_nextPuzzleButton->setFocus();
-    } else {
+    if (loaded)
         fillClueLists();
-        drawGrid();
-    }
+    render();
+    // The chooser opens on Use Puzzle; with nothing to use, on Next Puzzle.
+    (m_round.puzzleReady() ? m_usePuzzleButton : m_nextPuzzleButton)->setFocus();
+    playEffects(drawn);
     shared::pointerNormal(m_ctx);
 }
 
 void CrosswordWindow::nextPuzzle()
 {
-    m_usePuzzleButton->setEnabled(true);
-    m_actions.usePuzzle->setEnabled(true);
     showRandomPuzzle();
-    if (m_round.puzzleReady())
-        m_usePuzzleButton->setFocus();
     shared::pointerNormal(m_ctx);
 }
 
 void CrosswordWindow::usePuzzle()
 {
-    if (m_held || !m_round.usePuzzle())
+    if (m_round.wordHelpPanelOpen() || !m_round.usePuzzle())
         return;
-    m_actions.viewWords->setEnabled(true);
-    m_actions.wordHelpInPlay->setEnabled(true);
-    m_actions.nextPuzzle->setEnabled(false);
-    m_actions.usePuzzle->setEnabled(false);
-    m_actions.next->setEnabled(false);
-    m_actions.wordHelpOption->setVisible(false);
-    m_actions.wordHelp->setVisible(true);
-    m_wordHelpButton->setText(QStringLiteral("&Word Help"));
-    if (m_round.wordHelpLimit() > 0) {
-        m_wordHelpButton->setEnabled(true);
-        m_actions.wordHelp->setEnabled(true);
-    }
-    m_chooser->hide();
-    setCheckEnabled(true);
+    render();
     setInfo(QStringLiteral("Start"));
-    m_clueLabel->show();
     for (QWidget* w : {static_cast<QWidget*>(m_exitButton), static_cast<QWidget*>(m_checkButton),
                        static_cast<QWidget*>(m_acrossList), static_cast<QWidget*>(m_downList)})
         setTabStop(w, true);
@@ -414,13 +361,13 @@ void CrosswordWindow::warnUseButtons()
                        QStringLiteral("Please click appropriate") + CR +
                            QStringLiteral("Button to begin the Activity."),
                        MessageIcon::Exclamation);
-    if (!m_wordHelpOkButton->isHidden() && !m_wordHelpPanel->isHidden()) {
+    if (m_round.wordHelpPanelOpen()) {
         m_wordHelpOkButton->setFocus();
         clearClueSelections();
-    } else if (!m_chooser->isHidden() && m_round.puzzleReady()) {
+    } else if (m_round.puzzleReady()) {
         m_usePuzzleButton->setFocus();
         clearClueSelections();
-    } else if (m_round.startAvailable() && !m_held) {
+    } else if (m_round.startAvailable()) {
         m_startButton->setFocus();
     }
 }
@@ -438,8 +385,6 @@ void CrosswordWindow::disableTabStops()
         setTabStop(w, false);
     setTabStop(m_acrossList, false);
     setTabStop(m_downList, false);
-    if (m_round.useButtonsGuard() != AllWordsRevealed)
-        setFramesEnabled(false);
 }
 
 void CrosswordWindow::enableListTabStops()
@@ -455,21 +400,81 @@ void CrosswordWindow::enableMainTabStops()
         setTabStop(w, true);
 }
 
-void CrosswordWindow::setCheckEnabled(bool on)
-{
-    m_checkButton->setEnabled(on);
-    m_actions.check->setEnabled(on);
-}
-
-void CrosswordWindow::setFramesEnabled(bool on)
-{
-    m_subjectFrame->setEnabled(on);
-    m_levelFrame->setEnabled(on);
-}
-
 void CrosswordWindow::setInfo(const QString& text)
 {
     m_infoPanel->setCaption(text);
+}
+
+void CrosswordWindow::render()
+{
+    // Hiding or disabling the focused control moves the focus on; that move is no user's.
+    m_rendering = true;
+    const CrosswordControls c = m_round.controls();
+    drawGrid();
+    m_answerBox->setText(m_round.answerBoxText());
+    m_wordHelpLimitPanel->setCaption(QString::number(m_round.wordHelpLimit()));
+    m_startButton->setText(m_round.started() ? QStringLiteral("&Next") : QStringLiteral("&Start"));
+    m_wordHelpButton->setText(m_round.playing() ? QStringLiteral("&Word Help")
+                                                : QStringLiteral("&Word Help Op"));
+    for (int i = 0; i < 2; ++i) {
+        m_actions.levels[std::size_t(i)]->setChecked(m_round.puzzleLevel() == i);
+        m_actions.subject[std::size_t(i)]->setChecked(m_round.puzzleSubject() == i);
+    }
+    m_actions.wordHelpOption->setChecked(c.wordHelpOptionChecked);
+    // The panels open on top of the right column; the word help panel takes the focus before
+    // the commands under it are held, so that the focus does not pass to a clue list.
+    if (c.chooserShown && m_chooser->isHidden()) {
+        m_chooser->show();
+        m_chooser->raise();
+    }
+    if (c.wordHelpPanelShown && m_wordHelpPanel->isHidden()) {
+        m_wordHelpPanel->show();
+        m_wordHelpPanel->raise();
+        m_wordHelpOkButton->setFocus(Qt::OtherFocusReason);
+    }
+    const struct {
+        QObject* command;
+        bool enabled;
+    } enabled[] = {{m_startButton, c.startEnabled},
+                   {m_actions.start, c.startMenuEnabled},
+                   {m_actions.next, c.nextMenuEnabled},
+                   {m_exitButton, c.exitEnabled},
+                   {m_checkButton, c.checkEnabled},
+                   {m_actions.check, c.checkEnabled},
+                   {m_wordHelpButton, c.wordHelpEnabled},
+                   {m_actions.wordHelp, c.wordHelpEnabled},
+                   {m_actions.wordHelpInPlay, c.sideWordHelpEnabled},
+                   {m_actions.viewWords, c.viewWordsEnabled},
+                   {m_usePuzzleButton, c.usePuzzleEnabled},
+                   {m_actions.usePuzzle, c.usePuzzleEnabled},
+                   {m_actions.nextPuzzle, c.nextPuzzleMenuEnabled},
+                   {m_nextPuzzleButton, c.chooserEnabled},
+                   {m_chooserWordHelpButton, c.chooserEnabled},
+                   {m_chooserExitButton, c.chooserEnabled},
+                   {m_subjectFrame, c.framesEnabled},
+                   {m_levelFrame, c.framesEnabled},
+                   {m_actions.level, c.framesEnabled},
+                   {m_actions.subjects, c.subjectMenuEnabled},
+                   {m_answerBox, c.answerBoxEnabled}};
+    for (const auto& e : enabled) {
+        if (auto* w = qobject_cast<QWidget*>(e.command))
+            w->setEnabled(e.enabled);
+        else
+            static_cast<QAction*>(e.command)->setEnabled(e.enabled);
+    }
+    m_actions.start->setVisible(c.startMenuShown);
+    m_actions.next->setVisible(!c.startMenuShown);
+    m_actions.wordHelp->setVisible(c.wordHelpInPlay);
+    m_actions.wordHelpOption->setVisible(!c.wordHelpInPlay);
+    if (!c.chooserShown)
+        m_chooser->hide();
+    if (!c.wordHelpPanelShown)
+        m_wordHelpPanel->hide();
+    m_answerBox->setVisible(c.answerBoxShown);
+    m_clueLabel->setVisible(c.clueLineShown);
+    for (Panel3D* line : {m_correctLine, m_wrongLine, m_blankLine})
+        line->setVisible(c.resultLinesShown);
+    m_rendering = false;
 }
 
 void CrosswordWindow::onStartFocused()
@@ -484,15 +489,15 @@ void CrosswordWindow::onExitFocused()
     const int row = m_round.leaveDownList();
     if (row >= 0) {
         deselectListRow(2, row);
-        drawGrid();
-        m_wordHelpButton->setEnabled(false);
-        m_actions.wordHelp->setEnabled(false);
+        render();
     }
     setInfo(QStringLiteral("Exit Button"));
 }
 
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_rendering && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        return ActivityFrame::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // The focus coming back after a box or a menu is no move inside the window.
@@ -527,8 +532,10 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
                 clueListFocus(2);
         }
     } else if (event->type() == QEvent::FocusOut) {
-        if (watched == m_startButton)
-            showResultPanels(false);
+        if (watched == m_startButton) {
+            m_round.startLeft();
+            render();
+        }
     } else if (event->type() == QEvent::MouseButtonPress ||
                event->type() == QEvent::MouseButtonDblClick) {
         // While no puzzle is in use a press on a clue brings the warning through the list's

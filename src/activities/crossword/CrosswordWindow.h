@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "engine/CrosswordRound.h"
 #include "shell/ActivityFrame.h"
@@ -87,7 +87,6 @@ private:
     void setPuzzleSubject(int index);
     void fillClueLists();
     void startPuzzle();
-    void showPuzzleChooser();
     void usePuzzle();
     void nextPuzzle();
     void showRandomPuzzle();
@@ -97,9 +96,9 @@ private:
     void enableListTabStops();
     void enableMainTabStops();
     void setTabStop(QWidget* w, bool on);
-    void setCheckEnabled(bool on);
-    void setFramesEnabled(bool on);
     void setInfo(const QString& text);
+    // Draws the round: the grid, the answer box's text and what is enabled, shown and checked.
+    void render();
     void onStartFocused();
     void onExitFocused();
 
@@ -127,13 +126,13 @@ private:
     void drawGrid();
     static QColor shadeColor(CellShade shade);
     static QColor letterColor(LetterShade shade);
-    void apply(const CrosswordEffects& list);
+    // Carries out a command's effects in order, each kind by its apply below.
+    void playEffects(const CrosswordEffects& list);
+    void apply(const PuzzleLoadError& effect);
+    void apply(const PuzzleFilesSkipped& effect);
+    void apply(const CheckShown& effect);
 
     // Word help
-    QList<QWidget*> heldControls() const;
-    QList<QAction*> heldActions() const;
-    void holdCommands(QWidget* focus);
-    void releaseCommands();
     void openWordHelpPanel(bool fromWordHelpButton);
     void wordHelpButtonClick();
     void changeWordHelpLimit(int step);
@@ -144,11 +143,11 @@ private:
     // The check
     void checkPuzzle();
     void showCheckBars();
+    void showCheckResults();
     void showCheckErrors();
     void showSolved();
-    void returnToIdle();
+    void afterPuzzleEnds();
     void viewPuzzleWords();
-    void showResultPanels(bool visible);
     void setResultLine(Panel3D* line, const QString& text);
 
     // A handler that lets events run defers a close asked for meanwhile to its end.
@@ -158,16 +157,13 @@ private:
         CrosswordWindow& window;
     };
 
-    // What the commands held by the open word-help option panel had, to give back on its OK.
-    struct HeldCommands {
-        QList<bool> controls;
-        QList<bool> actions;
-    };
-
     CrosswordRound m_round;
     CrosswordActions m_actions;
-    std::optional<HeldCommands> m_held;
     bool m_activated = false;
+    // While render() moves the focus off what it hides or disables, the focus handlers stay out.
+    bool m_rendering = false;
+    // The information panel's font as the check found it, given back in the smaller display.
+    QFont m_fontBeforeCheck;
     int m_busy = 0;
     bool m_closeRequested = false;
     int m_pressRow[2] = {-1, -1};

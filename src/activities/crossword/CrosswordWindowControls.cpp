@@ -50,7 +50,6 @@ void CrosswordWindow::buildTopStrip()
     m_answerBox = makeCommand(m_clueStrip, QStringLiteral("Command3D1"), QString());
     m_answerBox->setFont(bold);
     place(m_answerBox, 3000, 45, 700, 330);
-    m_answerBox->hide();
 }
 
 void CrosswordWindow::buildGrid()
@@ -85,7 +84,7 @@ void CrosswordWindow::buildGrid()
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->setContentsMargins(2, 0, 0, 0);
         cell->setFont(numberFont);
-        cell->setBackColor(paletteColor(15));
+        cell->setBackColor(paletteColor(Palette::White));
         auto* letter = makeLabel(cell, indexedName("Label3", i));
         letter->setFont(letterFont);
         connect(cell, &Panel3D::clicked, this, [this, i] { gridCellClick(i); });
@@ -176,7 +175,6 @@ void CrosswordWindow::buildRightColumn()
             makeCommand(m_buttonPanel, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
         place(*b.button, 300, b.top, 2220, 600);
     }
-    m_checkButton->setEnabled(false);
     m_startButton->setDefault(true);
 
     buildChooser();
@@ -189,7 +187,7 @@ void CrosswordWindow::buildInfoPanel()
     m_infoPanel->setBevelInner(Bevel::Inset);
     m_infoPanel->setFontBold(true);
     m_infoPanel->setFontSize(10);
-    m_infoPanel->setForeColor(paletteColor(1));
+    m_infoPanel->setForeColor(paletteColor(Palette::Navy));
     m_infoPanel->setCaption(QStringLiteral("Information Panel"));
     place(m_infoPanel, 90, 2223, 2820, 1210);
     const VbColor floods[] = {0x800000, 0x0000FF, 0xFF00FF};
@@ -199,7 +197,7 @@ void CrosswordWindow::buildInfoPanel()
         bar->setBevelInner(Bevel::Inset);
         bar->setFloodType(Panel3D::Flood::BottomToTop);
         bar->setFloodColor(colorFromVb(floods[k]));
-        bar->setBackColor(paletteColor(15));
+        bar->setBackColor(paletteColor(Palette::White));
         bar->setFontBold(true);
         // Its own size: the panel's check font would not fit "100%" into the bar.
         bar->setFontSize(8);
@@ -220,9 +218,8 @@ void CrosswordWindow::buildInfoPanel()
         (*l.line)->setFontBold(true);
         (*l.line)->setFontSize(11);
         place(*l.line, 130, l.top, 2545, l.height);
-        (*l.line)->hide();
     }
-    m_correctLine->setForeColor(paletteColor(1));
+    m_correctLine->setForeColor(paletteColor(Palette::Navy));
 }
 
 void CrosswordWindow::buildChooser()
@@ -252,7 +249,6 @@ void CrosswordWindow::buildChooser()
         place(*b.button, 30, 30, 2460, 270);
         top += 335;
     }
-    m_chooser->hide();
 }
 
 void CrosswordWindow::buildWordHelpPanel()
@@ -298,7 +294,6 @@ void CrosswordWindow::buildWordHelpPanel()
                                 QString::fromLatin1(b.caption));
         place(*b.button, 450, b.top, 1920, 500);
     }
-    m_wordHelpPanel->hide();
 }
 
 void CrosswordWindow::buildSuccessPanel()
@@ -315,7 +310,7 @@ void CrosswordWindow::buildSuccessPanel()
     m_fixedLabels[5] = strip;
     using K = ShapeWidget::Kind;
     const QColor yellow = colorFromVb(0x00FFFF);
-    const QColor black = paletteColor(0);
+    const QColor black = paletteColor(Palette::Black);
     const struct {
         K kind;
         QColor fill;
@@ -370,11 +365,7 @@ void CrosswordWindow::buildMenus()
         true);
     a.wordHelp =
         b.add(options, "mOWH", QStringLiteral("&Word Help"), [this] { wordHelpButtonClick(); });
-    a.usePuzzle = b.add(options, "mOUse", QStringLiteral("&Use Puzzle"), [this] {
-        m_actions.nextPuzzle->setEnabled(false);
-        m_actions.usePuzzle->setEnabled(false);
-        usePuzzle();
-    });
+    a.usePuzzle = b.add(options, "mOUse", QStringLiteral("&Use Puzzle"), [this] { usePuzzle(); });
     a.nextPuzzle =
         b.add(options, "mONew", QStringLiteral("Next Pu&zzle"), [this] { nextPuzzle(); });
     a.start = b.add(options, "mOS", QStringLiteral("&Start"), [this] { startPuzzle(); });
@@ -387,14 +378,7 @@ void CrosswordWindow::buildMenus()
     // The side button's Word Help is for the selected word, working whenever a puzzle is in play.
     a.wordHelpInPlay = new QAction(this);
     connect(a.wordHelpInPlay, &QAction::triggered, this, [this] { useWordHelp(); });
-
-    a.check->setEnabled(false);
-    a.wordHelp->setVisible(false);
-    a.usePuzzle->setEnabled(false);
-    a.nextPuzzle->setEnabled(false);
-    a.next->setVisible(false);
-    a.viewWords->setEnabled(false);
-    a.wordHelpInPlay->setEnabled(false);
+    // What is enabled and shown comes from the round (render).
     buildSideButtons();
 }
 

@@ -75,13 +75,13 @@ QColor CrosswordWindow::shadeColor(CellShade shade)
     case CellShade::Plain:
         break;
     case CellShade::Highlighted:
-        return paletteColor(11);
+        return paletteColor(Palette::Aqua);
     case CellShade::Blocked:
         return colorFromVb(BlockedColor);
     case CellShade::EmptyInWord:
-        return paletteColor(13);
+        return paletteColor(Palette::Fuchsia);
     }
-    return paletteColor(15);
+    return paletteColor(Palette::White);
 }
 
 QColor CrosswordWindow::letterColor(LetterShade shade)
@@ -90,24 +90,27 @@ QColor CrosswordWindow::letterColor(LetterShade shade)
     case LetterShade::Normal:
         break;
     case LetterShade::Wrong:
-        return paletteColor(12);
+        return paletteColor(Palette::Red);
     case LetterShade::Blank:
-        return paletteColor(13);
+        return paletteColor(Palette::Fuchsia);
     }
-    return paletteColor(1);
+    return paletteColor(Palette::Navy);
 }
 
-void CrosswordWindow::apply(const CrosswordEffects& list)
+void CrosswordWindow::playEffects(const CrosswordEffects& list)
 {
-    applyEffects(*this, list, [this](const auto& own) {
-        using Own = std::decay_t<decltype(own)>;
-        if constexpr (std::is_same_v<Own, HideCheckResults>) {
-            showResultPanels(false);
-        } else if constexpr (std::is_same_v<Own, PuzzleLoadError> ||
-                             std::is_same_v<Own, PuzzleFilesSkipped>) {
-            shared::showLoadingError(m_ctx, own.place);
-        }
-    });
+    applyEffects(*this, list, [this](const auto& own) { apply(own); });
+}
+
+// Both boxes leave the window open: Next Puzzle tries again.
+void CrosswordWindow::apply(const PuzzleLoadError& effect)
+{
+    shared::showLoadingError(m_ctx, effect.place);
+}
+
+void CrosswordWindow::apply(const PuzzleFilesSkipped& effect)
+{
+    shared::showLoadingError(m_ctx, effect.place);
 }
 
 void CrosswordWindow::selectListRow(int list, int row)
@@ -150,20 +153,16 @@ void CrosswordWindow::clearClueSelections()
 void CrosswordWindow::clueListClick(int list)
 {
     QListWidget* l = clueList(list);
-    CrosswordEffects out;
-    const ClueChoice choice = m_round.chooseClue(list, l->currentRow(), out);
+    const ClueChoice choice = m_round.chooseClue(list, l->currentRow());
     // A press that brought the warning selects nothing while no puzzle is in use.
     if (choice.refused) {
         deselectListRow(list, l->currentRow());
         return;
     }
-    apply(out);
-    if (m_answerBox->isHidden())
-        m_answerBox->show();
-    m_answerBox->setText(m_round.answerBoxText());
     if (!choice.hasClue) {
         setInfo(QString());
         m_clueLabel->clear();
+        render();
         return;
     }
     setInfo(choice.info);
@@ -184,8 +183,7 @@ void CrosswordWindow::clueListClick(int list)
     left = std::min(left, stripWidth - width - 60);
     m_answerBox->setGeometry(twipsToPx(left), m_answerBox->y(), twipsToPx(width),
                              m_answerBox->height());
-    m_answerBox->show();
-    drawGrid();
+    render();
 }
 
 void CrosswordWindow::clueListFocus(int list)
@@ -214,10 +212,7 @@ void CrosswordWindow::clueListFocus(int list)
             selectListRow(2, 0);
         enableListTabStops();
     }
-    if (m_round.wordHelpsLeft() > 0) {
-        m_wordHelpButton->setEnabled(true);
-        m_actions.wordHelp->setEnabled(true);
-    }
+    render();
 }
 
 void CrosswordWindow::clueListKey(int list, int code)
@@ -244,31 +239,25 @@ void CrosswordWindow::focusAnswerBox()
 
 void CrosswordWindow::gridCellClick(int cell)
 {
-    CrosswordEffects out;
-    const CellChoice choice = m_round.chooseCell(cell, out);
+    const CellChoice choice = m_round.chooseCell(cell);
     if (choice.refused) {
         warnUseButtons();
         return;
     }
     if (!choice.numbered)
         return;
-    apply(out);
-    m_answerBox->show();
-    m_answerBox->setText(m_round.answerBoxText());
-    drawGrid();
+    render();
     if (choice.list == 0)
         return;
     selectListRow(choice.list, choice.row);
-    drawGrid();
+    render();
     clueList(choice.list)->setFocus(Qt::OtherFocusReason);
 }
 
 void CrosswordWindow::typeAnswerKey(int code)
 {
-    const QString before = m_round.answerBoxText();
-    apply(m_round.typeKey(code));
-    if (m_round.answerBoxText() != before)
-        m_answerBox->setText(m_round.answerBoxText());
+    playEffects(m_round.typeKey(code));
+    render();
 }
 
 void CrosswordWindow::answerBoxShiftArrow(bool down)
@@ -305,7 +294,7 @@ void CrosswordWindow::writeAnswerToGrid()
 
 void CrosswordWindow::moveOn(MoveOn move)
 {
-    drawGrid();
+    render();
     switch (move) {
     case MoveOn::Stay:
         break;
@@ -325,69 +314,27 @@ void CrosswordWindow::moveOn(MoveOn move)
         m_acrossList->setFocus(Qt::OtherFocusReason);
         break;
     }
-    m_answerBox->setText(m_round.answerBoxText());
+    render();
 }
 
 // Word help
 
-QList<QWidget*> CrosswordWindow::heldControls() const
-{
-    return {m_startButton,     m_exitButton,       m_checkButton,           m_wordHelpButton,
-            m_usePuzzleButton, m_nextPuzzleButton, m_chooserWordHelpButton, m_chooserExitButton,
-            m_answerBox,       m_levelFrame,       m_subjectFrame};
-}
-
-QList<QAction*> CrosswordWindow::heldActions() const
-{
-    const CrosswordActions& a = m_actions;
-    return {a.subjects,   a.level, a.check, a.wordHelp,  a.usePuzzle,
-            a.nextPuzzle, a.start, a.next,  a.viewWords, a.wordHelpInPlay};
-}
-
-void CrosswordWindow::holdCommands(QWidget* focus)
-{
-    m_held.emplace();
-    for (QWidget* w : heldControls())
-        m_held->controls.append(w->isEnabled());
-    for (QAction* a : heldActions())
-        m_held->actions.append(a->isEnabled());
-    // The focus moves first: a disabled focus would pass itself on to a clue list.
-    focus->setFocus(Qt::OtherFocusReason);
-    for (QWidget* w : heldControls())
-        w->setEnabled(false);
-    for (QAction* a : heldActions())
-        a->setEnabled(false);
-}
-
-void CrosswordWindow::releaseCommands()
-{
-    if (!m_held)
-        return;
-    const QList<QWidget*> controls = heldControls();
-    for (int i = 0; i < controls.size(); ++i)
-        controls.at(i)->setEnabled(m_held->controls.at(i));
-    const QList<QAction*> actions = heldActions();
-    for (int i = 0; i < actions.size(); ++i)
-        actions.at(i)->setEnabled(m_held->actions.at(i));
-    m_held.reset();
-}
-
 void CrosswordWindow::openWordHelpPanel(bool fromWordHelpButton)
 {
-    if (!m_wordHelpPanel->isHidden()) {
+    if (m_round.wordHelpPanelOpen()) {
         // A second Word Help Opt closes the panel as OK does.
-        if (!fromWordHelpButton)
+        if (!fromWordHelpButton) {
             closeWordHelpPanel();
-        else
-            m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
+        } else {
+            m_round.flipWordHelpOptionCheck();
+            render();
+        }
         return;
     }
-    m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
-    m_wordHelpPanel->show();
-    m_wordHelpPanel->raise();
     // While the panel is open nothing else can be done: a puzzle drawn or taken into use under
     // it would change what its OK gives back.
-    holdCommands(m_wordHelpOkButton);
+    m_round.openWordHelpPanel();
+    render();
     disableTabStops();
     for (QWidget* w : {m_wordHelpOkButton, m_increaseButton, m_decreaseButton})
         setTabStop(w, true);
@@ -406,23 +353,22 @@ void CrosswordWindow::wordHelpButtonClick()
 void CrosswordWindow::changeWordHelpLimit(int step)
 {
     m_round.changeWordHelpLimit(step);
-    m_wordHelpLimitPanel->setCaption(QString::number(m_round.wordHelpLimit()));
+    render();
 }
 
 void CrosswordWindow::closeWordHelpPanel()
 {
-    if (m_wordHelpPanel->isHidden())
+    if (!m_round.wordHelpPanelOpen())
         return;
-    m_actions.wordHelpOption->setChecked(!m_actions.wordHelpOption->isChecked());
     enableMainTabStops();
-    // Every command gets back the state it had when the panel opened: nothing could change the
-    // window meanwhile. So a drawn puzzle keeps its subject and level locked, and Use Puzzle
-    // stays disabled after a failed draw.
-    releaseCommands();
     setTabStop(m_usePuzzleButton, true);
     setTabStop(m_nextPuzzleButton, true);
-    m_wordHelpPanel->hide();
-    if (!m_chooser->isHidden())
+    // Every command gets back what the round gives it: nothing could change the window
+    // meanwhile. So a drawn puzzle keeps its subject and level locked, and Use Puzzle stays
+    // disabled after a failed draw.
+    m_round.closeWordHelpPanel();
+    render();
+    if (m_round.choosing())
         m_usePuzzleButton->setFocus(Qt::OtherFocusReason);
     else
         m_wordHelpButton->setFocus(Qt::OtherFocusReason);
@@ -448,8 +394,7 @@ void CrosswordWindow::useWordHelp()
                                QStringLiteral("have been used for this puzzle!"),
                            MessageIcon::Critical);
         backToList();
-        m_wordHelpButton->setEnabled(false);
-        m_actions.wordHelp->setEnabled(false);
+        render();
         return;
     case WordHelpAsk::NothingSelected:
         backToList();
@@ -480,12 +425,6 @@ void CrosswordWindow::useWordHelp()
 
 // The check
 
-void CrosswordWindow::showResultPanels(bool visible)
-{
-    for (Panel3D* line : {m_correctLine, m_wrongLine, m_blankLine})
-        line->setVisible(visible);
-}
-
 void CrosswordWindow::setResultLine(Panel3D* line, const QString& text)
 {
     line->setCaption(QString());
@@ -505,49 +444,96 @@ void CrosswordWindow::showCheckBars()
     // The percentage turns white only over a mostly filled bar; kept from the last check when no
     // word is correct.
     if (correct > 0)
-        m_checkBars[0]->setForeColor(paletteColor(correctPercent > 50 ? 15 : 0));
+        m_checkBars[0]->setForeColor(
+            paletteColor(correctPercent > 50 ? Palette::White : Palette::Black));
     m_checkBars[0]->setFloodPercent(correctPercent);
 }
 
-void CrosswordWindow::checkPuzzle()
+// The check's steps between its sounds and waits; the round holds what stays afterwards.
+void CrosswordWindow::apply(const CheckShown& effect)
 {
-    // The word help panel holds Check with every other command while it is open.
-    const bool checkEnabled = m_round.playing() && !m_held;
-    if (!checkEnabled && m_round.puzzlePhase() != PhaseLoaded)
-        return;
-    const BusyScope busy(*this);
-    const QFont rememberedFont = m_infoPanel->font();
-    if (!m_round.checkable()) {
-        statusBar1()->setPanelText(1, windowTitle());
-        return;
+    switch (effect.stage) {
+    case CheckStage::Bars:
+        for (Panel3D* line : {m_correctLine, m_wrongLine, m_blankLine})
+            line->hide();
+        m_infoPanel->setFontSize(m_ctx.state.DisplayMode == 0 ? 14 : 11);
+        m_infoPanel->setForeColor(paletteColor(Palette::Black));
+        m_infoPanel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        setInfo(QStringLiteral("Correct Wrong Blank"));
+        for (Panel3D* bar : m_checkBars) {
+            bar->setFloodPercent(0);
+            bar->show();
+        }
+        drawGrid();
+        showCheckBars();
+        // The bars are painted before the window waits.
+        m_infoPanel->repaint();
+        break;
+    case CheckStage::Results:
+        showCheckResults();
+        break;
+    case CheckStage::Face:
+        m_successPanel->hide();
+        m_successPanel->show();
+        m_successPanel->setCaption(QStringLiteral("       "));
+        m_grid->hide();
+        shared::runEvents();
+        repaint();
+        break;
+    case CheckStage::FaceGone:
+        shared::runEvents();
+        m_grid->show();
+        m_successPanel->hide();
+        shared::runEvents();
+        break;
     }
-    statusBar1()->setPanelText(1, QStringLiteral("Checking Puzzle"));
-    shared::pointerBusy(m_ctx);
-    showResultPanels(false);
-    m_infoPanel->setFontSize(m_ctx.state.DisplayMode == 0 ? 14 : 11);
-    m_infoPanel->setForeColor(paletteColor(0));
-    m_infoPanel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    setInfo(QStringLiteral("Correct Wrong Blank"));
-    for (Panel3D* bar : m_checkBars) {
-        bar->setFloodPercent(0);
-        bar->show();
-    }
-    const CrosswordEffects graded = m_round.check();
-    drawGrid();
-    showCheckBars();
-    // The bars are painted before the window waits.
-    m_infoPanel->repaint();
-    apply(graded);
+}
+
+void CrosswordWindow::showCheckResults()
+{
     for (Panel3D* bar : m_checkBars)
         bar->hide();
+    // In the full-screen display the panel keeps the check's large letters.
     if (m_ctx.state.DisplayMode == 9)
-        m_infoPanel->setFont(rememberedFont);
-    m_infoPanel->setForeColor(paletteColor(1));
+        m_infoPanel->setFont(m_fontBeforeCheck);
+    m_infoPanel->setForeColor(paletteColor(Palette::Navy));
     m_infoPanel->setAlignment(Qt::AlignCenter);
     setInfo(QString());
     shared::runEvents();
     setResultLine(m_correctLine,
                   QStringLiteral("Correct = ") + QString::number(m_round.correctCount()));
+    if (m_round.wrongCount() != 0 || m_round.blankCount() != 0) {
+        m_wrongLine->setForeColor(paletteColor(Palette::Red));
+        m_blankLine->setForeColor(paletteColor(Palette::Fuchsia));
+        setResultLine(m_wrongLine,
+                      QStringLiteral("Wrong = ") + QString::number(m_round.wrongCount()));
+        setResultLine(m_blankLine,
+                      QStringLiteral("Blank = ") + QString::number(m_round.blankCount()));
+        m_infoPanel->repaint();
+        return;
+    }
+    m_clueLabel->clear();
+    m_wrongLine->setForeColor(colorFromVb(0xFF0000));
+    m_blankLine->setForeColor(colorFromVb(0xFF0000));
+    setResultLine(m_wrongLine, QStringLiteral("Puzzle Is Correct"));
+    setResultLine(m_blankLine, QStringLiteral("Very Well Done"));
+    m_ctx.state.ScratchText.clear();
+}
+
+void CrosswordWindow::checkPuzzle()
+{
+    // The word help panel holds Check with every other command while it is open.
+    const bool checkEnabled = m_round.playing() && !m_round.wordHelpPanelOpen();
+    if (!checkEnabled && m_round.puzzlePhase() != PhaseLoaded)
+        return;
+    const BusyScope busy(*this);
+    if (!m_round.checkable()) {
+        statusBar1()->setPanelText(1, windowTitle());
+        return;
+    }
+    statusBar1()->setPanelText(1, QStringLiteral("Checking Puzzle"));
+    m_fontBeforeCheck = m_infoPanel->font();
+    playEffects(m_round.check());
     if (m_round.wrongCount() != 0 || m_round.blankCount() != 0)
         showCheckErrors();
     else
@@ -557,16 +543,10 @@ void CrosswordWindow::checkPuzzle()
 
 void CrosswordWindow::showCheckErrors()
 {
-    m_wrongLine->setForeColor(paletteColor(12));
-    m_blankLine->setForeColor(paletteColor(13));
-    setResultLine(m_wrongLine, QStringLiteral("Wrong = ") + QString::number(m_round.wrongCount()));
-    setResultLine(m_blankLine, QStringLiteral("Blank = ") + QString::number(m_round.blankCount()));
-    m_infoPanel->repaint();
-    apply(m_round.settleCheckErrors());
-    showResultPanels(true);
+    playEffects(m_round.settleCheckErrors());
+    render();
     if (m_round.selectedDirection() == 0)
         return;
-    drawGrid();
     if (m_round.selectedDirection() == 2) {
         m_downList->setFocus(Qt::OtherFocusReason);
         const int row = m_round.downListIndex();
@@ -586,64 +566,29 @@ void CrosswordWindow::showCheckErrors()
 
 void CrosswordWindow::showSolved()
 {
-    m_clueLabel->clear();
-    m_wrongLine->setForeColor(colorFromVb(0xFF0000));
-    m_blankLine->setForeColor(colorFromVb(0xFF0000));
-    setResultLine(m_wrongLine, QStringLiteral("Puzzle Is Correct"));
-    setResultLine(m_blankLine, QStringLiteral("Very Well Done"));
-    m_ctx.state.ScratchText.clear();
-    shared::playCorrectSound(m_ctx);
-    m_successPanel->hide();
-    m_successPanel->show();
-    m_successPanel->setCaption(QStringLiteral("       "));
-    m_grid->hide();
-    shared::runEvents();
-    repaint();
-    shared::waitTwoSeconds(m_ctx);
-    shared::waitOneSecond(m_ctx);
-    shared::runEvents();
-    m_grid->show();
-    m_round.finishSolved();
-    returnToIdle();
-    for (QWidget* w : {static_cast<QWidget*>(m_correctLine), static_cast<QWidget*>(m_wrongLine),
-                       static_cast<QWidget*>(m_blankLine), static_cast<QWidget*>(m_successPanel)})
-        w->hide();
-    shared::runEvents();
-    shared::pointerNormal(m_ctx);
-    m_startButton->setFocus(Qt::OtherFocusReason);
+    const CrosswordEffects ended = m_round.finishSolved();
+    render();
+    playEffects(ended);
+    afterPuzzleEnds();
 }
 
-void CrosswordWindow::returnToIdle()
+// A solved or revealed puzzle leaves the window idle, ready for the next one.
+void CrosswordWindow::afterPuzzleEnds()
 {
-    m_startButton->setEnabled(true);
-    m_actions.viewWords->setEnabled(false);
-    m_actions.wordHelpInPlay->setEnabled(false);
-    m_actions.wordHelpOption->setVisible(true);
-    m_actions.wordHelp->setVisible(false);
-    m_actions.next->setEnabled(true);
-    m_startButton->setFocus(Qt::OtherFocusReason);
-    setFramesEnabled(true);
-    m_wordHelpButton->setText(QStringLiteral("&Word Help Op"));
-    m_wordHelpButton->setEnabled(true);
-    for (QAction* a : {m_actions.wordHelp, m_actions.level, m_actions.wordHelpOption})
-        a->setEnabled(true);
-    showResultPanels(true);
     enableMainTabStops();
     setTabStop(m_acrossList, false);
     setTabStop(m_downList, false);
-    setCheckEnabled(false);
-    m_actions.nextPuzzle->setEnabled(false);
-    m_actions.usePuzzle->setEnabled(false);
+    m_startButton->setFocus(Qt::OtherFocusReason);
 }
 
 void CrosswordWindow::viewPuzzleWords()
 {
-    if (!m_round.playing() || m_held)
+    if (!m_round.playing() || m_round.wordHelpPanelOpen())
         return;
     const BusyScope busy(*this);
     checkPuzzle();
     bool ask = false;
-    apply(m_round.offerReveal(ask));
+    playEffects(m_round.offerReveal(ask));
     if (!ask)
         return;
     const MessageAnswer answer = shared::messageBox(
@@ -658,14 +603,10 @@ void CrosswordWindow::viewPuzzleWords()
     }
     shared::pointerBusy(m_ctx);
     m_ctx.state.ScratchText.clear();
-    m_answerBox->hide();
-    m_clueLabel->hide();
     m_round.revealAll();
-    drawGrid();
-    m_answerBox->setText(m_round.answerBoxText());
+    render();
     shared::runEvents();
-    returnToIdle();
-    showResultPanels(false);
+    afterPuzzleEnds();
     shared::pointerNormal(m_ctx);
 }
 

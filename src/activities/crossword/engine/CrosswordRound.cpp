@@ -28,6 +28,8 @@ void CrosswordRound::open()
     reset();
     m_wordHelpLimit = DefaultWordHelpLimit;
     m_guard = NoPuzzleInUse;
+    m_wordHelpEnabled = true;
+    m_clueLineShown = true;
 }
 
 void CrosswordRound::reset()
@@ -98,6 +100,18 @@ void CrosswordRound::changeWordHelpLimit(int step)
     m_wordHelpsLeft = qint16(limit);
 }
 
+void CrosswordRound::openWordHelpPanel()
+{
+    m_wordHelpPanelOpen = true;
+    flipWordHelpOptionCheck();
+}
+
+void CrosswordRound::closeWordHelpPanel()
+{
+    m_wordHelpPanelOpen = false;
+    flipWordHelpOptionCheck();
+}
+
 // Drawing and using a puzzle
 
 void CrosswordRound::start()
@@ -109,6 +123,9 @@ void CrosswordRound::start()
     m_started = true;
     m_phase = PhaseInPlay;
     m_activeList = 0;
+    m_wordHelpEnabled = false;
+    m_clueLineShown = false;
+    m_resultLinesShown = false;
 }
 
 void CrosswordRound::clearGrid()
@@ -152,8 +169,11 @@ bool CrosswordRound::usePuzzle()
 {
     if (!puzzleReady())
         return false;
-    if (m_wordHelpLimit > 0)
+    if (m_wordHelpLimit > 0) {
         m_wordHelpsLeft = m_wordHelpLimit;
+        m_wordHelpEnabled = true;
+    }
+    m_clueLineShown = true;
     m_stage = Stage::Playing;
     m_guard = PuzzleInUse;
     m_downListIndex = NoDownListIndex;
@@ -177,28 +197,31 @@ void CrosswordRound::enterAcrossAfresh()
 bool CrosswordRound::settleListFocus(int list)
 {
     m_selectedDirection = qint16(list);
+    if (m_wordHelpsLeft > 0)
+        m_wordHelpEnabled = true;
     if (list != 2 || !m_enterDownList)
         return false;
     m_enterDownList = false;
     return true;
 }
 
-void CrosswordRound::hideCheckResults(CrosswordEffects& out)
+void CrosswordRound::hideCheckResults()
 {
     if (m_phase != PhaseResultsShown)
         return;
-    out.push_back(HideCheckResults{});
+    m_resultLinesShown = false;
     m_phase = PhaseInPlay;
 }
 
-ClueChoice CrosswordRound::chooseClue(int list, int row, CrosswordEffects& out)
+ClueChoice CrosswordRound::chooseClue(int list, int row)
 {
     ClueChoice choice;
     if (m_guard == NoPuzzleInUse) {
         choice.refused = true;
         return choice;
     }
-    hideCheckResults(out);
+    hideCheckResults();
+    m_answerBoxShown = true;
     m_boxText.clear();
     if (list == 2)
         m_typed.clear();
@@ -224,7 +247,7 @@ ClueChoice CrosswordRound::chooseClue(int list, int row, CrosswordEffects& out)
     return choice;
 }
 
-CellChoice CrosswordRound::chooseCell(int cell, CrosswordEffects& out)
+CellChoice CrosswordRound::chooseCell(int cell)
 {
     CellChoice choice;
     if (m_guard == NoPuzzleInUse) {
@@ -235,7 +258,8 @@ CellChoice CrosswordRound::chooseCell(int cell, CrosswordEffects& out)
     if (n < 1)
         return choice;
     choice.numbered = true;
-    hideCheckResults(out);
+    hideCheckResults();
+    m_answerBoxShown = true;
     m_selectedDirection = 0;
     m_boxText.clear();
     m_typed.clear();
@@ -281,6 +305,7 @@ int CrosswordRound::leaveDownList()
     }
     m_downListIndex = NoDownListIndex;
     m_selectedDirection = 0;
+    m_wordHelpEnabled = false;
     return row;
 }
 
@@ -298,7 +323,7 @@ CrosswordEffects CrosswordRound::typeKey(int code)
     // Digits and most punctuation are no part of an answer.
     if (code >= 14 && code <= 64)
         return out;
-    hideCheckResults(out);
+    hideCheckResults();
     int k = code;
     if (m_pendingKey > 0)
         k = m_pendingKey;
@@ -369,8 +394,10 @@ MoveOn CrosswordRound::writeAnswer(int currentRow)
 
 WordHelpAsk CrosswordRound::askWordHelp()
 {
-    if (m_wordHelpsLeft < 1)
+    if (m_wordHelpsLeft < 1) {
+        m_wordHelpEnabled = false;
         return WordHelpAsk::NoneLeft;
+    }
     // Only a selected word of a puzzle in play can be revealed.
     if (m_guard != PuzzleInUse || m_selectedDirection == 0 || m_selectedEntry == 0)
         return WordHelpAsk::NothingSelected;
@@ -389,7 +416,7 @@ MoveOn CrosswordRound::revealSelectedWord(int currentRow)
 
 CrosswordEffects CrosswordRound::check()
 {
-    CrosswordEffects out;
+    CrosswordEffects out{effects::Pointer{effects::PointerShape::Busy}};
     for (int i = 0; i <= m_lastCellIndex && i < MaxGridCells; ++i) {
         CrosswordCell& c = m_cells.at(std::size_t(i));
         if (c.shade != CellShade::Blocked)
@@ -423,9 +450,19 @@ CrosswordEffects CrosswordRound::check()
             break;
         }
     }
+    const bool solved = m_wrong == 0 && m_blank == 0;
+    out.push_back(CheckShown{CheckStage::Bars});
     if (m_wrong > 0)
         out.push_back(effects::IncorrectSound{});
-    out.push_back(effects::Wait{m_wrong != 0 || m_blank != 0 ? 2 : 1});
+    out.push_back(effects::Wait{solved ? 1 : 2});
+    out.push_back(CheckShown{CheckStage::Results});
+    m_resultLinesShown = true;
+    if (solved) {
+        out.push_back(effects::CorrectSound{});
+        out.push_back(CheckShown{CheckStage::Face});
+        out.push_back(effects::Wait{2});
+        out.push_back(effects::Wait{1});
+    }
     return out;
 }
 
@@ -444,12 +481,15 @@ void CrosswordRound::returnToIdle()
 {
     m_stage = Stage::Idle;
     m_activeList = 0;
+    m_wordHelpEnabled = true;
+    m_resultLinesShown = false;
 }
 
-void CrosswordRound::finishSolved()
+CrosswordEffects CrosswordRound::finishSolved()
 {
     returnToIdle();
     m_guard = NoPuzzleInUse;
+    return {CheckShown{CheckStage::FaceGone}, effects::Pointer{effects::PointerShape::Normal}};
 }
 
 // Revealing every word
@@ -474,6 +514,8 @@ void CrosswordRound::revealAll()
 {
     m_guard = AllWordsRevealed;
     m_revealingAll = true;
+    m_answerBoxShown = false;
+    m_clueLineShown = false;
     for (int d : {1, 2}) {
         m_selectedDirection = qint16(d);
         for (int i = 1; i <= m_puzzle.count(direction(d)); ++i) {
@@ -490,73 +532,61 @@ void CrosswordRound::revealAll()
     m_selectedDirection = 0;
 }
 
-// What the window shows in each of its states
+// What the window enables and shows
 
-CrosswordControlStates crosswordControlStates(CrosswordWindowMode mode)
+CrosswordControls CrosswordRound::controls() const
 {
-    const CrosswordControlStates idle{.startCaption = QStringLiteral("&Start"),
-                                      .startEnabled = true,
-                                      .startMenuShown = true,
-                                      .nextMenuEnabled = false,
-                                      .checkEnabled = false,
-                                      .chooserShown = false,
-                                      .framesEnabled = true,
-                                      .useAndNextPuzzleMenus = false,
-                                      .viewWordsEnabled = false,
-                                      .wordHelpOptionMenu = true,
-                                      .wordHelpCaption = QStringLiteral("&Word Help Op"),
-                                      .wordHelpEnabled = true,
-                                      .useButtonsGuard = NoPuzzleInUse,
-                                      .scratchMarked = false};
-    const CrosswordControlStates inPlay{.startCaption = QStringLiteral("&Next"),
-                                        .startEnabled = false,
-                                        .startMenuShown = false,
-                                        .nextMenuEnabled = false,
-                                        .checkEnabled = true,
-                                        .chooserShown = false,
-                                        .framesEnabled = false,
-                                        .useAndNextPuzzleMenus = false,
-                                        .viewWordsEnabled = true,
-                                        .wordHelpOptionMenu = false,
-                                        .wordHelpCaption = QStringLiteral("&Word Help"),
-                                        .wordHelpEnabled = true,
-                                        .useButtonsGuard = PuzzleInUse,
-                                        .scratchMarked = true};
-    CrosswordControlStates s = idle;
-    switch (mode) {
-    case CrosswordWindowMode::Idle:
-        break;
-    case CrosswordWindowMode::ChooserShown:
-        s.startCaption = inPlay.startCaption;
-        s.startEnabled = false;
-        s.startMenuShown = false;
-        s.chooserShown = true;
-        s.framesEnabled = false;
-        s.useAndNextPuzzleMenus = true;
-        s.wordHelpEnabled = false;
-        s.scratchMarked = true;
-        break;
-    case CrosswordWindowMode::InPlay:
-    case CrosswordWindowMode::Checked:
-        s = inPlay;
-        break;
-    // A finished puzzle keeps the controls of play until the window returns to idle.
-    case CrosswordWindowMode::Solved:
-        s = inPlay;
-        s.scratchMarked = false;
-        break;
-    case CrosswordWindowMode::Revealed:
-        s = inPlay;
-        s.scratchMarked = false;
-        s.useButtonsGuard = AllWordsRevealed;
-        break;
-    case CrosswordWindowMode::IdleAgain:
-        s.startCaption = inPlay.startCaption;
-        s.startMenuShown = false;
-        s.nextMenuEnabled = true;
+    const bool free = !m_wordHelpPanelOpen;
+    const bool idle = m_stage == Stage::Idle;
+    return {.startEnabled = idle && free,
+            .startMenuShown = !m_started,
+            .startMenuEnabled = free,
+            .nextMenuEnabled = idle && free,
+            .exitEnabled = free,
+            .checkEnabled = playing() && free,
+            .wordHelpEnabled = m_wordHelpEnabled && free,
+            .wordHelpInPlay = playing(),
+            .sideWordHelpEnabled = playing() && free,
+            .viewWordsEnabled = playing() && free,
+            .chooserShown = choosing(),
+            .usePuzzleEnabled = puzzleReady() && free,
+            .nextPuzzleMenuEnabled = choosing() && free,
+            .chooserEnabled = free,
+            .framesEnabled = idle && free,
+            .subjectMenuEnabled = free,
+            .wordHelpPanelShown = m_wordHelpPanelOpen,
+            .wordHelpOptionChecked = m_wordHelpOptionChecked,
+            .answerBoxShown = m_answerBoxShown,
+            .answerBoxEnabled = free,
+            .clueLineShown = m_clueLineShown,
+            .resultLinesShown = m_resultLinesShown};
+}
+
+// The crossword's effects in the printable form of the others
+
+QString describe(const PuzzleLoadError& effect)
+{
+    return QStringLiteral("puzzleLoadError(%1)").arg(effect.place);
+}
+
+QString describe(const PuzzleFilesSkipped& effect)
+{
+    return QStringLiteral("filesSkipped(%1)").arg(effect.place);
+}
+
+QString describe(const CheckShown& effect)
+{
+    switch (effect.stage) {
+    case CheckStage::Bars:
+        return QStringLiteral("show(bars)");
+    case CheckStage::Results:
+        return QStringLiteral("show(results)");
+    case CheckStage::Face:
+        return QStringLiteral("show(face)");
+    case CheckStage::FaceGone:
         break;
     }
-    return s;
+    return QStringLiteral("show(grid)");
 }
 
 } // namespace korvel::crossword

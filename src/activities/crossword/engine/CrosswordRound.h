@@ -31,8 +31,6 @@ constexpr qint16 MaxWordHelpLimit = 6;
 constexpr qint16 RevealListMark = 3;
 
 // The crossword's own effects.
-// The result lines of the last check hide: typing or a new choice ends their display.
-struct HideCheckResults {};
 // The "Loading Error" box alone, naming why no puzzle loads: the window stays open with nothing
 // to use.
 struct PuzzleLoadError {
@@ -43,8 +41,22 @@ struct PuzzleLoadError {
 struct PuzzleFilesSkipped {
     QString place;
 };
+// What the check shows while it sounds and waits, drawn before the next sound or wait.
+enum class CheckStage {
+    Bars,    // the graded grid and the three bars at the check's percentages
+    Results, // the result lines with the counts, or the praise of a solved puzzle
+    Face,    // the smiling face in the grid's place
+    FaceGone // the grid back over the face
+};
+struct CheckShown {
+    CheckStage stage;
+};
 
-using CrosswordEffects = Effects<HideCheckResults, PuzzleLoadError, PuzzleFilesSkipped>;
+QString describe(const PuzzleLoadError& effect);
+QString describe(const PuzzleFilesSkipped& effect);
+QString describe(const CheckShown& effect);
+
+using CrosswordEffects = Effects<PuzzleLoadError, PuzzleFilesSkipped, CheckShown>;
 
 // How a grid cell's background shows.
 enum class CellShade {
@@ -97,6 +109,33 @@ struct CrosswordCell {
     LetterShade letterShade = LetterShade::Normal;
 };
 
+// What the window enables and shows, drawn from the round. While the word help option panel is
+// open every command but the panel's own, Exit and Help is held.
+struct CrosswordControls {
+    bool startEnabled;          // Command1
+    bool startMenuShown;        // mOS shown, mON hidden
+    bool startMenuEnabled;      // mOS
+    bool nextMenuEnabled;       // mON
+    bool exitEnabled;           // Command2
+    bool checkEnabled;          // Command3, mOChk, side button 1
+    bool wordHelpEnabled;       // Command4, mOWH
+    bool wordHelpInPlay;        // mOWH shown and mOW hidden
+    bool sideWordHelpEnabled;   // side button 2
+    bool viewWordsEnabled;      // mOEnd, side button 3
+    bool chooserShown;          // Panel3D16
+    bool usePuzzleEnabled;      // Command5, mOUse
+    bool nextPuzzleMenuEnabled; // mONew
+    bool chooserEnabled;        // Command6, Command10, Command11
+    bool framesEnabled;         // Frame3D1, Frame1, mOPL
+    bool subjectMenuEnabled;    // mOP
+    bool wordHelpPanelShown;    // Panel3D23
+    bool wordHelpOptionChecked; // mOW
+    bool answerBoxShown;        // Command3D1
+    bool answerBoxEnabled;      // Command3D1
+    bool clueLineShown;         // Label9
+    bool resultLinesShown;      // Panel3D19, Panel3D20, Panel3D21
+};
+
 // The crossword round without widgets: the subject and level, the puzzle drawn and in use, the
 // grid's letters and shades, the selected word and its direction, typing into the answer box,
 // writing answers, word help and its limit, the check and its counts, revealing every word, and
@@ -118,9 +157,16 @@ public:
     void chooseLevel(CrosswordLevel level);
     // The word help option panel's Increase (+1) and Decrease (-1): 0 to 6, wrapping.
     void changeWordHelpLimit(int step);
+    // The panel opens over the right column and holds every other command until its OK.
+    void openWordHelpPanel();
+    void closeWordHelpPanel();
+    // Its menu item's check mark, flipped at every opening and closing, and by a second Word
+    // Help Op while it is open.
+    void flipWordHelpOptionCheck() { m_wordHelpOptionChecked = !m_wordHelpOptionChecked; }
 
     // --- Drawing and using a puzzle ---
-    // Start or Next: the chooser opens; a puzzle is drawn afterwards by drawPuzzle.
+    // Start or Next: the chooser opens with the Start button and word help disabled; a puzzle
+    // is drawn afterwards by drawPuzzle.
     void start();
     // Every draw starts from an empty grid.
     void clearGrid();
@@ -140,19 +186,23 @@ public:
     void enterAcrossAfresh();
     // The list's focus handling ends: its direction is selected. For the Down list, true when
     // its first clue is to be selected (it was entered by Tab or by the end of the Across list).
+    // Word help then works again while helps are left.
     bool settleListFocus(int list);
     // Tab from the Across list: the Down list's next focus starts at its first clue.
     void markDownListEntry() { m_enterDownList = true; }
     // A key pressed in a list is typed into the answer box once it has the focus.
     void queueKey(int code) { m_pendingKey = qint16(code); }
-    ClueChoice chooseClue(int list, int row, CrosswordEffects& out);
-    CellChoice chooseCell(int cell, CrosswordEffects& out);
+    // A choice ends the display of the last check's result lines and shows the answer box.
+    ClueChoice chooseClue(int list, int row);
+    CellChoice chooseCell(int cell);
     // The focus leaves for Exit while a Down clue is selected: the selection and its highlight
-    // go, and the Down list starts over. Gives the Down row to deselect, or -1 when nothing
-    // changed.
+    // go, word help stops, and the Down list starts over. Gives the Down row to deselect, or -1
+    // when nothing changed.
     int leaveDownList();
     // The Start button takes the focus: a revealed puzzle stops guarding the lists.
     void startFocused();
+    // The Start button loses the focus: the result lines of the last check go.
+    void startLeft() { m_resultLinesShown = false; }
 
     // --- Typing ---
     // A character typed into the answer box (0: the key queued in a list, if any). Backspace
@@ -165,6 +215,7 @@ public:
     MoveOn writeAnswer(int currentRow);
 
     // --- Word help ---
+    // With none left the Word Help button stops working.
     WordHelpAsk askWordHelp();
     // Yes to the word help question: one help fewer, the answer in the box and in the grid.
     MoveOn revealSelectedWord(int currentRow);
@@ -172,14 +223,15 @@ public:
     // --- The check ---
     // Nothing to check before play or without words.
     bool checkable() const { return m_phase != PhaseLoaded && wordTotal() != 0; }
-    // Grades the grid: letters and shades as the check shows them, the counts, then the sound
-    // and the wait before the result lines.
+    // Grades the grid: letters and shades as the check shows them and the counts. The bars, the
+    // sound and the wait, then the result lines; a solved puzzle then sounds and shows the face
+    // for a while.
     CrosswordEffects check();
     // A check that found words wrong or blank: the result lines stay until the next key or
     // choice, typing starts over and the selected word shows again.
     CrosswordEffects settleCheckErrors();
-    // A solved puzzle: play ends and the window returns to idle.
-    void finishSolved();
+    // A solved puzzle: the grid comes back, play ends and the window returns to idle.
+    CrosswordEffects finishSolved();
 
     // --- Revealing every word ---
     // The request to view every word: the check has run; true when it left words to reveal.
@@ -188,6 +240,7 @@ public:
     void revealAll();
 
     // --- The view ---
+    CrosswordControls controls() const;
     CrosswordSubject subject() const { return m_subject; }
     CrosswordLevel level() const { return m_level; }
     qint16 puzzleSubject() const { return qint16(m_subject); }
@@ -232,11 +285,12 @@ public:
     // A drawn puzzle waits behind the chooser to be used.
     bool puzzleReady() const { return choosing() && wordTotal() > 0; }
     bool playing() const { return m_stage == Stage::Playing; }
+    bool wordHelpPanelOpen() const { return m_wordHelpPanelOpen; }
 
 private:
     enum class Stage { Idle, Choosing, Playing };
 
-    void hideCheckResults(CrosswordEffects& out);
+    void hideCheckResults();
     void highlightSelectedWord();
     void setShade(int cell, CellShade shade);
     void setLetterShade(int cell, LetterShade shade);
@@ -259,6 +313,12 @@ private:
     qint16 m_wordHelpsLeft = 0;
     qint16 m_guard = 0;
     qint16 m_phase = 0;
+    bool m_wordHelpPanelOpen = false;
+    bool m_wordHelpOptionChecked = false;
+    bool m_wordHelpEnabled = false;
+    bool m_clueLineShown = false;
+    bool m_answerBoxShown = false;
+    bool m_resultLinesShown = false;
 
     qint16 m_selectedEntry = 0;
     qint16 m_selectedDirection = 0;
@@ -281,35 +341,5 @@ private:
     qint16 m_wrong = 0;
     qint16 m_blank = 0;
 };
-
-// The window's states and what each shows and enables.
-enum class CrosswordWindowMode {
-    Idle,         // after load
-    ChooserShown, // after Start or Next: the drawn puzzle waits behind the chooser
-    InPlay,       // after Use Puzzle
-    Checked,      // a check found words wrong or blank; still in play
-    Solved,       // a check found every word correct; as in play until it returns to idle
-    Revealed,     // every answer shown on request; as in play until it returns to idle
-    IdleAgain,    // after a solved or revealed puzzle
-};
-
-struct CrosswordControlStates {
-    QString startCaption;       // Command1
-    bool startEnabled;          // Command1
-    bool startMenuShown;        // mOS shown (else mON)
-    bool nextMenuEnabled;       // mON
-    bool checkEnabled;          // Command3, mOChk, side button 1
-    bool chooserShown;          // Panel3D16
-    bool framesEnabled;         // Frame3D1, Frame1, mOPL
-    bool useAndNextPuzzleMenus; // mOUse, mONew
-    bool viewWordsEnabled;      // mOEnd, side button 3
-    bool wordHelpOptionMenu;    // mOW shown and mOWH hidden (else the reverse)
-    QString wordHelpCaption;    // Command4
-    bool wordHelpEnabled;       // Command4; in play only while helps are left
-    qint16 useButtonsGuard;
-    bool scratchMarked; // ScratchText holds "S"
-};
-
-CrosswordControlStates crosswordControlStates(CrosswordWindowMode mode);
 
 } // namespace korvel::crossword

@@ -2,13 +2,15 @@
 
 #include "CrosswordFixtures.h"
 #include "activities/crossword/engine/CrosswordRound.h"
+#include "files/EffectText.h"
 #include "files/ProgramFolder.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::crossword;
 using korvel::crossword::test::builtIn;
+using korvel::effects::describe;
 
 namespace {
 
@@ -16,36 +18,6 @@ namespace {
 double drawOf(int n)
 {
     return (n - 1) / 20.0 + 0.01;
-}
-
-// The kinds of effects in a list, by name, in order.
-QStringList kinds(const CrosswordEffects& list)
-{
-    QStringList names;
-    for (const auto& effect : list) {
-        std::visit(
-            [&](const auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, effects::Beep>)
-                    names << QStringLiteral("beep");
-                else if constexpr (std::is_same_v<E, effects::IncorrectSound>)
-                    names << QStringLiteral("incorrect");
-                else if constexpr (std::is_same_v<E, effects::Wait>)
-                    names << QStringLiteral("wait %1").arg(e.seconds);
-                else if constexpr (std::is_same_v<E, effects::Pointer>)
-                    names << QStringLiteral("pointer");
-                else if constexpr (std::is_same_v<E, effects::AllDisplayed>)
-                    names << QStringLiteral("all displayed");
-                else if constexpr (std::is_same_v<E, HideCheckResults>)
-                    names << QStringLiteral("hide results");
-                else if constexpr (std::is_same_v<E, PuzzleLoadError>)
-                    names << QStringLiteral("load error");
-                else
-                    names << QStringLiteral("other");
-            },
-            effect);
-    }
-    return names;
 }
 
 // A round with built-in puzzle `number` of `level` drawn and in use.
@@ -74,11 +46,7 @@ struct Play {
     }
 
     // Chooses clue `index` of a direction (1 Across, 2 Down) as the clue list does.
-    ClueChoice choose(int list, int index)
-    {
-        CrosswordEffects out;
-        return round.chooseClue(list, index - 1, out);
-    }
+    ClueChoice choose(int list, int index) { return round.chooseClue(list, index - 1); }
 
     // Types `text` into the answer box and writes it into the grid.
     MoveOn type(int list, int index, const QString& text)
@@ -169,11 +137,12 @@ private slots:
             QCOMPARE(move, i < down ? MoveOn::NextDown : MoveOn::FirstAcross);
         }
         p.type(2, 1, p.puzzle.entry(CrosswordDirection::Down, 1).answer.left(1));
-        QCOMPARE(kinds(r.check()), QStringList{QStringLiteral("wait 2")});
+        QCOMPARE(describe(r.check()),
+                 QStringLiteral("pointer(busy) show(bars) wait(2) show(results)"));
         QVERIFY(r.blankCount() > 0);
         QCOMPARE(r.wrongCount(), qint16(0));
         QCOMPARE(r.correctCount() + r.blankCount(), int(r.wordTotal()));
-        kinds(r.settleCheckErrors());
+        QCOMPARE(describe(r.settleCheckErrors()), QStringLiteral("wait(2) pointer"));
         QCOMPARE(r.puzzlePhase(), PhaseResultsShown);
 
         // Every word typed (the first choice ends the result lines): the check finds it solved.
@@ -181,9 +150,11 @@ private slots:
             p.type(1, i, p.puzzle.entry(CrosswordDirection::Across, i).answer);
         p.type(2, 1, p.puzzle.entry(CrosswordDirection::Down, 1).answer);
         QCOMPARE(r.puzzlePhase(), PhaseInPlay);
-        QCOMPARE(kinds(r.check()), QStringList{QStringLiteral("wait 1")});
+        QCOMPARE(describe(r.check()),
+                 QStringLiteral("pointer(busy) show(bars) wait(1) show(results) "
+                                "correct show(face) wait(2) wait(1)"));
         QCOMPARE(r.correctCount(), r.wordTotal());
-        r.finishSolved();
+        QCOMPARE(describe(r.finishSolved()), QStringLiteral("show(grid) pointer"));
         QVERIFY(r.startAvailable());
         QCOMPARE(r.useButtonsGuard(), NoPuzzleInUse);
         QVERIFY(!r.usePuzzle());
@@ -243,7 +214,7 @@ private slots:
         p.choose(list, index);
         int beeped = 0;
         for (QChar c : keys)
-            beeped += int(kinds(p.round.typeKey(c.unicode())).count(QStringLiteral("beep")));
+            beeped += int(describe(p.round.typeKey(c.unicode())) == QLatin1String("beep"));
         QCOMPARE(p.round.answerBoxText(), box);
         QCOMPARE(beeped, beeps);
     }
@@ -256,8 +227,8 @@ private slots:
         r.usePuzzle();
         const CrosswordEntry& first = p.puzzle.entry(CrosswordDirection::Across, 1);
         p.type(1, 1, QString(first.answer.size(), QLatin1Char('Q')));
-        QCOMPARE(kinds(r.check()),
-                 (QStringList{QStringLiteral("incorrect"), QStringLiteral("wait 2")}));
+        QCOMPARE(describe(r.check()),
+                 QStringLiteral("pointer(busy) show(bars) incorrect wait(2) show(results)"));
         QCOMPARE(r.wrongCount(), qint16(1));
         QCOMPARE(r.blankCount(), qint16(r.wordTotal() - 1));
         const QList<int> cells = p.puzzle.wordCells(CrosswordDirection::Across, 1, 13);
@@ -266,7 +237,9 @@ private slots:
         const QList<int> second = p.puzzle.wordCells(CrosswordDirection::Across, 2, 13);
         QCOMPARE(r.cell(second.last()).shade, CellShade::EmptyInWord);
         r.settleCheckErrors();
-        QCOMPARE(kinds(r.typeKey('A')).first(), QStringLiteral("hide results"));
+        QVERIFY(r.controls().resultLinesShown);
+        r.typeKey('A');
+        QVERIFY(!r.controls().resultLinesShown);
         QCOMPARE(r.puzzlePhase(), PhaseInPlay);
     }
 
@@ -275,9 +248,8 @@ private slots:
     {
         Play p(CrosswordLevel::Level1, 1);
         CrosswordRound& r = p.round;
-        CrosswordEffects out;
         // Before Use Puzzle a click only warns.
-        QVERIFY(r.chooseCell(0, out).refused);
+        QVERIFY(r.chooseCell(0).refused);
         int shared = -1;
         for (int i = 1; i <= p.puzzle.count(CrosswordDirection::Across) && shared < 0; ++i) {
             const CrosswordEntry& e = p.puzzle.entry(CrosswordDirection::Across, i);
@@ -286,9 +258,9 @@ private slots:
         }
         QVERIFY(shared >= 0);
         r.usePuzzle();
-        QCOMPARE(r.chooseCell(shared, out).list, 1);
-        QCOMPARE(r.chooseCell(shared, out).list, 2);
-        QCOMPARE(r.chooseCell(shared, out).list, 1);
+        QCOMPARE(r.chooseCell(shared).list, 1);
+        QCOMPARE(r.chooseCell(shared).list, 2);
+        QCOMPARE(r.chooseCell(shared).list, 1);
         for (int c : p.puzzle.wordCells(CrosswordDirection::Across, r.selectedEntry(), 13))
             QCOMPARE(r.cell(c).shade, CellShade::Highlighted);
     }
@@ -302,7 +274,7 @@ private slots:
         p.choose(2, 1);
         r.check();
         bool ask = false;
-        QCOMPARE(kinds(r.offerReveal(ask)), QStringList{QStringLiteral("incorrect")});
+        QCOMPARE(describe(r.offerReveal(ask)), QStringLiteral("incorrect"));
         QVERIFY(ask);
         r.revealAll();
         for (CrosswordDirection d : {CrosswordDirection::Across, CrosswordDirection::Down})
@@ -326,7 +298,7 @@ private slots:
         korvel::test::FakeRandom random;
         const CrosswordEffects out =
             r.drawPuzzle(random, ProgramFolder(QStringLiteral("/nonexistent")));
-        QCOMPARE(kinds(out), QStringList{QStringLiteral("load error")});
+        QCOMPARE(describe(out), QStringLiteral("puzzleLoadError(Cwpge1.Fil to Cwpge20.Fil)"));
         QCOMPARE(r.wordTotal(), qint16(0));
         QVERIFY(!r.usePuzzle());
     }

@@ -4,7 +4,7 @@
 #include "CrosswordFixtures.h"
 #include "activities/crossword/engine/CheckCrossword.h"
 #include "activities/crossword/engine/CrosswordBuiltIns.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::crossword;
 using korvel::crossword::test::builtIn;

@@ -2,7 +2,7 @@
 
 #include "CrosswordFixtures.h"
 #include "activities/crossword/engine/CrosswordGrading.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::crossword;
 using korvel::crossword::test::builtIn;

@@ -4,8 +4,8 @@
 #include "activities/crossword/engine/CrosswordPuzzle.h"
 #include "activities/crossword/engine/CrosswordRound.h"
 #include "files/ProgramFolder.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::crossword;
 using korvel::crossword::test::builtIn;
@@ -103,7 +103,6 @@ private slots:
         const auto drawOf = [](int n) { return (n - 1) / 20.0 + 0.01; };
         const korvel::ProgramFolder nowhere(QStringLiteral("/nonexistent"));
         korvel::test::FakeRandom random;
-        CrosswordEffects out;
         CrosswordRound s;
         s.chooseLevel(CrosswordLevel::Level2);
         s.start();
@@ -115,7 +114,7 @@ private slots:
         s.drawPuzzle(random, nowhere);
         QCOMPARE(s.wordTotal(), qint16(23));
         s.usePuzzle();
-        s.chooseClue(2, 0, out);
+        s.chooseClue(2, 0);
         s.leaveDownList();
         QCOMPARE(s.downListIndex(), NoDownListIndex);
         s.check();
@@ -142,7 +141,7 @@ private slots:
         random.setScript({drawOf(3)});
         s.drawPuzzle(random, nowhere);
         s.usePuzzle();
-        s.chooseClue(1, 3, out);
+        s.chooseClue(1, 3);
         QCOMPARE(s.selectedEntry(), qint16(4));
         s.chooseLevel(CrosswordLevel::Level2);
         QCOMPARE(s.gridColumns(), qint16(18));
@@ -153,71 +152,135 @@ private slots:
         QCOMPARE(s.lastCellIndex(), qint16(103));
     }
 
+    // What the window enables and shows in each of its states, with the round driven there.
     void windowStates_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("started");
         QTest::addColumn<bool>("startEnabled");
         QTest::addColumn<bool>("check");
         QTest::addColumn<bool>("chooser");
         QTest::addColumn<bool>("frames");
         QTest::addColumn<bool>("viewWords");
-        QTest::addColumn<QString>("wordHelp");
+        QTest::addColumn<bool>("inPlay"); // "&Word Help" and mOWH rather than the option
         QTest::addColumn<int>("guard");
-        using M = CrosswordWindowMode;
-        QTest::newRow("idle") << int(M::Idle) << "&Start" << true << false << false << true << false
-                              << "&Word Help Op" << 1;
-        QTest::newRow("chooser") << int(M::ChooserShown) << "&Next" << false << false << true
-                                 << false << false << "&Word Help Op" << 1;
-        QTest::newRow("in play") << int(M::InPlay) << "&Next" << false << true << false << false
-                                 << true << "&Word Help" << 0;
-        QTest::newRow("checked") << int(M::Checked) << "&Next" << false << true << false << false
-                                 << true << "&Word Help" << 0;
-        QTest::newRow("revealed") << int(M::Revealed) << "&Next" << false << true << false << false
-                                  << true << "&Word Help" << 2;
-        QTest::newRow("idle again") << int(M::IdleAgain) << "&Next" << true << false << false
-                                    << true << false << "&Word Help Op" << 1;
+        QTest::newRow("idle") << "idle" << false << true << false << false << true << false << false
+                              << 1;
+        QTest::newRow("chooser") << "chooser" << true << false << false << true << false << false
+                                 << false << 1;
+        QTest::newRow("in play") << "in play" << true << false << true << false << false << true
+                                 << true << 0;
+        QTest::newRow("checked") << "checked" << true << false << true << false << false << true
+                                 << true << 0;
+        QTest::newRow("revealed") << "revealed" << true << true << false << false << true << false
+                                  << false << 2;
+        QTest::newRow("idle again")
+            << "idle again" << true << true << false << false << true << false << false << 1;
     }
     void windowStates()
     {
-        QFETCH(int, mode);
-        QFETCH(QString, start);
+        QFETCH(QString, state);
+        QFETCH(bool, started);
         QFETCH(bool, startEnabled);
         QFETCH(bool, check);
         QFETCH(bool, chooser);
         QFETCH(bool, frames);
         QFETCH(bool, viewWords);
-        QFETCH(QString, wordHelp);
+        QFETCH(bool, inPlay);
         QFETCH(int, guard);
-        const CrosswordControlStates s = crosswordControlStates(CrosswordWindowMode(mode));
-        QCOMPARE(s.startCaption, start);
+        const CrosswordRound r = roundIn(state);
+        const CrosswordControls s = r.controls();
+        QCOMPARE(r.started(), started);
         QCOMPARE(s.startEnabled, startEnabled);
         QCOMPARE(s.checkEnabled, check);
         QCOMPARE(s.chooserShown, chooser);
         QCOMPARE(s.framesEnabled, frames);
         QCOMPARE(s.viewWordsEnabled, viewWords);
-        QCOMPARE(s.wordHelpCaption, wordHelp);
-        QCOMPARE(int(s.useButtonsGuard), guard);
+        QCOMPARE(s.wordHelpInPlay, inPlay);
+        QCOMPARE(int(r.useButtonsGuard()), guard);
         // The menus follow the buttons.
-        QCOMPARE(s.startMenuShown, start == QLatin1String("&Start"));
-        QCOMPARE(s.wordHelpOptionMenu, wordHelp == QLatin1String("&Word Help Op"));
+        QCOMPARE(s.startMenuShown, !started);
+        QCOMPARE(s.nextMenuEnabled, startEnabled);
+        QCOMPARE(s.sideWordHelpEnabled, inPlay);
     }
 
-    // The drawn puzzle's "S" mark lives from the draw until the puzzle is solved or revealed; the
-    // chooser's menu commands and the Next menu item follow the window's state.
-    void marksAndMenusBetweenStates()
+    // The chooser's menu commands, word help and the Next menu item follow the window's state;
+    // the open word help option panel holds every command but its own.
+    void menusBetweenStates()
     {
-        using M = CrosswordWindowMode;
-        QVERIFY(!crosswordControlStates(M::Idle).scratchMarked);
-        QVERIFY(crosswordControlStates(M::ChooserShown).scratchMarked);
-        QVERIFY(crosswordControlStates(M::Checked).scratchMarked);
-        QVERIFY(!crosswordControlStates(M::Solved).scratchMarked);
-        QVERIFY(!crosswordControlStates(M::Revealed).scratchMarked);
-        QVERIFY(crosswordControlStates(M::ChooserShown).useAndNextPuzzleMenus);
-        QVERIFY(!crosswordControlStates(M::InPlay).useAndNextPuzzleMenus);
-        QVERIFY(!crosswordControlStates(M::ChooserShown).wordHelpEnabled);
-        QVERIFY(!crosswordControlStates(M::Idle).nextMenuEnabled);
-        QVERIFY(crosswordControlStates(M::IdleAgain).nextMenuEnabled);
+        QVERIFY(roundIn(QStringLiteral("chooser")).controls().usePuzzleEnabled);
+        QVERIFY(roundIn(QStringLiteral("chooser")).controls().nextPuzzleMenuEnabled);
+        QVERIFY(!roundIn(QStringLiteral("chooser")).controls().wordHelpEnabled);
+        QVERIFY(!roundIn(QStringLiteral("in play")).controls().usePuzzleEnabled);
+        QVERIFY(!roundIn(QStringLiteral("in play")).controls().nextPuzzleMenuEnabled);
+        QVERIFY(!roundIn(QStringLiteral("in play")).controls().nextMenuEnabled);
+        QVERIFY(roundIn(QStringLiteral("idle again")).controls().nextMenuEnabled);
+        QVERIFY(roundIn(QStringLiteral("idle again")).controls().wordHelpEnabled);
+
+        CrosswordRound r = roundIn(QStringLiteral("chooser"));
+        r.openWordHelpPanel();
+        const CrosswordControls held = r.controls();
+        QVERIFY(held.wordHelpPanelShown && held.wordHelpOptionChecked);
+        QVERIFY(!held.usePuzzleEnabled && !held.nextPuzzleMenuEnabled && !held.chooserEnabled);
+        QVERIFY(!held.exitEnabled && !held.subjectMenuEnabled && !held.answerBoxEnabled);
+        r.closeWordHelpPanel();
+        const CrosswordControls released = r.controls();
+        QVERIFY(!released.wordHelpPanelShown && !released.wordHelpOptionChecked);
+        QVERIFY(released.usePuzzleEnabled && released.chooserEnabled && released.exitEnabled);
+    }
+
+private:
+    // A round with built-in puzzle 3 of Level 1 driven to one of the window's states.
+    static CrosswordRound roundIn(const QString& state)
+    {
+        const korvel::ProgramFolder nowhere(QStringLiteral("/nonexistent"));
+        korvel::test::FakeRandom random;
+        CrosswordRound r;
+        r.open();
+        r.chooseLevel(CrosswordLevel::Level1);
+        if (state == QLatin1String("idle"))
+            return r;
+        r.start();
+        random.setScript({(3 - 1) / 20.0 + 0.01});
+        r.drawPuzzle(random, nowhere);
+        if (state == QLatin1String("chooser"))
+            return r;
+        r.usePuzzle();
+        if (state == QLatin1String("in play"))
+            return r;
+        if (state == QLatin1String("revealed")) {
+            r.check();
+            bool ask = false;
+            r.offerReveal(ask);
+            r.revealAll();
+            return r;
+        }
+        if (state == QLatin1String("checked")) {
+            r.check();
+            r.settleCheckErrors();
+            return r;
+        }
+        r.revealAll();
+        r.startFocused();
+        r.start();
+        random.setScript({(3 - 1) / 20.0 + 0.01});
+        r.drawPuzzle(random, nowhere);
+        r.usePuzzle();
+        // Every word typed: the check finds the puzzle solved.
+        const CrosswordPuzzle& p = r.puzzle();
+        for (int list : {1, 2}) {
+            const CrosswordDirection d =
+                list == 1 ? CrosswordDirection::Across : CrosswordDirection::Down;
+            for (int i = 1; i <= p.count(d); ++i) {
+                r.chooseClue(list, i - 1);
+                for (QChar c : p.entry(d, i).answer)
+                    r.typeKey(c.unicode());
+                r.writeAnswer(i - 1);
+            }
+        }
+        r.check();
+        r.finishSolved();
+        return r;
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "CrosswordFixtures.h"
 #include "activities/crossword/engine/CrosswordPuzzleFile.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::crossword;
 using korvel::crossword::test::builtIn;

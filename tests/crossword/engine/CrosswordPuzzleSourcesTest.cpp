@@ -7,7 +7,7 @@
 #include "activities/crossword/engine/CrosswordRound.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::crossword;
