@@ -30,12 +30,6 @@ namespace korvel::wordgames {
 
 namespace {
 const QChar CR(13);
-constexpr double kGallowsWidth = 4020;
-constexpr double kGallowsHeight = 4949;
-constexpr double kFigureTop = 465;
-constexpr double kRopeStart = 210;
-constexpr int kWalkSteps = 3800;
-constexpr double kDropEnd = 9500;
 const QString kGospelName = QStringLiteral("Gospel Related Words");
 const QString kOtherName = QStringLiteral("Other Words");
 
@@ -178,9 +172,10 @@ void HangmanWindow::buildTalliesAndMessages()
         placeDesign(innerPanel, innerLeft, 331, 1590, 366);
     };
     tally(QStringLiteral("SSPanel9"), QStringLiteral("Words Correct"), 300,
-          QStringLiteral("SSPanel12"), 330, paletteColor(9), correctTally, correctCount);
+          QStringLiteral("SSPanel12"), 330, paletteColor(Palette::Blue), correctTally,
+          correctCount);
     tally(QStringLiteral("SSPanel13"), QStringLiteral("Words Wrong"), 2670,
-          QStringLiteral("SSPanel14"), 300, paletteColor(12), wrongTally, wrongCount);
+          QStringLiteral("SSPanel14"), 300, paletteColor(Palette::Red), wrongTally, wrongCount);
 
     // Messages
     messagePanel = panel(playPanel, QStringLiteral("SSPanel8"));
@@ -209,7 +204,6 @@ void HangmanWindow::buildLettersAndSlots()
     bigLetterPanel->setFontSize(18);
     bigLetterPanel->setFontBold(true);
     placeDesign(bigLetterPanel, 60, 69, 4290, 923);
-    bigLetterPanel->hide();
 
     // Letter slots, covered by the level caption until a word starts
     const double slotLefts[HangmanSlots] = {300,  795,  1305, 1800, 2295, 2805, 3300,
@@ -222,14 +216,16 @@ void HangmanWindow::buildLettersAndSlots()
         // No border between the bevels: the 31-pixel slot then holds a whole 18-point "W".
         s->setBorderWidth(0);
         placeDesign(s, slotLefts[p], 6115, 465, 645);
-        s->hide();
         letterSlots[std::size_t(p)] = s;
     }
     levelCaptionPanel = panel(playPanel, QStringLiteral("SSPanel15"));
     levelCaptionPanel->setFontBold(true);
     levelCaptionPanel->setFontSize(11);
     placeDesign(levelCaptionPanel, 300, 6115, 5970, 645);
-    connect(levelCaptionPanel, &Panel3D::clicked, levelCaptionPanel, &QWidget::hide);
+    connect(levelCaptionPanel, &Panel3D::clicked, this, [this] {
+        m_round.hideLevelCaption();
+        drawRound();
+    });
 
     wordSetPanel = panel(playPanel, QStringLiteral("SSPanel17"));
     wordSetPanel->setFontBold(true);
@@ -238,11 +234,11 @@ void HangmanWindow::buildLettersAndSlots()
 
 void HangmanWindow::buildGallows()
 {
-    const QColor black = paletteColor(0);
+    const QColor black = paletteColor(Palette::Black);
     // The gallows panel
     gallowsPanel = panel(playPanel, QStringLiteral("SSPanel7"));
     gallowsPanel->setBevelInner(Bevel::Inset);
-    placeDesign(gallowsPanel, 5400, 622, kGallowsWidth, kGallowsHeight);
+    placeDesign(gallowsPanel, 5400, 622, HangmanGallowsWidth, HangmanGallowsHeight);
     gallowsShapes[0] =
         shape(gallowsPanel, QStringLiteral("Shape1"), K::Bar, black, 45, 69, 120, 4424);
     gallowsShapes[1] =
@@ -256,18 +252,16 @@ void HangmanWindow::buildGallows()
     ropePanel = panel(gallowsPanel, QStringLiteral("SSPanel18"));
     ropePanel->setBevelOuter(Bevel::None);
     placeDesign(ropePanel, 2280, 383, 165, 4059);
-    rope = shape(ropePanel, QStringLiteral("Line1"), K::Bar, black, 60, 0, 30, kRopeStart);
-    ropePanel->hide();
+    rope = shape(ropePanel, QStringLiteral("Line1"), K::Bar, black, 60, 0, 30, HangmanRopeStart);
 
     figurePanel = panel(gallowsPanel, QStringLiteral("SSPanel1"));
     figurePanel->setBevelOuter(Bevel::None);
     figurePanel->setFocusPolicy(Qt::StrongFocus);
-    placeDesign(figurePanel, 1507.5, kFigureTop, 1725, 3954);
+    placeDesign(figurePanel, HangmanFigureLeft, HangmanFigureTop, 1725, 3954);
     for (int k = 0; k < 16; ++k) {
         const FigureShape& f = kFigure[k];
         figureShapes[std::size_t(k)] = shape(figurePanel, QStringLiteral("Shape%1").arg(k + 5),
                                              f.kind, black, f.left, f.top, f.width, f.height);
-        figureShapes[std::size_t(k)]->hide();
     }
 
     thanksPanel = panel(gallowsPanel, QStringLiteral("SSPanel10"));
@@ -276,7 +270,6 @@ void HangmanWindow::buildGallows()
     thanksPanel->setFontBold(true);
     thanksPanel->setWordWrap(true);
     placeDesign(thanksPanel, 735, 1515, 2475, 2212);
-    thanksPanel->hide();
 }
 
 // The grave shown for a lost word, and the Start and Exit buttons.
@@ -299,7 +292,6 @@ void HangmanWindow::buildGraveAndButtons()
     headstonePanel->setBackColor(cyan);
     headstonePanel->setBevelOuter(Bevel::Raised);
     placeDesign(headstonePanel, 315, 1202, 2300, 2281);
-    gravePanel->hide();
 
     startButton = command(playPanel, QStringLiteral("Command2"), QStringLiteral("&Start"));
     startButton->setBackColor(colorFromVb(0xC0C0C0));
@@ -392,11 +384,7 @@ void HangmanWindow::buildMenus()
     for (int i = 0; i < 6; ++i)
         a.levels[std::size_t(i)] = b.add(
             levels, indexedName("mOW1", i), levelItems[i],
-            [this, i] {
-                tickWordLevel(i);
-                levelOptions[std::size_t(i)]->select();
-            },
-            true);
+            [this, i] { levelOptions[std::size_t(i)]->select(); }, true);
     QMenu* display = b.sub(options, QStringLiteral("mOH"), QStringLiteral("&Hangman Display"));
     a.display = display->menuAction();
     a.inOrder = b.add(
@@ -410,7 +398,6 @@ void HangmanWindow::buildMenus()
         b.add(options, QStringLiteral("mOS"), QStringLiteral("&Start"), [this] { startWord(); });
     a.next =
         b.add(options, QStringLiteral("mON"), QStringLiteral("&Next"), [this] { startWord(); });
-    a.next->setVisible(false);
     options->addSeparator();
     QAction* sound = b.add(options, QStringLiteral("mOSND"), QStringLiteral("So&und"),
                            [this] { showSoundSettings(); });
@@ -426,20 +413,20 @@ void HangmanWindow::buildMenus()
 void HangmanWindow::load()
 {
     loadFrameStart();
-    disableLauncherButtons({launch::Hangman, launch::FamilyNamesEntry, launch::NewPresidentEntry});
+    disableLauncherButtons({launch::Hangman});
     statusBar1()->setPanelText(1, QStringLiteral("Click Start to begin this activity"));
-    loadPanelColor();
+    loadFrameEnd();
+    // The gallows and the rope take the panel colour only once the user chooses one.
     const QColor holder = defaultColor();
     for (Panel3D* p : {lettersPanel, levelPanel, groundPanel, thanksPanel, orderPanel, correctCount,
                        correctTally, wrongTally, wrongCount, levelCaptionPanel, bigLetterPanel,
                        ropePanel, gallowsPanel, messagePanel})
         p->setBackColor(holder);
-    carryOut(hangman::Message{{QStringLiteral("Welcome to Hangman Click Start to Begin")}, 1});
-    levelOptions[0]->select();
-    orderOptions[0]->select();
-    m_round.loadGospelWords();
-    showWordSet(HangmanWordSet::Gospel);
-    redockSideToolbars();
+    const QColor window = colorProbe->palette().color(QPalette::Base);
+    for (Panel3D* s : letterSlots)
+        s->setBackColor(window);
+    m_round.open();
+    render(m_round.view());
     shared::pointerNormal(m_ctx);
 }
 
@@ -478,141 +465,138 @@ bool HangmanWindow::windowKeyDown(QKeyEvent* event)
 
 // ---- Options -------------------------------------------------------------------------------
 
-void HangmanWindow::tickWordLevel(int option)
-{
-    for (int i = 0; i < 6; ++i)
-        m_actions.levels[std::size_t(i)]->setChecked(i == option);
-}
-
 void HangmanWindow::onWordLevelChosen(int index)
 {
     m_round.chooseWordLevel(index);
-    tickWordLevel(m_round.wordLevelOption());
-    levelCaptionPanel->setCaption(hangmanLevelCaption(m_round.wordLevelOption()));
-    levelCaptionPanel->show();
-    levelCaptionPanel->raise();
+    drawRound();
 }
 
 void HangmanWindow::onFigureOrderChosen(int index)
 {
     m_round.chooseFigureOrder(index == 1);
-    m_actions.inOrder->setChecked(!m_round.randomFigureOrder());
-    m_actions.randomOrder->setChecked(m_round.randomFigureOrder());
+    drawRound();
 }
 
-// The tick is ours to move: a click on the loaded set changes nothing.
+// A click on the loaded set changes nothing but puts its tick back.
 void HangmanWindow::chooseWordSet(HangmanWordSet set)
 {
-    const bool gospel = set == HangmanWordSet::Gospel;
-    m_actions.gospelWords->setChecked(gospel);
-    m_actions.otherWords->setChecked(!gospel);
-    if (!m_round.chooseWordSet(set))
-        return;
-    showWordSet(set);
-    levelOptions[0]->select();
+    m_round.chooseWordSet(set);
+    drawRound();
 }
 
-void HangmanWindow::showWordSet(HangmanWordSet set)
+// ---- Drawing -------------------------------------------------------------------------------
+
+namespace {
+QColor toneColor(HangmanTone tone)
 {
-    const bool gospel = set == HangmanWordSet::Gospel;
-    wordSetPanel->setCaption(gospel ? kGospelName : kOtherName);
-    if (gospel)
-        carryOut(hangman::Tallies{});
-    const QColor window = colorProbe->palette().color(QPalette::Base);
-    for (Panel3D* s : letterSlots) {
-        s->hide();
-        s->setBackColor(window);
+    switch (tone) {
+    case HangmanTone::Plain:
+        return paletteColor(Palette::Black);
+    case HangmanTone::Bad:
+        return paletteColor(Palette::Maroon);
+    case HangmanTone::Good:
+        break;
     }
-    if (gospel)
-        startButton->setText(QStringLiteral("&Start"));
+    return paletteColor(Palette::Navy);
+}
+
+// A panel that appears lies over its siblings.
+void showOnTop(QWidget* widget, bool shown)
+{
+    if (shown && widget->isHidden()) {
+        widget->show();
+        widget->raise();
+    } else if (!shown) {
+        widget->hide();
+    }
+}
+} // namespace
+
+void HangmanWindow::render(const HangmanView& view)
+{
+    messagePanel->setForeColor(toneColor(view.messageTone));
+    messagePanel->setCaption(view.message.join(CR));
+    bigLetterPanel->setForeColor(toneColor(view.bigLetterTone));
+    if (!view.bigLetter.isNull())
+        bigLetterPanel->setCaption(QString(view.bigLetter));
+    showOnTop(bigLetterPanel, !view.bigLetter.isNull());
+
+    for (int i = 0; i < HangmanLetters; ++i) {
+        Command3D* button = letterButtons[std::size_t(i)];
+        button->setEnabled(!view.letterUsed.at(std::size_t(i)));
+        // Set only when it changes: until the first word the buttons keep the style's colour.
+        const QColor text =
+            paletteColor(view.letterMissed.at(std::size_t(i)) ? Palette::Maroon : Palette::Black);
+        if (button->palette().color(QPalette::Active, QPalette::ButtonText) != text)
+            button->setForeColor(text);
+    }
+    for (int p = 0; p < HangmanSlots; ++p) {
+        Panel3D* slot = letterSlots[std::size_t(p)];
+        const QChar letter = view.slotLetters.at(std::size_t(p));
+        slot->setCaption(letter.isNull() ? QString() : QString(letter));
+        slot->setForeColor(
+            toneColor(view.slotMissed.at(std::size_t(p)) ? HangmanTone::Bad : HangmanTone::Good));
+        slot->setVisible(p < view.slotsShown);
+    }
+
+    for (int stage = 1; stage <= HangmanStages; ++stage) {
+        for (int k : stageShapes(stage))
+            figureShapes[std::size_t(k)]->setVisible(view.stageDrawn.at(std::size_t(stage)));
+    }
+    ropePanel->setVisible(view.ropeShown);
+    for (ShapeWidget* s : gallowsShapes)
+        s->setVisible(view.gallowsShown);
+    groundPanel->setVisible(view.gallowsShown);
+    thanksPanel->setCaption(view.thanks);
+    showOnTop(thanksPanel, view.thanksShown);
+    showOnTop(gravePanel, view.graveShown);
+    placeFigure(view.figureLeft, view.figureTop);
+    setRopeEnd(view.ropeEnd);
+
+    correctCount->setCaption(QString::number(view.wordsSolved));
+    wrongCount->setCaption(QString::number(view.wordsLost));
+    renderOptions(view);
+}
+
+// The options, their menu ticks and what a running word closes.
+void HangmanWindow::renderOptions(const HangmanView& view)
+{
+    const int level = m_round.wordLevelOption();
+    levelOptions[std::size_t(level)]->setChecked(true);
+    for (int i = 0; i < int(m_actions.levels.size()); ++i)
+        m_actions.levels[std::size_t(i)]->setChecked(i == level);
+    levelCaptionPanel->setCaption(hangmanLevelCaption(level));
+    showOnTop(levelCaptionPanel, view.levelCaptionShown);
+
+    const bool random = m_round.randomFigureOrder();
+    orderOptions[random ? 1 : 0]->setChecked(true);
+    m_actions.inOrder->setChecked(!random);
+    m_actions.randomOrder->setChecked(random);
+
+    const bool gospel = m_round.wordLists().wordSet() == HangmanWordSet::Gospel;
+    wordSetPanel->setCaption(gospel ? kGospelName : kOtherName);
+    m_actions.gospelWords->setChecked(gospel);
+    m_actions.otherWords->setChecked(!gospel);
+
+    const bool between = !view.wordRunning;
+    startButton->setEnabled(between);
+    startButton->setText(view.startReadsNext ? QStringLiteral("&Next") : QStringLiteral("&Start"));
+    orderFrame->setEnabled(between);
+    levelFrame->setEnabled(between);
+    m_actions.start->setVisible(!view.nextItemShown);
+    m_actions.next->setVisible(view.nextItemShown);
+    for (QAction* a : {m_actions.next, m_actions.files, m_actions.wordLevel, m_actions.display})
+        a->setEnabled(between);
 }
 
 // ---- The game ------------------------------------------------------------------------------
-
-void HangmanWindow::placeFigure(double left, double top)
-{
-    m_figureLeft = left;
-    m_figureTop = top;
-    // Design twips of the gallows panel, scaled to its present size.
-    const double sx = gallowsPanel->width() / double(twipsToPx(kGallowsWidth));
-    const double sy = gallowsPanel->height() / double(twipsToPx(kGallowsHeight));
-    const QPoint at(int(left / kTwipsPerPixel * sx + 0.5), int(top / kTwipsPerPixel * sy + 0.5));
-    if (figurePanel->pos() != at)
-        figurePanel->move(at);
-}
-
-void HangmanWindow::setRopeEnd(double y)
-{
-    m_ropeEnd = y;
-    const double sy = gallowsPanel->height() / double(twipsToPx(kGallowsHeight));
-    const int h = std::max(1, int(y / kTwipsPerPixel * sy + 0.5));
-    if (rope->height() != h)
-        rope->resize(rope->width(), h);
-}
-
-void HangmanWindow::animationPause()
-{
-    if (m_animationStepMicros > 0)
-        QThread::usleep(static_cast<unsigned long>(m_animationStepMicros));
-}
-
-// The gallows and an empty figure, all letters open and no slot shown.
-void HangmanWindow::resetBoard()
-{
-    placeFigure(0.375 * kGallowsWidth, kFigureTop);
-    setRopeEnd(kRopeStart);
-    gravePanel->hide();
-    thanksPanel->hide();
-    for (ShapeWidget* s : figureShapes)
-        s->hide();
-    for (ShapeWidget* s : gallowsShapes)
-        s->show();
-    groundPanel->show();
-    placeFigure(m_figureLeft, kFigureTop);
-    for (Command3D* b : letterButtons) {
-        b->setEnabled(true);
-        b->setForeColor(paletteColor(0));
-    }
-    for (Panel3D* s : letterSlots) {
-        s->setCaption(QString());
-        s->hide();
-    }
-    carryOut(hangman::Message{
-        {QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")}, 1});
-}
 
 void HangmanWindow::startWord()
 {
     if (closing())
         return;
     applyStatusCaption();
-    resetBoard();
-    m_actions.start->setVisible(false);
-    m_actions.next->setVisible(true);
-    m_actions.next->setEnabled(false);
-    for (QAction* a : {m_actions.files, m_actions.wordLevel, m_actions.display})
-        a->setEnabled(false);
-    // Taken away now rather than at the end, so that a second click while events run cannot
-    // start another word on top of this one.
-    startButton->setEnabled(false);
-    m_ctx.services.random->reseed();
-    levelCaptionPanel->hide();
-    ropePanel->show();
-    figurePanel->setFocus();
-    shared::runEvents();
-    if (closing())
-        return;
     play(m_round.startWord(*m_ctx.services.random));
-    shared::runEvents();
-    for (int p = 0; p < HangmanSlots; ++p) {
-        Panel3D* slot = letterSlots[std::size_t(p)];
-        slot->setForeColor(paletteColor(1));
-        slot->setVisible(p < m_round.wordLength());
-    }
-    orderFrame->setEnabled(false);
-    levelFrame->setEnabled(false);
-    startButton->setText(QStringLiteral("&Next"));
-    startButton->setEnabled(false);
 }
 
 void HangmanWindow::guessLetter(int index)
@@ -632,139 +616,80 @@ void HangmanWindow::play(const HangmanEffects& list)
     for (const auto& effect : list) {
         if (closing())
             break;
-        applyEffects(*this, std::span(&effect, 1), [this](const auto& own) { carryOut(own); });
+        applyEffects(*this, std::span(&effect, 1), [this](const auto& step) { apply(step); });
     }
     m_playing = false;
+    drawRound();
 }
 
-void HangmanWindow::carryOut(const hangman::Message& effect)
+void HangmanWindow::drawRound()
 {
-    messagePanel->setForeColor(paletteColor(effect.color));
-    messagePanel->setCaption(effect.lines.join(CR));
+    if (!m_playing && !closing())
+        render(m_round.view());
 }
 
-void HangmanWindow::carryOut(const hangman::Tint& effect)
+void HangmanWindow::apply(const hangman::Draw& step)
 {
-    messagePanel->setForeColor(paletteColor(effect.color));
-    bigLetterPanel->setForeColor(paletteColor(effect.color));
+    render(step.view);
 }
 
-void HangmanWindow::carryOut(const hangman::BigLetter& effect)
-{
-    if (effect.letter.isNull()) {
-        bigLetterPanel->hide();
-        return;
-    }
-    bigLetterPanel->setCaption(QString(effect.letter));
-    bigLetterPanel->show();
-    bigLetterPanel->raise();
-}
-
-void HangmanWindow::carryOut(const hangman::LetterUsed& effect)
-{
-    letterButtons[std::size_t(effect.index)]->setEnabled(false);
-}
-
-void HangmanWindow::carryOut(const hangman::FillSlots& effect)
-{
-    for (int p : effect.positions)
-        letterSlots[std::size_t(p)]->setCaption(QString(effect.letter));
-}
-
-void HangmanWindow::carryOut(const hangman::ShowStage& effect)
-{
-    for (int k : stageShapes(effect.stage))
-        figureShapes[std::size_t(k)]->show();
-}
-
-void HangmanWindow::carryOut(const hangman::RunEvents&)
+void HangmanWindow::apply(const hangman::RunEvents&)
 {
     shared::runEvents();
 }
 
-void HangmanWindow::carryOut(const hangman::Tallies&)
+void HangmanWindow::apply(const hangman::Focus& step)
 {
-    correctCount->setCaption(QString::number(m_round.wordsSolved()));
-    wrongCount->setCaption(QString::number(m_round.wordsLost()));
+    if (step.target == hangman::Focus::Target::Figure)
+        figurePanel->setFocus();
+    else
+        startButton->setFocus();
 }
 
-void HangmanWindow::carryOut(const hangman::HideRope&)
+void HangmanWindow::apply(const hangman::WalkOff& step)
 {
-    ropePanel->hide();
-}
-
-void HangmanWindow::carryOut(const hangman::WholeFigure&)
-{
-    for (ShapeWidget* s : figureShapes)
-        s->show();
-}
-
-void HangmanWindow::carryOut(const hangman::WalkOff&)
-{
-    const double start = m_figureLeft;
-    for (int step = 1; step <= kWalkSteps && !closing(); ++step) {
-        placeFigure(start + step, m_figureTop);
+    for (double left = step.from + 1; left <= step.to && !closing(); ++left) {
+        placeFigure(left, m_figureTop);
         shared::runEvents();
         animationPause();
     }
 }
 
-void HangmanWindow::carryOut(const hangman::Thanks& effect)
+void HangmanWindow::apply(const hangman::Drop& step)
 {
-    if (!effect.text.isEmpty())
-        thanksPanel->setCaption(effect.text);
-    thanksPanel->show();
-    thanksPanel->raise();
-}
-
-void HangmanWindow::carryOut(const hangman::RevealWord& effect)
-{
-    const QString& word = m_round.word();
-    for (int p : effect.positions) {
-        Panel3D* slot = letterSlots[std::size_t(p)];
-        slot->setForeColor(paletteColor(4));
-        slot->setCaption(QString(word.at(p)));
-        letterButtons[std::size_t(word.at(p).unicode() - u'A')]->setForeColor(paletteColor(4));
-    }
-}
-
-void HangmanWindow::carryOut(const hangman::ShowRope&)
-{
-    figurePanel->setFocus();
-    ropePanel->show();
-}
-
-void HangmanWindow::carryOut(const hangman::Drop&)
-{
-    for (double y = kFigureTop; y < kDropEnd && !closing(); y += 2) {
-        placeFigure(m_figureLeft, y);
-        setRopeEnd(y);
+    for (double top = step.from; top <= step.to && !closing(); top += 2) {
+        placeFigure(m_figureLeft, top);
+        setRopeEnd(top);
         shared::runEvents();
         animationPause();
     }
 }
 
-void HangmanWindow::carryOut(const hangman::Grave&)
+void HangmanWindow::placeFigure(double left, double top)
 {
-    gravePanel->show();
-    gravePanel->raise();
+    m_figureLeft = left;
+    m_figureTop = top;
+    // Design twips of the gallows panel, scaled to its present size.
+    const double sx = gallowsPanel->width() / double(twipsToPx(HangmanGallowsWidth));
+    const double sy = gallowsPanel->height() / double(twipsToPx(HangmanGallowsHeight));
+    const QPoint at(int(left / kTwipsPerPixel * sx + 0.5), int(top / kTwipsPerPixel * sy + 0.5));
+    if (figurePanel->pos() != at)
+        figurePanel->move(at);
 }
 
-void HangmanWindow::carryOut(const hangman::ClearGallows&)
+void HangmanWindow::setRopeEnd(double y)
 {
-    for (ShapeWidget* s : gallowsShapes)
-        s->hide();
-    groundPanel->hide();
+    m_ropeEnd = y;
+    const double sy = gallowsPanel->height() / double(twipsToPx(HangmanGallowsHeight));
+    const int h = std::max(1, int(y / kTwipsPerPixel * sy + 0.5));
+    if (rope->height() != h)
+        rope->resize(rope->width(), h);
 }
 
-void HangmanWindow::carryOut(const hangman::WordOver&)
+void HangmanWindow::animationPause()
 {
-    startButton->setEnabled(true);
-    orderFrame->setEnabled(true);
-    levelFrame->setEnabled(true);
-    for (QAction* a : {m_actions.next, m_actions.files, m_actions.wordLevel, m_actions.display})
-        a->setEnabled(true);
-    startButton->setFocus();
+    if (m_animationStepMicros > 0)
+        QThread::usleep(static_cast<unsigned long>(m_animationStepMicros));
 }
 
 } // namespace korvel::wordgames

@@ -112,34 +112,24 @@ private:
     void load();
 
     // Options and word sets
-    void tickWordLevel(int option);
     void onWordLevelChosen(int index);
     void onFigureOrderChosen(int index);
     void chooseWordSet(HangmanWordSet set);
-    void showWordSet(HangmanWordSet set);
 
-    // Carrying out a command's effects; a closing window stops at the next one.
+    // Drawing: the whole window from a view of the round, and the round as it stands unless a
+    // command's steps are being carried out (their last draw follows them).
+    void render(const HangmanView& view);
+    void renderOptions(const HangmanView& view);
+    void drawRound();
+
+    // Carrying out a command's steps; a closing window stops at the next one.
     void play(const HangmanEffects& list);
-    void carryOut(const hangman::Message& effect);
-    void carryOut(const hangman::Tint& effect);
-    void carryOut(const hangman::BigLetter& effect);
-    void carryOut(const hangman::LetterUsed& effect);
-    void carryOut(const hangman::FillSlots& effect);
-    void carryOut(const hangman::ShowStage& effect);
-    void carryOut(const hangman::RunEvents&);
-    void carryOut(const hangman::Tallies&);
-    void carryOut(const hangman::HideRope&);
-    void carryOut(const hangman::WholeFigure&);
-    void carryOut(const hangman::WalkOff&);
-    void carryOut(const hangman::Thanks& effect);
-    void carryOut(const hangman::RevealWord& effect);
-    void carryOut(const hangman::ShowRope&);
-    void carryOut(const hangman::Drop&);
-    void carryOut(const hangman::Grave&);
-    void carryOut(const hangman::ClearGallows&);
-    void carryOut(const hangman::WordOver&);
+    void apply(const hangman::Draw& step);
+    void apply(const hangman::RunEvents&);
+    void apply(const hangman::Focus& step);
+    void apply(const hangman::WalkOff& step);
+    void apply(const hangman::Drop& step);
 
-    void resetBoard();
     void placeFigure(double left, double top);
     void setRopeEnd(double y);
     void animationPause();
@@ -148,11 +138,11 @@ private:
     HangmanRound m_round;
     int m_animationStepMicros = 350;
     HangmanActions m_actions;
-    double m_figureLeft = 1507.5;
-    double m_figureTop = 465;
-    double m_ropeEnd = 210;
+    double m_figureLeft = HangmanFigureLeft;
+    double m_figureTop = HangmanFigureTop;
+    double m_ropeEnd = HangmanRopeStart;
     bool m_closing = false;
-    // A command's effects are being carried out: letters that arrive while events run wait for
+    // A command's steps are being carried out: letters that arrive while events run wait for
     // nothing and are dropped.
     bool m_playing = false;
 };

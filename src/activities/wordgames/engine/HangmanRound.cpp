@@ -125,9 +125,17 @@ QString hangmanLevelCaption(int option)
         .arg(QString::fromLatin1(lengths[option]));
 }
 
+void HangmanRound::open()
+{
+    chooseWordLevel(0);
+    chooseFigureOrder(false);
+    loadGospelWords();
+}
+
 void HangmanRound::chooseWordLevel(int option)
 {
     m_wordLevelOption = qint16(std::clamp(option, 0, ComputerChoosesLevel));
+    m_view.levelCaptionShown = true;
 }
 
 void HangmanRound::loadGospelWords()
@@ -135,11 +143,16 @@ void HangmanRound::loadGospelWords()
     m_lists.loadGospel();
     clear();
     m_wordLevelOption = 0;
+    m_view.wordsSolved = 0;
+    m_view.wordsLost = 0;
+    m_view.slotsShown = 0;
+    m_view.startReadsNext = false;
 }
 
 void HangmanRound::loadOtherWords()
 {
     m_lists.loadOther();
+    m_view.slotsShown = 0;
 }
 
 bool HangmanRound::chooseWordSet(HangmanWordSet set)
@@ -150,6 +163,7 @@ bool HangmanRound::chooseWordSet(HangmanWordSet set)
         loadGospelWords();
     else
         loadOtherWords();
+    chooseWordLevel(0);
     return true;
 }
 
@@ -159,156 +173,276 @@ void HangmanRound::reset()
     m_lists.clear();
     m_wordLevelOption = 0;
     m_randomFigureOrder = false;
+    m_view = HangmanView{};
 }
 
 // ---- Commands --------------------------------------------------------------------------------
 
+// A command's ordered steps as they are built: before each, the view as it then stands, when it
+// changed since it was last drawn. The view the command leaves is drawn by the window after it.
+class HangmanRound::Steps {
+public:
+    explicit Steps(const HangmanView& view) : m_view(view), m_drawn(view) {}
+
+    template <typename Effect> void add(Effect effect)
+    {
+        if (!(m_view == m_drawn)) {
+            m_list.push_back(hangman::Draw{m_view});
+            m_drawn = m_view;
+        }
+        m_list.push_back(std::move(effect));
+    }
+    // An animation has moved the figure and the rope as the view now has them: no draw needed.
+    void figureMoved()
+    {
+        m_drawn.figureLeft = m_view.figureLeft;
+        m_drawn.figureTop = m_view.figureTop;
+        m_drawn.ropeEnd = m_view.ropeEnd;
+    }
+    HangmanEffects take() { return std::move(m_list); }
+
+private:
+    const HangmanView& m_view;
+    HangmanView m_drawn;
+    HangmanEffects m_list;
+};
+
+void HangmanRound::setMessage(QStringList lines, HangmanTone tone)
+{
+    m_view.message = std::move(lines);
+    m_view.messageTone = tone;
+}
+
+// The message and the big letter take the same tone.
+void HangmanRound::setTone(HangmanTone tone)
+{
+    m_view.messageTone = tone;
+    m_view.bigLetterTone = tone;
+}
+
+// The gallows and an empty figure back in place, all letters open and no slot shown.
+void HangmanRound::resetBoard()
+{
+    m_view.figureLeft = HangmanFigureLeft;
+    m_view.figureTop = HangmanFigureTop;
+    m_view.ropeEnd = HangmanRopeStart;
+    m_view.graveShown = false;
+    m_view.thanksShown = false;
+    m_view.stageDrawn.fill(false);
+    m_view.gallowsShown = true;
+    m_view.letterUsed.fill(false);
+    m_view.letterMissed.fill(false);
+    m_view.slotLetters.fill(QChar());
+    m_view.slotMissed.fill(false);
+    m_view.slotsShown = 0;
+    setMessage({QStringLiteral("Please Click a Letter"), QStringLiteral("or Type a Letter.")},
+               HangmanTone::Good);
+}
+
 HangmanEffects HangmanRound::startWord(RandomSource& random)
 {
-    HangmanEffects list;
+    Steps steps(m_view);
+    resetBoard();
+    // Start and the options are taken away before events run, so that a second click cannot
+    // start another word on top of this one.
+    m_view.nextItemShown = true;
+    m_view.wordRunning = true;
+    random.reseed();
+    m_view.levelCaptionShown = false;
+    m_view.ropeShown = true;
+    steps.add(hangman::Focus{hangman::Focus::Target::Figure});
+    steps.add(hangman::RunEvents{});
     // The built-in words are all capitals; a word that kept no letter is drawn again, a bounded
     // number of times.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int level = m_wordLevelOption == ComputerChoosesLevel
                               ? std::clamp(int(HangmanLevels * random.next() + 1), 1, HangmanLevels)
                               : m_wordLevelOption + 1;
-        const auto drawn = m_lists.pick(level, random, [&list](const QString& name) {
-            list.push_back(effects::Notice{QStringLiteral("Word Usage"), wordUsageText(name)});
+        const auto drawn = m_lists.pick(level, random, [&steps](const QString& name) {
+            steps.add(effects::Notice{QStringLiteral("Word Usage"), wordUsageText(name)});
         });
         startWord(drawn.word, drawn.handicap);
         if (wordLength() > 0)
             break;
     }
-    return list;
+    steps.add(hangman::RunEvents{});
+    m_view.slotsShown = wordLength();
+    m_view.startReadsNext = true;
+    return steps.take();
 }
 
 HangmanEffects HangmanRound::pressLetter(int index, bool correctSoundOn, RandomSource& random)
 {
-    using namespace hangman;
-    HangmanEffects list;
+    Steps steps(m_view);
     if (index < 0 || index >= HangmanLetters || m_over)
-        return list;
+        return steps.take();
     if (m_word.isEmpty()) {
-        list.push_back(effects::Notice{QStringLiteral("Activity Start"),
-                                       QStringLiteral("Please click Start to begin activity.")});
-        return list;
+        steps.add(effects::Notice{QStringLiteral("Activity Start"),
+                                  QStringLiteral("Please click Start to begin activity.")});
+        return steps.take();
     }
     const QChar letter(u'A' + index);
     if (guessed(letter))
-        return list;
-    list.push_back(Tint{0});
-    list.push_back(BigLetter{letter});
-    list.push_back(RunEvents{});
-    list.push_back(LetterUsed{index});
-    list.push_back(Message{{QStringLiteral("CHECKING"), QStringLiteral("FOR")}, 0});
-    list.push_back(effects::Wait{1});
+        return steps.take();
+    setTone(HangmanTone::Plain);
+    m_view.bigLetter = letter;
+    steps.add(hangman::RunEvents{});
+    m_view.letterUsed.at(std::size_t(index)) = true;
+    setMessage({QStringLiteral("CHECKING"), QStringLiteral("FOR")}, HangmanTone::Plain);
+    steps.add(effects::Wait{1});
 
     const HangmanGuess result = guess(letter, m_randomFigureOrder, random);
-    list.push_back(FillSlots{letter, result.filledSlots});
+    for (int p : result.filledSlots)
+        m_view.slotLetters.at(std::size_t(p)) = letter;
     const bool found = result.outcome == HangmanGuess::Outcome::Found;
     if (correctSoundOn && found && !result.solved) {
-        list.push_back(Tint{1});
-        list.push_back(RunEvents{});
-        list.push_back(effects::Beep{});
-        list.push_back(effects::Wait{1});
+        setTone(HangmanTone::Good);
+        steps.add(hangman::RunEvents{});
+        steps.add(effects::Beep{});
+        steps.add(effects::Wait{1});
     }
-    list.push_back(RunEvents{});
+    steps.add(hangman::RunEvents{});
     if (found) {
-        list.push_back(
-            Message{{QStringLiteral("Very Good!!!"), QStringLiteral("At Least One Letter"),
-                     QStringLiteral("Was Found!")},
-                    1});
+        setMessage({QStringLiteral("Very Good!!!"), QStringLiteral("At Least One Letter"),
+                    QStringLiteral("Was Found!")},
+                   HangmanTone::Good);
         if (result.solved) {
-            list.push_back(BigLetter{});
-            list.push_back(RunEvents{});
-            addWon(list, random);
+            m_view.bigLetter = QChar();
+            steps.add(hangman::RunEvents{});
+            showWon(steps, random);
         }
     } else {
-        addMissSteps(list, result.steps);
+        showMisses(steps, result.steps);
     }
-    list.push_back(BigLetter{});
-    return list;
+    m_view.bigLetter = QChar();
+    return steps.take();
 }
 
 // A miss draws one stage, or two while the level's handicap lasts; the tenth miss loses.
-void HangmanRound::addMissSteps(HangmanEffects& list, const QList<HangmanMissStep>& steps) const
+void HangmanRound::showMisses(Steps& steps, const QList<HangmanMissStep>& misses)
 {
-    using namespace hangman;
-    for (const HangmanMissStep& step : steps) {
-        list.push_back(Tint{4});
-        list.push_back(RunEvents{});
-        if (step.missCount > HangmanStages) {
-            list.push_back(BigLetter{});
-            list.push_back(RunEvents{});
-            list.push_back(Message{
+    for (const HangmanMissStep& miss : misses) {
+        setTone(HangmanTone::Bad);
+        steps.add(hangman::RunEvents{});
+        if (miss.missCount > HangmanStages) {
+            m_view.bigLetter = QChar();
+            steps.add(hangman::RunEvents{});
+            setMessage(
                 {QStringLiteral("REALLY SORRY!!!!!"), QStringLiteral("The Time Has Come!!!!!")},
-                4});
+                HangmanTone::Bad);
         } else {
-            list.push_back(
-                Message{{QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
-                         QStringLiteral("Were Found!")},
-                        4});
-            list.push_back(effects::Wait{1});
+            setMessage({QStringLiteral("SORRY!!!"), QStringLiteral("No Matching Letters"),
+                        QStringLiteral("Were Found!")},
+                       HangmanTone::Bad);
+            steps.add(effects::Wait{1});
         }
-        list.push_back(ShowStage{step.stage});
-        if (step.lost)
-            addLost(list);
+        if (miss.stage >= 1 && miss.stage <= HangmanStages)
+            m_view.stageDrawn.at(std::size_t(miss.stage)) = true;
+        if (miss.lost)
+            showLost(steps);
     }
 }
 
-void HangmanRound::addWon(HangmanEffects& list, RandomSource& random) const
+void HangmanRound::showWon(Steps& steps, RandomSource& random)
 {
-    using namespace hangman;
-    list.push_back(Message{
-        {QStringLiteral("EXCELLENT!"), QStringLiteral("You have Correctly Spelled the Word!")}, 1});
-    list.push_back(effects::CorrectSound{});
-    list.push_back(effects::Wait{1});
-    list.push_back(HideRope{});
-    list.push_back(RunEvents{});
-    list.push_back(RunEvents{});
-    list.push_back(Tallies{});
-    list.push_back(WholeFigure{});
-    list.push_back(RunEvents{});
-    list.push_back(effects::Wait{1});
-    list.push_back(WalkOff{});
-    list.push_back(ClearGallows{});
+    setMessage(
+        {QStringLiteral("EXCELLENT!"), QStringLiteral("You have Correctly Spelled the Word!")},
+        HangmanTone::Good);
+    steps.add(effects::CorrectSound{});
+    steps.add(effects::Wait{1});
+    m_view.ropeShown = false;
+    steps.add(hangman::RunEvents{});
+    steps.add(hangman::RunEvents{});
+    m_view.wordsSolved = m_wordsSolved;
+    m_view.wordsLost = m_wordsLost;
+    std::fill(m_view.stageDrawn.begin() + 1, m_view.stageDrawn.end(), true);
+    steps.add(hangman::RunEvents{});
+    steps.add(effects::Wait{1});
+    steps.add(hangman::WalkOff{m_view.figureLeft, m_view.figureLeft + HangmanWalkDistance});
+    m_view.figureLeft += HangmanWalkDistance;
+    steps.figureMoved();
+    m_view.gallowsShown = false;
     static const char* const thanks[3][3] = {{"Thank You!", "You Saved", "My Life!"},
                                              {"Thank You!", "You Are", "Wonderful!"},
                                              {"Thanks To You!", "A Good Man", "Goes Free!"}};
     // One draw of five: three thank-you texts; otherwise the panel keeps the text it has.
     const int r = std::clamp(int(5 * random.next() + 1), 1, 5);
-    QString text;
     if (r <= 3) {
         const auto& t = thanks[r - 1];
-        text = QString::fromLatin1(t[0]) + CR + QString::fromLatin1(t[1]) + CR +
-               QString::fromLatin1(t[2]);
+        m_view.thanks = QString::fromLatin1(t[0]) + CR + QString::fromLatin1(t[1]) + CR +
+                        QString::fromLatin1(t[2]);
     }
-    list.push_back(Thanks{text});
-    list.push_back(effects::Wait{1});
-    list.push_back(Message{{QStringLiteral("Click Next To Continue")}, 1});
-    list.push_back(WordOver{});
+    m_view.thanksShown = true;
+    steps.add(effects::Wait{1});
+    showWordOver(steps);
 }
 
-void HangmanRound::addLost(HangmanEffects& list) const
+void HangmanRound::showLost(Steps& steps)
 {
-    using namespace hangman;
-    list.push_back(effects::IncorrectSound{});
-    list.push_back(Tallies{});
-    list.push_back(RunEvents{});
-    QList<int> unfound;
+    steps.add(effects::IncorrectSound{});
+    m_view.wordsSolved = m_wordsSolved;
+    m_view.wordsLost = m_wordsLost;
+    steps.add(hangman::RunEvents{});
+    // The letters never found show in red, on their slots and their buttons.
     for (int p = 0; p < m_word.size(); ++p) {
-        if (!slotFound(p))
-            unfound.append(p);
+        if (slotFound(p))
+            continue;
+        const QChar c = m_word.at(p);
+        m_view.slotLetters.at(std::size_t(p)) = c;
+        m_view.slotMissed.at(std::size_t(p)) = true;
+        m_view.letterMissed.at(std::size_t(letterIndex(c))) = true;
     }
-    list.push_back(RevealWord{unfound});
-    list.push_back(ShowRope{});
-    list.push_back(RunEvents{});
-    list.push_back(Drop{});
-    list.push_back(effects::Wait{2});
-    list.push_back(ClearGallows{});
-    list.push_back(Grave{});
-    list.push_back(Message{{QStringLiteral("Click Next To Continue")}, 1});
-    list.push_back(WordOver{});
+    steps.add(hangman::Focus{hangman::Focus::Target::Figure});
+    m_view.ropeShown = true;
+    steps.add(hangman::RunEvents{});
+    steps.add(hangman::Drop{m_view.figureTop, HangmanDropEnd});
+    m_view.figureTop = HangmanDropEnd;
+    m_view.ropeEnd = HangmanDropEnd;
+    steps.figureMoved();
+    steps.add(effects::Wait{2});
+    m_view.gallowsShown = false;
+    m_view.graveShown = true;
+    showWordOver(steps);
 }
+
+// Next and the options open again, and Next takes the focus.
+void HangmanRound::showWordOver(Steps& steps)
+{
+    setMessage({QStringLiteral("Click Next To Continue")}, HangmanTone::Good);
+    m_view.wordRunning = false;
+    steps.add(hangman::Focus{hangman::Focus::Target::StartButton});
+}
+
+// ---- The printable form of the steps ---------------------------------------------------------
+
+namespace hangman {
+
+QString describe(const Draw& effect)
+{
+    return QStringLiteral("draw(%1)").arg(effect.view.message.join(QLatin1Char('/')));
+}
+
+QString describe(const RunEvents&)
+{
+    return QStringLiteral("events");
+}
+
+QString describe(const Focus& effect)
+{
+    return effect.target == Focus::Target::Figure ? QStringLiteral("focus(figure)")
+                                                  : QStringLiteral("focus(start)");
+}
+
+QString describe(const WalkOff& effect)
+{
+    return QStringLiteral("walkOff(%1..%2)").arg(effect.from).arg(effect.to);
+}
+
+QString describe(const Drop& effect)
+{
+    return QStringLiteral("drop(%1..%2)").arg(effect.from).arg(effect.to);
+}
+
+} // namespace hangman
 
 } // namespace korvel::wordgames

@@ -1,8 +1,9 @@
 #include <QTest>
 
 #include "activities/wordgames/engine/HangmanRound.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "files/EffectText.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::wordgames;
@@ -34,15 +35,12 @@ struct Played {
             n += std::holds_alternative<T>(e) ? 1 : 0;
         return n;
     }
-    template <typename T> QList<T> all() const
-    {
-        QList<T> found;
-        for (const auto& e : effects)
-            if (const T* t = std::get_if<T>(&e))
-                found.append(*t);
-        return found;
-    }
 };
+
+template <std::size_t N> int marked(const std::array<bool, N>& marks)
+{
+    return int(std::count(marks.begin(), marks.end(), true));
+}
 
 int indexOf(QChar letter)
 {
@@ -212,71 +210,114 @@ private slots:
         QFETCH(int, missesToLose);
         test::FakeRandom random;
         HangmanRound round;
-        round.loadGospelWords();
+        round.open();
         round.chooseWordLevel(levelOption);
         for (double r : draws)
             random.script.enqueue(r);
-        QVERIFY(round.startWord(random).empty());
+        const HangmanEffects start = round.startWord(random);
+        QCOMPARE(
+            effects::describe(start),
+            QStringLiteral("draw(Please Click a Letter/or Type a Letter.) focus(figure) events "
+                           "events"));
         const QString word = hangmanWordTable(HangmanWordSet::Gospel).at(level - 1).first();
         QCOMPARE(round.word(), word);
         QCOMPARE(round.handicapCounter(), hangmanHandicap(level));
+        QCOMPARE(round.view().slotsShown, word.size());
+        QVERIFY(round.view().wordRunning && !round.view().levelCaptionShown);
 
         Played game;
+        HangmanEffects last;
         const QString letters = lettersOf(word, win);
         int pressed = 0;
         for (QChar c : letters) {
             if (round.over())
                 break;
-            game.add(round.pressLetter(indexOf(c), true, random));
+            last = round.pressLetter(indexOf(c), true, random);
+            game.add(last);
             ++pressed;
         }
+        const HangmanView& view = round.view();
         QVERIFY(round.over());
         QCOMPARE(round.solved(), win);
         QCOMPARE(round.wordsSolved(), win ? 1 : 0);
         QCOMPARE(round.wordsLost(), win ? 0 : 1);
-        QCOMPARE(game.count<hangman::LetterUsed>(), pressed);
-        QCOMPARE(game.count<hangman::WordOver>(), 1);
-        QCOMPARE(game.count<hangman::Tallies>(), 1);
+        QCOMPARE(view.wordsSolved, round.wordsSolved());
+        QCOMPARE(view.wordsLost, round.wordsLost());
+        QCOMPARE(marked(view.letterUsed), pressed);
+        QVERIFY(!view.wordRunning && view.startReadsNext && view.bigLetter.isNull());
+        // Next takes the focus once, at the end.
+        QCOMPARE(game.count<hangman::Focus>(), win ? 1 : 2);
+        QVERIFY(effects::describe(last).endsWith(
+            QStringLiteral("draw(Click Next To Continue) focus(start)")));
+        QVERIFY(!view.gallowsShown);
+        QCOMPARE(marked(view.stageDrawn), HangmanStages);
         if (win) {
             QCOMPARE(pressed, int(letters.size()));
             QCOMPARE(game.count<effects::CorrectSound>(), 1);
             QCOMPARE(game.count<effects::IncorrectSound>(), 0);
             // Every found letter but the last beeps (the correct-answer sound is on).
             QCOMPARE(game.count<effects::Beep>(), pressed - 1);
-            QCOMPARE(game.count<hangman::WalkOff>(), 1);
             QCOMPARE(game.count<hangman::Drop>(), 0);
-            QString filled(word.size(), QLatin1Char('_'));
-            for (const hangman::FillSlots& f : game.all<hangman::FillSlots>())
-                for (int p : f.positions)
-                    filled[p] = f.letter;
+            // The whole figure walks off before the gallows go and the thanks show.
+            QVERIFY(effects::describe(last).contains(
+                QStringLiteral("correct wait(1) draw(EXCELLENT!/You have Correctly Spelled the "
+                               "Word!) events events draw(EXCELLENT!/You have Correctly Spelled "
+                               "the Word!) events wait(1) walkOff(1507.5..5307.5) draw(EXCELLENT!/"
+                               "You have Correctly Spelled the Word!) wait(1)")));
+            QCOMPARE(view.figureLeft, HangmanFigureLeft + HangmanWalkDistance);
+            QVERIFY(view.thanksShown && !view.graveShown && !view.ropeShown);
+            QString filled;
+            for (int p = 0; p < word.size(); ++p)
+                filled += view.slotLetters.at(std::size_t(p));
             QCOMPARE(filled, word);
+            QCOMPARE(marked(view.slotMissed), 0);
         } else {
             QCOMPARE(pressed, missesToLose);
             QCOMPARE(round.missCount(), HangmanLossStage);
             QCOMPARE(game.count<effects::IncorrectSound>(), 1);
             QCOMPARE(game.count<effects::CorrectSound>(), 0);
-            QCOMPARE(game.count<hangman::ShowStage>(), HangmanLossStage);
-            QCOMPARE(game.count<hangman::Drop>(), 1);
-            QCOMPARE(game.count<hangman::Grave>(), 1);
-            const auto revealed = game.all<hangman::RevealWord>();
-            QCOMPARE(revealed.size(), 1);
-            QCOMPARE(revealed.first().positions.size(), word.size());
-            // The last message is the same for both ends.
+            QCOMPARE(game.count<hangman::WalkOff>(), 0);
+            // The sound, the tally, the word shown in red, then the drop with the rope after it.
+            QVERIFY(effects::describe(last).contains(QStringLiteral(
+                "draw(REALLY SORRY!!!!!/The Time Has Come!!!!!) incorrect "
+                "draw(REALLY SORRY!!!!!/The Time Has Come!!!!!) events "
+                "draw(REALLY SORRY!!!!!/The Time Has Come!!!!!) focus(figure) events "
+                "drop(465..9499) wait(2)")));
+            QVERIFY(view.graveShown && !view.thanksShown && view.ropeShown);
+            QCOMPARE(view.figureTop, HangmanDropEnd);
+            QCOMPARE(view.ropeEnd, HangmanDropEnd);
+            // No letter was found: every slot and the button of every letter show it in red.
+            QCOMPARE(marked(view.slotMissed), word.size());
+            for (int p = 0; p < word.size(); ++p) {
+                QCOMPARE(view.slotLetters.at(std::size_t(p)), word.at(p));
+                QVERIFY(view.letterMissed.at(std::size_t(indexOf(word.at(p)))));
+            }
         }
-        const auto messages = game.all<hangman::Message>();
-        QCOMPARE(messages.last().lines, QStringList{QStringLiteral("Click Next To Continue")});
+        QCOMPARE(view.message, QStringList{QStringLiteral("Click Next To Continue")});
         // A word over takes no more letters, silently.
         QVERIFY(round.pressLetter(indexOf(QLatin1Char('Q')), true, random).empty());
+
+        // Next puts the board back and keeps the tallies.
+        round.startWord(random);
+        const HangmanView again = round.view();
+        QCOMPARE(marked(again.stageDrawn), 0);
+        QCOMPARE(marked(again.letterUsed) + marked(again.letterMissed) + marked(again.slotMissed),
+                 0);
+        QVERIFY(again.gallowsShown && again.ropeShown && !again.graveShown && !again.thanksShown);
+        QCOMPARE(again.figureLeft, HangmanFigureLeft);
+        QCOMPARE(again.figureTop, HangmanFigureTop);
+        QCOMPARE(again.ropeEnd, HangmanRopeStart);
+        QCOMPARE(again.wordsSolved + again.wordsLost, 1);
     }
 
     void lettersOutsideAWord()
     {
         test::FakeRandom random;
         HangmanRound round;
-        round.loadGospelWords();
+        round.open();
         const HangmanEffects early = round.pressLetter(0, true, random);
-        QCOMPARE(early.size(), std::size_t(1));
-        QCOMPARE(std::get<effects::Notice>(early.front()).title, QStringLiteral("Activity Start"));
+        QCOMPARE(effects::describe(early),
+                 QStringLiteral("notice(i|Activity Start|Please click Start to begin activity.)"));
         round.startWord(random);
         const QChar first = round.word().at(0);
         QVERIFY(!round.pressLetter(indexOf(first), false, random).empty());
@@ -286,55 +327,75 @@ private slots:
         QVERIFY(round.pressLetter(HangmanLetters, false, random).empty());
     }
 
-    // The message shown during each wait of a found letter and of a miss.
+    // Each message is drawn before the wait it stands for; the big letter goes once the guess is
+    // handled.
     void guessSequences_data()
     {
         QTest::addColumn<bool>("found");
         QTest::addColumn<bool>("correctSoundOn");
-        QTest::addColumn<QStringList>("beforeWaits");
-        QTest::newRow("found, sound on") << true << true << QStringList{"CHECKING", "CHECKING"};
-        QTest::newRow("found, sound off") << true << false << QStringList{"CHECKING"};
-        QTest::newRow("missed") << false << true << QStringList{"CHECKING", "SORRY!!!"};
+        QTest::addColumn<QString>("steps");
+        const QString checking = QStringLiteral("draw(Please Click a Letter/or Type a Letter.) "
+                                                "events draw(CHECKING/FOR) wait(1) ");
+        QTest::newRow("found, sound on")
+            << true << true
+            << checking + QStringLiteral("draw(CHECKING/FOR) events beep wait(1) events");
+        QTest::newRow("found, sound off")
+            << true << false << checking + QStringLiteral("draw(CHECKING/FOR) events");
+        QTest::newRow("missed") << false << true
+                                << checking + QStringLiteral("events draw(CHECKING/FOR) events "
+                                                             "draw(SORRY!!!/No Matching Letters/"
+                                                             "Were Found!) wait(1)");
     }
     void guessSequences()
     {
         QFETCH(bool, found);
         QFETCH(bool, correctSoundOn);
-        QFETCH(QStringList, beforeWaits);
+        QFETCH(QString, steps);
         test::FakeRandom random;
         HangmanRound round;
-        round.loadGospelWords();
+        round.open();
         round.startWord(random);
         const QString word = round.word();
         const QChar letter = lettersOf(word, found).at(0);
-        QString shown;
-        QStringList seen;
-        for (const auto& e : round.pressLetter(indexOf(letter), correctSoundOn, random)) {
-            if (const auto* m = std::get_if<hangman::Message>(&e))
-                shown = m->lines.first();
-            if (std::holds_alternative<effects::Wait>(e))
-                seen.append(shown);
-        }
-        QCOMPARE(seen, beforeWaits);
+        const HangmanEffects list = round.pressLetter(indexOf(letter), correctSoundOn, random);
+        QCOMPARE(effects::describe(list), steps);
+        // The steps' first draw shows the letter big and plain, and marks its button used.
+        const auto& first = std::get<hangman::Draw>(list.front()).view;
+        QCOMPARE(first.bigLetter, letter);
+        QCOMPARE(first.bigLetterTone, HangmanTone::Plain);
+        const HangmanView& view = round.view();
+        QVERIFY(view.bigLetter.isNull());
+        QVERIFY(view.letterUsed.at(std::size_t(indexOf(letter))));
+        QCOMPARE(view.messageTone, found ? HangmanTone::Good : HangmanTone::Bad);
+        QCOMPARE(view.stageDrawn.at(1), !found);
     }
 
     void wordSetsAndReset()
     {
         test::FakeRandom random;
         HangmanRound round;
-        round.loadGospelWords();
+        round.open();
+        QVERIFY(round.view().levelCaptionShown);
+        round.hideLevelCaption();
         round.chooseWordLevel(3);
+        QVERIFY(round.view().levelCaptionShown);
         QVERIFY(!round.chooseWordSet(HangmanWordSet::Gospel));
         QCOMPARE(round.wordLevelOption(), 3);
         round.startWord(random);
+        QVERIFY(!round.view().levelCaptionShown);
         QCOMPARE(round.wordLists().drawCount(4), 1);
         QVERIFY(round.chooseWordSet(HangmanWordSet::Other));
         QCOMPARE(round.wordLists().drawCount(4), 1); // the other set keeps the counts
         QVERIFY(round.inPlay());
+        // A set hides the slots and goes back to level 1; Start keeps reading Next.
+        QCOMPARE(round.view().slotsShown, 0);
+        QCOMPARE(round.wordLevelOption(), 0);
+        QVERIFY(round.view().levelCaptionShown && round.view().startReadsNext);
         QVERIFY(round.chooseWordSet(HangmanWordSet::Gospel));
         QCOMPARE(round.wordLists().drawCount(4), 0);
         QCOMPARE(round.wordLevelOption(), 0);
         QVERIFY(round.word().isEmpty());
+        QVERIFY(!round.view().startReadsNext && round.view().nextItemShown);
         round.chooseFigureOrder(true);
         round.reset();
         QVERIFY(!round.randomFigureOrder());
@@ -349,16 +410,17 @@ private slots:
     {
         test::FakeRandom random;
         HangmanRound round;
-        round.loadGospelWords();
+        round.open();
         round.chooseWordLevel(4);
         const int n = round.wordLists().wordCount(5);
         for (int i = 0; i < n; ++i)
-            QVERIFY(round.startWord(random).empty());
+            QVERIFY(!hasEffect<effects::Notice>(round.startWord(random)));
         const HangmanEffects again = round.startWord(random);
-        QCOMPARE(again.size(), std::size_t(1));
-        const auto& box = std::get<effects::Notice>(again.front());
-        QCOMPARE(box.title, QStringLiteral("Word Usage"));
-        QCOMPARE(box.text, wordUsageText(QStringLiteral("Level 5")));
+        QCOMPARE(
+            effects::describe(again),
+            QStringLiteral("draw(Please Click a Letter/or Type a Letter.) focus(figure) events "
+                           "notice(i|Word Usage|%1) events")
+                .arg(wordUsageText(QStringLiteral("Level 5"))));
         QCOMPARE(round.wordLists().drawCount(5), 1);
     }
 };
