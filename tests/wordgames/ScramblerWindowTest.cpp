@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!control<Command3D>(*w, "Command1")->isEnabled());
         QVERIFY(!w->toolbar1()->isButtonEnabled(12));
         QCOMPARE(vbFromColor(control<Panel3D>(*w, "Panel3D4")->backColor()),
-                 vbFromColor(paletteColor(3)));
+                 vbFromColor(paletteColor(Palette::Teal)));
         QCOMPARE(vbFromColor(control<Panel3D>(*w, "SSPanel1")->backColor()), VbColor(0xB8C088));
         QVERIFY(w->isVisible());
     }
@@ -113,7 +113,7 @@ private slots:
         Fixture f;
         f.tc.ctx().settings.writeString(records::ScramblerColorSlot, stored);
         auto w = f.open();
-        const VbColor inner = bothTakeIt ? 0x0000FF : vbFromColor(paletteColor(3));
+        const VbColor inner = bothTakeIt ? 0x0000FF : vbFromColor(paletteColor(Palette::Teal));
         QCOMPARE(vbFromColor(control<Panel3D>(*w, "Panel3D4")->backColor()), inner);
         QCOMPARE(vbFromColor(control<Panel3D>(*w, "SSPanel1")->backColor()),
                  bothTakeIt ? inner : VbColor(0xB8C088));
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(control<Panel3D>(*w, "Panel3D3")->caption(),
                  QStringLiteral("Incorrect - Please Type Second Attempt"));
         QCOMPARE(control<Panel3D>(*w, "Panel3D2")->caption(), QStringLiteral("Hint 1A"));
-        QCOMPARE(control<Command3D>(*w, "Command3D1")->foreColor(), paletteColor(4));
+        QCOMPARE(control<Command3D>(*w, "Command3D1")->foreColor(), paletteColor(Palette::Maroon));
         typeOn(control<Command3D>(*w, "Command3D2"), QStringLiteral("x"));
         QVERIFY(control<Panel3D>(*w, "Panel3D3")->caption().isEmpty());
         menuItem(*w, QStringLiteral("mOChk"))->trigger();

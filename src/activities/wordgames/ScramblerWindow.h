@@ -132,48 +132,33 @@ private:
     void wireControls();
     void load();
     void loadScrambleWords(bool readFile);
-    void updateWordsUsedGauge();
-    void setInfo(const QString& text, int paletteIndex);
     // A help or information line, wrapped and if need be reduced to fit its panel.
     void showFittedLine(Panel3D* panel, const QString& text);
-    // The scrambled word and an attempt's caption, each on one line in letters small enough.
+    // The scrambled word and an attempt's caption, each on one line in letters small enough;
+    // the attempts in the size the letters of `sizedFor` need, when it is not empty.
     void showScrambled(const QString& text);
-    void showAttempt(Command3D* button, const QString& text);
-    void resetAttemptButtons();
+    void showAttempt(Command3D* button, const QString& text, const QString& sizedFor);
     void placePlayerPanels();
-    void showTimerOption();
-    void setOptionsOpen(bool open);
     void focusAfterCheckBox();
     bool consumeGuard();
     void guardedSelect(OptionButton* option);
+    // Selects `option` without running its handler, unless it is selected.
+    void showSelected(OptionButton* option);
 
-    // Carrying out a command's effects.
+    // Carrying out a command: its effects in order, then the round as it stands.
     void play(const ScramblerEffects& list);
-    void carryOut(const scrambler::BeginWord& effect);
-    void carryOut(const scrambler::NoWords&);
-    void carryOut(const scrambler::LevelChanged&);
-    void carryOut(const scrambler::ShowWord& effect);
-    void carryOut(const scrambler::AskSeconds&);
-    void carryOut(const scrambler::TimerRefused&);
-    void carryOut(const scrambler::BeginAttempts& effect);
-    void carryOut(const scrambler::StopTimer&);
-    void carryOut(const scrambler::TimerLabel& effect);
-    void carryOut(const scrambler::TimerBar& effect);
-    void carryOut(const scrambler::Info& effect);
-    void carryOut(const scrambler::HelpLine& effect);
-    void carryOut(const scrambler::ClearInfo&);
-    void carryOut(const scrambler::WordReady&);
-    void carryOut(const scrambler::ShowTyped&);
-    void carryOut(const scrambler::MarkAttempt& effect);
-    void carryOut(const scrambler::FrameAttempt& effect);
-    void carryOut(const scrambler::SecondAttempt&);
-    void carryOut(const scrambler::ShowPicture&);
-    void carryOut(const scrambler::PlayersCaption& effect);
-    void carryOut(const scrambler::Score& effect);
-    void carryOut(const scrambler::AccuracyBar&);
-    void carryOut(const scrambler::EndWord&);
-    void carryOut(const scrambler::PassTurn&);
-    void carryOut(const scrambler::OpenPlayerOption&);
+    void apply(const scrambler::AskSeconds&);
+    void apply(const scrambler::Draw& effect);
+    void apply(const scrambler::Focus& effect);
+
+    // Drawing the round: the view, and the options as chosen.
+    void render();
+    void render(const ScramblerView& view);
+    void drawWordArea(const ScramblerView& view);
+    void drawCommands(const ScramblerView& view);
+    void drawCountdown(const ScramblerView& view);
+    void drawOptions();
+    void drawScores(const ScramblerView& view);
 
     ScramblerRound m_round;
     ScramblerActions m_actions;

@@ -251,7 +251,7 @@ void ScramblerWindow::setFrameParameters()
     m_frame.soundStatusText = true;
     m_frame.keepsActivityMode = false;
     m_frame.coloredPanels = {playPanel, contentPanel};
-    m_frame.fallbackColor = vbFromColor(paletteColor(3));
+    m_frame.fallbackColor = vbFromColor(paletteColor(Palette::Teal));
     m_frame.savePrompt = QStringLiteral("Panel Color?");
 }
 
@@ -288,37 +288,21 @@ void ScramblerWindow::buildOptionItems()
     for (int i = 0; i < 4; ++i)
         a.playerCounts[std::size_t(i)] = b.add(
             players, QStringLiteral("mOPl%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1),
-            [this, i] {
-                guardedSelect(playerOptions[std::size_t(i)]);
-                setPlayers(i);
-            },
-            true);
+            [this, i] { setPlayers(i); }, true);
     QMenu* playerOption = b.sub(options, QStringLiteral("mOPO"), QStringLiteral("P&layer Option"));
     a.playerOption = playerOption->menuAction();
     a.untilWrong = b.add(
         playerOption, QStringLiteral("mOPOUntil"), QStringLiteral("&Until Wrong"),
-        [this] {
-            guardedSelect(turnOptions[0]);
-            setPlayerOption(0);
-        },
-        true);
+        [this] { setPlayerOption(0); }, true);
     a.nextPlayer = b.add(
         playerOption, QStringLiteral("mOPONext"), QStringLiteral("&Next Player"),
-        [this] {
-            guardedSelect(turnOptions[1]);
-            setPlayerOption(1);
-        },
-        true);
+        [this] { setPlayerOption(1); }, true);
     QMenu* levels = b.sub(options, QStringLiteral("mOL"), QStringLiteral("&Difficulty Level"));
     a.level = levels->menuAction();
     for (int i = 0; i < 6; ++i)
         a.levels[std::size_t(i)] = b.add(
             levels, QStringLiteral("mOL%1").arg(i + 1), QStringLiteral("&%1").arg(i + 1),
-            [this, i] {
-                guardedSelect(levelOptions[std::size_t(i)]);
-                setDifficultyLevel(i);
-            },
-            true);
+            [this, i] { setDifficultyLevel(i); }, true);
 }
 
 // The rest of the Options menu, and Help.

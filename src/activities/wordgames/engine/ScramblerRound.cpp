@@ -1,6 +1,5 @@
 #include "ScramblerRound.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -9,23 +8,6 @@
 #include "files/RandomSource.h"
 
 namespace korvel::wordgames {
-
-namespace {
-// The number at the start of an answer, rounded half to even; 0 when there is none.
-int leadingNumber(const QString& answer)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const auto m = number.match(answer);
-    if (!m.hasMatch())
-        return 0;
-    const double v = m.captured(1).toDouble();
-    if (v > 32767)
-        return 32767;
-    if (v < -32768)
-        return -32768;
-    return int(std::nearbyint(v));
-}
-} // namespace
 
 void ScramblerRound::reset()
 {
@@ -36,6 +18,9 @@ void ScramblerRound::reset()
     fresh.m_loadErrorPlace = std::move(m_loadErrorPlace);
     fresh.m_helpDisplayOn = m_helpDisplayOn;
     fresh.m_panelsHidden = m_panelsHidden;
+    // The window shows what it showed; only the countdown stops.
+    fresh.m_view = std::move(m_view);
+    fresh.m_view.countdownRunning = false;
     *this = std::move(fresh);
 }
 
@@ -52,19 +37,6 @@ void ScramblerRound::load(const ScrambleLevels& levels)
     m_levels = levels;
     for (int l = 0; l < ScrambleLevelCount; ++l)
         m_used.at(std::size_t(l)) = QList<bool>(levels.words.at(std::size_t(l)).size(), false);
-}
-
-void ScramblerRound::setPlayers(int count)
-{
-    m_playerCount = std::clamp(count, 1, 4);
-    m_scores.fill(0);
-    m_possible = 0;
-    m_currentPlayer = 1;
-}
-
-void ScramblerRound::setLevel(int level)
-{
-    m_level = std::clamp(level, 1, ScrambleLevelCount);
 }
 
 bool ScramblerRound::isUsed(int level, int slot) const
@@ -190,6 +162,10 @@ bool ScramblerRound::chooseWordFile(WordFile file)
     if (file == m_wordFile)
         return false;
     m_wordFile = file;
+    m_view.nextItemShown = false;
+    m_view.startReadsNext = false;
+    m_view.checkEnabled = false;
+    m_view.pictureShown = false;
     return true;
 }
 
@@ -206,23 +182,105 @@ void ScramblerRound::readWordFile(const ProgramFolder& folder)
 
 ScramblerEffects ScramblerRound::loadWords()
 {
+    reset();
+    setPlayers(1);
+    setTimerOn(false);
+    setLevel(1);
+    setPlayerOption(0);
     // A file without a single word is as good as a missing one; a record that does not read
     // stops the load, so no part of a damaged file is played.
     if (m_file.isEmpty()) {
         const QString name = wordFileName();
         m_loadFailed = true;
         m_loadErrorPlace = m_file.problem ? m_file.problem->place(name) : name;
-        return {effects::LoadError{m_loadErrorPlace}};
+        ScramblerEffects list;
+        drawNow(list);
+        list.push_back(effects::LoadError{m_loadErrorPlace});
+        return list;
     }
     m_loadFailed = false;
     load(m_file);
+    showWordsUsed();
     return {};
+}
+
+// ---- Options ----------------------------------------------------------------------------------
+
+void ScramblerRound::setPlayers(int count)
+{
+    m_playerCount = std::clamp(count, 1, 4);
+    m_scores.fill(0);
+    m_possible = 0;
+    m_currentPlayer = 1;
+    // A new game: the board as before the first word, the boxes of the players in play.
+    m_view.pictureShown = false;
+    m_view.accuracyPercent = 0;
+    m_view.startReadsNext = false;
+    m_view.nextItemShown = false;
+    m_view.scrambled = QStringLiteral("Scrambled Word");
+    resetAttempts();
+    m_view.help.clear();
+    m_view.info.clear();
+    auto& boxes = m_view.scoreBoxes;
+    boxes[0].enabled = true;
+    for (std::size_t i : {2, 3}) {
+        boxes[i].shown = false;
+        boxes[i].valueShown = false;
+    }
+    boxes[0].value.clear();
+    boxes[1].value.clear();
+    const bool several = m_playerCount > 1;
+    m_view.playerOptionFrameEnabled = several;
+    m_view.playerOptionButtonsEnabled = several;
+    m_view.playerOptionItemEnabled = several;
+    if (!several) {
+        boxes[0].caption = QStringLiteral("Score");
+        boxes[1].caption = QStringLiteral("Accuracy");
+        boxes[1].enabled = true;
+        boxes[1].shown = true;
+        boxes[1].valueShown = false;
+        m_view.accuracyShown = true;
+        m_view.playersCaption.clear();
+    } else {
+        for (int i = 0; i < m_playerCount; ++i)
+            boxes[std::size_t(i)].shown = true;
+        boxes[0].caption = QStringLiteral("Player 1");
+        boxes[1].caption = QStringLiteral("Player 2");
+        boxes[1].enabled = false;
+        boxes[1].valueShown = true;
+        m_view.accuracyShown = false;
+        m_view.playersCaption = QStringLiteral("Player 1 Starts");
+    }
+    boxes[2].enabled = false;
+    boxes[3].enabled = false;
+}
+
+void ScramblerRound::setLevel(int level)
+{
+    m_level = std::clamp(level, 1, ScrambleLevelCount);
+    // A word in play stays on the board (the level moved on at Start, say).
+    if (!m_wordInPlay) {
+        m_view.scrambled = QStringLiteral("Scrambled Word");
+        m_view.help.clear();
+        m_view.info = QStringLiteral("Information Panel");
+        m_view.infoTone = ScramblerTone::Neutral;
+        resetAttempts();
+        m_view.pictureShown = false;
+    }
+    showWordsUsed();
 }
 
 void ScramblerRound::setTimerOn(bool on)
 {
     m_countdown.option = on ? ScramblerCountdown::Timed : ScramblerCountdown::Untimed;
     m_countdown.state = on ? 1 : 0;
+    m_view.countdownText.clear();
+}
+
+void ScramblerRound::setHelpDisplay(bool on)
+{
+    m_helpDisplayOn = on;
+    m_view.help = helpDisplayText();
 }
 
 QString ScramblerRound::helpDisplayText() const
@@ -233,185 +291,23 @@ QString ScramblerRound::helpDisplayText() const
                                : QStringLiteral("Help Information will be Displayed Here.");
 }
 
+void ScramblerRound::setPanelsShown(bool shown)
+{
+    m_panelsHidden = !shown;
+    if (!shown)
+        m_view.pictureShown = false;
+}
+
+void ScramblerRound::windowActivated()
+{
+    m_view.playerOptionFrameEnabled = m_playerCount > 1;
+}
+
 int ScramblerRound::attemptTyping() const
 {
     if (!m_wordInPlay)
         return 0;
     return m_attemptState == 1 ? 1 : m_attemptState == 2 ? 2 : 0;
-}
-
-// ---- Commands ----------------------------------------------------------------------------------
-
-ScramblerEffects ScramblerRound::startNext(RandomSource& random)
-{
-    using namespace scrambler;
-    ScramblerEffects list;
-    if (m_loadFailed) {
-        list.push_back(effects::LoadError{m_loadErrorPlace});
-        return list;
-    }
-    if (m_wordInPlay)
-        return list;
-    list.push_back(BeginWord{!m_panelsHidden});
-    random.reseed();
-    const int levelBefore = m_level;
-    if (!startWord(random)) {
-        list.push_back(NoWords{});
-        return list;
-    }
-    if (m_level != levelBefore || m_levelAdvanced)
-        list.push_back(LevelChanged{});
-    list.push_back(
-        ShowWord{m_playerCount > 1 ? QStringLiteral("Player %1").arg(m_currentPlayer) : QString()});
-    // The seconds are asked for with the first timed word; each word counts down from them again.
-    if (m_countdown.option == ScramblerCountdown::Timed && m_countdown.state == 1) {
-        list.push_back(AskSeconds{});
-        return list;
-    }
-    addAttemptsBegin(list);
-    return list;
-}
-
-// A blank or too short answer stops the countdown.
-ScramblerEffects ScramblerRound::answerSeconds(const QString& answer)
-{
-    using namespace scrambler;
-    ScramblerEffects list;
-    const int s = leadingNumber(answer);
-    m_countdown.seconds = qint16(std::clamp(s, -32768, 32767));
-    m_countdown.barSpan = qint16(std::min(s, 10));
-    if (answer.isEmpty() || s < 3) {
-        m_countdown.remaining = 0;
-        setTimerOn(false);
-        list.push_back(TimerRefused{});
-    } else {
-        list.push_back(effects::Beep{});
-        list.push_back(TimerBar{100});
-    }
-    addAttemptsBegin(list);
-    return list;
-}
-
-void ScramblerRound::addAttemptsBegin(ScramblerEffects& list)
-{
-    using namespace scrambler;
-    const bool timed = m_countdown.state >= 1;
-    if (timed) {
-        m_countdown.seconds = std::min<qint16>(m_countdown.seconds, 30);
-        m_countdown.barSpan = qint16(std::min<int>(m_countdown.seconds, 10));
-        m_countdown.remaining = qint16(m_countdown.seconds + 1);
-    }
-    list.push_back(BeginAttempts{timed});
-    list.push_back(
-        Info{m_playerCount == 1
-                 ? QStringLiteral("Please Type First Attempt")
-                 : QStringLiteral("Player %1 Please Type First Attempt").arg(m_currentPlayer),
-             10});
-    list.push_back(WordReady{});
-}
-
-ScramblerEffects ScramblerRound::pressKey(char16_t key)
-{
-    using namespace scrambler;
-    ScramblerEffects list;
-    if (!m_wordInPlay || (key == u'\b' && m_typed.isEmpty()))
-        return list;
-    if (m_attemptState == 2 && key != u'\b')
-        list.push_back(ClearInfo{});
-    if (typeKey(key) == Key::Full) {
-        if (key != u' ')
-            list.push_back(effects::Beep{});
-        return list;
-    }
-    list.push_back(ShowTyped{});
-    return list;
-}
-
-ScramblerEffects ScramblerRound::checkAttempt()
-{
-    using namespace scrambler;
-    ScramblerEffects list;
-    if (!m_wordInPlay)
-        return list;
-    if (m_countdown.state > 0 && m_countdown.state < 32767)
-        ++m_countdown.state;
-    const int player = m_currentPlayer;
-    const bool first = m_attemptState == 1;
-    const Check result = check();
-    auto passTurn = [&] {
-        if (m_playerCount <= 1)
-            return;
-        list.push_back(OpenPlayerOption{});
-        list.push_back(PlayersCaption{QStringLiteral("Player %1").arg(m_currentPlayer)});
-        list.push_back(PassTurn{});
-    };
-    if (result == Check::RightFirst || result == Check::RightSecond) {
-        list.push_back(MarkAttempt{first ? 1 : 2, 1});
-        if (!m_panelsHidden)
-            list.push_back(ShowPicture{});
-        list.push_back(Info{QStringLiteral("Very Good - That is CORRECT!"), 14});
-        if (m_playerCount > 1 && m_playerOption == 0)
-            list.push_back(PlayersCaption{QStringLiteral("Player %1 Again").arg(player)});
-        list.push_back(EndWord{});
-        list.push_back(Score{player});
-        list.push_back(effects::CorrectSound{});
-        if (m_playerOption == 1)
-            passTurn();
-        else if (m_playerCount > 1)
-            list.push_back(OpenPlayerOption{});
-        return list;
-    }
-    if (result == Check::WrongFirst) {
-        list.push_back(Info{QStringLiteral("Incorrect - Please Type Second Attempt"), 12});
-        list.push_back(MarkAttempt{1, 4});
-        list.push_back(FrameAttempt{2});
-        list.push_back(effects::IncorrectSound{});
-        if (m_helpDisplayOn)
-            list.push_back(HelpLine{m_hint});
-        if (m_countdown.state > 0) {
-            m_countdown.remaining = qint16(m_countdown.seconds + 1);
-            list.push_back(TimerBar{100});
-        }
-        list.push_back(SecondAttempt{});
-        return list;
-    }
-    if (m_playerCount == 1 && m_possible > 0)
-        list.push_back(AccuracyBar{});
-    list.push_back(MarkAttempt{2, 4});
-    list.push_back(FrameAttempt{0});
-    list.push_back(Info{QStringLiteral("SORRY - Both Attempts Incorrect"), 12});
-    list.push_back(HelpLine{QStringLiteral("Correct word is: ") + m_word});
-    list.push_back(effects::IncorrectSound{});
-    list.push_back(EndWord{});
-    passTurn();
-    return list;
-}
-
-ScramblerEffects ScramblerRound::tick()
-{
-    using namespace scrambler;
-    ScramblerEffects list;
-    if (!m_wordInPlay) {
-        list.push_back(StopTimer{});
-        return list;
-    }
-    --m_countdown.remaining;
-    if (m_countdown.remaining > 9) {
-        list.push_back(TimerLabel{QString::number(m_countdown.remaining)});
-        if (m_countdown.remaining == 10)
-            list.push_back(TimerBar{100});
-    } else {
-        list.push_back(TimerLabel{QStringLiteral("0") +
-                                  QString::number(std::max<int>(m_countdown.remaining, 0))});
-        if (m_countdown.barSpan > 0)
-            list.push_back(
-                TimerBar{int(double(m_countdown.remaining) / m_countdown.barSpan * 100)});
-    }
-    if (m_countdown.remaining <= 0) {
-        const ScramblerEffects checked = checkAttempt();
-        list.insert(list.end(), checked.begin(), checked.end());
-    }
-    return list;
 }
 
 } // namespace korvel::wordgames

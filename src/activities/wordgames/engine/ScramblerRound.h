@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ScrambleWords.h"
+#include "ScramblerView.h"
 #include "files/Effects.h"
 
 namespace korvel {
@@ -25,92 +26,33 @@ struct ScramblerCountdown {
     qint16 remaining = 0; // seconds left on the attempt
 };
 
-// What the scrambler window shows between the common effects of a command, in order.
+// What a command asks of the window besides drawing the round's view, in its place among the
+// sounds.
 namespace scrambler {
-// A word begins: the options close, the attempts and lines are cleared; the picture of the last
-// right attempt goes unless the panels are hidden.
-struct BeginWord {
-    bool hidePicture = false;
-};
-// No level has a word: the options open again.
-struct NoWords {};
-// The level moved on: its option, menu item and words-used panel follow.
-struct LevelChanged {};
-// The scrambled word and the first attempt ready for typing; `playersCaption` when not empty.
-struct ShowWord {
-    QString playersCaption;
-};
 // The seconds of the countdown are asked for; the answer goes to answerSeconds().
 struct AskSeconds {};
-// The timer option is off again (a blank or too short answer); its menu item is disabled.
-struct TimerRefused {};
-// The first attempt takes the keys; the countdown starts (or its frame closes when untimed).
-struct BeginAttempts {
-    bool timed = false;
+// The view as it stands at this point, drawn now: what follows (a sound, the keys moving to a
+// button) needs it on screen, and the command may go on changing the view after it.
+struct Draw {
+    ScramblerView view;
 };
-struct StopTimer {};
-struct TimerLabel {
-    QString text;
+// Where the keys go now: the Start button or an attempt that takes the typing.
+enum class KeysTo { Start, FirstAttempt, SecondAttempt };
+struct Focus {
+    KeysTo to = KeysTo::Start;
 };
-struct TimerBar {
-    int percent = 0;
-};
-// The information line and its palette colour; the help line.
-struct Info {
-    QString text;
-    int color = 0;
-};
-struct HelpLine {
-    QString text;
-};
-// The information line is emptied (a key on the second attempt).
-struct ClearInfo {};
-// The word is ready: the button reads Next and the words-used gauge follows the draw.
-struct WordReady {};
-// The attempt being typed shows the typed text.
-struct ShowTyped {};
-// Attempt 1 or 2 marked in a palette colour (right or wrong).
-struct MarkAttempt {
-    int attempt = 1;
-    int color = 0;
-};
-// The framed attempt: 1, 2, or none (0).
-struct FrameAttempt {
-    int attempt = 0;
-};
-// The second attempt takes the keys, the marker moves down to it.
-struct SecondAttempt {};
-struct ShowPicture {};
-struct PlayersCaption {
-    QString text;
-};
-// A player's score box; the one-player accuracy bar.
-struct Score {
-    int player = 1;
-};
-struct AccuracyBar {};
-// The word is over: Check closes, the options open, Start/Next takes the focus.
-struct EndWord {};
-// The turn passed to the current player: their panels light up.
-struct PassTurn {};
-// The player option can change again.
-struct OpenPlayerOption {};
+
+QString describe(const AskSeconds&);
+QString describe(const Draw&);
+QString describe(const Focus& effect);
 } // namespace scrambler
 
-using ScramblerEffects =
-    Effects<scrambler::BeginWord, scrambler::NoWords, scrambler::LevelChanged, scrambler::ShowWord,
-            scrambler::AskSeconds, scrambler::TimerRefused, scrambler::BeginAttempts,
-            scrambler::StopTimer, scrambler::TimerLabel, scrambler::TimerBar, scrambler::Info,
-            scrambler::HelpLine, scrambler::ClearInfo, scrambler::WordReady, scrambler::ShowTyped,
-            scrambler::MarkAttempt, scrambler::FrameAttempt, scrambler::SecondAttempt,
-            scrambler::ShowPicture, scrambler::PlayersCaption, scrambler::Score,
-            scrambler::AccuracyBar, scrambler::EndWord, scrambler::PassTurn,
-            scrambler::OpenPlayerOption>;
+using ScramblerEffects = Effects<scrambler::AskSeconds, scrambler::Draw, scrambler::Focus>;
 
 // The word scrambler's rules without widgets: the word file, the level pools drawn without
 // repetition, the level advance when a level is used up, the typed attempt, the check with its
-// points, the turns of up to four players, the one-player accuracy and the countdown. Its
-// commands return what the window shows and plays, in order.
+// points, the turns of up to four players, the one-player accuracy and the countdown. The window
+// draws its view and the options; its commands return what must happen in order besides.
 class ScramblerRound {
 public:
     enum class Check { RightFirst, RightSecond, WrongFirst, WrongSecond, NotInPlay };
@@ -124,7 +66,8 @@ public:
     QString wordFileName() const;
     // Reads the chosen file from `folder`; loadWords() then fills the levels from what it gave.
     void readWordFile(const ProgramFolder& folder);
-    // The levels of the file read last, or its load error (and Start reports it again until a
+    // A new game with the options as at the start (one player, timer off, level 1, Until Wrong)
+    // and the levels of the file read last, or its load error (and Start reports it again until a
     // file loads).
     ScramblerEffects loadWords();
     bool loadFailed() const { return m_loadFailed; }
@@ -132,7 +75,7 @@ public:
     // Fills the levels afresh: nothing drawn, no word, level 1, scores cleared.
     void load(const ScrambleLevels& levels);
     // The game and the countdown as before any file was read; the word file choice, the display
-    // options and the file read are kept.
+    // options, the file read and the view are kept.
     void reset();
     // The window closes: the gospel words, the help display off and the panels shown next time.
     void forgetDisplayOptions();
@@ -143,12 +86,15 @@ public:
     void setPlayerOption(int option) { m_playerOption = option == 1 ? 1 : 0; }
     void setLevel(int level);
     void setTimerOn(bool on);
-    void setHelpDisplay(bool on) { m_helpDisplayOn = on; }
+    void setHelpDisplay(bool on);
     bool helpDisplayOn() const { return m_helpDisplayOn; }
     // What the help line shows when the help display is switched.
     QString helpDisplayText() const;
-    void setPanelsShown(bool shown) { m_panelsHidden = !shown; }
+    void setPanelsShown(bool shown);
     bool panelsHidden() const { return m_panelsHidden; }
+    // The window is activated: the player option is open with more than one player, also while a
+    // word is played.
+    void windowActivated();
 
     // --- Commands ---
     // Start/Next: a word of the level (the next level when this one is used up), scrambled, and
@@ -170,6 +116,7 @@ public:
     Key typeKey(char16_t key);
     Check check();
 
+    const ScramblerView& view() const { return m_view; }
     int level() const { return m_level; }
     int levelSize() const { return m_levels.count(m_level); }
     int levelDrawn() const { return m_drawCount.at(std::size_t(m_level - 1)); }
@@ -197,7 +144,21 @@ public:
 private:
     void pick(RandomSource& random);
     void endWord(bool passTurn);
-    void addAttemptsBegin(ScramblerEffects& list);
+    void beginAttempts(ScramblerEffects& list);
+
+    // The view's steps (ScramblerRoundCommands.cpp).
+    void drawNow(ScramblerEffects& list) const;
+    void showWordsUsed();
+    void showAttempt(int attempt, const QString& caption);
+    void resetAttempts();
+    void clearForWord();
+    void closeOptions();
+    void openOptions();
+    void showWordDrawn();
+    void showWordOver();
+    void showScore(int player);
+    void showTurnPassed();
+    void showPlayerOptionOpen();
 
     WordFile m_wordFile = WordFile::Gospel;
     ScrambleLevels m_file;
@@ -222,6 +183,7 @@ private:
     std::array<qint32, 4> m_scores{};
     qint32 m_possible = 0;
     ScramblerCountdown m_countdown;
+    ScramblerView m_view;
 };
 
 } // namespace korvel::wordgames

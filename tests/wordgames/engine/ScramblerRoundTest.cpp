@@ -5,9 +5,10 @@
 #include <QTest>
 
 #include "activities/wordgames/engine/ScramblerRound.h"
+#include "files/EffectText.h"
 #include "files/ProgramFolder.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::wordgames;
@@ -36,43 +37,60 @@ void finishWrong(ScramblerRound& g)
     g.check();
 }
 
-// Every effect of a game, in order.
+// Every effect of a game in its printed form, in order, and the help line each time a command
+// changed it.
 struct Played {
-    ScramblerEffects effects;
-    void add(const ScramblerEffects& list)
+    QStringList effects;
+    QStringList helpLines;
+    void add(const ScramblerRound& g, const QString& helpBefore, const ScramblerEffects& list)
     {
-        effects.insert(effects.end(), list.begin(), list.end());
+        for (const auto& e : list)
+            effects << effects::describe(e);
+        if (g.view().help != helpBefore)
+            helpLines << g.view().help;
     }
-    template <typename T> QList<T> all() const
-    {
-        QList<T> found;
-        for (const auto& e : effects)
-            if (const T* t = std::get_if<T>(&e))
-                found.append(*t);
-        return found;
-    }
-    template <typename T> int count() const { return int(all<T>().size()); }
+    int count(const QString& effect) const { return int(effects.count(effect)); }
 };
 
 void press(ScramblerRound& g, Played& game, const QString& text)
 {
-    for (QChar c : text)
-        game.add(g.pressKey(c.toLower().unicode()));
+    for (QChar c : text) {
+        const QString help = g.view().help;
+        game.add(g, help, g.pressKey(c.toLower().unicode()));
+    }
+}
+
+void check(ScramblerRound& g, Played& game)
+{
+    const QString help = g.view().help;
+    game.add(g, help, g.checkAttempt());
 }
 
 // One word by a plan: "1" right at the first attempt, "2" right at the second, "x" both wrong.
 void playWord(ScramblerRound& g, Played& game, RandomSource& random, QChar plan)
 {
-    game.add(g.startNext(random));
+    const QString help = g.view().help;
+    game.add(g, help, g.startNext(random));
+    // The words-used gauge follows the draw, on a new level too.
+    QCOMPARE(g.view().wordsUsedText, g.wordsUsedText());
     if (plan == QLatin1Char('1')) {
         press(g, game, g.word());
     } else {
         press(g, game, QStringLiteral("Z"));
-        game.add(g.checkAttempt());
+        check(g, game);
         if (plan == QLatin1Char('2'))
             press(g, game, g.word());
     }
-    game.add(g.checkAttempt());
+    check(g, game);
+}
+
+// The player boxes as enabled, one letter each: "1100" for the first two.
+QString enabledBoxes(const ScramblerView& view)
+{
+    QString out;
+    for (const ScramblerScoreBoxView& box : view.scoreBoxes)
+        out += box.enabled ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
 }
 } // namespace
 
@@ -238,34 +256,170 @@ private slots:
             playWord(g, game, random, plan);
             levels.append(g.level());
             QVERIFY(!g.wordInPlay());
+            // The word is over: Check closes, Start/Next opens for the next word.
+            QVERIFY(g.view().startEnabled && !g.view().checkEnabled && g.view().optionsOpen);
+            // Only the box of the player whose turn it is lights up.
+            if (players > 1) {
+                QString expected(4, QLatin1Char('0'));
+                expected[g.currentPlayer() - 1] = QLatin1Char('1');
+                QCOMPARE(enabledBoxes(g.view()), expected);
+                QVERIFY(g.view().playerOptionFrameEnabled);
+            }
         }
         QCOMPARE(levels, levelsPlayed);
         for (int p = 1; p <= players; ++p)
             QCOMPARE(g.score(p), scores.at(p - 1));
         QCOMPARE(g.currentPlayer(), nextPlayer);
         QCOMPARE(g.possiblePoints(), 5 * int(plans.size()));
-        if (players == 1)
+        if (players == 1) {
             QCOMPARE(g.accuracy(), accuracy);
-        QCOMPARE(game.count<scrambler::EndWord>(), int(plans.size()));
-        QCOMPARE(game.count<effects::CorrectSound>(),
+            QCOMPARE(g.view().accuracyPercent, accuracy);
+            QCOMPARE(enabledBoxes(g.view()), QStringLiteral("1100"));
+            QVERIFY(g.view().playersCaption.isEmpty());
+        }
+        // Each word ends with the keys on Start/Next.
+        QCOMPARE(game.count(QStringLiteral("focus(start)")), int(plans.size()));
+        QCOMPARE(game.count(QStringLiteral("correct")),
                  int(plans.count(QLatin1Char('1')) + plans.count(QLatin1Char('2'))));
         // A wrong first attempt sounds once; a second wrong one once more.
-        QCOMPARE(game.count<effects::IncorrectSound>(),
+        QCOMPARE(game.count(QStringLiteral("incorrect")),
                  int(plans.count(QLatin1Char('2')) + 2 * plans.count(QLatin1Char('x'))));
         // The hint shows after a wrong first attempt only with the help display on; the word
         // shows after both attempts failed.
-        QStringList helpLines;
-        for (const auto& h : game.all<scrambler::HelpLine>())
-            helpLines.append(h.text);
         const int wrongFirst = int(plans.count(QLatin1Char('2')) + plans.count(QLatin1Char('x')));
-        QCOMPARE(int(helpLines.filter(QStringLiteral("hint ")).size()), helpOn ? wrongFirst : 0);
-        QCOMPARE(int(helpLines.filter(QStringLiteral("Correct word is: ")).size()),
+        QCOMPARE(int(game.helpLines.filter(QStringLiteral("hint ")).size()),
+                 helpOn ? wrongFirst : 0);
+        QCOMPARE(int(game.helpLines.filter(QStringLiteral("Correct word is: ")).size()),
                  int(plans.count(QLatin1Char('x'))));
-        // Two levels advanced along the way, each told to the window once.
-        QCOMPARE(game.count<scrambler::LevelChanged>(),
-                 int(QSet<int>(levelsPlayed.begin(), levelsPlayed.end()).size()) - 1);
-        if (players == 1)
-            QVERIFY(game.count<scrambler::PassTurn>() == 0);
+    }
+
+    // What a check draws before its sound stays on screen while the sound plays; the turn, the
+    // second attempt and the opened options follow it.
+    void checksDrawTheVerdictBeforeTheSound_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("playerOption");
+        QTest::addColumn<QString>("plan"); // typed before each check, "|" between checks
+        QTest::addColumn<QString>("effects");
+        QTest::addColumn<QString>("infoAtSound");
+        QTest::addColumn<bool>("startAtSound");
+        QTest::addColumn<QString>("playersAtSound");
+        QTest::addColumn<QString>("playersAfter");
+        QTest::addColumn<int>("markerAfter");
+        QTest::newRow("right first") << 1 << 0 << "L1W1"
+                                     << "draw focus(start) correct"
+                                     << "Very Good - That is CORRECT!" << true << ""
+                                     << "" << 0;
+        QTest::newRow("right, two players until wrong")
+            << 2 << 0 << "L1W1"
+            << "draw focus(start) correct"
+            << "Very Good - That is CORRECT!" << true << "Player 1 Again"
+            << "Player 1 Again" << 0;
+        QTest::newRow("right, two players next player")
+            << 2 << 1 << "L1W1"
+            << "draw focus(start) correct"
+            << "Very Good - That is CORRECT!" << true << "Player 1"
+            << "Player 2" << 0;
+        QTest::newRow("wrong first") << 1 << 0 << "Q"
+                                     << "draw incorrect focus(second)"
+                                     << "Incorrect - Please Type Second Attempt" << false << ""
+                                     << "" << 2;
+        QTest::newRow("both wrong, two players")
+            << 2 << 0 << "Q|Q"
+            << "draw incorrect draw focus(start)"
+            << "SORRY - Both Attempts Incorrect" << false << "Player 1"
+            << "Player 2" << 0;
+    }
+    void checksDrawTheVerdictBeforeTheSound()
+    {
+        QFETCH(int, players);
+        QFETCH(int, playerOption);
+        QFETCH(QString, plan);
+        QFETCH(QString, effects);
+        QFETCH(QString, infoAtSound);
+        QFETCH(bool, startAtSound);
+        QFETCH(QString, playersAtSound);
+        QFETCH(QString, playersAfter);
+        QFETCH(int, markerAfter);
+        test::FakeRandom random;
+        ScramblerRound g;
+        g.load(levelsOf({1}));
+        g.setPlayers(players);
+        g.setPlayerOption(playerOption);
+        QCOMPARE(effects::describe(g.startNext(random)), QStringLiteral("focus(first)"));
+        ScramblerEffects last;
+        for (const QString& typed : plan.split(QLatin1Char('|'))) {
+            for (QChar c : typed)
+                g.pressKey(c.unicode());
+            last = g.checkAttempt();
+        }
+        QCOMPARE(effects::describe(last), effects);
+        const ScramblerView& atSound = std::get<scrambler::Draw>(last.front()).view;
+        QCOMPARE(atSound.info, infoAtSound);
+        QCOMPARE(atSound.startEnabled, startAtSound);
+        QCOMPARE(atSound.checkEnabled, !startAtSound);
+        QCOMPARE(atSound.markerAt, startAtSound ? 0 : 1 + plan.count(QLatin1Char('|')));
+        QCOMPARE(atSound.playersCaption, playersAtSound);
+        QCOMPARE(g.view().playersCaption, playersAfter);
+        QCOMPARE(g.view().markerAt, markerAfter);
+        QCOMPARE(g.view().info, infoAtSound);
+    }
+
+    // The boxes for one to four players, and back to one.
+    void playerBoxes_data()
+    {
+        QTest::addColumn<QList<int>>("counts"); // set one after the other
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("valuesShown");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<bool>("accuracyShown");
+        QTest::addColumn<QString>("playersCaption");
+        const QStringList one{"Score", "Accuracy", "Player 3", "Player 4"};
+        const QStringList several{"Player 1", "Player 2", "Player 3", "Player 4"};
+        QTest::newRow("one") << QList<int>{1} << one << "1100"
+                             << "1000"
+                             << "1100" << true << "";
+        QTest::newRow("three") << QList<int>{3} << several << "1110"
+                               << "1100"
+                               << "1000" << false << "Player 1 Starts";
+        QTest::newRow("four") << QList<int>{4} << several << "1111"
+                              << "1100"
+                              << "1000" << false << "Player 1 Starts";
+        QTest::newRow("two, then one") << QList<int>{2, 1} << one << "1100"
+                                       << "1000"
+                                       << "1100" << true << "";
+    }
+    void playerBoxes()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, shown);
+        QFETCH(QString, valuesShown);
+        QFETCH(QString, enabled);
+        QFETCH(bool, accuracyShown);
+        QFETCH(QString, playersCaption);
+        ScramblerRound g;
+        g.load(levelsOf({2}));
+        for (int count : counts)
+            g.setPlayers(count);
+        const ScramblerView& view = g.view();
+        QStringList shownCaptions;
+        QString boxesShown, values;
+        for (const ScramblerScoreBoxView& box : view.scoreBoxes) {
+            shownCaptions << box.caption;
+            boxesShown += box.shown ? QLatin1Char('1') : QLatin1Char('0');
+            values += box.valueShown ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        QCOMPARE(shownCaptions, captions);
+        QCOMPARE(boxesShown, shown);
+        QCOMPARE(values, valuesShown);
+        QCOMPARE(enabledBoxes(view), enabled);
+        QCOMPARE(view.accuracyShown, accuracyShown);
+        QCOMPARE(view.accuracyPercent, 0);
+        QCOMPARE(view.playersCaption, playersCaption);
+        QCOMPARE(view.playerOptionFrameEnabled, counts.last() > 1);
+        QVERIFY(!view.startReadsNext);
     }
 
     void typingAndItsEffects()
@@ -277,19 +431,25 @@ private slots:
         g.startNext(random);
         QCOMPARE(g.attemptTyping(), 1);
         QVERIFY(g.pressKey(8).empty()); // nothing typed yet
-        Played game;
-        press(g, game, g.word());
-        QCOMPARE(game.count<scrambler::ShowTyped>(), int(g.word().size()));
+        for (QChar c : g.word()) {
+            QVERIFY(g.pressKey(c.toLower().unicode()).empty());
+            QCOMPARE(g.view().attempts[0].caption, g.typed());
+        }
+        QCOMPARE(g.view().attempts[0].caption, g.word());
         // Full: a beep for a character, none for the blank.
-        QVERIFY(hasEffect<effects::Beep>(g.pressKey(u'x')));
+        QCOMPARE(effects::describe(g.pressKey(u'x')), QStringLiteral("beep"));
         QVERIFY(g.pressKey(u' ').empty());
         g.pressKey(8);
+        QCOMPARE(g.view().attempts[0].caption, g.word().chopped(1));
         g.checkAttempt();
         QCOMPARE(g.attemptTyping(), 2);
-        // Typing on the second attempt empties the information line first.
-        const ScramblerEffects second = g.pressKey(u'q');
-        QVERIFY(std::holds_alternative<scrambler::ClearInfo>(second.front()));
-        QVERIFY(!hasEffect<scrambler::ClearInfo>(g.pressKey(8)));
+        // Backspace on the empty second attempt leaves the verdict; the first key empties it.
+        QVERIFY(g.pressKey(8).empty());
+        QCOMPARE(g.view().info, QStringLiteral("Incorrect - Please Type Second Attempt"));
+        g.pressKey(u'q');
+        QVERIFY(g.view().info.isEmpty());
+        QCOMPARE(g.view().attempts[1].caption, QStringLiteral("Q"));
+        QCOMPARE(g.view().attempts[0].caption, g.word().chopped(1));
     }
 
     void countdown_data()
@@ -313,16 +473,12 @@ private slots:
         ScramblerRound g;
         g.load(levelsOf({3}));
         g.setTimerOn(true);
-        const ScramblerEffects started = g.startNext(random);
-        QVERIFY(std::holds_alternative<scrambler::AskSeconds>(started.back()));
+        QCOMPARE(effects::describe(g.startNext(random)), QStringLiteral("askSeconds"));
         const ScramblerEffects answered = g.answerSeconds(answer);
-        QCOMPARE(hasEffect<scrambler::TimerRefused>(answered), !on);
-        QCOMPARE(hasEffect<effects::Beep>(answered), on);
-        const auto begin = std::find_if(answered.begin(), answered.end(), [](const auto& e) {
-            return std::holds_alternative<scrambler::BeginAttempts>(e);
-        });
-        QVERIFY(begin != answered.end());
-        QCOMPARE(std::get<scrambler::BeginAttempts>(*begin).timed, on);
+        QCOMPARE(effects::describe(answered),
+                 on ? QStringLiteral("beep focus(first)") : QStringLiteral("focus(first)"));
+        QCOMPARE(g.view().countdownRunning, on);
+        QCOMPARE(g.view().countdownPercent, on ? 100 : 0);
         QCOMPARE(g.countdown().option,
                  on ? ScramblerCountdown::Timed : ScramblerCountdown::Untimed);
         if (!on)
@@ -334,22 +490,23 @@ private slots:
         ScramblerEffects last;
         for (int i = 0; i <= seconds; ++i)
             last = g.tick();
-        const auto labels = Played{last}.all<scrambler::TimerLabel>();
-        QCOMPARE(labels.last().text, QStringLiteral("00"));
-        QVERIFY(hasEffect<effects::IncorrectSound>(last));
+        QCOMPARE(g.view().countdownText, QStringLiteral("00"));
+        QCOMPARE(effects::describe(last), QStringLiteral("draw incorrect focus(second)"));
+        QCOMPARE(std::get<scrambler::Draw>(last.front()).view.countdownPercent, 0);
+        QCOMPARE(g.view().countdownPercent, 100);
         QCOMPARE(g.attemptState(), 2);
         QCOMPARE(int(g.countdown().remaining), seconds + 1);
+        QVERIFY(g.view().countdownRunning);
         // The next word asks no more: it counts down from the same seconds.
         g.checkAttempt();
-        const ScramblerEffects next = g.startNext(random);
-        QVERIFY(!hasEffect<scrambler::AskSeconds>(next));
-        QVERIFY(hasEffect<scrambler::BeginAttempts>(next));
+        QVERIFY(!g.view().countdownRunning);
+        QCOMPARE(effects::describe(g.startNext(random)), QStringLiteral("focus(first)"));
+        QVERIFY(g.view().countdownRunning);
         // Between words the timer only stops.
         g.checkAttempt();
         g.checkAttempt();
-        const ScramblerEffects idle = g.tick();
-        QCOMPARE(idle.size(), std::size_t(1));
-        QVERIFY(std::holds_alternative<scrambler::StopTimer>(idle.front()));
+        QVERIFY(g.tick().empty());
+        QVERIFY(!g.view().countdownRunning);
     }
 
     // The word file is read once; loading it again fills the levels anew from what was read, or
@@ -367,14 +524,12 @@ private slots:
         ScramblerRound g;
         QCOMPARE(g.wordFileName(), QStringLiteral("Wsctxt.Fil"));
         g.readWordFile(folder);
-        for (int pass = 0; pass < 2; ++pass) {
-            const ScramblerEffects loaded = g.loadWords();
-            QCOMPARE(loaded.size(), std::size_t(1));
-            QCOMPARE(std::get<effects::LoadError>(loaded.front()).place,
-                     QStringLiteral("Wsctxt.Fil"));
-        }
+        // The options as at the start are drawn before the box.
+        for (int pass = 0; pass < 2; ++pass)
+            QCOMPARE(effects::describe(g.loadWords()),
+                     QStringLiteral("draw loadError(Wsctxt.Fil)"));
         QVERIFY(g.loadFailed());
-        QVERIFY(hasEffect<effects::LoadError>(g.startNext(random)));
+        QCOMPARE(effects::describe(g.startNext(random)), QStringLiteral("loadError(Wsctxt.Fil)"));
 
         QVERIFY(!g.chooseWordFile(ScramblerRound::WordFile::Gospel));
         QVERIFY(g.chooseWordFile(ScramblerRound::WordFile::Other));

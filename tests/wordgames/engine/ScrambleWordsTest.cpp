@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "activities/wordgames/engine/ScrambleWords.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::wordgames;
