@@ -141,7 +141,9 @@ void PairquestWindow::initPairquest()
     shared::runEvents();
     m_round.choosePlayers(1);
     m_round.chooseExchange(ExchangeMode::None);
-    loadPanelColor();
+    // The panel colour first: the inner panels' face, read below from a holder inside the
+    // control panel, follows it.
+    loadFrameEnd();
 
     const QColor tileColor = defaultColor();
     for (int i = 0; i < MaxTiles; ++i) {
@@ -193,7 +195,6 @@ void PairquestWindow::initPairquest()
     m_accuracyPanel->setBackColor(face);
     for (Panel3D* p : m_scoreBoxes)
         p->setBackColor(face);
-    redockSideToolbars();
     render(m_round.view());
 }
 
