@@ -47,15 +47,15 @@ void FamilyNamesDialog::buildControls()
 
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    m_mO = m_menuBar->addMenu(QStringLiteral("&Options"));
-    m_mO->setObjectName(QStringLiteral("mO"));
-    m_mOS = m_mO->addAction(QStringLiteral("&Save and Exit"));
-    m_mOS->setObjectName(QStringLiteral("mOS"));
-    m_mO->addSeparator();
-    m_mOE = m_mO->addAction(QStringLiteral("E&xit"));
-    m_mOE->setObjectName(QStringLiteral("mOE"));
-    m_mH = m_menuBar->addAction(QStringLiteral("&Help"));
-    m_mH->setObjectName(QStringLiteral("mH"));
+    m_optionsMenu = m_menuBar->addMenu(QStringLiteral("&Options"));
+    m_optionsMenu->setObjectName(QStringLiteral("mO"));
+    m_saveItem = m_optionsMenu->addAction(QStringLiteral("&Save and Exit"));
+    m_saveItem->setObjectName(QStringLiteral("mOS"));
+    m_optionsMenu->addSeparator();
+    m_exitItem = m_optionsMenu->addAction(QStringLiteral("E&xit"));
+    m_exitItem->setObjectName(QStringLiteral("mOE"));
+    m_helpItem = m_menuBar->addAction(QStringLiteral("&Help"));
+    m_helpItem->setObjectName(QStringLiteral("mH"));
     const int barHeight = m_menuBar->sizeHint().height();
     m_menuBar->setGeometry(0, 0, twipsToPx(kWidth), barHeight);
 
@@ -63,33 +63,33 @@ void FamilyNamesDialog::buildControls()
     body->setObjectName(QStringLiteral("body"));
     body->setGeometry(0, barHeight, twipsToPx(kWidth), twipsToPx(4365 + 495 + 120));
 
-    m_Panel3D3 = new Panel3D(body);
-    m_Panel3D3->setObjectName(QStringLiteral("Panel3D3"));
-    m_Panel3D3->setGeometry(twipsRect(105, 135, 4995, 4110));
+    m_namesPanel = new Panel3D(body);
+    m_namesPanel->setObjectName(QStringLiteral("Panel3D3"));
+    m_namesPanel->setGeometry(twipsRect(105, 135, 4995, 4110));
 
     buildNameBoxes();
 
-    m_Command1 = new Command3D(QStringLiteral("&Save and Exit"), body);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setGeometry(twipsRect(945, 4365, 1450, 495));
-    m_Command1->setDefault(true);
-    m_Command1->setAutoDefault(true);
-    m_Command1->installEventFilter(this);
-    m_Command2 = new Command3D(QStringLiteral("E&xit"), body);
-    m_Command2->setObjectName(QStringLiteral("Command2"));
-    m_Command2->setGeometry(twipsRect(2775, 4365, 1450, 495));
-    m_Command2->setAutoDefault(false);
+    m_saveButton = new Command3D(QStringLiteral("&Save and Exit"), body);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
+    m_saveButton->setGeometry(twipsRect(945, 4365, 1450, 495));
+    m_saveButton->setDefault(true);
+    m_saveButton->setAutoDefault(true);
+    m_saveButton->installEventFilter(this);
+    m_exitButton = new Command3D(QStringLiteral("E&xit"), body);
+    m_exitButton->setObjectName(QStringLiteral("Command2"));
+    m_exitButton->setGeometry(twipsRect(2775, 4365, 1450, 495));
+    m_exitButton->setAutoDefault(false);
 
     setFixedSize(twipsToPx(kWidth), barHeight + twipsToPx(4365 + 495 + 120));
 
     m_scaler = new ElasticScaler(body);
     m_scaler->captureDesign();
 
-    connect(m_Command1, &QPushButton::clicked, this, &FamilyNamesDialog::saveAndClose);
-    connect(m_mOS, &QAction::triggered, this, &FamilyNamesDialog::saveAndClose);
-    connect(m_Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_mOE, &QAction::triggered, this, &QDialog::reject);
-    connect(m_mH, &QAction::triggered, this, &FamilyNamesDialog::showHelp);
+    connect(m_saveButton, &QPushButton::clicked, this, &FamilyNamesDialog::saveAndClose);
+    connect(m_saveItem, &QAction::triggered, this, &FamilyNamesDialog::saveAndClose);
+    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_exitItem, &QAction::triggered, this, &QDialog::reject);
+    connect(m_helpItem, &QAction::triggered, this, &FamilyNamesDialog::showHelp);
 }
 
 void FamilyNamesDialog::buildNameBoxes()
@@ -100,23 +100,23 @@ void FamilyNamesDialog::buildNameBoxes()
     for (int i = 0; i < FamilyNameCount; ++i) {
         const bool left = i < 9;
         const double top = kRows[i % 9];
-        auto* box = new QLineEdit(m_Panel3D3);
+        auto* box = new QLineEdit(m_namesPanel);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setMaxLength(FamilyNameMaxLength);
         box->setFont(bold);
         box->setGeometry(twipsRect(left ? 1125 : 2645, top, 1175, 319));
         box->installEventFilter(this);
-        m_Text1[std::size_t(i)] = box;
+        m_nameBoxes[std::size_t(i)] = box;
 
         const QString caption =
             left ? ordinalName(i + 1) + QLatin1Char(':') : QLatin1Char(':') + ordinalName(i + 1);
-        auto* label = new QLabel(caption, m_Panel3D3);
+        auto* label = new QLabel(caption, m_namesPanel);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         // The right column's labels take the panel's spare width: ":18th Name" is wider than
         // ":1st Name".
         label->setGeometry(twipsRect(left ? 100 : 3845, top + 40, left ? 1000 : 1100, 240));
-        m_Label1[std::size_t(i)] = label;
+        m_nameLabels[std::size_t(i)] = label;
     }
 }
 
@@ -127,8 +127,8 @@ void FamilyNamesDialog::loadNames()
     // A file that cannot be read leaves the boxes empty; the dialog still opens.
     readFamilyNames(m_ctx.folder, FamilyNameCount, names);
     for (int i = 0; i < FamilyNameCount; ++i)
-        m_Text1[std::size_t(i)]->setText(names.value(i).left(FamilyNameMaxLength));
-    m_Panel3D3->setBackColor(palette().color(QPalette::Window));
+        m_nameBoxes[std::size_t(i)]->setText(names.value(i).left(FamilyNameMaxLength));
+    m_namesPanel->setBackColor(palette().color(QPalette::Window));
     highlightNameEntry(kNoEntryMarked);
 }
 
@@ -154,16 +154,16 @@ void FamilyNamesDialog::activate()
 
 void FamilyNamesDialog::highlightNameEntry(int index)
 {
-    m_marked =
-        markEntryField(QList<QLabel*>(m_Label1.begin(), m_Label1.end()),
-                       QList<QLineEdit*>(m_Text1.begin(), m_Text1.end()), index, kNoEntryMarked);
+    m_marked = markEntryField(QList<QLabel*>(m_nameLabels.begin(), m_nameLabels.end()),
+                              QList<QLineEdit*>(m_nameBoxes.begin(), m_nameBoxes.end()), index,
+                              kNoEntryMarked);
 }
 
 void FamilyNamesDialog::saveAndClose()
 {
     QStringList names;
     for (int i = 0; i < FamilyNameCount; ++i) {
-        QLineEdit* box = m_Text1[std::size_t(i)];
+        QLineEdit* box = m_nameBoxes[std::size_t(i)];
         if (box->text().isEmpty()) {
             refuseEmptyEntry(m_ctx,
                              QStringLiteral("All Names must be Entered") + CR +
@@ -192,24 +192,24 @@ void FamilyNamesDialog::showHelp()
 {
     m_ctx.services.help->showTopic(1005);
     if (m_marked >= 0 && m_marked < FamilyNameCount)
-        m_Text1[std::size_t(m_marked)]->setFocus();
+        m_nameBoxes[std::size_t(m_marked)]->setFocus();
     else
-        m_Command1->setFocus();
+        m_saveButton->setFocus();
 }
 
 bool FamilyNamesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-        if (watched == m_Command1) {
+        if (watched == m_saveButton) {
             if (event->type() == QEvent::FocusIn)
                 highlightNameEntry(kNoEntryMarked);
         } else {
             for (int i = 0; i < FamilyNameCount; ++i)
-                if (watched == m_Text1[std::size_t(i)])
+                if (watched == m_nameBoxes[std::size_t(i)])
                     highlightNameEntry(i);
         }
     }
-    if (watched == m_Command1 && popupOnRightRelease(m_mO, event))
+    if (watched == m_saveButton && popupOnRightRelease(m_optionsMenu, event))
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -225,7 +225,7 @@ void FamilyNamesDialog::keyPressEvent(QKeyEvent* event)
 
 void FamilyNamesDialog::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!popupOnRightRelease(m_mO, event))
+    if (!popupOnRightRelease(m_optionsMenu, event))
         QDialog::mouseReleaseEvent(event);
 }
 

@@ -47,16 +47,17 @@ private:
     void showHelp();
 
     AppContext& m_ctx;
+    // Controls by their roles (their object names are the designer's: mO, Panel3D3, Text1_n ...)
     QMenuBar* m_menuBar = nullptr;
-    QMenu* m_mO = nullptr;
-    QAction* m_mOS = nullptr;
-    QAction* m_mOE = nullptr;
-    QAction* m_mH = nullptr;
-    Panel3D* m_Panel3D3 = nullptr;
-    std::array<QLineEdit*, FamilyNameCount> m_Text1{};
-    std::array<QLabel*, FamilyNameCount> m_Label1{};
-    Command3D* m_Command1 = nullptr;
-    Command3D* m_Command2 = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QAction* m_saveItem = nullptr;
+    QAction* m_exitItem = nullptr;
+    QAction* m_helpItem = nullptr;
+    Panel3D* m_namesPanel = nullptr;
+    std::array<QLineEdit*, FamilyNameCount> m_nameBoxes{};
+    std::array<QLabel*, FamilyNameCount> m_nameLabels{};
+    Command3D* m_saveButton = nullptr;
+    Command3D* m_exitButton = nullptr;
     QWidget* m_body = nullptr;
     ElasticScaler* m_scaler = nullptr;
     int m_marked = kNoEntryMarked;

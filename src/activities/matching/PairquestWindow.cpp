@@ -56,7 +56,7 @@ PairquestWindow::~PairquestWindow() = default;
 
 QWidget* PairquestWindow::cancelButton() const
 {
-    return m_reportOpen ? m_closeReportButton : m_exitButton;
+    return m_round.reportOpen() ? m_closeReportButton : m_exitButton;
 }
 
 void PairquestWindow::buildMenus()
@@ -88,7 +88,6 @@ void PairquestWindow::buildMenus()
     a.familyFiles = b.add(
         files, QStringLiteral("mONFam"), QStringLiteral("&Family Names"),
         [this] { m_sourceOptions[0]->select(); }, true);
-    a.familyFiles->setEnabled(false);
     a.pictureFiles = b.add(
         files, QStringLiteral("mONPic"), QStringLiteral("&Pictures (Icons)"),
         [this] { m_sourceOptions[2]->select(); }, true);
@@ -102,9 +101,8 @@ void PairquestWindow::buildMenus()
     a.report = b.add(
         options, QStringLiteral("mOPR"), QStringLiteral("Performance &Report"),
         [this] {
-            // The mark shows whether the report is on screen; the commands keep it.
-            m_actions.report->setChecked(!m_actions.report->isChecked());
-            if (m_reportOpen)
+            // The mark shows whether the report is on screen; the drawing keeps it so.
+            if (m_round.reportOpen())
                 closePairquestReport();
             else
                 showPairquestReport();
@@ -139,13 +137,13 @@ void PairquestWindow::initPairquest()
 {
     m_round.setLevel(m_ctx.state.PairquestLevel);
     loadFrameStart();
-    // This window alone serves the family names entry from the launcher bar.
-    toolbar1()->setButtonEnabled(26, true);
     m_ctx.state.ScratchText2.clear();
     shared::runEvents();
     m_round.choosePlayers(1);
     m_round.chooseExchange(ExchangeMode::None);
-    loadPanelColor();
+    // The panel colour first: the inner panels' face, read below from a holder inside the
+    // control panel, follows it.
+    loadFrameEnd();
 
     const QColor tileColor = defaultColor();
     for (int i = 0; i < MaxTiles; ++i) {
@@ -163,7 +161,7 @@ void PairquestWindow::initPairquest()
             }
         }
         QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, paletteColor(9));
+        pal.setColor(QPalette::WindowText, paletteColor(Palette::Blue));
         label->setPalette(pal);
         setW(label, W(tile));
         if (m_round.level() == 2) {
@@ -173,10 +171,7 @@ void PairquestWindow::initPairquest()
     }
 
     setPlayerCount(0);
-    m_playerOptions[0]->setChecked(true);
     setExchangeMode(0);
-    m_exchangeOptions[0]->setChecked(true);
-    m_playerPanels[0]->show();
     m_ctx.state.ScratchText2 = QStringLiteral("2");
     m_sourceOptions[2]->select();
     // A select of an already chosen option runs no click; the mark must not outlive the load.
@@ -184,10 +179,10 @@ void PairquestWindow::initPairquest()
     setWordSource(2);
 
     if (m_round.level() == 1) {
-        toolbar1()->setButtonEnabled(6, false);
+        toolbar1()->setButtonEnabled(launch::Pairquest1, false);
         layoutLevel1Tiles();
     } else {
-        toolbar1()->setButtonEnabled(7, false);
+        toolbar1()->setButtonEnabled(launch::Pairquest2, false);
         placeLevel2ControlPanel();
     }
 
@@ -200,7 +195,7 @@ void PairquestWindow::initPairquest()
     m_accuracyPanel->setBackColor(face);
     for (Panel3D* p : m_scoreBoxes)
         p->setBackColor(face);
-    redockSideToolbars();
+    render(m_round.view());
 }
 
 void PairquestWindow::activate()
@@ -216,13 +211,6 @@ void PairquestWindow::layoutPairquest()
     wallpaper()->setGeometry(rect());
 
     arrangePlayerArea();
-    if (m_round.playerCount() == 1) {
-        m_reportButton->setEnabled(true);
-        enableGameMenus(true, true);
-    } else {
-        m_reportButton->setEnabled(false);
-        m_actions.report->setEnabled(false);
-    }
     shared::runEvents();
 
     if (m_round.level() == 1) {
@@ -247,10 +235,9 @@ void PairquestWindow::layoutPairquest()
     m_contentPanel->show();
 
     QStringList first;
-    if (readFamilyNames(m_ctx.folder, 1, first) && !first.value(0).isEmpty()) {
-        m_sourceOptions[0]->setEnabled(true);
-        m_actions.familyFiles->setEnabled(true);
-    }
+    if (readFamilyNames(m_ctx.folder, 1, first) && !first.value(0).isEmpty())
+        m_round.offerFamilyNames();
+    render(m_round.view());
     shared::pointerNormal(m_ctx);
 }
 
@@ -292,70 +279,26 @@ void PairquestWindow::openFamilyNamesEntry()
 
 // ---- Options ---------------------------------------------------------------------------------
 
-void PairquestWindow::enableGameMenus(bool enabled, bool includeReport)
-{
-    for (QAction* a : {m_actions.exchange, m_actions.files, m_actions.players})
-        a->setEnabled(enabled);
-    if (includeReport)
-        m_actions.report->setEnabled(enabled);
-}
-
 void PairquestWindow::setPlayerCount(int index)
 {
-    index = std::clamp(index, 0, 3);
-    m_round.choosePlayers(index + 1);
-    m_accuracyGauge->setFloodPercent(0);
-    for (int p = 1; p < 4; ++p) {
-        m_playerPanels[std::size_t(p)]->hide();
-        m_scoreBoxes[std::size_t(p)]->hide();
-    }
+    m_round.choosePlayers(std::clamp(index, 0, 3) + 1);
     arrangePlayerArea();
-    if (m_round.playerCount() == 1) {
-        m_reportButton->setEnabled(true);
-        enableGameMenus(true, true);
-    } else {
-        m_reportButton->setEnabled(false);
-        m_actions.report->setEnabled(false);
-    }
-    m_playerPanels[0]->setCaption(m_round.playerCount() == 1 ? QStringLiteral("No. of Tries")
-                                                             : QStringLiteral("Player 1"));
-    m_scoreBoxes[0]->hide();
-    for (int k = 0; k < 4; ++k)
-        m_actions.playerCounts[std::size_t(k)]->setChecked(k == index);
-    for (int p = 0; p < m_round.playerCount(); ++p)
-        m_playerPanels[std::size_t(p)]->show();
-    m_playersPanel->setCaption(m_round.playerCount() > 1 ? QStringLiteral("Player 1 Starts")
-                                                         : QString());
-    for (int p = 1; p < 4; ++p)
-        m_playerPanels[std::size_t(p)]->setEnabled(false);
+    render(m_round.view());
 }
 
 void PairquestWindow::setExchangeMode(int index)
 {
-    index = std::clamp(index, 0, 2);
-    m_round.chooseExchange(ExchangeMode(index + 1));
-    for (int k = 0; k < 3; ++k)
-        m_actions.exchanges[std::size_t(k)]->setChecked(k == index);
+    m_round.chooseExchange(ExchangeMode(std::clamp(index, 0, 2) + 1));
+    render(m_round.view());
 }
 
 void PairquestWindow::setWordSource(int index)
 {
-    index = std::clamp(index, 0, 2);
-    m_round.chooseSource(WordSource(index + 1));
-    m_actions.familyFiles->setChecked(index == 0);
-    m_actions.computerFiles->setChecked(index == 1);
-    m_actions.pictureFiles->setChecked(index == 2);
+    m_round.chooseSource(WordSource(std::clamp(index, 0, 2) + 1));
+    render(m_round.view());
 }
 
 // ---- A new game ------------------------------------------------------------------------------
-
-void PairquestWindow::enableSettingsCommands(bool enabled)
-{
-    toolbar1()->setButtonEnabled(28, enabled);
-    toolbar1()->setButtonEnabled(26, enabled);
-    for (QAction* a : {m_actions.panelColor, m_actions.sound, m_actions.familyNames})
-        a->setEnabled(enabled);
-}
 
 void PairquestWindow::startPairquestGame()
 {
@@ -364,68 +307,12 @@ void PairquestWindow::startPairquestGame()
         return;
     applyStatusCaption();
     shared::pointerBusy(m_ctx);
-    enableSettingsCommands(false);
-    m_playersPanel->setForeColor(paletteColor(palette::Black));
-    m_playersPanel->setCaption(m_round.playerCount() > 1 ? QStringLiteral("Player 1 Starts")
-                                                         : QString());
-    m_messagePanel->setFontUnderline(false);
     QStringList familyNames;
     if (m_round.source() == WordSource::FamilyNames)
         readFamilyNames(m_ctx.folder, m_round.pairCount(), familyNames);
     m_round.start(familyNames);
-    drawNewBoard();
-    for (int t = 0; t < m_round.tileCount(); ++t) {
-        if (m_round.iconsActive()) {
-            setIcon(t, m_round.tileWord(t).toInt());
-            m_tilePictures[std::size_t(t)]->show();
-        } else {
-            m_tilePictures[std::size_t(t)]->hide();
-        }
-    }
-    m_playerPanels[0]->setEnabled(true);
+    render(m_round.view());
     shared::pointerNormal(m_ctx);
-}
-
-void PairquestWindow::drawNewBoard()
-{
-    m_exitButton->setText(QStringLiteral("Exit"));
-    m_accuracyGauge->setFloodPercent(0);
-    if (m_reportOpen)
-        closePairquestReport();
-    m_reportButton->setEnabled(false);
-    enableGameMenus(false, true);
-    m_playerPanels[0]->setCaption(m_round.playerCount() == 1 ? QStringLiteral("No. of Tries")
-                                                             : QStringLiteral("Player 1"));
-    m_scoreBoxes[0]->setCaption(QString());
-    setMessage(QStringLiteral("Start"), palette::Blue);
-    for (int n = 0; n < m_round.tileCount(); ++n) {
-        m_tileButtons[std::size_t(n)]->setText(tileKey(n));
-        m_tileButtons[std::size_t(n)]->setEnabled(true);
-        m_tileButtons[std::size_t(n)]->show();
-        m_tiles[std::size_t(n)]->setForeColor(paletteColor(palette::Black));
-        m_tiles[std::size_t(n)]->show();
-    }
-    for (int p = 1; p < 4; ++p) {
-        m_playerPanels[std::size_t(p)]->setEnabled(false);
-        m_scoreBoxes[std::size_t(p)]->setCaption(QString());
-    }
-    m_exchangeFrame->setEnabled(false);
-    m_filesFrame->setEnabled(false);
-    m_playerCountFrame->setEnabled(false);
-    m_startButton->setEnabled(false);
-    m_actions.start->setEnabled(false);
-}
-
-void PairquestWindow::setIcon(int tile, int icon)
-{
-    QLabel* image = m_tilePictures[std::size_t(tile)];
-    image->setPixmap(pairquestIcon(icon, 32));
-}
-
-void PairquestWindow::setMessage(const QString& text, int color)
-{
-    m_messagePanel->setForeColor(paletteColor(color));
-    m_messagePanel->setCaption(text);
 }
 
 // ---- Play ------------------------------------------------------------------------------------
@@ -433,36 +320,22 @@ void PairquestWindow::setMessage(const QString& text, int color)
 void PairquestWindow::pairquestTileClick(int tile)
 {
     applyEffects(*this, m_round.click(tile), [this](const auto& effect) { apply(effect); });
+    render(m_round.view());
 }
 
-void PairquestWindow::apply(const pairquest::HideMatchPicture&)
+void PairquestWindow::apply(const pairquest::Draw& draw)
 {
-    if (!m_matchPicturePanel->isHidden())
-        m_matchPicturePanel->hide();
+    render(draw.view);
+    if (draw.paintNow)
+        repaint();
 }
 
-void PairquestWindow::apply(const pairquest::Message& message)
+void PairquestWindow::apply(const pairquest::Focus& focus)
 {
-    setMessage(message.text, message.color);
-}
-
-void PairquestWindow::apply(const pairquest::MessageColor& message)
-{
-    m_messagePanel->setForeColor(paletteColor(message.color));
-}
-
-void PairquestWindow::apply(const pairquest::FocusExit&)
-{
-    m_exitButton->setFocus();
-}
-
-void PairquestWindow::apply(const pairquest::Reveal& reveal)
-{
-    m_tileButtons[std::size_t(reveal.tile)]->hide();
-    Panel3D* tile = m_tiles[std::size_t(reveal.tile)];
-    tile->setCaption(QStringLiteral("   "));
-    tile->show();
-    tile->setCaption(reveal.caption);
+    if (focus.target == pairquest::Focus::Start)
+        focusStart();
+    else
+        m_exitButton->setFocus();
 }
 
 void PairquestWindow::apply(const pairquest::MatchPointer&)
@@ -471,41 +344,6 @@ void PairquestWindow::apply(const pairquest::MatchPointer&)
     if (const QString& sound = m_ctx.state.CorrectSound;
         sound != ProgramState::SoundBeep && sound != ProgramState::SoundNone)
         m_ctx.services.pointer->setShape(PointerShape::IBeam);
-}
-
-void PairquestWindow::apply(const pairquest::ShowMatch& match)
-{
-    setH(m_matchPicturePanel, H(m_filesPanel) - 130);
-    setW(m_matchPicturePanel, W(m_filesPanel) - 160);
-    setT(m_matchPicturePanel, H(m_filesPanel) / 2 - H(m_matchPicturePanel) / 2);
-    setL(m_matchPicturePanel, W(m_filesPanel) / 2 - W(m_matchPicturePanel) / 2 - 15);
-    m_matchPicture->move((m_matchPicturePanel->width() - m_matchPicture->width()) / 2,
-                         (m_matchPicturePanel->height() - m_matchPicture->height()) / 2);
-    repaint();
-    m_matchPicturePanel->setCaption(QStringLiteral(" "));
-    m_matchPicturePanel->show();
-    m_matchPicturePanel->raise();
-    for (const int t : {match.tileA, match.tileB}) {
-        m_tileButtons[std::size_t(t)]->hide();
-        if (!m_round.iconsActive()) {
-            m_tileLabels[std::size_t(t)]->setText(match.word);
-            m_tiles[std::size_t(t)]->setForeColor(paletteColor(palette::LightBlue));
-            m_tiles[std::size_t(t)]->setCaption(match.word);
-        }
-    }
-}
-
-void PairquestWindow::apply(const pairquest::Score& score)
-{
-    Panel3D* box = m_scoreBoxes[std::size_t(score.player - 1)];
-    box->setCaption(QStringLiteral(" "));
-    box->show();
-    box->setCaption(score.text);
-}
-
-void PairquestWindow::apply(const pairquest::Accuracy& accuracy)
-{
-    m_accuracyGauge->setFloodPercent(accuracy.percent);
 }
 
 void PairquestWindow::apply(const pairquest::MissPause&)
@@ -517,73 +355,114 @@ void PairquestWindow::apply(const pairquest::MissPause&)
         shared::waitOneSecond(m_ctx);
 }
 
-void PairquestWindow::apply(const pairquest::SwapPictures& swap)
+// ---- Drawing ---------------------------------------------------------------------------------
+
+void PairquestWindow::render(const PairquestView& view)
 {
-    setIcon(swap.tileA, swap.iconA);
-    setIcon(swap.tileB, swap.iconB);
+    renderBoard(view);
+    renderPlayers(view);
+    renderCommands(view);
 }
 
-void PairquestWindow::apply(const pairquest::Cover& cover)
+void PairquestWindow::renderBoard(const PairquestView& view)
 {
-    Command3D* button = m_tileButtons[std::size_t(cover.tile)];
-    button->setText(QString());
-    button->show();
-    // Exchanged words show on the next uncovering only.
-    if (!m_round.iconsActive())
-        m_tiles[std::size_t(cover.tile)]->setCaption(QString());
-    button->setText(tileKey(cover.tile));
-}
-
-void PairquestWindow::apply(const pairquest::PlayersLine& line)
-{
-    m_playersPanel->setCaption(line.text);
-}
-
-void PairquestWindow::apply(const pairquest::Turn& turn)
-{
-    for (int p = 0; p < 4; ++p)
-        m_playerPanels[std::size_t(p)]->setEnabled(p == turn.player - 1);
-}
-
-void PairquestWindow::apply(const pairquest::GameOver&)
-{
-    m_messagePanel->setFontUnderline(true);
-    shared::pointerNormal(m_ctx);
-    enableSettingsCommands(true);
-    m_playersPanel->setForeColor(paletteColor(palette::LightBlue));
-    m_exitButton->setText(QStringLiteral("E&xit"));
-    m_matchPicturePanel->hide();
-    m_exchangeFrame->setEnabled(true);
-    m_filesFrame->setEnabled(true);
-    m_playerCountFrame->setEnabled(true);
-    m_startButton->setEnabled(true);
-    m_actions.start->setEnabled(true);
-    focusStart();
-    for (int p = 0; p < 4; ++p) {
-        m_scoreBoxes[std::size_t(p)]->setEnabled(true);
-        m_playerPanels[std::size_t(p)]->setEnabled(true);
+    for (int t = 0; t < m_round.tileCount(); ++t) {
+        const TileView& shown = view.tiles.at(std::size_t(t));
+        Command3D* button = m_tileButtons[std::size_t(t)];
+        button->setEnabled(view.tilesEnabled);
+        button->setVisible(shown.covered);
+        Panel3D* tile = m_tiles[std::size_t(t)];
+        tile->setForeColor(paletteColor(shown.foundWord ? palette::LightBlue : palette::Black));
+        tile->setCaption(shown.caption);
+        m_tileLabels[std::size_t(t)]->setText(shown.foundWord ? shown.caption : QString());
+        QLabel* picture = m_tilePictures[std::size_t(t)];
+        if (view.picturesShown && m_shownPictures[std::size_t(t)] != shown.picture) {
+            picture->setPixmap(pairquestIcon(shown.picture, 32));
+            m_shownPictures[std::size_t(t)] = shown.picture;
+        }
+        picture->setVisible(view.picturesShown);
     }
-    m_playersPanel->setCaption(m_round.winnerText());
-    if (m_round.playerCount() == 1) {
-        m_accuracyGauge->setFloodPercent(m_round.accuracyPercent());
-        m_reportButton->setEnabled(true);
-        enableGameMenus(true, true);
-    } else {
-        enableGameMenus(true, false);
+    if (view.matchPictureShown)
+        placeMatchPicture();
+    m_matchPicturePanel->setVisible(view.matchPictureShown);
+}
+
+void PairquestWindow::renderPlayers(const PairquestView& view)
+{
+    m_messagePanel->setForeColor(paletteColor(view.messageColor));
+    m_messagePanel->setCaption(view.message);
+    m_messagePanel->setFontUnderline(view.messageEmphasis);
+    m_playersPanel->setForeColor(paletteColor(view.playersLineColor));
+    m_playersPanel->setCaption(view.playersLine);
+    m_playerPanels[0]->setCaption(view.firstPlayerCaption);
+    for (std::size_t p = 0; p < 4; ++p) {
+        m_playerPanels[p]->setVisible(view.playerShown[p]);
+        m_playerPanels[p]->setEnabled(view.playerEnabled[p]);
+        m_scoreBoxes[p]->setCaption(view.scores[p]);
+        m_scoreBoxes[p]->setVisible(view.scoreShown[p]);
     }
+    m_accuracyPanel->setVisible(view.accuracyShown);
+    m_accuracyGauge->setFloodPercent(view.accuracyPercent);
+}
+
+void PairquestWindow::renderCommands(const PairquestView& view)
+{
+    m_exitButton->setText(view.exitCaption);
+    m_startButton->setEnabled(view.startEnabled);
+    m_actions.start->setEnabled(view.startEnabled);
+    for (Frame3D* frame : {m_exchangeFrame, m_filesFrame, m_playerCountFrame})
+        frame->setEnabled(view.optionsEnabled);
+    for (QAction* menu : {m_actions.exchange, m_actions.files, m_actions.players})
+        menu->setEnabled(view.optionsEnabled);
+    // This window alone serves the family names entry from the launcher bar.
+    toolbar1()->setButtonEnabled(launch::FamilyNamesEntry, view.settingsEnabled);
+    toolbar1()->setButtonEnabled(launch::SoundInformation, view.settingsEnabled);
+    for (QAction* command : {m_actions.panelColor, m_actions.sound, m_actions.familyNames})
+        command->setEnabled(view.settingsEnabled);
+    m_reportButton->setEnabled(view.reportEnabled);
+    m_actions.report->setEnabled(view.reportEnabled);
+    m_actions.report->setChecked(view.reportOpen);
+    m_reportPanel->setVisible(view.reportOpen);
+
+    m_sourceOptions[0]->setEnabled(view.familyNamesOffered);
+    m_actions.familyFiles->setEnabled(view.familyNamesOffered);
+    const int players = view.players - 1;
+    const int exchange = int(view.exchange) - 1;
+    const int source = int(view.source) - 1;
+    m_playerOptions[std::size_t(players)]->setChecked(true);
+    m_exchangeOptions[std::size_t(exchange)]->setChecked(true);
+    m_sourceOptions[std::size_t(source)]->setChecked(true);
+    for (int k = 0; k < 4; ++k)
+        m_actions.playerCounts[std::size_t(k)]->setChecked(k == players);
+    for (int k = 0; k < 3; ++k)
+        m_actions.exchanges[std::size_t(k)]->setChecked(k == exchange);
+    m_actions.familyFiles->setChecked(source == 0);
+    m_actions.computerFiles->setChecked(source == 1);
+    m_actions.pictureFiles->setChecked(source == 2);
+}
+
+// The match picture lies over the files frame, its picture in the middle.
+void PairquestWindow::placeMatchPicture()
+{
+    setH(m_matchPicturePanel, H(m_filesPanel) - 130);
+    setW(m_matchPicturePanel, W(m_filesPanel) - 160);
+    setT(m_matchPicturePanel, H(m_filesPanel) / 2 - H(m_matchPicturePanel) / 2);
+    setL(m_matchPicturePanel, W(m_filesPanel) / 2 - W(m_matchPicturePanel) / 2 - 15);
+    m_matchPicture->move((m_matchPicturePanel->width() - m_matchPicture->width()) / 2,
+                         (m_matchPicturePanel->height() - m_matchPicture->height()) / 2);
+    m_matchPicturePanel->setCaption(QStringLiteral(" "));
+    m_matchPicturePanel->raise();
 }
 
 // ---- Report ----------------------------------------------------------------------------------
 
 void PairquestWindow::showPairquestReport()
 {
-    if (m_reportOpen) {
+    if (m_round.reportOpen()) {
         closePairquestReport();
         return;
     }
-    QAction* check = m_actions.report;
-    check->setChecked(!check->isChecked());
-    m_reportOpen = true;
+    m_round.openReport();
     setT(m_reportPanel, T(m_board) + (m_round.level() == 1 ? 45 : 430));
     setL(m_reportPanel, W(m_board) * 0.235);
     m_reportGrid->clearContents();
@@ -612,7 +491,7 @@ void PairquestWindow::showPairquestReport()
         }
     }
     sizeReportCells();
-    m_reportPanel->show();
+    render(m_round.view());
     m_reportPanel->raise();
     m_closeReportButton->setFocus();
 }
@@ -635,9 +514,7 @@ void PairquestWindow::sizeReportCells()
 
 void PairquestWindow::closePairquestReport()
 {
-    QAction* check = m_actions.report;
-    check->setChecked(!check->isChecked());
-    m_reportPanel->hide();
-    m_reportOpen = false;
+    m_round.closeReport();
+    render(m_round.view());
 }
 } // namespace korvel::matching

@@ -56,7 +56,6 @@ public:
     void setPlayerCount(int index);
     void setExchangeMode(int index);
     void setWordSource(int index);
-    void enableGameMenus(bool enabled, bool includeReport);
     void showPairquestReport();
     void closePairquestReport();
     void openFamilyNamesEntry();
@@ -116,32 +115,25 @@ private:
     void layoutLevel1Controls();
     void placeLevel2ControlPanel();
     void arrangePlayerArea();
-    void setMessage(const QString& text, int color);
-    void drawNewBoard();
-    void setIcon(int tile, int icon);
-    void enableSettingsCommands(bool enabled);
+    void placeMatchPicture();
     void sizeReportCells();
 
+    // Draws the round: the board, the players' side, the commands.
+    void render(const PairquestView& view);
+    void renderBoard(const PairquestView& view);
+    void renderPlayers(const PairquestView& view);
+    void renderCommands(const PairquestView& view);
+
     // The effects of a tile click.
-    void apply(const pairquest::HideMatchPicture&);
-    void apply(const pairquest::Message& message);
-    void apply(const pairquest::MessageColor& message);
-    void apply(const pairquest::FocusExit&);
-    void apply(const pairquest::Reveal& reveal);
+    void apply(const pairquest::Draw& draw);
+    void apply(const pairquest::Focus& focus);
     void apply(const pairquest::MatchPointer&);
-    void apply(const pairquest::ShowMatch& match);
-    void apply(const pairquest::Score& score);
-    void apply(const pairquest::Accuracy& accuracy);
     void apply(const pairquest::MissPause&);
-    void apply(const pairquest::SwapPictures& swap);
-    void apply(const pairquest::Cover& cover);
-    void apply(const pairquest::PlayersLine& line);
-    void apply(const pairquest::Turn& turn);
-    void apply(const pairquest::GameOver&);
 
     PairquestRound m_round;
-    bool m_reportOpen = false;
     PairquestActions m_actions;
+    // The picture each tile shows, so that a drawing sets only the ones that changed.
+    std::array<int, MaxTiles> m_shownPictures{};
 };
 
 } // namespace korvel::matching

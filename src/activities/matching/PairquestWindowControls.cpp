@@ -159,7 +159,7 @@ void PairquestWindow::buildPlayerPanels()
     m_accuracyGauge->setBorderWidth(0);
     m_accuracyGauge->setFloodType(Panel3D::Flood::LeftToRight);
     m_accuracyGauge->setFloodShowPercent(true);
-    m_accuracyGauge->setFloodColor(paletteColor(9));
+    m_accuracyGauge->setFloodColor(paletteColor(Palette::Blue));
     place(m_accuracyGauge, 180, 264, 1005, 233);
 }
 
@@ -208,7 +208,6 @@ void PairquestWindow::buildOptionsAndButtons()
         m_sourceOptions[std::size_t(k)] = option(m_filesFrame, "Option3D3", k, fileCaptions[k]);
         place(m_sourceOptions[std::size_t(k)], 75, fileTop[k], 1200, 233);
     }
-    m_sourceOptions[0]->setEnabled(false);
     m_matchPicturePanel = panel(m_filesPanel, QStringLiteral("Panel3D19"));
     place(m_matchPicturePanel, 15, 16, 1365, 1103);
     m_matchPicturePanel->hide();
@@ -302,7 +301,7 @@ void PairquestWindow::setFrameParameters()
     m_frame.keepsActivityMode = false;
     m_frame.coloredPanels = {m_board, m_contentPanel, m_controlPanel, m_reportPanel};
     m_frame.restoresLauncherOnResize = true;
-    m_frame.fallbackColor = vbFromColor(paletteColor(3));
+    m_frame.fallbackColor = vbFromColor(paletteColor(Palette::Teal));
     m_frame.colorStatusText = QStringLiteral("Panel Color");
     m_frame.savePrompt = QStringLiteral("Panel Color?");
 }
@@ -361,7 +360,6 @@ void PairquestWindow::arrangePlayerArea()
         setL(p0, W(m_playersPanel) * 0.265);
         setL(m_accuracyPanel, L(p0));
         setT(m_accuracyPanel, T(p0) + H(p0) - 15);
-        m_accuracyPanel->show();
     } else {
         setL(p0, W(m_playersPanel) * 0.03);
         setT(p0, H(m_playersPanel) * 0.25);
@@ -369,7 +367,6 @@ void PairquestWindow::arrangePlayerArea()
         setL(m_playerPanels[2], L(p0));
         setT(m_playerPanels[2], T(p0) + H(p0) - 15);
         setT(m_playerPanels[3], T(m_playerPanels[2]));
-        m_accuracyPanel->hide();
     }
 }
 

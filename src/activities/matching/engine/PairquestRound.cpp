@@ -97,11 +97,73 @@ void PairquestRound::clearAll()
     m_source = WordSource::Pictures;
     m_accuracyPercent = 0;
     m_attemptNumber = 0;
+    m_tileOpen.fill(false);
+    m_tileFound.fill(false);
+    m_dealt = false;
+    m_message.clear();
+    m_messageColor = palette::Black;
+    m_messageEmphasis = false;
+    m_playersLine.clear();
+    m_playersLineColor = palette::Black;
+    m_playerEnabled.fill(true);
+    m_scoreText.fill(QString());
+    m_scoreShown.fill(false);
+    m_gaugePercent = 0;
+    m_matchShown = false;
+    m_reportOpen = false;
+    m_familyNamesOffered = false;
+}
+
+PairquestView PairquestRound::view() const
+{
+    PairquestView v;
+    for (int t = 0; t < tileCount(); ++t) {
+        TileView& tile = v.tiles.at(std::size_t(t));
+        const bool open = m_tileOpen.at(std::size_t(t));
+        tile.covered = !open;
+        if (open)
+            tile.caption = m_iconsActive ? QStringLiteral(" ") : tileWord(t);
+        tile.foundWord = m_tileFound.at(std::size_t(t)) && !m_iconsActive;
+        tile.picture = m_iconsActive ? tileWord(t).toInt() : 0;
+    }
+    v.tilesEnabled = m_dealt;
+    v.picturesShown = m_iconsActive;
+    v.message = m_message;
+    v.messageColor = m_messageColor;
+    v.messageEmphasis = m_messageEmphasis;
+    v.playersLine = m_playersLine;
+    v.playersLineColor = m_playersLineColor;
+    v.firstPlayerCaption = soloGame() ? QStringLiteral("No. of Tries") : QStringLiteral("Player 1");
+    for (int p = 0; p < 4; ++p)
+        v.playerShown.at(std::size_t(p)) = p < m_playerCount;
+    v.playerEnabled = m_playerEnabled;
+    v.scores = m_scoreText;
+    v.scoreShown = m_scoreShown;
+    v.accuracyShown = soloGame();
+    v.accuracyPercent = m_gaugePercent;
+    v.matchPictureShown = m_matchShown;
+    // A game in play cannot be left but by closing the window: no access key on Exit meanwhile.
+    v.exitCaption = m_inPlay ? QStringLiteral("Exit") : QStringLiteral("E&xit");
+    v.startEnabled = !m_inPlay;
+    v.optionsEnabled = !m_inPlay;
+    v.settingsEnabled = !m_inPlay;
+    v.reportEnabled = soloGame() && !m_inPlay;
+    v.reportOpen = m_reportOpen;
+    v.familyNamesOffered = m_familyNamesOffered;
+    v.players = m_playerCount;
+    v.exchange = m_exchange;
+    v.source = m_source;
+    return v;
 }
 
 void PairquestRound::choosePlayers(int count)
 {
     m_playerCount = qint16(std::clamp(count, 1, 4));
+    m_gaugePercent = 0;
+    m_scoreShown.fill(false);
+    for (int p = 1; p < 4; ++p)
+        m_playerEnabled.at(std::size_t(p)) = false;
+    m_playersLine = m_playerCount > 1 ? QStringLiteral("Player 1 Starts") : QString();
 }
 
 void PairquestRound::chooseExchange(ExchangeMode mode)
@@ -140,8 +202,19 @@ bool PairquestRound::start(const QStringList& familyNames)
 
 void PairquestRound::resetBoard()
 {
-    if (m_playerCount == 1)
+    if (soloGame())
         ++m_attemptNumber;
+    m_tileOpen.fill(false);
+    m_tileFound.fill(false);
+    m_matchShown = false;
+    m_reportOpen = false;
+    setMessage(QStringLiteral("Start"), palette::Blue);
+    m_messageEmphasis = false;
+    m_playersLine = m_playerCount > 1 ? QStringLiteral("Player 1 Starts") : QString();
+    m_playersLineColor = palette::Black;
+    m_playerEnabled = {true, false, false, false};
+    m_scoreText.fill(QString());
+    m_gaugePercent = 0;
     m_lastTile = NoTile;
     m_keepTurn = false;
     m_pairsFound = 0;
@@ -202,50 +275,73 @@ void PairquestRound::placeItems(const QStringList& items)
     m_lastTile = NoTile;
     m_currentPlayer = 1;
     m_inPlay = true;
+    m_dealt = true;
+}
+
+void PairquestRound::setMessage(const QString& text, int color)
+{
+    m_message = text;
+    m_messageColor = color;
+}
+
+void PairquestRound::showScore(int player, const QString& text)
+{
+    m_scoreText.at(std::size_t(player - 1)) = text;
+    m_scoreShown.at(std::size_t(player - 1)) = true;
+}
+
+void PairquestRound::showAccuracy()
+{
+    if (!soloGame() || m_scores[0] <= 0)
+        return;
+    updateAccuracy();
+    m_gaugePercent = m_accuracyPercent;
+}
+
+template <typename E> void PairquestRound::drawThen(ClickEffects& effects, E effect)
+{
+    effects.push_back(pairquest::Draw{view()});
+    effects.push_back(std::move(effect));
 }
 
 ClickEffects PairquestRound::click(int tile)
 {
     using namespace pairquest;
-    ClickEffects effects{HideMatchPicture{}};
+    using korvel::effects::Pointer;
+    ClickEffects effects;
+    m_matchShown = false;
     if (refuses(tile)) {
         m_lastOutcome = ClickOutcome::Refused;
-        effects.push_back(korvel::effects::Beep{});
-        effects.push_back(Message{QStringLiteral("Select"), palette::Blue});
-        addAccuracy(effects);
-        effects.push_back(korvel::effects::Pointer{});
+        drawThen(effects, korvel::effects::Beep{});
+        setMessage(QStringLiteral("Select"), palette::Blue);
+        showAccuracy();
+        effects.push_back(Pointer{});
         return effects;
     }
     if (m_lastTile != NoTile)
-        effects.push_back(FocusExit{});
+        effects.push_back(Focus{Focus::Exit});
     if (m_turnStep == 0)
-        effects.push_back(Message{QStringLiteral("Again"), palette::Magenta});
-    effects.push_back(Reveal{tile, m_iconsActive ? QStringLiteral(" ") : tileWord(tile)});
+        setMessage(QStringLiteral("Again"), palette::Magenta);
     m_lastOutcome = uncover(tile);
     switch (m_lastOutcome) {
     case ClickOutcome::Match:
-    case ClickOutcome::GameEnd:
         addMatch(effects);
-        if (m_lastOutcome == ClickOutcome::GameEnd) {
-            if (m_playerCount == 1)
-                recordGame(QLatin1Char(' ') + QString::number(score(1)));
-            effects.push_back(Message{QStringLiteral("GAME"), palette::LightBlue});
-            effects.push_back(GameOver{});
-            return effects;
-        }
         if (m_playerCount > 1)
-            effects.push_back(
-                PlayersLine{QStringLiteral("Player %1 Select Again").arg(m_currentPlayer)});
+            m_playersLine = QStringLiteral("Player %1 Select Again").arg(m_currentPlayer);
         addTurn(effects);
         break;
+    case ClickOutcome::GameEnd:
+        addMatch(effects);
+        addGameEnd(effects);
+        return effects;
     case ClickOutcome::Miss:
         addMiss(effects);
         break;
     default:
         break;
     }
-    addAccuracy(effects);
-    effects.push_back(korvel::effects::Pointer{});
+    showAccuracy();
+    effects.push_back(Pointer{});
     return effects;
 }
 
@@ -253,76 +349,82 @@ void PairquestRound::addMatch(ClickEffects& effects)
 {
     using namespace pairquest;
     effects.push_back(MatchPointer{});
-    effects.push_back(Message{QStringLiteral("A Match"), palette::Blue});
-    const int a = m_turnTiles[0];
-    const int b = m_turnTiles[1];
-    effects.push_back(ShowMatch{a, b, m_iconsActive ? QString() : tileWord(a)});
-    const int player = m_playerCount == 1 ? 1 : m_currentPlayer;
-    effects.push_back(Score{player, QLatin1Char(' ') + QString::number(score(player))});
-    addAccuracy(effects);
-    effects.push_back(korvel::effects::CorrectSound{});
+    setMessage(QStringLiteral("A Match"), palette::Blue);
+    // The window is painted with the pair uncovered before the match picture shows.
+    effects.push_back(Draw{view(), true});
+    m_matchShown = true;
+    m_tileFound.at(std::size_t(m_turnTiles[0])) = true;
+    m_tileFound.at(std::size_t(m_turnTiles[1])) = true;
+    const int player = soloGame() ? 1 : m_currentPlayer;
+    showScore(player, QLatin1Char(' ') + QString::number(score(player)));
+    showAccuracy();
+    drawThen(effects, korvel::effects::CorrectSound{});
+}
+
+void PairquestRound::addGameEnd(ClickEffects& effects)
+{
+    using namespace pairquest;
+    if (soloGame())
+        recordGame(QLatin1Char(' ') + QString::number(score(1)));
+    setMessage(QStringLiteral("GAME"), palette::LightBlue);
+    m_messageEmphasis = true;
+    effects.push_back(korvel::effects::Pointer{});
+    m_matchShown = false;
+    m_playersLineColor = palette::LightBlue;
+    m_playerEnabled.fill(true);
+    m_playersLine = winnerText();
+    if (soloGame())
+        m_gaugePercent = m_accuracyPercent;
+    // Start takes the focus once it is enabled again.
+    effects.push_back(Draw{view()});
+    effects.push_back(Focus{Focus::Start});
 }
 
 void PairquestRound::addMiss(ClickEffects& effects)
 {
-    using namespace pairquest;
     using korvel::effects::Pointer;
     using korvel::effects::PointerShape;
     effects.push_back(Pointer{PointerShape::NoDrop});
-    effects.push_back(Message{QStringLiteral("No Match"), palette::LightRed});
-    if (m_playerCount == 1)
-        effects.push_back(Score{1, QString::number(score(1))});
-    addAccuracy(effects);
+    setMessage(QStringLiteral("No Match"), palette::LightRed);
+    if (soloGame())
+        showScore(1, QString::number(score(1)));
+    showAccuracy();
     // The tiles stay open while the sound plays, also where it cannot be heard.
-    effects.push_back(korvel::effects::IncorrectSound{.keepsItsLength = true});
-    effects.push_back(MissPause{});
+    drawThen(effects, korvel::effects::IncorrectSound{.keepsItsLength = true});
+    effects.push_back(pairquest::MissPause{});
     effects.push_back(Pointer{});
 
     if (m_exchange == ExchangeMode::SomeTimes)
         m_random.reseed();
     const bool exchange = decideExchange();
-    const int a = m_turnTiles[0];
-    const int b = m_turnTiles[1];
     if (exchange) {
         exchangeTurnTiles();
-        if (m_iconsActive)
-            effects.push_back(SwapPictures{a, turnIcon(1), b, turnIcon(0)});
-        effects.push_back(MessageColor{palette::Black});
+        m_messageColor = palette::Black;
     }
-    effects.push_back(Cover{a});
-    effects.push_back(Cover{b});
     coverTurnTiles();
     if (exchange) {
         if (m_exchange == ExchangeMode::SomeTimes)
-            effects.push_back(korvel::effects::Beep{});
+            drawThen(effects, korvel::effects::Beep{});
         effects.push_back(Pointer{PointerShape::Busy});
-        effects.push_back(Message{QStringLiteral("Exchanging"), palette::Black});
-        effects.push_back(korvel::effects::Wait{1});
-        effects.push_back(Message{QStringLiteral("Select"), palette::Blue});
+        setMessage(QStringLiteral("Exchanging"), palette::Black);
+        drawThen(effects, korvel::effects::Wait{1});
+        setMessage(QStringLiteral("Select"), palette::Blue);
         effects.push_back(Pointer{});
     } else {
-        effects.push_back(Message{QStringLiteral("Select"), palette::Blue});
+        setMessage(QStringLiteral("Select"), palette::Blue);
     }
     addTurn(effects);
 }
 
-void PairquestRound::addTurn(ClickEffects& effects)
+void PairquestRound::addTurn(ClickEffects&)
 {
     if (m_playerCount <= 1)
         return;
     const bool changed = advanceTurn();
-    effects.push_back(pairquest::Turn{m_currentPlayer});
+    for (int p = 0; p < 4; ++p)
+        m_playerEnabled.at(std::size_t(p)) = p == m_currentPlayer - 1;
     if (changed)
-        effects.push_back(
-            pairquest::PlayersLine{QStringLiteral("Player %1 Select").arg(m_currentPlayer)});
-}
-
-void PairquestRound::addAccuracy(ClickEffects& effects)
-{
-    if (m_playerCount != 1 || m_scores[0] <= 0)
-        return;
-    updateAccuracy();
-    effects.push_back(pairquest::Accuracy{m_accuracyPercent});
+        m_playersLine = QStringLiteral("Player %1 Select").arg(m_currentPlayer);
 }
 
 bool PairquestRound::refuses(int tile) const
@@ -336,6 +438,7 @@ ClickOutcome PairquestRound::uncover(int tile)
     if (refuses(tile))
         return ClickOutcome::Refused;
     m_turnTiles.at(std::size_t(m_turnStep)) = tile;
+    m_tileOpen.at(std::size_t(tile)) = true;
     m_revealed.at(std::size_t(tile)) = m_tileWord.at(std::size_t(tile));
     if (m_iconsActive)
         m_turnIcons.at(std::size_t(m_turnStep)) = m_tileWord.at(std::size_t(tile)).toInt();
@@ -368,7 +471,7 @@ void PairquestRound::countMiss()
 {
     m_turnStep = 0;
     m_lastTile = NoTile;
-    if (m_playerCount == 1)
+    if (soloGame())
         ++m_scores[0];
     m_keepTurn = false;
 }
@@ -390,6 +493,9 @@ void PairquestRound::exchangeTurnTiles()
 
 void PairquestRound::coverTurnTiles()
 {
+    for (const int t : m_turnTiles)
+        if (m_tileMark.at(std::size_t(t)) != TileMatched)
+            m_tileOpen.at(std::size_t(t)) = false;
     m_revealed.at(std::size_t(m_turnTiles[0])).clear();
     m_revealed.at(std::size_t(m_turnTiles[1])).clear();
     m_turnTiles = {};
@@ -427,7 +533,7 @@ QString PairquestRound::winnerText() const
 
 void PairquestRound::updateAccuracy()
 {
-    if (m_playerCount != 1 || m_scores[0] <= 0)
+    if (!soloGame() || m_scores[0] <= 0)
         return;
     m_accuracyPercent = qint16(accuracyFor(m_pairCount, m_scores[0]));
 }
@@ -461,5 +567,31 @@ int PairquestRound::reportRowCount() const
         ++r;
     return r - 1;
 }
+
+namespace pairquest {
+
+QString describe(const Draw& e)
+{
+    return QStringLiteral("%1(%2)").arg(
+        e.paintNow ? QStringLiteral("paint") : QStringLiteral("draw"), e.view.message);
+}
+
+QString describe(const Focus& e)
+{
+    return e.target == Focus::Start ? QStringLiteral("focus(start)")
+                                    : QStringLiteral("focus(exit)");
+}
+
+QString describe(const MatchPointer&)
+{
+    return QStringLiteral("matchPointer");
+}
+
+QString describe(const MissPause&)
+{
+    return QStringLiteral("missPause");
+}
+
+} // namespace pairquest
 
 } // namespace korvel::matching

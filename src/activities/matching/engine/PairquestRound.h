@@ -45,74 +45,73 @@ constexpr int LightBlue = 9;
 constexpr int LightRed = 12;
 } // namespace palette
 
-// What a tile click asks of the window besides the common effects, in the order it happens.
+// One tile as the window shows it.
+struct TileView {
+    bool covered = true;    // its key button shows
+    QString caption;        // while uncovered: its word, or a blank over its picture
+    bool foundWord = false; // a found word: light blue, and written on the board beneath
+    int picture = 0;        // the picture under it in a picture game, else 0
+};
+
+// What the window shows of a round, drawn in one step: texts, colours, what is shown, enabled and
+// checked.
+struct PairquestView {
+    std::array<TileView, MaxTiles> tiles{};
+    bool tilesEnabled = false; // from the first Start on
+    bool picturesShown = false;
+    QString message;
+    int messageColor = palette::Black;
+    bool messageEmphasis = false;
+    QString playersLine; // the turn or the winner
+    int playersLineColor = palette::Black;
+    QString firstPlayerCaption;
+    std::array<bool, 4> playerShown{};
+    std::array<bool, 4> playerEnabled{};
+    std::array<QString, 4> scores;
+    std::array<bool, 4> scoreShown{};
+    bool accuracyShown = false;
+    int accuracyPercent = 0;
+    bool matchPictureShown = false;
+    QString exitCaption;
+    // Start, and the exchange, files and players options with their menus.
+    bool startEnabled = true;
+    bool optionsEnabled = true;
+    // The panel colour, the family names entry and the sound settings.
+    bool settingsEnabled = true;
+    bool reportEnabled = false;
+    bool reportOpen = false;
+    bool familyNamesOffered = false;
+    int players = 1;
+    ExchangeMode exchange = ExchangeMode::None;
+    WordSource source = WordSource::Pictures;
+};
+
+// What a tile click asks of the window besides the common effects and the drawing of the round
+// at its end, in the order it happens.
 namespace pairquest {
-// The match picture goes away (when it shows).
-struct HideMatchPicture {};
-// The message panel's word in a palette colour.
-struct Message {
-    QString text;
-    int color = palette::Blue;
+// The round as it stood at this point of the click, drawn before a sound or a wait shows the
+// screen; `paintNow` paints the window at once.
+struct Draw {
+    PairquestView view;
+    bool paintNow = false;
 };
-// The message keeps its word and takes another colour.
-struct MessageColor {
-    int color = palette::Black;
-};
-// The Exit button takes the focus (the second tile of a turn).
-struct FocusExit {};
-// The tile shows what lies under it: its word, or its picture.
-struct Reveal {
-    int tile = 0;
-    QString caption;
+// The keyboard focus moves: to Exit with the second tile of a turn, to Start when a game ends.
+struct Focus {
+    enum Target { Exit, Start } target = Exit;
 };
 // The I-beam while the correct sound plays, when that sound is a file.
 struct MatchPointer {};
-// The match picture shows over the files frame, the window painted at once; the pair's two
-// tiles show their word for good.
-struct ShowMatch {
-    int tileA = 0;
-    int tileB = 0;
-    QString word; // empty for pictures
-};
-// A player's score box.
-struct Score {
-    int player = 1;
-    QString text;
-};
-// The accuracy bar of a one-player game.
-struct Accuracy {
-    int percent = 0;
-};
 // The pause after a miss: two seconds when the wrong-answer sound is the beep or none, else one.
 struct MissPause {};
-// Two pictures change places.
-struct SwapPictures {
-    int tileA = 0;
-    int iconA = 0;
-    int tileB = 0;
-    int iconB = 0;
-};
-// The tile is covered again under its key.
-struct Cover {
-    int tile = 0;
-};
-// The players' line over their panels.
-struct PlayersLine {
-    QString text;
-};
-// The turn's player: only that player's panel is enabled.
-struct Turn {
-    int player = 1;
-};
-// The last pair was found: the window shows the end of the game.
-struct GameOver {};
+
+QString describe(const Draw& e);
+QString describe(const Focus& e);
+QString describe(const MatchPointer&);
+QString describe(const MissPause&);
 } // namespace pairquest
 
 using ClickEffects =
-    Effects<pairquest::HideMatchPicture, pairquest::Message, pairquest::MessageColor,
-            pairquest::FocusExit, pairquest::Reveal, pairquest::MatchPointer, pairquest::ShowMatch,
-            pairquest::Score, pairquest::Accuracy, pairquest::MissPause, pairquest::SwapPictures,
-            pairquest::Cover, pairquest::PlayersLine, pairquest::Turn, pairquest::GameOver>;
+    Effects<pairquest::Draw, pairquest::Focus, pairquest::MatchPointer, pairquest::MissPause>;
 
 // One Pairquest game window's play: the board, the players and their turns, the scores and the
 // performance report. The window draws it and carries out the effects of its commands.
@@ -135,7 +134,10 @@ public:
     // Clears everything the window keeps, the report included.
     void clearAll();
 
-    // The options.
+    // What the window shows now.
+    PairquestView view() const;
+
+    // The options. Choosing the players hides the scores and empties the accuracy bar.
     void choosePlayers(int count);
     void chooseExchange(ExchangeMode mode);
     void chooseSource(WordSource source);
@@ -150,6 +152,13 @@ public:
     // A tile click: uncovers it, compares on the second tile, counts scores, covers a missed pair
     // again (exchanging its words as the option says) and passes the turn.
     ClickEffects click(int tile);
+    // The performance report on screen; Start closes it.
+    void openReport() { m_reportOpen = true; }
+    void closeReport() { m_reportOpen = false; }
+    bool reportOpen() const { return m_reportOpen; }
+    // The Family Names source, once the file holds a name; it stays offered while the window is
+    // open.
+    void offerFamilyNames() { m_familyNamesOffered = true; }
     ClickOutcome lastOutcome() const { return m_lastOutcome; }
 
     const QString& tileWord(int tile) const { return m_tileWord.at(std::size_t(tile)); }
@@ -192,12 +201,19 @@ public:
     void recordGame(const QString& triesCaption);
 
 private:
+    // The tries, the accuracy and the performance report belong to a one-player game only.
+    bool soloGame() const { return m_playerCount == 1; }
     // No play, a tile off the board, one already matched or the one just uncovered.
     bool refuses(int tile) const;
     int drawIndex(int n);
     void countMiss();
-    void addAccuracy(ClickEffects& effects);
+    void setMessage(const QString& text, int color);
+    void showScore(int player, const QString& text);
+    void showAccuracy();
+    // The round as it stands is drawn, then `effect` (a sound or a wait) shows it.
+    template <typename E> void drawThen(ClickEffects& effects, E effect);
     void addMatch(ClickEffects& effects);
+    void addGameEnd(ClickEffects& effects);
     void addMiss(ClickEffects& effects);
     void addTurn(ClickEffects& effects);
 
@@ -225,6 +241,23 @@ private:
     qint16 m_attemptNumber = 0;
     ClickOutcome m_lastOutcome = ClickOutcome::Refused;
     std::array<std::array<QString, 4>, ReportRowCapacity> m_report;
+
+    // What the window shows beyond the board's facts, changed in the order a click shows it.
+    std::array<bool, MaxTiles> m_tileOpen{};
+    std::array<bool, MaxTiles> m_tileFound{};
+    bool m_dealt = false;
+    QString m_message;
+    int m_messageColor = palette::Black;
+    bool m_messageEmphasis = false;
+    QString m_playersLine;
+    int m_playersLineColor = palette::Black;
+    std::array<bool, 4> m_playerEnabled{true, true, true, true};
+    std::array<QString, 4> m_scoreText;
+    std::array<bool, 4> m_scoreShown{};
+    int m_gaugePercent = 0;
+    bool m_matchShown = false;
+    bool m_reportOpen = false;
+    bool m_familyNamesOffered = false;
 };
 
 } // namespace korvel::matching

@@ -1,31 +1,22 @@
-#include <QQueue>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "activities/matching/engine/FamilyNamesFile.h"
 #include "activities/matching/engine/PairquestRound.h"
+#include "files/EffectText.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::matching;
+using korvel::effects::describe;
+using Script = korvel::test::FakeRandom;
 
 namespace {
-struct Script : korvel::RandomSource {
-    QQueue<double> values;
-    void set(std::initializer_list<double> v)
-    {
-        values.clear();
-        for (double x : v)
-            values.enqueue(x);
-    }
-    double next() override { return values.isEmpty() ? 0.0 : values.dequeue(); }
-    void reseed() override { ++reseeds; }
-    int reseeds = 0;
-};
-
 // Draws from the system's generator.
 struct AnyRandom : korvel::RandomSource {
     double next() override { return QRandomGenerator::global()->generateDouble(); }
@@ -54,70 +45,18 @@ void placeInOrder(PairquestRound& game, Script& script, const QStringList& items
 {
     const double n = game.tileCount();
     for (int t = 0; t < game.tileCount(); ++t)
-        script.values.enqueue((t + 0.5) / n);
+        script.script.enqueue((t + 0.5) / n);
     game.placeItems(items);
 }
 
-// Each effect of a click as a short line: its kind and what it carries.
-QStringList lines(const ClickEffects& effects)
+// The views a click drew before its sounds and waits, in order.
+QList<PairquestView> drawnViews(const ClickEffects& effects)
 {
-    using namespace korvel::effects;
-    using namespace pairquest;
-    QStringList out;
-    for (const auto& effect : effects) {
-        out << std::visit(
-            [](const auto& e) -> QString {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, HideMatchPicture>)
-                    return QStringLiteral("hide picture");
-                else if constexpr (std::is_same_v<E, Message>)
-                    return QStringLiteral("message %1 %2").arg(e.text).arg(e.color);
-                else if constexpr (std::is_same_v<E, MessageColor>)
-                    return QStringLiteral("message color %1").arg(e.color);
-                else if constexpr (std::is_same_v<E, FocusExit>)
-                    return QStringLiteral("focus exit");
-                else if constexpr (std::is_same_v<E, Reveal>)
-                    return QStringLiteral("reveal %1 '%2'").arg(e.tile).arg(e.caption);
-                else if constexpr (std::is_same_v<E, MatchPointer>)
-                    return QStringLiteral("match pointer");
-                else if constexpr (std::is_same_v<E, ShowMatch>)
-                    return QStringLiteral("match %1 %2 '%3'").arg(e.tileA).arg(e.tileB).arg(e.word);
-                else if constexpr (std::is_same_v<E, Score>)
-                    return QStringLiteral("score %1 '%2'").arg(e.player).arg(e.text);
-                else if constexpr (std::is_same_v<E, Accuracy>)
-                    return QStringLiteral("accuracy %1").arg(e.percent);
-                else if constexpr (std::is_same_v<E, MissPause>)
-                    return QStringLiteral("miss pause");
-                else if constexpr (std::is_same_v<E, SwapPictures>)
-                    return QStringLiteral("swap %1=%2 %3=%4")
-                        .arg(e.tileA)
-                        .arg(e.iconA)
-                        .arg(e.tileB)
-                        .arg(e.iconB);
-                else if constexpr (std::is_same_v<E, Cover>)
-                    return QStringLiteral("cover %1").arg(e.tile);
-                else if constexpr (std::is_same_v<E, PlayersLine>)
-                    return QStringLiteral("players '%1'").arg(e.text);
-                else if constexpr (std::is_same_v<E, Turn>)
-                    return QStringLiteral("turn %1").arg(e.player);
-                else if constexpr (std::is_same_v<E, GameOver>)
-                    return QStringLiteral("game over");
-                else if constexpr (std::is_same_v<E, CorrectSound>)
-                    return QStringLiteral("correct sound");
-                else if constexpr (std::is_same_v<E, IncorrectSound>)
-                    return QStringLiteral("incorrect sound");
-                else if constexpr (std::is_same_v<E, Beep>)
-                    return QStringLiteral("beep");
-                else if constexpr (std::is_same_v<E, Wait>)
-                    return QStringLiteral("wait %1").arg(e.seconds);
-                else if constexpr (std::is_same_v<E, Pointer>)
-                    return QStringLiteral("pointer %1").arg(int(e.shape));
-                else
-                    return QStringLiteral("other");
-            },
-            effect);
-    }
-    return out;
+    QList<PairquestView> views;
+    for (const auto& effect : effects)
+        if (const auto* draw = std::get_if<pairquest::Draw>(&effect))
+            views << draw->view;
+    return views;
 }
 
 // A round started on the family's names, item p under tiles 2p and 2p + 1.
@@ -130,7 +69,7 @@ struct Game {
         round.chooseSource(WordSource::FamilyNames);
         const double n = round.tileCount();
         for (int t = 0; t < round.tileCount(); ++t)
-            script.values.enqueue((t + 0.5) / n);
+            script.script.enqueue((t + 0.5) / n);
         round.start(numbered(round.pairCount()));
     }
     ClickEffects play(const QList<int>& tiles)
@@ -199,7 +138,7 @@ private slots:
     {
         // r just below 1 gives the last tile; r = 0 gives tile 0; a taken tile is drawn again.
         Script s;
-        s.set({0.0, 0.0, 0.999, 0.5});
+        s.setScript({0.0, 0.0, 0.999, 0.5});
         PairquestRound game(s);
         game.setLevel(1);
         game.placeItems(numbered(10));
@@ -213,7 +152,7 @@ private slots:
     void iconDrawGivesDistinctNumbers()
     {
         Script s;
-        s.set({0.0, 0.0, 0.0, 0.999});
+        s.setScript({0.0, 0.0, 0.0, 0.999});
         PairquestRound game(s);
         game.setLevel(0);
         const QString list = game.drawIcons();
@@ -229,7 +168,7 @@ private slots:
     void pickWordListCoversAllNine()
     {
         Script s;
-        s.set({0.0, 0.999});
+        s.setScript({0.0, 0.999});
         PairquestRound game(s);
         QCOMPARE(game.pickWordList(), pairquestWordLists()[0]);
         QCOMPARE(game.pickWordList(), pairquestWordLists()[8]);
@@ -352,7 +291,7 @@ private slots:
         QFETCH(double, r);
         QFETCH(bool, exchanges);
         Script s;
-        s.set({r});
+        s.setScript({r});
         PairquestRound game(s);
         game.chooseExchange(ExchangeMode(mode));
         QCOMPARE(game.decideExchange(), exchanges);
@@ -450,88 +389,53 @@ private slots:
         QCOMPARE(game.reportCell(49, 3), QStringLiteral("   91%"));
     }
 
-    // What one click asks of the window, in order.
+    // What one click asks of the window, in order, and what it shows after.
     void clickEffects_data()
     {
         QTest::addColumn<int>("players");
         QTest::addColumn<int>("exchange");
         QTest::addColumn<QList<double>>("draws"); // after the placement
         QTest::addColumn<QList<int>>("tiles");
-        QTest::addColumn<QStringList>("expected"); // of the last click
-        const QString normal = QStringLiteral("pointer 0");
-        QTest::newRow("first tile")
-            << 1 << 1 << QList<double>{} << QList<int>{0}
-            << QStringList{"hide picture", "message Again 5", "reveal 0 'W1'", normal};
+        QTest::addColumn<QString>("expected"); // of the last click
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<QString>("score"); // the first score box
+        QTest::addColumn<QString>("playersLine");
+        QTest::newRow("first tile") << 1 << 1 << QList<double>{} << QList<int>{0} << "pointer"
+                                    << "Again" << 5 << ""
+                                    << "";
         QTest::newRow("the same tile again")
-            << 1 << 1 << QList<double>{} << QList<int>{0, 0}
-            << QStringList{"hide picture", "beep", "message Select 1", normal};
-        QTest::newRow("a match")
-            << 1 << 1 << QList<double>{} << QList<int>{0, 1}
-            << QStringList{"hide picture",      "focus exit",     "reveal 1 'W1'", "match pointer",
-                           "message A Match 1", "match 0 1 'W1'", "score 1 ' 1'",  "accuracy 10",
-                           "correct sound",     "accuracy 10",    normal};
+            << 1 << 1 << QList<double>{} << QList<int>{0, 0} << "draw(Again) beep pointer"
+            << "Select" << 1 << ""
+            << "";
+        QTest::newRow("a match") << 1 << 1 << QList<double>{} << QList<int>{0, 1}
+                                 << "focus(exit) matchPointer paint(A Match) draw(A Match) "
+                                    "correct pointer"
+                                 << "A Match" << 1 << " 1"
+                                 << "";
         QTest::newRow("a miss, one player")
             << 1 << 1 << QList<double>{} << QList<int>{0, 2}
-            << QStringList{"hide picture",        "focus exit",  "reveal 2 'W2'", "pointer 2",
-                           "message No Match 12", "score 1 '1'", "accuracy 10",   "incorrect sound",
-                           "miss pause",          normal,        "cover 0",       "cover 2",
-                           "message Select 1",    "accuracy 10", normal};
+            << "focus(exit) pointer(nodrop) draw(No Match) incorrect(timed) missPause pointer "
+               "pointer"
+            << "Select" << 1 << "1"
+            << "";
         QTest::newRow("a miss exchanged always, two players")
             << 2 << 3 << QList<double>{} << QList<int>{0, 2}
-            << QStringList{"hide picture",
-                           "focus exit",
-                           "reveal 2 'W2'",
-                           "pointer 2",
-                           "message No Match 12",
-                           "incorrect sound",
-                           "miss pause",
-                           normal,
-                           "message color 0",
-                           "cover 0",
-                           "cover 2",
-                           "pointer 1",
-                           "message Exchanging 0",
-                           "wait 1",
-                           "message Select 1",
-                           normal,
-                           "turn 2",
-                           "players 'Player 2 Select'",
-                           normal};
+            << "focus(exit) pointer(nodrop) draw(No Match) incorrect(timed) missPause pointer "
+               "pointer(busy) draw(Exchanging) wait(1) pointer pointer"
+            << "Select" << 1 << ""
+            << "Player 2 Select";
         QTest::newRow("a miss, sometimes exchanged: the beep first")
             << 1 << 2 << QList<double>{0.3} << QList<int>{0, 2}
-            << QStringList{"hide picture",
-                           "focus exit",
-                           "reveal 2 'W2'",
-                           "pointer 2",
-                           "message No Match 12",
-                           "score 1 '1'",
-                           "accuracy 10",
-                           "incorrect sound",
-                           "miss pause",
-                           normal,
-                           "message color 0",
-                           "cover 0",
-                           "cover 2",
-                           "beep",
-                           "pointer 1",
-                           "message Exchanging 0",
-                           "wait 1",
-                           "message Select 1",
-                           normal,
-                           "accuracy 10",
-                           normal};
-        QTest::newRow("a match keeps the turn") << 3 << 1 << QList<double>{} << QList<int>{0, 1}
-                                                << QStringList{"hide picture",
-                                                               "focus exit",
-                                                               "reveal 1 'W1'",
-                                                               "match pointer",
-                                                               "message A Match 1",
-                                                               "match 0 1 'W1'",
-                                                               "score 1 ' 1'",
-                                                               "correct sound",
-                                                               "players 'Player 1 Select Again'",
-                                                               "turn 1",
-                                                               normal};
+            << "focus(exit) pointer(nodrop) draw(No Match) incorrect(timed) missPause pointer "
+               "draw(No Match) beep pointer(busy) draw(Exchanging) wait(1) pointer pointer"
+            << "Select" << 1 << "1"
+            << "";
+        QTest::newRow("a match keeps the turn")
+            << 3 << 1 << QList<double>{} << QList<int>{0, 1}
+            << "focus(exit) matchPointer paint(A Match) draw(A Match) correct pointer"
+            << "A Match" << 1 << " 1"
+            << "Player 1 Select Again";
     }
     void clickEffects()
     {
@@ -539,11 +443,102 @@ private slots:
         QFETCH(int, exchange);
         QFETCH(QList<double>, draws);
         QFETCH(QList<int>, tiles);
-        QFETCH(QStringList, expected);
+        QFETCH(QString, expected);
+        QFETCH(QString, message);
+        QFETCH(int, color);
+        QFETCH(QString, score);
+        QFETCH(QString, playersLine);
         Game game(players, ExchangeMode(exchange));
         for (double r : draws)
-            game.script.values.enqueue(r);
-        QCOMPARE(lines(game.play(tiles)), expected);
+            game.script.script.enqueue(r);
+        QCOMPARE(describe(game.play(tiles)), expected);
+        const PairquestView view = game.round.view();
+        QCOMPARE(view.message, message);
+        QCOMPARE(view.messageColor, color);
+        QCOMPARE(view.scores[0], score);
+        QCOMPARE(view.playersLine, playersLine);
+        // One try of ten pairs, where one player uncovered a second tile.
+        const bool tried = players == 1 && tiles.size() == 2 && tiles[0] != tiles[1];
+        QCOMPARE(view.accuracyPercent, tried ? 10 : 0);
+    }
+
+    // Each sound and wait shows the click as far as it has come: the open pair with "No Match"
+    // while the wrong sound plays, the covered pair with "Exchanging" during the pause.
+    void drawsShowTheClickSoFar()
+    {
+        Game miss(1, ExchangeMode::AllTheTime);
+        miss.round.click(0);
+        const QList<PairquestView> missed = drawnViews(miss.round.click(2));
+        QCOMPARE(missed.size(), 2);
+        QVERIFY(!missed[0].tiles[0].covered && !missed[0].tiles[2].covered);
+        QCOMPARE(missed[0].tiles[2].caption, QStringLiteral("W2"));
+        QCOMPARE(missed[0].message, QStringLiteral("No Match"));
+        QCOMPARE(missed[0].messageColor, int(palette::LightRed));
+        QCOMPARE(missed[0].scores[0], QStringLiteral("1"));
+        QVERIFY(missed[1].tiles[0].covered && missed[1].tiles[2].covered);
+        QVERIFY(missed[1].tiles[2].caption.isEmpty());
+        QCOMPARE(missed[1].message, QStringLiteral("Exchanging"));
+        QCOMPARE(missed[1].messageColor, int(palette::Black));
+        QCOMPARE(miss.round.tileWord(0), QStringLiteral("W2")); // the words changed places
+
+        // A match paints the open pair first, then shows the picture, the found words and the
+        // score before the sound.
+        Game match(1, ExchangeMode::None);
+        match.round.click(0);
+        const ClickEffects effects = match.round.click(1);
+        const QList<PairquestView> matched = drawnViews(effects);
+        QCOMPARE(matched.size(), 2);
+        QVERIFY(std::get<pairquest::Draw>(effects[2]).paintNow);
+        QVERIFY(!matched[0].matchPictureShown && !matched[0].tiles[1].foundWord);
+        QVERIFY(matched[0].scores[0].isEmpty());
+        QCOMPARE(matched[0].tiles[1].caption, QStringLiteral("W1"));
+        QVERIFY(matched[1].matchPictureShown && matched[1].tiles[0].foundWord &&
+                matched[1].tiles[1].foundWord);
+        QCOMPARE(matched[1].scores[0], QStringLiteral(" 1"));
+        QVERIFY(matched[1].scoreShown[0]);
+        // The next click takes the picture away.
+        match.round.click(4);
+        QVERIFY(!match.round.view().matchPictureShown);
+    }
+
+    // What is enabled, shown and checked follows the options and the game.
+    void viewFollowsTheOptionsAndTheGame()
+    {
+        Script s;
+        PairquestRound round(s);
+        round.setLevel(1);
+        round.choosePlayers(3);
+        PairquestView v = round.view();
+        QCOMPARE(v.playerShown, (std::array<bool, 4>{true, true, true, false}));
+        QCOMPARE(v.playerEnabled, (std::array<bool, 4>{true, false, false, false}));
+        QCOMPARE(v.playersLine, QStringLiteral("Player 1 Starts"));
+        QCOMPARE(v.firstPlayerCaption, QStringLiteral("Player 1"));
+        QVERIFY(!v.reportEnabled && !v.accuracyShown && !v.tilesEnabled);
+        QVERIFY(v.startEnabled && v.optionsEnabled && v.settingsEnabled);
+        QCOMPARE(v.exitCaption, QStringLiteral("E&xit"));
+        QCOMPARE(v.players, 3);
+
+        round.choosePlayers(1);
+        round.chooseSource(WordSource::ComputerSelected);
+        round.offerFamilyNames();
+        round.openReport();
+        v = round.view();
+        QVERIFY(v.reportEnabled && v.reportOpen && v.accuracyShown && v.familyNamesOffered);
+        QVERIFY(v.playersLine.isEmpty());
+        QCOMPARE(v.firstPlayerCaption, QStringLiteral("No. of Tries"));
+        QCOMPARE(v.source, WordSource::ComputerSelected);
+
+        // Start closes the report; the game holds the options, the settings and the report.
+        QVERIFY(round.start({}));
+        v = round.view();
+        QVERIFY(!v.reportOpen && !v.reportEnabled);
+        QVERIFY(!v.startEnabled && !v.optionsEnabled && !v.settingsEnabled);
+        QVERIFY(v.tilesEnabled && !v.picturesShown && v.familyNamesOffered);
+        QCOMPARE(v.exitCaption, QStringLiteral("Exit"));
+        QCOMPARE(v.message, QStringLiteral("Start"));
+        QCOMPARE(v.messageColor, int(palette::Blue));
+        for (int t = 0; t < round.tileCount(); ++t)
+            QVERIFY(v.tiles.at(std::size_t(t)).covered);
     }
 
     // Whole games without a window: turns, scores, the end and the report.
@@ -583,9 +578,17 @@ private slots:
         const ClickEffects last = game.play(tiles);
         QCOMPARE(game.round.lastOutcome(), ClickOutcome::GameEnd);
         QVERIFY(!game.round.inPlay());
-        QVERIFY(korvel::hasEffect<pairquest::GameOver>(last));
-        QCOMPARE(lines(last).mid(lines(last).size() - 2),
-                 (QStringList{"message GAME 9", "game over"}));
+        QVERIFY(describe(last).endsWith(QStringLiteral("correct pointer draw(GAME) focus(start)")));
+        const PairquestView over = game.round.view();
+        QCOMPARE(over.message, QStringLiteral("GAME"));
+        QCOMPARE(over.messageColor, int(palette::LightBlue));
+        QVERIFY(over.messageEmphasis && !over.matchPictureShown);
+        QCOMPARE(over.playersLine, winner);
+        QCOMPARE(over.playersLineColor, int(palette::LightBlue));
+        QCOMPARE(over.playerEnabled, (std::array<bool, 4>{true, true, true, true}));
+        QVERIFY(over.startEnabled && over.optionsEnabled && over.settingsEnabled);
+        QCOMPARE(over.reportEnabled, players == 1);
+        QCOMPARE(over.exitCaption, QStringLiteral("E&xit"));
         for (int p = 1; p <= scores.size(); ++p)
             QCOMPARE(game.round.score(p), scores[p - 1]);
         QCOMPARE(game.round.winnerText(), winner);
@@ -594,9 +597,9 @@ private slots:
         for (int c = 0; c < report.size(); ++c)
             QCOMPARE(game.round.reportCell(1, c + 1), report[c]);
         // Over: a click is refused, and Start begins the next attempt.
-        QCOMPARE(lines(game.round.click(0)).at(1), QStringLiteral("beep"));
+        QVERIFY(describe(game.round.click(0)).startsWith(QStringLiteral("draw(GAME) beep")));
         for (int t = 0; t < game.round.tileCount(); ++t)
-            game.script.values.enqueue((t + 0.5) / game.round.tileCount());
+            game.script.script.enqueue((t + 0.5) / game.round.tileCount());
         QVERIFY(game.round.start(numbered(10)));
         QVERIFY(!game.round.start(numbered(10))); // never restarted in play
         QCOMPARE(game.round.attemptNumber(), players == 1 ? 2 : 0);
@@ -612,52 +615,60 @@ private slots:
         round.chooseExchange(ExchangeMode::AllTheTime);
         // Icons 1..10 in turn, then the placement.
         for (int k = 0; k < 10; ++k)
-            s.values.enqueue((k + 0.5) / IconCount);
+            s.script.enqueue((k + 0.5) / IconCount);
         for (int t = 0; t < 20; ++t)
-            s.values.enqueue((t + 0.5) / 20);
+            s.script.enqueue((t + 0.5) / 20);
         QVERIFY(round.start({}));
         QVERIFY(round.iconsActive());
         const int iconA = round.tileWord(0).toInt();
         const int iconB = round.tileWord(2).toInt();
         round.click(0);
-        const QStringList effects = lines(round.click(2));
-        QVERIFY(effects.contains(QStringLiteral("swap 0=%1 2=%2").arg(iconB).arg(iconA)));
-        QVERIFY(effects.contains(QStringLiteral("reveal 2 ' '")));
+        const QList<PairquestView> drawn = drawnViews(round.click(2));
+        QVERIFY(drawn[0].picturesShown);
+        QCOMPARE(drawn[0].tiles[2].caption, QStringLiteral(" "));
+        QCOMPARE(drawn[0].tiles[0].picture, iconA);
+        QCOMPARE(round.view().tiles[0].picture, iconB);
+        QCOMPARE(round.view().tiles[2].picture, iconA);
         QCOMPARE(round.tileWord(0).toInt(), iconB);
     }
 
     void familyNamesFileRoundTrip()
     {
-        korvel::test::TestContext tc;
+        QTemporaryDir dir;
+        const korvel::ProgramFolder folder(dir.path());
         QStringList names;
-        QVERIFY(readFamilyNames(tc.ctx().folder, 18, names));
+        QVERIFY(readFamilyNames(folder, 18, names));
         QCOMPARE(names, QStringList(18, QString()));
-        QVERIFY(QFile::exists(tc.folderPath() + "/FNames.Fil")); // created empty
+        QVERIFY(QFile::exists(dir.path() + "/FNames.Fil")); // created empty
         QStringList saved;
         for (int i = 1; i <= 18; ++i)
             saved << QStringLiteral("Nm %1").arg(i);
         saved[3] = QStringLiteral("   ");
         saved[4] = QStringLiteral("\u00e9lise");
-        QVERIFY(writeFamilyNames(tc.ctx().folder, saved));
-        QFile f(tc.folderPath() + "/FNames.Fil");
+        QVERIFY(writeFamilyNames(folder, saved));
+        QFile f(dir.path() + "/FNames.Fil");
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QCOMPARE(bytes.size(), 18 * 128);
         QCOMPARE(bytes.mid(128, 6), QByteArray("\x04\x00Nm 2", 6));
         QCOMPARE(bytes.mid(4 * 128, 7), QByteArray("\x05\x00\xe9lise", 7));
-        QVERIFY(readFamilyNames(tc.ctx().folder, 10, names));
+        QVERIFY(readFamilyNames(folder, 10, names));
         QCOMPARE(names, saved.mid(0, 10));
     }
 
     void familyNamesFileOddBytes()
     {
-        korvel::test::TestContext tc;
+        QTemporaryDir dir;
+        const korvel::ProgramFolder folder(dir.path());
         // A short file, a length past the record, garbage: read without a crash.
-        tc.writeFile(QStringLiteral("fnames.fil"), QByteArray("\xff\xff"
-                                                              "abc",
-                                                              5));
+        QFile file(dir.path() + "/fnames.fil");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xff\xff"
+                              "abc",
+                              5));
+        file.close();
         QStringList names;
-        QVERIFY(readFamilyNames(tc.ctx().folder, 18, names));
+        QVERIFY(readFamilyNames(folder, 18, names));
         QCOMPARE(names.size(), 18);
         QVERIFY(names[1].isEmpty());
     }
