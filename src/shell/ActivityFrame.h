@@ -109,7 +109,9 @@ public:
     void showActivityHelp();
     void showSoundSettings();
     void changePanelColor();
-    void loadPanelColor();
+    // The stored panel colour, as the load's last steps take it; a window whose panels keep
+    // colours of their own loads them here.
+    virtual void loadPanelColor();
     void savePanelColor();
     void askSavePanelColor();
     void exitActivity();

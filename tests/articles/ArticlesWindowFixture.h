@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
-#include "ArticleFixture.h"
 #include "activities/articles/ArticlesWindow.h"
+#include "engine/ArticleFixture.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "widgets/Command3D.h"

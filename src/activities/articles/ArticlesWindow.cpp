@@ -48,8 +48,7 @@ void ArticlesWindow::load()
                             launch::NewPresidentEntry, launch::SoundInformation});
     m_roundTimer->stop();
     chooseOnePanel();
-    loadPanelColors();
-    redockSideToolbars();
+    loadFrameEnd();
     m_loaded = true;
     m_frame.restoresLauncherOnResize = true;
     render();
@@ -123,7 +122,6 @@ void ArticlesWindow::resetArticleGame()
 {
     resetActivityState();
     m_orderOptions[0]->setChecked(true);
-    m_hallOfFameView = false;
     m_report.clear();
     // The timer's last answer belongs to the game that ends here.
     m_timerAnswer.clear();
@@ -136,8 +134,6 @@ void ArticlesWindow::setupGameOption()
     m_round.clearClock();
     m_clockLabel->clear();
     m_timerGauge->setFloodPercent(0);
-    m_reportPanel->hide();
-    m_reportAction->setChecked(false);
     if (m_round.timerChosen())
         m_timerOptions[0]->select();
     m_report.clear();
@@ -184,7 +180,6 @@ void ArticlesWindow::onWordsChosen(int index)
 void ArticlesWindow::onModeChosen(int index)
 {
     m_round.setMoveMode(index == 0 ? MoveMode::Click : MoveMode::Drag);
-    endDragView();
     render();
 }
 
@@ -203,9 +198,6 @@ void ArticlesWindow::showDisplayOptions()
     m_round.showDisplayOptions();
     if (!m_round.displayOptionsOpen())
         return;
-    // The panel takes the report's place: with Check off while it is open, the report's own
-    // buttons would act behind it.
-    m_reportPanel->hide();
     render();
     m_displayOptionsOkButton->setFocus();
 }
@@ -232,7 +224,6 @@ void ArticlesWindow::startArticleRound()
         play(list);
         return;
     }
-    endDragView();
     stopTimer();
     render();
     play(list);
@@ -283,17 +274,22 @@ void ArticlesWindow::dealRound()
 
 void ArticlesWindow::checkOrContinue()
 {
+    const bool reportWasOpen = m_round.reportOpen();
     const ArticleEffects list = m_round.checkOrContinue();
     if (hasEffect<effects::Notice>(list)) {
         play(list);
         return;
     }
-    endDragView();
     if (!m_round.roundRunning())
         stopTimer();
+    const bool reportOpened = !reportWasOpen && m_round.reportOpen();
+    if (reportOpened)
+        buildReportGrid();
     render();
     play(list);
     render();
+    if (reportOpened)
+        m_reportCloseButton->setFocus();
     if (m_round.checkCaption() == CheckCaption::Continue &&
         m_round.option() == GameOption::WordEntry)
         focusFirstKey();
@@ -310,21 +306,12 @@ void ArticlesWindow::warn(Warning warning)
 
 void ArticlesWindow::play(const ArticleEffects& list)
 {
-    applyEffects(*this, list, [this](const auto& own) {
-        using Own = std::decay_t<decltype(own)>;
-        if constexpr (std::is_same_v<Own, DealReady>)
-            dealRound();
-        else if constexpr (std::is_same_v<Own, RoundRecorded>)
-            recordRound(own.record);
-        else if constexpr (std::is_same_v<Own, HallOfFameCandidate>)
-            enterHallOfFame(own);
-        else if constexpr (std::is_same_v<Own, ToggleReport>)
-            toggleReport();
-        else if constexpr (std::is_same_v<Own, DragStarted>)
-            startDragView(own);
-        else if constexpr (std::is_same_v<Own, DragEnded>)
-            endDragView();
-    });
+    applyEffects(*this, list, [this](const auto& own) { apply(own); });
+}
+
+void ArticlesWindow::apply(const DealReady&)
+{
+    dealRound();
 }
 
 // --- Timer ---
@@ -366,7 +353,7 @@ void ArticlesWindow::tickArticleTimer()
 
 void ArticlesWindow::focusFirstKey()
 {
-    if (!m_keyboardPanel->isHidden())
+    if (keyboardOnScreen())
         m_keyButtons[0]->setFocus();
 }
 
@@ -375,7 +362,7 @@ void ArticlesWindow::typeKey(int index)
     const ArticleEffects list = m_round.typeKey(index);
     render();
     play(list);
-    if (!m_keyboardPanel->isHidden())
+    if (keyboardOnScreen())
         m_keyButtons[std::size_t(index)]->setFocus();
 }
 
@@ -411,7 +398,7 @@ void ArticlesWindow::choosePanelColor(bool upper)
         m_keyButtons[0]->setFocus();
 }
 
-void ArticlesWindow::loadPanelColors()
+void ArticlesWindow::loadPanelColor()
 {
     const PanelColorSetting upper =
         PanelColorSetting::parse(m_ctx.settings.readString(records::ArticlesUpperColorSlot));
@@ -471,7 +458,7 @@ QWidget* ArticlesWindow::cancelButton() const
 {
     if (m_round.displayOptionsOpen())
         return m_displayOptionsOkButton;
-    if (!m_reportPanel->isHidden())
+    if (m_round.reportOpen())
         return m_reportCloseButton;
     return m_exitButton;
 }
@@ -493,7 +480,7 @@ bool ArticlesWindow::windowKeyDown(QKeyEvent* event)
         }
     }
     if (focus == m_startButton && m_round.option() == GameOption::WordEntry &&
-        m_keyboardPanel->isHidden() && keyOnStartWarns(key, event->modifiers())) {
+        !keyboardOnScreen() && keyOnStartWarns(key, event->modifiers())) {
         warn(Warning::Continue);
         return true;
     }
@@ -516,44 +503,45 @@ void ArticlesWindow::render()
 {
     if (!m_loaded)
         return;
-    const bool twoPanels = m_round.option() == GameOption::TwoPanels;
-    m_lowerPanelFrame->setVisible(twoPanels);
+    const ArticleControls c = m_round.controls();
+    m_lowerPanelFrame->setVisible(c.lowerPanel);
     placeUpperPanel();
     m_upperWordPanel->setCaption(m_round.directionsShown() ? upperPanelDirections(m_round.option())
                                                            : QString());
     m_lowerWordPanel->setCaption(m_round.directionsShown() ? lowerPanelDirections(m_round.option())
                                                            : QString());
     renderBoxes();
-    renderCounts();
+    renderCounts(c);
 
     m_startButton->setText(startCaptionText(m_round.startCaption()));
     m_checkButton->setText(checkCaptionText(m_round.checkCaption()));
-    m_checkButton->setEnabled(m_round.checkEnabled());
-    const bool running = m_round.roundRunning();
-    const bool displayOpen = m_round.displayOptionsOpen();
-    m_displayOptionsButton->setEnabled(!running && !displayOpen);
+    m_checkButton->setEnabled(c.checkButton);
+    m_displayOptionsButton->setEnabled(c.displayOptionsButton);
     for (QWidget* w : std::initializer_list<QWidget*>{m_startButton, m_exitButton, m_checkButton,
                                                       m_reportCloseButton, m_displayOptionsButton})
-        w->setFocusPolicy(displayOpen ? Qt::ClickFocus : Qt::StrongFocus);
-    m_displayOptionsPanel->setVisible(displayOpen);
-    if (displayOpen)
+        w->setFocusPolicy(c.displayOptionsPanel ? Qt::ClickFocus : Qt::StrongFocus);
+    m_displayOptionsPanel->setVisible(c.displayOptionsPanel);
+    if (c.displayOptionsPanel)
         m_displayOptionsPanel->raise();
     m_articleNumberPanel->setCaption(m_round.articleNumberText());
-    const bool selectOrder = m_round.picker().order() == ArticleOrder::Select;
-    m_articleNumberPanel->setEnabled(selectOrder);
-    m_increaseButton->setEnabled(selectOrder);
-    m_decreaseButton->setEnabled(selectOrder);
+    m_articleNumberPanel->setEnabled(c.articleSelect);
+    m_increaseButton->setEnabled(c.articleSelect);
+    m_decreaseButton->setEnabled(c.articleSelect);
 
-    m_keyboardPanel->setVisible(m_round.keyboardShown() && m_reportPanel->isHidden());
-    m_viewErrorsButton->setVisible(m_round.viewErrorsButtonShown());
-    if (m_round.viewErrorsButtonShown())
+    renderReport(c);
+    m_keyboardPanel->setVisible(c.keyboard);
+    m_viewErrorsButton->setVisible(c.viewErrorsButton);
+    if (c.viewErrorsButton)
         m_viewErrorsButton->raise();
-    m_viewErrorsPanel->setVisible(m_round.viewErrorsOpen());
-    if (m_round.viewErrorsOpen())
+    m_viewErrorsPanel->setVisible(c.viewErrorsPanel);
+    if (c.viewErrorsPanel)
         m_viewErrorsPanel->raise();
-    m_timerGauge->setVisible(m_round.timerChosen());
-    renderOptionButtons();
-    renderMenus();
+    m_timerGauge->setVisible(c.timerGauge);
+    m_dragLabel->setVisible(c.dragImage);
+    if (c.dragImage)
+        m_dragLabel->raise();
+    renderOptionButtons(c);
+    renderMenus(c);
 }
 
 void ArticlesWindow::renderBox(QLabel* label, const WordBox& box, const QRect& twips)
@@ -601,19 +589,18 @@ void ArticlesWindow::renderBoxes()
     m_lowerBoxes[MaxBoxes]->hide();
 }
 
-void ArticlesWindow::renderCounts()
+void ArticlesWindow::renderCounts(const ArticleControls& c)
 {
     const GameOption option = m_round.option();
     const bool twoPanels = option == GameOption::TwoPanels;
     m_holderPanel->setCaption(m_round.holderText());
     m_holderPanel->setForeColor(paletteColor(m_round.holderColor()));
     m_holderPanel->setFontSize(m_round.holderFontSize() * qMin(scaleX(), scaleY()));
-    m_holderMessagePanel->setVisible(m_round.holderMessageShown());
+    m_holderMessagePanel->setVisible(c.holderMessage);
     m_holderMessagePanel->setCaption(m_round.holderMessage());
-    const bool lines = m_round.resultLinesShown();
-    m_correctLinePanel->setVisible(lines);
-    m_wrongLinePanel->setVisible(lines);
-    m_blankLinePanel->setVisible(lines);
+    m_correctLinePanel->setVisible(c.resultLines);
+    m_wrongLinePanel->setVisible(c.resultLines);
+    m_blankLinePanel->setVisible(c.resultLines);
     m_correctLinePanel->setCaption(m_round.correctLine());
     m_wrongLinePanel->setCaption(m_round.wrongLine());
     m_blankLinePanel->setCaption(m_round.blankLine());
@@ -630,68 +617,60 @@ void ArticlesWindow::renderCounts()
     m_scorePanel->setCaption(m_round.scoreText());
 }
 
-void ArticlesWindow::renderOptionButtons()
+void ArticlesWindow::renderOptionButtons(const ArticleControls& c)
 {
-    const GameOption option = m_round.option();
-    const bool wordEntry = option == GameOption::WordEntry;
-    const bool running = m_round.roundRunning();
-    const bool displayOpen = m_round.displayOptionsOpen();
+    const bool wordEntry = m_round.option() == GameOption::WordEntry;
     m_timerOptions[m_round.timerChosen() ? 1 : 0]->setChecked(true);
-    m_timerFrame->setEnabled(!running && !displayOpen);
+    m_timerFrame->setEnabled(c.timerFrame);
     m_wordsOptions[std::size_t(m_round.wordsPerBox() - 1)]->setChecked(true);
-    m_wordsFrame->setEnabled(!wordEntry && !running && !displayOpen);
+    m_wordsFrame->setEnabled(c.wordsFrame);
     for (OptionButton* o : m_modeOptions) {
         o->setAutoExclusive(false);
         o->setChecked(!wordEntry && o->index() == int(m_round.moveMode()));
         o->setAutoExclusive(true);
-        o->setEnabled(!wordEntry);
+        o->setEnabled(c.modeOptions);
     }
-    m_modeFrame->setEnabled(option == GameOption::OnePanel || (!wordEntry && !displayOpen));
+    m_modeFrame->setEnabled(c.modeFrame);
     m_orderOptions[std::size_t(m_round.picker().order())]->setChecked(true);
 }
 
-void ArticlesWindow::renderMenus()
+void ArticlesWindow::renderMenus(const ArticleControls& c)
 {
     const GameOption option = m_round.option();
     const bool wordEntry = option == GameOption::WordEntry;
-    const bool twoPanels = option == GameOption::TwoPanels;
-    const bool running = m_round.roundRunning();
-    const bool displayOpen = m_round.displayOptionsOpen();
-    m_gameOptionsMenu->menuAction()->setEnabled(!running);
+    m_gameOptionsMenu->menuAction()->setEnabled(c.gameOptionsMenu);
     m_onePanelAction->setChecked(option == GameOption::OnePanel);
-    m_twoPanelsAction->setChecked(twoPanels);
+    m_twoPanelsAction->setChecked(option == GameOption::TwoPanels);
     for (std::size_t k = 0; k < m_wordEntryActions.size(); ++k)
         m_wordEntryActions[k]->setChecked(entryFilterItems()[k].filter ==
                                           m_round.checkedFilterItem());
-    m_displayOptionAction->setEnabled(!running);
-    m_displayOptionAction->setChecked(displayOpen);
-    m_lowerColorAction->setEnabled(twoPanels);
-    m_modeMenu->menuAction()->setEnabled(m_round.modeMenuEnabled());
-    m_clickModeAction->setEnabled(!wordEntry);
+    m_displayOptionAction->setEnabled(c.displayOptionItem);
+    m_displayOptionAction->setChecked(c.displayOptionsPanel);
+    m_lowerColorAction->setEnabled(c.lowerColorItem);
+    m_modeMenu->menuAction()->setEnabled(c.modeMenu);
+    m_clickModeAction->setEnabled(c.modeOptions);
     m_clickModeAction->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Click);
     m_dragModeAction->setChecked(!wordEntry && m_round.moveMode() == MoveMode::Drag);
-    m_wordsMenu->menuAction()->setEnabled(!wordEntry && !running && !displayOpen);
+    m_wordsMenu->menuAction()->setEnabled(c.wordsFrame);
     for (int k = 0; k < 4; ++k)
         m_wordsActions[std::size_t(k)]->setChecked(m_round.wordsPerBox() == k + 1);
 
-    const CheckCaption check = m_round.checkCaption();
-    m_checkAction->setVisible(check != CheckCaption::Continue);
-    m_checkAction->setEnabled(check == CheckCaption::Check && m_round.checkEnabled());
-    m_continueAction->setVisible(check == CheckCaption::Continue);
-    m_checkOrContinue->setEnabled(check != CheckCaption::Report && m_round.checkEnabled());
-    m_reportAction->setEnabled(check == CheckCaption::Report && !displayOpen);
-    m_reportAction->setChecked(!m_reportPanel->isHidden());
-    m_showErrorsAction->setVisible(option == GameOption::OnePanel);
+    m_checkAction->setVisible(c.checkItemShown);
+    m_checkAction->setEnabled(c.checkItem);
+    m_continueAction->setVisible(c.continueItemShown);
+    m_checkOrContinue->setEnabled(c.checkCommand);
+    m_reportAction->setEnabled(c.reportItem);
+    m_reportAction->setChecked(c.reportPanel);
+    m_showErrorsAction->setVisible(c.showErrorsItemShown);
     m_showErrorsAction->setChecked(m_round.errorsShown());
-    m_toggleShowErrors->setEnabled(m_round.showErrorsButtonEnabled());
+    m_toggleShowErrors->setEnabled(c.showErrorsCommand);
     if (QAction* tip = toolbar2()->action(ShowErrorsSideButton))
         tip->setToolTip(m_round.showErrorsTip());
-    m_timerAction->setEnabled(!running && !displayOpen);
+    m_timerAction->setEnabled(c.timerFrame);
     m_timerAction->setChecked(m_round.timerChosen());
-    const StartCaption start = m_round.startCaption();
-    m_startAction->setVisible(start == StartCaption::Start);
-    m_nextAction->setVisible(start == StartCaption::Next);
-    m_endAction->setVisible(start == StartCaption::End);
+    m_startAction->setVisible(c.startItemShown);
+    m_nextAction->setVisible(c.nextItemShown);
+    m_endAction->setVisible(c.endItemShown);
 }
 
 } // namespace korvel::articles

@@ -54,6 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QWidget* cancelButton() const override;
     void launcherRestoredAfterResize() override;
+    // Both word panels' colours and whether each is the "Default" colour.
+    void loadPanelColor() override;
 
 private:
     // Building
@@ -88,21 +90,21 @@ private:
     void startArticleRound();
     void dealRound();
     void checkOrContinue();
-    // Carries out a command's effects in order, the articles' own kinds here.
+    // Carries out a command's effects in order, the articles' own kinds by apply().
     void play(const ArticleEffects& list);
+    void apply(const DealReady&);
+    void apply(const RoundRecorded& recorded);
+    void apply(const HallOfFameCandidate& candidate);
     void warn(Warning warning);
-    void recordRound(const RoundRecord& record);
-    void enterHallOfFame(const HallOfFameCandidate& candidate);
     DealGeometry dealGeometry() const;
 
     // Timer and report
     void setTimerOption(int index);
     void stopTimer();
-    void toggleReport();
-    void openReport();
     void closeArticleReport();
     void buildReportGrid();
     void showHallOfFame();
+    void fillHallOfFameGrid();
     void clearHallOfFame();
 
     // Word Entry
@@ -111,27 +113,28 @@ private:
     void showViewErrors();
     void closeViewErrors();
     void focusFirstKey();
+    bool keyboardOnScreen() const { return m_round.controls().keyboard; }
 
     // Drag inside the window
     void pressBox(bool upper, int index, Qt::MouseButton button);
-    void startDragView(const DragStarted& drag);
+    bool dragging() const { return m_round.dragSource() != DragSource::None; }
+    void startDragView();
     void moveDrag(const QPoint& globalPos);
     void releaseBox(bool upper, int index, const QPoint& globalPos, Qt::MouseButton button);
-    void endDragView();
     QWidget* widgetAt(const QPoint& globalPos) const;
 
     // Colours
     void choosePanelColor(bool upper);
-    void loadPanelColors();
     void savePanelColors();
 
     // Rendering
     void render();
     void renderBoxes();
     void renderBox(QLabel* label, const WordBox& box, const QRect& twips);
-    void renderCounts();
-    void renderMenus();
-    void renderOptionButtons();
+    void renderCounts(const ArticleControls& c);
+    void renderMenus(const ArticleControls& c);
+    void renderReport(const ArticleControls& c);
+    void renderOptionButtons(const ArticleControls& c);
     void placeUpperPanel();
     void placeScaled(QWidget* w, int left, int top, int width, int height) const;
     double scaleX() const;
@@ -141,7 +144,6 @@ private:
     quiz::RoundReport m_report{ReportRows};
     // The last answer to the "Timer Options" prompt, which the next prompt offers.
     QString m_timerAnswer;
-    bool m_hallOfFameView = false;
     ArticleHall m_hall; // the file, and the entries it could not take while the window is open
     int m_twoPanelUpperHeight = 0;
     int m_onePanelUpperHeight = 0;
@@ -149,8 +151,7 @@ private:
     bool m_lowerDefault = false;
     bool m_loaded = false;
 
-    // The drag in progress: its source box and the label that follows the pointer.
-    bool m_dragging = false;
+    // The label that follows the pointer while a box is dragged, and where the pointer holds it.
     QLabel* m_dragLabel = nullptr;
     QPoint m_dragOffset;
 

@@ -23,19 +23,21 @@ void ArticlesWindow::pressBox(bool upper, int index, Qt::MouseButton button)
     if (button != Qt::LeftButton)
         return; // the right button only pops up the Options menu, on release
     const ArticleEffects list = upper ? m_round.pressUpper(index) : m_round.pressLower(index);
-    if (list.empty())
+    if (list.empty() && !dragging())
         return;
     render();
+    if (dragging())
+        startDragView();
     play(list);
 }
 
-void ArticlesWindow::startDragView(const DragStarted& drag)
+void ArticlesWindow::startDragView()
 {
-    m_dragging = true;
-    const std::size_t index = std::size_t(drag.index);
-    const bool upper = drag.source == DragSource::Upper;
-    QLabel* source = upper ? m_upperBoxes[index] : m_lowerBoxes[index];
-    const WordBox& box = upper ? m_round.upperBox(drag.index) : m_round.lowerBox(drag.index);
+    const int dragged = m_round.dragIndex();
+    const bool upper = m_round.dragSource() == DragSource::Upper;
+    QLabel* source =
+        upper ? m_upperBoxes[std::size_t(dragged)] : m_lowerBoxes[std::size_t(dragged)];
+    const WordBox& box = upper ? m_round.upperBox(dragged) : m_round.lowerBox(dragged);
     m_dragLabel->setText(box.text);
     m_dragLabel->setFont(source->font());
     QPalette pal = m_dragLabel->palette();
@@ -45,8 +47,6 @@ void ArticlesWindow::startDragView(const DragStarted& drag)
     m_dragLabel->resize(source->size());
     m_dragOffset = QPoint(source->width() / 2, source->height() / 2);
     m_dragLabel->move(m_contentPanel->mapFromGlobal(source->mapToGlobal(QPoint(0, 0))));
-    m_dragLabel->show();
-    m_dragLabel->raise();
 }
 
 void ArticlesWindow::moveDrag(const QPoint& globalPos)
@@ -61,7 +61,10 @@ void ArticlesWindow::moveDrag(const QPoint& globalPos)
     else if (hit == m_holderPanel || m_holderPanel->isAncestorOf(hit) || hit == m_controlBar ||
              m_controlBar->isAncestorOf(hit))
         list = m_round.dragOverHolder();
-    if (hasEffect<DragEnded>(list)) {
+    else
+        return;
+    // Only a drag refused here changes what shows.
+    if (!dragging()) {
         play(list);
         render();
     }
@@ -72,7 +75,7 @@ void ArticlesWindow::releaseBox(bool upper, int index, const QPoint& globalPos,
 {
     if (button != Qt::LeftButton)
         return;
-    if (!m_dragging) {
+    if (!dragging()) {
         // A click: the release over the box that was pressed, in the Click mode (Word Entry
         // selects its entry box this way).
         QLabel* box = upper ? m_upperBoxes[std::size_t(index)] : m_lowerBoxes[std::size_t(index)];
@@ -85,7 +88,6 @@ void ArticlesWindow::releaseBox(bool upper, int index, const QPoint& globalPos,
         render();
         return;
     }
-    endDragView();
     QWidget* hit = widgetAt(globalPos);
     ArticleEffects list;
     const auto boxIndex = [hit](const std::array<QLabel*, MaxBoxes + 1>& boxes) {
@@ -102,16 +104,11 @@ void ArticlesWindow::releaseBox(bool upper, int index, const QPoint& globalPos,
         list = m_round.dropOnUpperPanel();
     else if (hit == m_lowerWordPanel)
         list = m_round.dropOnLowerPanel();
+    else
+        m_round.dropElsewhere();
     render();
     play(list);
     render();
-}
-
-void ArticlesWindow::endDragView()
-{
-    m_dragging = false;
-    if (m_dragLabel)
-        m_dragLabel->hide();
 }
 
 bool ArticlesWindow::eventFilter(QObject* watched, QEvent* event)
@@ -119,7 +116,7 @@ bool ArticlesWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_startButton && event->type() == QEvent::FocusIn && m_loaded) {
         // The Start button's focus closes the report and brings back the Word Entry keyboard
         // that holds the View Errors button.
-        if (!m_reportPanel->isHidden())
+        if (m_round.reportOpen())
             closeArticleReport();
         m_round.startFocused();
         render();
@@ -145,7 +142,7 @@ bool ArticlesWindow::eventFilter(QObject* watched, QEvent* event)
             if (type == QEvent::MouseButtonPress) {
                 pressBox(upper, index, mouse->button());
             } else if (type == QEvent::MouseMove) {
-                if (m_dragging)
+                if (dragging())
                     moveDrag(global);
             } else {
                 releaseBox(upper, index, global, mouse->button());

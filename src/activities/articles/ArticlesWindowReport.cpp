@@ -39,45 +39,34 @@ void setCell(QTableWidget* grid, int row, int column, const QString& text, Qt::A
 }
 } // namespace
 
-void ArticlesWindow::toggleReport()
+void ArticlesWindow::renderReport(const ArticleControls& c)
 {
-    if (!m_reportPanel->isHidden()) {
-        closeArticleReport();
-        return;
-    }
-    openReport();
-}
-
-void ArticlesWindow::openReport()
-{
-    m_reportAction->setChecked(true); // checked while the report is open
-    buildReportGrid();
-    m_keyboardPanel->hide();
-    m_reportPanel->show();
-    m_reportPanel->raise();
-    m_hallOfFameButton->setVisible(m_round.option() == GameOption::TwoPanels);
-    m_reportCloseButton->setFocus();
+    const bool hall = m_round.hallOfFameShown();
+    m_reportPanel->setVisible(c.reportPanel);
+    if (c.reportPanel)
+        m_reportPanel->raise();
+    m_reportPanel->setCaption(hall ? QStringLiteral("Hall of Fame")
+                                   : QStringLiteral("Performance Report"));
+    m_hallOfFameButton->setText(hall ? QStringLiteral("&View Perf. Report")
+                                     : QStringLiteral("&View Hall of Fame"));
+    m_hallOfFameButton->setVisible(c.hallOfFameButton);
+    m_clearHallButton->setVisible(c.clearHallButton);
 }
 
 void ArticlesWindow::closeArticleReport()
 {
+    const bool wasOpen = m_round.reportOpen();
     const ArticleEffects list = m_round.closeReport();
     if (!list.empty()) {
         play(list);
         return;
     }
-    if (m_reportPanel->isHidden())
-        return;
-    m_reportAction->setChecked(false);
-    m_reportPanel->hide();
+    if (wasOpen)
+        render();
 }
 
 void ArticlesWindow::buildReportGrid()
 {
-    m_hallOfFameView = false;
-    m_reportPanel->setCaption(QStringLiteral("Performance Report"));
-    m_hallOfFameButton->setText(QStringLiteral("&View Hall of Fame"));
-    m_clearHallButton->hide();
     const QStringList headers = reportHeaders(m_round.option());
     m_reportGrid->clearContents();
     m_reportGrid->clearSpans();
@@ -92,14 +81,16 @@ void ArticlesWindow::buildReportGrid()
 
 void ArticlesWindow::showHallOfFame()
 {
-    if (m_hallOfFameView) {
+    m_round.toggleHallOfFame();
+    if (!m_round.hallOfFameShown())
         buildReportGrid();
-        return;
-    }
-    m_hallOfFameView = true;
-    m_reportPanel->setCaption(QStringLiteral("Hall of Fame"));
-    m_hallOfFameButton->setText(QStringLiteral("&View Perf. Report"));
-    m_clearHallButton->show();
+    else
+        fillHallOfFameGrid();
+    render();
+}
+
+void ArticlesWindow::fillHallOfFameGrid()
+{
     const QList<QStringList> rows = m_hall.listing(m_ctx.folder);
     m_reportGrid->clearSpans();
     for (int r = 1; r < m_reportGrid->rowCount(); ++r)
@@ -138,8 +129,9 @@ void ArticlesWindow::clearHallOfFame()
     m_reportCloseButton->setFocus();
 }
 
-void ArticlesWindow::recordRound(const RoundRecord& record)
+void ArticlesWindow::apply(const RoundRecorded& recorded)
 {
+    const RoundRecord& record = recorded.record;
     quiz::RoundTiming timing;
     timing.timerOn = record.timerOn;
     timing.countingDown = record.countingDown;
@@ -150,7 +142,7 @@ void ArticlesWindow::recordRound(const RoundRecord& record)
                   quiz::reportAccuracyText(record.accuracy), quiz::reportTimeText(timing)});
 }
 
-void ArticlesWindow::enterHallOfFame(const HallOfFameCandidate& candidate)
+void ArticlesWindow::apply(const HallOfFameCandidate& candidate)
 {
     if (!candidate.time)
         return;

@@ -1,36 +1,20 @@
 #include "ArticleRound.h"
 
-#include "activities/quiz/engine/Accuracy.h"
 #include "files/RandomSource.h"
+
+// The round's texts, its game options, the Start button and the deal. The check, the moves and
+// Word Entry have files of their own (ArticleRoundCheck, ArticleRoundMoves, ArticleRoundEntry).
 
 namespace korvel::articles {
 
 namespace {
-const QString Perfect = QStringLiteral("Perfect!");
-const QString WellDone = QStringLiteral("Well Done!");
-const QString Correct = QStringLiteral("Correct!");
 const QChar CR(13);
-
-// Share of `correct` in `attempts`; no attempts count as a clean round only when nothing went
-// wrong, and nothing falls below 0.
-int finishPercent(int correct, int attempts, int errors)
-{
-    if (attempts <= 0)
-        return errors == 0 ? 100 : 0;
-    return qMax(0, quiz::accuracyPercent(correct, attempts));
-}
 
 // The text of an enum value, from the texts of its values in order.
 template <typename Enum, std::size_t N> QString textOf(Enum value, const char* const (&texts)[N])
 {
     const auto index = std::size_t(value);
     return index < N ? QString::fromLatin1(texts[index]) : QString();
-}
-
-const WordBox& boxAt(const std::array<WordBox, MaxBoxes>& boxes, int i)
-{
-    static const WordBox none;
-    return i >= 0 && i < MaxBoxes ? boxes.at(std::size_t(i)) : none;
 }
 } // namespace
 
@@ -96,6 +80,23 @@ QStringList reportHeaders(GameOption option)
             QStringLiteral("Time")};
 }
 
+QString describe(const DealReady&)
+{
+    return QStringLiteral("deal");
+}
+
+QString describe(const RoundRecorded& effect)
+{
+    return QStringLiteral("recorded(%1 %2%)")
+        .arg(effect.record.articleNumber)
+        .arg(effect.record.accuracy);
+}
+
+QString describe(const HallOfFameCandidate& effect)
+{
+    return QStringLiteral("hall(%1 %2%)").arg(effect.slot).arg(effect.accuracy);
+}
+
 effects::Notice directionsNotice(Warning warning)
 {
     return {QStringLiteral("Activity Directions"), warningText(warning), true, true};
@@ -104,6 +105,54 @@ effects::Notice directionsNotice(Warning warning)
 ArticleRound::ArticleRound()
 {
     chooseOnePanel();
+}
+
+ArticleControls ArticleRound::controls() const
+{
+    const bool onePanel = m_option == GameOption::OnePanel;
+    const bool twoPanels = m_option == GameOption::TwoPanels;
+    const bool wordEntry = m_option == GameOption::WordEntry;
+    const bool running = roundRunning();
+    const bool displayOpen = m_displayOptionsOpen;
+    // Between rounds, with the Display Option panel closed: the time to change options.
+    const bool betweenRounds = !running && !displayOpen;
+    ArticleControls c;
+    c.lowerPanel = twoPanels;
+    c.holderMessage = m_holderMessageShown;
+    c.resultLines = m_resultLinesShown;
+    c.displayOptionsPanel = displayOpen;
+    c.articleSelect = m_picker.order() == ArticleOrder::Select;
+    c.keyboard = m_keyboardShown;
+    c.viewErrorsButton = m_viewErrorsButtonShown;
+    c.viewErrorsPanel = m_viewErrorsOpen;
+    c.reportPanel = m_reportOpen;
+    c.hallOfFameButton = twoPanels;
+    c.clearHallButton = m_hallOfFameShown;
+    c.dragImage = m_dragSource != DragSource::None;
+
+    c.checkButton = m_checkEnabled;
+    c.displayOptionsButton = betweenRounds;
+    c.timerGauge = m_timerChosen;
+    c.timerFrame = betweenRounds;
+    c.wordsFrame = !wordEntry && betweenRounds;
+    c.modeFrame = onePanel || (!wordEntry && !displayOpen);
+    c.modeOptions = !wordEntry;
+
+    c.gameOptionsMenu = !running;
+    c.displayOptionItem = !running;
+    c.lowerColorItem = twoPanels;
+    c.modeMenu = modeMenuEnabled();
+    c.checkItemShown = m_checkCaption != CheckCaption::Continue;
+    c.checkItem = m_checkCaption == CheckCaption::Check && m_checkEnabled;
+    c.continueItemShown = m_checkCaption == CheckCaption::Continue;
+    c.checkCommand = m_checkCaption != CheckCaption::Report && m_checkEnabled;
+    c.reportItem = m_checkCaption == CheckCaption::Report && !displayOpen;
+    c.showErrorsItemShown = onePanel;
+    c.showErrorsCommand = m_showErrorsButtonEnabled;
+    c.startItemShown = m_startCaption == StartCaption::Start;
+    c.nextItemShown = m_startCaption == StartCaption::Next;
+    c.endItemShown = m_startCaption == StartCaption::End;
+    return c;
 }
 
 // --- Game options ---
@@ -212,6 +261,10 @@ void ArticleRound::showDisplayOptions()
     if (roundRunning())
         return;
     m_displayOptionsOpen = true;
+    // The panel takes the report's place: with Check off while it is open, the report's own
+    // buttons would act behind it.
+    m_reportOpen = false;
+    m_hallOfFameShown = false;
     m_checkEnabled = false;
     m_modeMenuLocked = true;
 }
@@ -410,15 +463,6 @@ ArticleEffects ArticleRound::deal(RandomSource& random, const DealGeometry& geom
     return list;
 }
 
-bool ArticleRound::timeOut()
-{
-    m_clockRunOut = true;
-    const bool finished =
-        m_holderText == Perfect || m_holderText == WellDone || m_holderText == Correct;
-    m_timedOut = roundRunning() && !finished;
-    return m_timedOut;
-}
-
 void ArticleRound::startFocused()
 {
     if (m_option == GameOption::WordEntry && m_startCaption == StartCaption::Next &&
@@ -482,668 +526,6 @@ ArticleEffects ArticleRound::endRound()
         m_solutionShown = true;
     }
     m_resultText.clear();
-    return list;
-}
-
-// --- The check ---
-
-void ArticleRound::checkArticle(ArticleEffects& list)
-{
-    m_correctCount = 0;
-    m_wrongCount = 0;
-    m_blankCount = 0;
-    const bool wordEntry = m_option == GameOption::WordEntry;
-    for (int i = 0; i < m_groupCount; ++i) {
-        WordBox& box = m_upper.at(std::size_t(i));
-        int& mark = m_entryMarks.at(std::size_t(i));
-        const bool same = box.text.toUpper() == m_groups.at(i).toUpper();
-        if (wordEntry && box.confirmed) {
-            box.foreColor = palette::Blue;
-            ++m_correctCount;
-        } else if (same && !wordEntry) {
-            box.foreColor = palette::Blue;
-            ++m_correctCount;
-        } else if (same && mark != 0) {
-            box.foreColor = palette::Blue;
-            ++m_correctCount;
-            mark = 0;
-            box.confirmed = true;
-        } else if (same) {
-            // a word shown from the start: not part of the score
-        } else if (box.text.isEmpty()) {
-            ++m_blankCount;
-            box.backColor = palette::LightMagenta;
-        } else if (wordEntry && box.text.startsWith(QChar(Placeholder))) {
-            ++m_blankCount;
-            if (m_endingRound) {
-                box.foreColor = palette::LightMagenta;
-                box.backColor = palette::White;
-            } else {
-                box.backColor = palette::LightMagenta;
-            }
-        } else {
-            if (wordEntry && mark == 1) {
-                ++m_entryErrorCount;
-                mark = 2;
-            }
-            box.foreColor = palette::LightRed;
-            ++m_wrongCount;
-        }
-    }
-
-    const int wrongMoves = m_accuracy; // One Panel: the wrong moves while the article is played
-    if (m_option != GameOption::TwoPanels && m_entryErrorCount > 0)
-        m_scoreText = QString::number(m_entryErrorCount);
-
-    const bool finished =
-        m_correctCount == m_groupCount || (wordEntry && m_wrongCount == 0 && m_blankCount == 0);
-    if (finished) {
-        finishArticle(list, wrongMoves);
-    } else {
-        if (!m_endingRound) {
-            m_savedHolderText = m_holderText;
-            m_holderTextSaved = true;
-            m_checkCaption = CheckCaption::Continue;
-        } else if (m_timedOut && m_wrongCount == 0) {
-            list.push_back(effects::Beep{});
-        }
-        m_resultLinesShown = true;
-        m_endingRound = false;
-    }
-    if (wordEntry)
-        highlightFirstEntryBox();
-}
-
-void ArticleRound::finishArticle(ArticleEffects& list, int wrongMoves)
-{
-    switch (m_option) {
-    case GameOption::OnePanel:
-        m_accuracy = finishPercent(m_moveCount - wrongMoves, m_moveCount, wrongMoves);
-        break;
-    case GameOption::WordEntry:
-        if (m_entryErrorCount == 0 && m_wrongCount == 0 && m_blankCount == 0 && !m_timedOut)
-            m_accuracy = 100;
-        else
-            m_accuracy = finishPercent(m_entryBoxCount - m_entryErrorCount, m_entryBoxCount,
-                                       m_entryErrorCount);
-        break;
-    case GameOption::TwoPanels:
-        break; // the live accuracy of the last move stands
-    }
-    m_holderFontSize = 24;
-    m_holderColor = palette::Blue;
-    m_resultText = m_accuracy == 100 ? Perfect : m_accuracy > 70 ? WellDone : Correct;
-    if (m_option == GameOption::WordEntry) {
-        m_keyboardShown = false;
-        if (inPlay(m_currentEntryBox))
-            m_upper.at(std::size_t(m_currentEntryBox)).backColor = palette::White;
-    }
-    m_holderText = m_resultText;
-    list.push_back(effects::CorrectSound{});
-    m_startCaption = StartCaption::Next;
-    m_roundState = RoundState::Finished;
-    recordRound(list);
-    if (m_option == GameOption::TwoPanels && m_timerOn && !m_countingDown) {
-        const QString clock = m_record.clockText.trimmed();
-        list.push_back(HallOfFameCandidate{m_record.hallOfFameSlot, m_record.accuracy, clock,
-                                           quiz::ClockTime::parse(clock)});
-    }
-    if (m_option == GameOption::WordEntry) {
-        m_scoreText = QString::number(m_entryErrorCount);
-        m_entryErrorCount = 0;
-    }
-}
-
-void ArticleRound::recordRound(ArticleEffects& list)
-{
-    RoundRecord record;
-    record.articleNumber = m_picker.number();
-    record.option = m_option;
-    record.timerOn = m_timerOn;
-    record.countingDown = m_countingDown;
-    record.hallOfFameSlot = m_hallOfFameSlot;
-    switch (m_option) {
-    case GameOption::TwoPanels:
-        record.column2 = QString::number(m_groupCount);
-        record.column3 = QString::number(m_moveCount);
-        break;
-    case GameOption::OnePanel:
-        record.column2 = m_movesText.isEmpty() ? QStringLiteral("0") : m_movesText;
-        record.column3 = m_scoreText;
-        break;
-    case GameOption::WordEntry:
-        record.column2 = QString::number(m_entryBoxCount);
-        record.column3 = QString::number(m_entryErrorCount);
-        break;
-    }
-    const bool finished = m_roundState == RoundState::Finished;
-    if (finished)
-        record.end = RoundEnd::Finished;
-    else
-        record.end = m_countingDown && m_timedOut ? RoundEnd::TimedOut : RoundEnd::DidntFinish;
-    if (!finished) {
-        m_accuracy = 0;
-        if (m_option == GameOption::OnePanel) {
-            record.column3 = QString::number(m_wrongCount);
-            m_scoreText = record.column3;
-        }
-    }
-    m_roundState = RoundState::Recorded;
-    if (m_option != GameOption::WordEntry && m_moveCount == 0)
-        m_accuracy = 0;
-    if (m_accuracy >= 0)
-        m_scoreFill = m_accuracy;
-    record.accuracy = m_accuracy;
-    record.clockText = m_clock.timeText();
-    m_clock.clearTimeText();
-    m_checkCaption = CheckCaption::Report;
-    m_record = record;
-    list.push_back(RoundRecorded{record});
-}
-
-ArticleEffects ArticleRound::checkOrContinue()
-{
-    ArticleEffects list;
-    if (m_viewErrorsOpen) {
-        list.push_back(directionsNotice(Warning::CloseErrors));
-        return list;
-    }
-    if (!m_checkEnabled)
-        return list;
-    m_holderMessageShown = false;
-    switch (m_checkCaption) {
-    case CheckCaption::Check:
-        if (!roundRunning())
-            break;
-        checkArticle(list);
-        if (m_wrongCount > 0)
-            list.push_back(effects::IncorrectSound{});
-        cancelDrags();
-        if (m_option == GameOption::WordEntry)
-            m_keyboardShown = false;
-        break;
-    case CheckCaption::Report:
-        list.push_back(ToggleReport{});
-        break;
-    case CheckCaption::Continue:
-        m_checkCaption = CheckCaption::Check;
-        m_resultLinesShown = false;
-        for (int i = 0; i < m_groupCount; ++i) {
-            WordBox& box = m_upper.at(std::size_t(i));
-            if (box.foreColor == palette::Blue)
-                box.foreColor = palette::Black;
-            if (box.backColor == palette::LightMagenta)
-                box.backColor =
-                    m_option == GameOption::WordEntry ? palette::White : palette::LightCyan;
-        }
-        if (m_holderText.isEmpty())
-            m_holderMessageShown = true;
-        if (m_option == GameOption::WordEntry) {
-            m_keyboardShown = true;
-            if (inPlay(m_currentEntryBox))
-                m_upper.at(std::size_t(m_currentEntryBox)).backColor = palette::LightCyan;
-        }
-        break;
-    }
-    return list;
-}
-
-QString ArticleRound::correctLine() const
-{
-    return QStringLiteral("Correct = ") + QString::number(m_correctCount);
-}
-
-QString ArticleRound::wrongLine() const
-{
-    return QStringLiteral("Wrong = ") + QString::number(m_wrongCount);
-}
-
-QString ArticleRound::blankLine() const
-{
-    return QStringLiteral("Blank = ") + QString::number(m_blankCount);
-}
-
-// --- Boxes and moves ---
-
-const WordBox& ArticleRound::upperBox(int i) const
-{
-    return boxAt(m_upper, i);
-}
-
-const WordBox& ArticleRound::lowerBox(int i) const
-{
-    return boxAt(m_lower, i);
-}
-
-bool ArticleRound::roundOver() const
-{
-    return !m_resultText.isEmpty() || m_solutionShown || m_roundState == RoundState::Recorded;
-}
-
-void ArticleRound::setBackByText(WordBox& box)
-{
-    box.backColor = box.text.isEmpty() ? palette::LightCyan : palette::White;
-}
-
-void ArticleRound::restoreHolderText()
-{
-    if (m_holderTextSaved) {
-        m_holderText = m_savedHolderText;
-        m_holderTextSaved = false;
-    }
-}
-
-void ArticleRound::exchangeWithHolder(WordBox& box)
-{
-    const QString held = m_holderText;
-    m_holderFontSize = box.text.size() > 15 ? 14 : 18;
-    m_holderColor = palette::Black;
-    m_holderText = box.text;
-    box.text = held;
-}
-
-int ArticleRound::liveAccuracy() const
-{
-    // Boxes against moves; while fewer moves than boxes were made, moves against boxes.
-    const int percent = quiz::accuracyPercent(m_groupCount, m_moveCount);
-    return percent > 100 ? quiz::accuracyPercent(m_moveCount, m_groupCount) : percent;
-}
-
-void ArticleRound::countMove(int box, ArticleEffects& list)
-{
-    ++m_moveCount;
-    m_movesText = QString::number(m_moveCount);
-    if (m_option == GameOption::TwoPanels) {
-        m_accuracy = liveAccuracy();
-        m_scoreFill = m_accuracy;
-    } else if (m_option == GameOption::OnePanel && m_moveMode == MoveMode::Click) {
-        WordBox& upper = m_upper.at(std::size_t(box));
-        if (upper.text != m_groups.at(box)) {
-            upper.foreColor = palette::LightRed;
-            ++m_accuracy;
-            m_scoreText = QString::number(m_accuracy);
-            list.push_back(effects::IncorrectSound{});
-        }
-    }
-}
-
-void ArticleRound::undoHeldMove()
-{
-    m_moveCount = qMax(0, m_moveCount - 1);
-    m_movesText = QString::number(m_moveCount);
-    m_accuracy = m_moveCount == 0 ? 0 : liveAccuracy();
-    m_scoreFill = m_accuracy;
-}
-
-Warning ArticleRound::moveRefusal() const
-{
-    if (checkWaiting())
-        return Warning::Continue;
-    if (roundOver())
-        return Warning::Next;
-    return Warning::None;
-}
-
-bool ArticleRound::refuseClick(WordBox& box, ArticleEffects& list)
-{
-    const Warning warning = moveRefusal();
-    if (warning == Warning::None)
-        return false;
-    list.push_back(directionsNotice(warning));
-    if (warning == Warning::Continue)
-        setBackByText(box);
-    return true;
-}
-
-ArticleEffects ArticleRound::clickUpper(int i)
-{
-    ArticleEffects list;
-    if (!inPlay(i) || m_moveMode == MoveMode::Drag)
-        return list;
-    WordBox& box = m_upper.at(std::size_t(i));
-    if (refuseClick(box, list) || !roundRunning())
-        return list;
-    if (m_option == GameOption::WordEntry) {
-        if (m_entryMarks.at(std::size_t(i)) != 0) {
-            clearEntryHighlight();
-            m_currentEntryBox = i;
-            box.backColor = palette::LightCyan;
-        }
-        return list;
-    }
-    m_holderMessageShown = false;
-    restoreHolderText();
-    if (!m_clockRunOut) {
-        box.foreColor = palette::Black;
-        exchangeWithHolder(box);
-        // Two Panels counts every group taken up, One Panel every group put down.
-        if (m_option == GameOption::TwoPanels && !m_holderText.isEmpty())
-            countMove(i, list);
-        else if (m_option == GameOption::OnePanel && !box.text.isEmpty())
-            countMove(i, list);
-    }
-    setBackByText(box);
-    return list;
-}
-
-ArticleEffects ArticleRound::clickLower(int i)
-{
-    ArticleEffects list;
-    if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Drag)
-        return list;
-    WordBox& box = m_lower.at(std::size_t(i));
-    if (refuseClick(box, list) || !roundRunning() || !box.visible)
-        return list;
-    m_holderMessageShown = false;
-    restoreHolderText();
-    if (!m_clockRunOut) {
-        exchangeWithHolder(box);
-        if (box.text.isEmpty())
-            box.visible = false;
-        countMove(i, list);
-    }
-    setBackByText(box);
-    return list;
-}
-
-void ArticleRound::unmarkDragSources(bool upper, bool lower)
-{
-    for (int i = 0; i < m_groupCount; ++i) {
-        if (upper && m_upper.at(std::size_t(i)).backColor == palette::LightGreen)
-            m_upper.at(std::size_t(i)).backColor = palette::White;
-        if (lower && m_lower.at(std::size_t(i)).backColor == palette::LightGreen)
-            m_lower.at(std::size_t(i)).backColor = palette::White;
-    }
-}
-
-void ArticleRound::cancelDrags()
-{
-    m_dragSource = DragSource::None;
-}
-
-ArticleEffects ArticleRound::pressUpper(int i)
-{
-    // In the Click mode the click that follows answers the press.
-    if (!inPlay(i) || m_moveMode == MoveMode::Click)
-        return {};
-    return pressBox(DragSource::Upper, i);
-}
-
-ArticleEffects ArticleRound::pressLower(int i)
-{
-    if (!inPlay(i) || m_option != GameOption::TwoPanels || m_moveMode == MoveMode::Click)
-        return {};
-    return pressBox(DragSource::Lower, i);
-}
-
-ArticleEffects ArticleRound::pressBox(DragSource source, int i)
-{
-    const bool upper = source == DragSource::Upper;
-    WordBox& box = (upper ? m_upper : m_lower).at(std::size_t(i));
-    // After the round no drag starts: a late drop would count moves on a closed article.
-    if (const Warning warning = moveRefusal(); warning != Warning::None)
-        return {directionsNotice(warning)};
-    // An empty upper box has nothing to drag.
-    if (!roundRunning() || !box.visible || (upper && box.backColor == palette::LightCyan))
-        return {};
-    unmarkDragSources(upper, true);
-    box.backColor = palette::LightGreen;
-    m_dragSource = source;
-    m_dragIndex = i;
-    return {DragStarted{m_dragSource, m_dragIndex}};
-}
-
-ArticleEffects ArticleRound::dropOnUpper(int i)
-{
-    ArticleEffects list;
-    list.push_back(DragEnded{});
-    // A drop that no press on a box began moves nothing. A drag that did begin on a box always
-    // lands, whatever the button did over the boxes before that press.
-    if (!inPlay(i) || !inPlay(m_dragIndex) || m_dragSource == DragSource::None) {
-        cancelDrags();
-        return list;
-    }
-    WordBox& target = m_upper.at(std::size_t(i));
-    WordBox& source = m_dragSource == DragSource::Upper ? m_upper.at(std::size_t(m_dragIndex))
-                                                        : m_lower.at(std::size_t(m_dragIndex));
-    if (source.text == target.text) {
-        unmarkDragSources(true, true);
-        cancelDrags();
-        return list;
-    }
-
-    source.backColor = palette::White;
-    if (m_dragSource == DragSource::Upper) {
-        const bool wrong = m_option == GameOption::OnePanel && m_groups.at(i) != source.text;
-        if (wrong) {
-            ++m_accuracy;
-            m_scoreText = QString::number(m_accuracy);
-        }
-        std::swap(source.text, target.text);
-        source.foreColor = palette::Black;
-        target.foreColor = palette::Black;
-        target.backColor = palette::White;
-        if (source.text.isEmpty())
-            source.backColor = palette::LightCyan;
-        countMove(i, list);
-        if (wrong && !m_errorsHidden) {
-            target.foreColor = palette::LightRed;
-            list.push_back(effects::IncorrectSound{});
-        }
-    } else {
-        const QString displaced = target.text;
-        target.text = source.text;
-        target.foreColor = palette::Black;
-        target.backColor = palette::White;
-        if (!displaced.isEmpty())
-            source.text = displaced;
-        else
-            source.visible = false; // it keeps its text, so the Drag mode never refills it
-        countMove(i, list);
-    }
-    cancelDrags();
-    return list;
-}
-
-ArticleEffects ArticleRound::dropOnLower(int)
-{
-    return dropOnLowerPanel();
-}
-
-ArticleEffects ArticleRound::dropOnUpperPanel()
-{
-    return endDrag(true, m_dragSource == DragSource::Lower);
-}
-
-ArticleEffects ArticleRound::dropOnLowerPanel()
-{
-    return endDrag(false, true);
-}
-
-ArticleEffects ArticleRound::dragOverLowerPanel()
-{
-    if (m_dragSource != DragSource::Upper)
-        return {};
-    return endDrag(true, false);
-}
-
-ArticleEffects ArticleRound::dragOverHolder()
-{
-    if (m_dragSource == DragSource::None)
-        return {};
-    // An upper box keeps its mark until drag marks are next cleared.
-    return endDrag(false, true);
-}
-
-ArticleEffects ArticleRound::endDrag(bool unmarkUpper, bool unmarkLower)
-{
-    unmarkDragSources(unmarkUpper, unmarkLower);
-    cancelDrags();
-    return {DragEnded{}};
-}
-
-// --- Word Entry ---
-
-void ArticleRound::buildEntryBoxes()
-{
-    m_entryBoxCount = 0;
-    m_entryMarks.fill(0);
-    for (int i = 0; i < m_groupCount; ++i) {
-        QString word = m_groups.at(i);
-        while (word.startsWith(QLatin1Char(' ')))
-            word.remove(0, 1);
-        WordBox& box = m_upper.at(std::size_t(i));
-        if (isEntryWord(word, m_entryFilter)) {
-            box.text = placeholders(int(word.size()));
-            m_entryMarks.at(std::size_t(i)) = 1;
-            ++m_entryBoxCount;
-        } else {
-            box.text = word.toUpper();
-        }
-    }
-    m_movesText = QString::number(m_entryBoxCount);
-}
-
-void ArticleRound::highlightFirstEntryBox()
-{
-    if (m_startCaption == StartCaption::Next)
-        return;
-    clearEntryHighlight();
-    for (int i = 0; i < m_groupCount; ++i) {
-        if (m_entryMarks.at(std::size_t(i)) > 0) {
-            m_currentEntryBox = i;
-            m_upper.at(std::size_t(i)).backColor = palette::LightCyan;
-            return;
-        }
-    }
-}
-
-void ArticleRound::clearEntryHighlight()
-{
-    for (int i = 0; i < m_groupCount; ++i)
-        if (m_upper.at(std::size_t(i)).backColor == palette::LightCyan)
-            m_upper.at(std::size_t(i)).backColor = palette::White;
-}
-
-bool ArticleRound::currentBoxOpen() const
-{
-    return m_option == GameOption::WordEntry && roundRunning() && inPlay(m_currentEntryBox) &&
-           m_entryMarks.at(std::size_t(m_currentEntryBox)) > 0;
-}
-
-int ArticleRound::entryMark(int i) const
-{
-    return i >= 0 && i < MaxBoxes ? m_entryMarks.at(std::size_t(i)) : 0;
-}
-
-void ArticleRound::stepEntryBox(int direction)
-{
-    const int n = m_groupCount;
-    if (n == 0)
-        return;
-    // One lap at most: with no open box the current one stays where it is.
-    int i = m_currentEntryBox;
-    for (int step = 0; step < n; ++step) {
-        i = ((i + direction) % n + n) % n;
-        if (m_entryMarks.at(std::size_t(i)) > 0) {
-            if (inPlay(m_currentEntryBox))
-                m_upper.at(std::size_t(m_currentEntryBox)).backColor = palette::White;
-            m_currentEntryBox = i;
-            m_upper.at(std::size_t(i)).backColor = palette::LightCyan;
-            return;
-        }
-    }
-}
-
-bool ArticleRound::refuseEntry(ArticleEffects& list) const
-{
-    if (m_option != GameOption::WordEntry)
-        return true;
-    if (!checkWaiting())
-        return false;
-    list.push_back(directionsNotice(Warning::Continue));
-    return true;
-}
-
-ArticleEffects ArticleRound::typeKey(int keyIndex)
-{
-    ArticleEffects list;
-    if (refuseEntry(list) || !currentBoxOpen() || keyIndex < 0 || keyIndex >= EntryKeyCount)
-        return list;
-    WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
-    const TypedCaption typed = typeIntoCaption(box.text, entryKeyCaption(keyIndex));
-    box.text = typed.caption;
-    if (typed.colored)
-        box.foreColor = palette::Blue;
-    if (typed.complete)
-        stepEntryBox(1);
-    return list;
-}
-
-ArticleEffects ArticleRound::pressEntryKey(int qtKey, Qt::KeyboardModifiers modifiers)
-{
-    const std::optional<EntryKeyAction> action = mapEntryKey(qtKey, modifiers);
-    if (!action)
-        return {};
-    if (action->kind == EntryKeyAction::Backspace)
-        return backspace();
-    return typeKey(action->keyIndex);
-}
-
-ArticleEffects ArticleRound::backspace()
-{
-    return editEntryBox(backspaceCaption);
-}
-
-ArticleEffects ArticleRound::clearWord()
-{
-    return editEntryBox(clearedCaption);
-}
-
-ArticleEffects ArticleRound::editEntryBox(QString (*edit)(const QString&))
-{
-    ArticleEffects list;
-    if (!refuseEntry(list) && currentBoxOpen()) {
-        WordBox& box = m_upper.at(std::size_t(m_currentEntryBox));
-        box.text = edit(box.text);
-    }
-    return list;
-}
-
-ArticleEffects ArticleRound::previousBox()
-{
-    return moveEntryBox(-1);
-}
-
-ArticleEffects ArticleRound::nextBox()
-{
-    return moveEntryBox(1);
-}
-
-ArticleEffects ArticleRound::moveEntryBox(int direction)
-{
-    ArticleEffects list;
-    if (!refuseEntry(list) && roundRunning())
-        stepEntryBox(direction);
-    return list;
-}
-
-void ArticleRound::openViewErrors()
-{
-    if (m_viewErrorsButtonShown)
-        m_viewErrorsOpen = true;
-}
-
-void ArticleRound::closeViewErrors()
-{
-    m_viewErrorsOpen = false;
-}
-
-ArticleEffects ArticleRound::closeReport() const
-{
-    ArticleEffects list;
-    if (m_viewErrorsOpen)
-        list.push_back(directionsNotice(Warning::CloseErrors));
     return list;
 }
 

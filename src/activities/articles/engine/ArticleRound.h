@@ -95,21 +95,57 @@ struct HallOfFameCandidate {
     QString clockText;                   // the round's time as the hall writes it, m:ss
     std::optional<quiz::ClockTime> time; // absent when the clock showed no time to compare
 };
-// The check button reads "Perf &Rep": the report opens or closes.
-struct ToggleReport {};
-// A box was pressed in the Drag mode: the drag of that box begins.
-struct DragStarted {
-    DragSource source = DragSource::None;
-    int index = 0;
-};
-// The drag in progress is over (dropped, refused or cancelled).
-struct DragEnded {};
 
-using ArticleEffects =
-    Effects<DealReady, RoundRecorded, HallOfFameCandidate, ToggleReport, DragStarted, DragEnded>;
+// Their printable forms (effects::describe finds them here).
+QString describe(const DealReady&);
+QString describe(const RoundRecorded& effect);
+QString describe(const HallOfFameCandidate& effect);
+
+using ArticleEffects = Effects<DealReady, RoundRecorded, HallOfFameCandidate>;
 
 // The "Activity Directions" box of a warning: a beep, then the exclamation box.
 effects::Notice directionsNotice(Warning warning);
+
+// What the window shows and enables, as the round's state decides it; the comments give the
+// controls' designer names.
+struct ArticleControls {
+    // The play area and its overlays
+    bool lowerPanel = false;          // Panel3D20: Two Panels only
+    bool holderMessage = false;       // Panel3D23
+    bool resultLines = false;         // Panel3D16..18
+    bool displayOptionsPanel = false; // Panel3D25
+    bool articleSelect = false;       // Panel3D26, Command7, Command8: the Select order
+    bool keyboard = false;            // Panel3D6: Word Entry
+    bool viewErrorsButton = false;    // Command19
+    bool viewErrorsPanel = false;     // Panel3D7
+    bool reportPanel = false;         // Panel3D12
+    bool hallOfFameButton = false;    // Command9: Two Panels only
+    bool clearHallButton = false;     // Command10: while the hall of fame shows
+    bool dragImage = false;           // the box that follows the pointer
+    // The control bar
+    bool checkButton = false;          // Command3
+    bool displayOptionsButton = false; // Command5
+    bool timerGauge = false;           // Panel3D5
+    bool timerFrame = false;           // Frame3D1, mOT
+    bool wordsFrame = false;           // Frame3D2, mOW
+    bool modeFrame = false;            // Frame3D3
+    bool modeOptions = false;          // Option3D3_0..1, mOMClick
+    // The Options menu and the side buttons
+    bool gameOptionsMenu = false;     // mOOpt
+    bool displayOptionItem = false;   // mODOpt
+    bool lowerColorItem = false;      // mOPLow
+    bool modeMenu = false;            // mOM
+    bool checkItemShown = false;      // mOChk
+    bool checkItem = false;           // mOChk
+    bool continueItemShown = false;   // mOCon
+    bool checkCommand = false;        // side button 2: Check or Continue
+    bool reportItem = false;          // mORep
+    bool showErrorsItemShown = false; // mOEr: One Panel only
+    bool showErrorsCommand = false;   // side button 3
+    bool startItemShown = false;      // mOS
+    bool nextItemShown = false;       // mON
+    bool endItemShown = false;        // mOE
+};
 
 // What the window measures for a deal: the upper word panel's width and the play area's height.
 struct DealGeometry {
@@ -272,10 +308,14 @@ public:
     ArticleEffects dragOverLowerPanel();
     // Any drag over the holder or the control bar.
     ArticleEffects dragOverHolder();
+    // A drag let go over nothing that takes it: the box keeps its mark, nothing moves.
+    void dropElsewhere() { cancelDrags(); }
+    // The drag in progress (None: no drag): the box that follows the pointer.
     DragSource dragSource() const { return m_dragSource; }
     int dragIndex() const { return m_dragIndex; }
 
     // --- Check button ---
+    // Check, Continue, or (once it reads "Perf &Rep") opening and closing the report.
     ArticleEffects checkOrContinue();
     CheckCaption checkCaption() const { return m_checkCaption; }
     // Enabled by a deal; disabled by an option change and a refused timer prompt.
@@ -300,8 +340,18 @@ public:
     void openViewErrors();
     void closeViewErrors();
     bool viewErrorsOpen() const { return m_viewErrorsOpen; }
+    // What the window shows and enables now.
+    ArticleControls controls() const;
+
+    // --- Performance report ---
+    // The report panel: opened by the check button once it reads "Perf &Rep"; closed by its
+    // Close button, the Start button, the Display Option panel and a change of game option.
+    bool reportOpen() const { return m_reportOpen; }
+    // The open report shows the hall of fame instead of the rounds.
+    bool hallOfFameShown() const { return m_hallOfFameShown; }
+    void toggleHallOfFame() { m_hallOfFameShown = m_reportOpen && !m_hallOfFameShown; }
     // The report's Close button: refused while View Errors is open.
-    ArticleEffects closeReport() const;
+    ArticleEffects closeReport();
 
 private:
     // Backspace and Clear Word: the open entry box's text through `edit`.
@@ -409,6 +459,8 @@ private:
     bool m_viewErrorsButtonShown = false;
     bool m_viewErrorsOpen = false;
     std::array<QStringList, 2> m_viewErrorsRows;
+    bool m_reportOpen = false;
+    bool m_hallOfFameShown = false;
 };
 
 } // namespace korvel::articles

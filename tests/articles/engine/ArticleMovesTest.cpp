@@ -3,7 +3,7 @@
 #include <random>
 
 #include "ArticleFixture.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::articles;
@@ -54,7 +54,7 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             const int from = lowerHolding(round, round.groups().at(i));
             const ArticleEffects moved = bringUp(round, i, round.groups().at(i));
-            QVERIFY(hasEffect<DragEnded>(moved));
+            QCOMPARE(round.dragSource(), DragSource::None);
             QCOMPARE(round.upperBox(i).text, round.groups().at(i));
             QVERIFY(!round.lowerBox(from).visible); // hidden, keeping its text
             QCOMPARE(round.lowerBox(from).text, round.groups().at(i));
@@ -162,8 +162,7 @@ private slots:
             round.toggleShowErrors();
         QCOMPARE(round.showErrorsTip(), errorsShown ? QStringLiteral("Show Errors - OFF")
                                                     : QStringLiteral("Show Errors - ON"));
-        const ArticleEffects pressed = round.pressUpper(0);
-        QVERIFY(hasEffect<DragStarted>(pressed));
+        QVERIFY(round.pressUpper(0).empty());
         QCOMPARE(round.upperBox(0).backColor, palette::LightGreen);
         QCOMPARE(round.dragSource(), DragSource::Upper);
         const ArticleEffects dropped = round.dropOnUpper(2); // group 1 onto box 2: wrong
@@ -188,7 +187,7 @@ private slots:
         startOnePanelPairs(round, random);
         round.pressUpper(1);
         const ArticleEffects onItself = round.dropOnUpper(1);
-        QVERIFY(hasEffect<DragEnded>(onItself));
+        QVERIFY(onItself.empty());
         QCOMPARE(round.moveCount(), 0);
         QCOMPARE(round.upperBox(1).backColor, palette::White);
         QCOMPARE(round.dragSource(), DragSource::None);
@@ -218,7 +217,7 @@ private slots:
         ArticleRound round;
         startTwoPanels(round, random);
         const ArticleEffects pressed = round.pressUpper(0);
-        QVERIFY(!hasEffect<DragStarted>(pressed));
+        QVERIFY(pressed.empty());
         QCOMPARE(round.dragSource(), DragSource::None);
         QCOMPARE(round.upperBox(0).backColor, palette::LightCyan);
     }
@@ -230,13 +229,14 @@ private slots:
         startTwoPanels(round, random);
         bringUp(round, 0, round.groups().at(0));
         round.pressUpper(0);
-        QVERIFY(hasEffect<DragEnded>(round.dragOverLowerPanel()));
+        QVERIFY(round.dragOverLowerPanel().empty());
         QCOMPARE(round.dragSource(), DragSource::None);
         QCOMPARE(round.upperBox(0).backColor, palette::White);
 
         const int j = lowerHolding(round, round.groups().at(1));
         round.pressLower(j);
-        QVERIFY(hasEffect<DragEnded>(round.dragOverHolder()));
+        QVERIFY(round.dragOverHolder().empty());
+        QCOMPARE(round.dragSource(), DragSource::None);
         QCOMPARE(round.lowerBox(j).backColor, palette::White);
         round.dropOnUpper(1); // the drag was cancelled: the drop moves nothing
         QCOMPARE(round.moveCount(), 1);
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(round.checkCaption(), CheckCaption::Continue);
         const ArticleEffects press = round.pressUpper(0);
         QCOMPARE(warningIn(press), Warning::Continue);
-        QVERIFY(!hasEffect<DragStarted>(press));
+        QCOMPARE(round.dragSource(), DragSource::None);
         round.setMoveMode(MoveMode::Click);
         QCOMPARE(warningIn(round.clickUpper(0)), Warning::Continue);
         QCOMPARE(round.moveCount(), 0);
@@ -404,7 +404,6 @@ private slots:
         round.setMoveMode(MoveMode::Drag);
         const ArticleEffects late = round.pressUpper(1);
         QCOMPARE(warningIn(late), Warning::Next); // no late drag after the round
-        QVERIFY(!hasEffect<DragStarted>(late));
         QCOMPARE(round.dragSource(), DragSource::None);
         QCOMPARE(warningText(Warning::Next),
                  QStringLiteral("Please Click Next to Resume Activity"));

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "ArticleFixture.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::articles;
@@ -127,8 +127,10 @@ private slots:
         round.setMoveMode(MoveMode::Click);
         QCOMPARE(warningIn(round.clickUpper(0)), Warning::Next);
         // The check button now opens and closes the report.
-        QVERIFY(hasEffect<ToggleReport>(round.checkOrContinue()));
-        QVERIFY(hasEffect<ToggleReport>(round.checkOrContinue()));
+        QVERIFY(round.checkOrContinue().empty());
+        QVERIFY(round.reportOpen());
+        QVERIFY(round.checkOrContinue().empty());
+        QVERIFY(!round.reportOpen());
     }
 
     void onePanelFinishScoresMovesAgainstWrongMoves_data()
@@ -357,10 +359,13 @@ private slots:
         QVERIFY(!round.checkEnabled());
         round.closeDisplayOptions();
         QVERIFY(round.checkEnabled()); // "Perf &Rep" opens the report again
-        QVERIFY(hasEffect<ToggleReport>(round.checkOrContinue()));
+        round.checkOrContinue();
+        QVERIFY(round.reportOpen());
 
-        // A press of Start while the panel is open hides it and deals.
+        // The panel takes the report's place; a press of Start while it is open hides it and
+        // deals.
         round.showDisplayOptions();
+        QVERIFY(!round.reportOpen());
         QVERIFY(hasEffect<DealReady>(round.pressStart()));
         QVERIFY(!round.displayOptionsOpen());
     }

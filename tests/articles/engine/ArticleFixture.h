@@ -4,7 +4,7 @@
 #include <random>
 
 #include "activities/articles/engine/ArticleRound.h"
-#include "support/FakeServices.h"
+#include "support/engine/FakeRandom.h"
 
 namespace korvel::articles::test {
 

@@ -1,51 +1,14 @@
 #include <QTest>
 
 #include "ArticleFixture.h"
-#include "support/TestMain.h"
+#include "files/EffectText.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::articles;
 using namespace korvel::articles::test;
 
 namespace {
-// The kinds of `list` in order, by name; a notice by its text.
-QStringList kinds(const ArticleEffects& list)
-{
-    QStringList names;
-    for (const auto& effect : list) {
-        std::visit(
-            [&names](const auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, effects::CorrectSound>)
-                    names << QStringLiteral("CorrectSound");
-                else if constexpr (std::is_same_v<E, effects::IncorrectSound>)
-                    names << QStringLiteral("IncorrectSound");
-                else if constexpr (std::is_same_v<E, effects::Beep>)
-                    names << QStringLiteral("Beep");
-                else if constexpr (std::is_same_v<E, effects::Notice>)
-                    names << QStringLiteral("Notice: ") + e.text;
-                else if constexpr (std::is_same_v<E, effects::AllDisplayed>)
-                    names << QStringLiteral("AllDisplayed: ") + e.items;
-                else if constexpr (std::is_same_v<E, DealReady>)
-                    names << QStringLiteral("DealReady");
-                else if constexpr (std::is_same_v<E, RoundRecorded>)
-                    names << QStringLiteral("RoundRecorded %1").arg(e.record.accuracy);
-                else if constexpr (std::is_same_v<E, HallOfFameCandidate>)
-                    names << QStringLiteral("HallOfFame %1 %2").arg(e.slot).arg(e.accuracy);
-                else if constexpr (std::is_same_v<E, ToggleReport>)
-                    names << QStringLiteral("ToggleReport");
-                else if constexpr (std::is_same_v<E, DragStarted>)
-                    names << QStringLiteral("DragStarted %1 %2").arg(int(e.source)).arg(e.index);
-                else if constexpr (std::is_same_v<E, DragEnded>)
-                    names << QStringLiteral("DragEnded");
-                else
-                    names << QStringLiteral("other");
-            },
-            effect);
-    }
-    return names;
-}
-
 enum class Game {
     TwoPanelsTimedUp,    // every group brought up, checked, the clock counting up
     TwoPanelsCountdown,  // the same with a countdown: no hall of fame
@@ -69,7 +32,7 @@ ArticleEffects play(Game game)
     round.setArticleOrder(ArticleOrder::Select, random);
     round.increaseArticle(); // article 2
     const ArticleEffects pressed = round.pressStart();
-    if (kinds(pressed) != QStringList{QStringLiteral("DealReady")})
+    if (effects::describe(pressed) != QStringLiteral("deal"))
         return pressed;
     scriptShuffle(random, {1, 0, 3, 2});
     const bool timerOn = game != Game::OnePanelEndWrong && game != Game::OnePanelWrongDrop;
@@ -113,30 +76,31 @@ private slots:
     void aWholeRoundAsksForItsEffectsInOrder_data()
     {
         QTest::addColumn<Game>("game");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("expected");
         // Article 2 in fours has four groups: the hall of fame slot is (2 - 1) x 4 + 4.
         QTest::newRow("two panels, timed up")
-            << Game::TwoPanelsTimedUp
-            << QStringList{"CorrectSound", "RoundRecorded 100", "HallOfFame 8 100"};
+            << Game::TwoPanelsTimedUp << QStringLiteral("correct recorded(2 100%) hall(8 100%)");
         QTest::newRow("two panels, countdown")
-            << Game::TwoPanelsCountdown << QStringList{"CorrectSound", "RoundRecorded 100"};
+            << Game::TwoPanelsCountdown << QStringLiteral("correct recorded(2 100%)");
         QTest::newRow("one panel, ended wrong")
-            << Game::OnePanelEndWrong << QStringList{"IncorrectSound", "RoundRecorded 0"};
+            << Game::OnePanelEndWrong << QStringLiteral("incorrect recorded(2 0%)");
         QTest::newRow("countdown ran out")
-            << Game::TwoPanelsRunOut << QStringList{"Beep", "RoundRecorded 0"};
-        QTest::newRow("wrong drop")
-            << Game::OnePanelWrongDrop << QStringList{"DragEnded", "IncorrectSound"};
+            << Game::TwoPanelsRunOut << QStringLiteral("beep recorded(2 0%)");
+        // The drag is over before the sound: the round holds no drag any more.
+        QTest::newRow("wrong drop") << Game::OnePanelWrongDrop << QStringLiteral("incorrect");
         QTest::newRow("press while waiting")
             << Game::PressWhileWaiting
-            << QStringList{"Notice: Please Click Continue to Resume Activity"};
-        QTest::newRow("report") << Game::ReportAfterTheRound << QStringList{"ToggleReport"};
+            << QStringLiteral("notice(beep !|Activity Directions|Please Click Continue to Resume "
+                              "Activity)");
+        // The report opens as the round's state, with nothing to do in order.
+        QTest::newRow("report") << Game::ReportAfterTheRound << QString();
     }
 
     void aWholeRoundAsksForItsEffectsInOrder()
     {
         QFETCH(Game, game);
-        QFETCH(QStringList, expected);
-        QCOMPARE(kinds(play(game)), expected);
+        QFETCH(QString, expected);
+        QCOMPARE(effects::describe(play(game)), expected);
     }
 
     // The round's clock gives the report row its time and the hall of fame the time to compare;
@@ -185,12 +149,12 @@ private slots:
     {
         SeededRandom random(3);
         ArticleRound round;
-        QCOMPARE(kinds(round.pressUpper(0)), QStringList());
+        QCOMPARE(effects::describe(round.pressUpper(0)), QString());
         round.setArticleOrder(ArticleOrder::Random, random);
         for (int i = 1; i <= 14; ++i) {
-            QCOMPARE(kinds(round.pressStart()), QStringList{"DealReady"});
+            QCOMPARE(effects::describe(round.pressStart()), QStringLiteral("deal"));
             const ArticleEffects dealt = round.deal(random, testGeometry());
-            QCOMPARE(kinds(dealt), i == 14 ? QStringList{"AllDisplayed: Quotes"} : QStringList());
+            QCOMPARE(effects::describe(dealt), i == 14 ? QStringLiteral("all(Quotes)") : QString());
             if (i == 14)
                 QVERIFY(!std::get<effects::AllDisplayed>(dealt.front()).beepFirst);
             round.pressStart(); // End
@@ -198,7 +162,9 @@ private slots:
         // A drag names its box; the warning box beeps first and warns.
         round.pressStart();
         round.deal(random, testGeometry());
-        QCOMPARE(kinds(round.pressUpper(1)), QStringList{"DragStarted 1 1"});
+        QCOMPARE(effects::describe(round.pressUpper(1)), QString());
+        QCOMPARE(round.dragSource(), DragSource::Upper);
+        QCOMPARE(round.dragIndex(), 1);
         round.dropOnUpper(1);
         round.pressStart();
         const ArticleEffects late = round.pressUpper(1);
@@ -277,6 +243,70 @@ private slots:
         QVERIFY(!round.timerPromptDue());
         round.chooseTimer(false);
         QVERIFY(!round.timerChosen() && !round.timerPromptDue());
+    }
+
+    // Options change only between rounds with the Display Option panel closed; the check, the
+    // report and the menu items follow the round.
+    void theControlsFollowTheRound()
+    {
+        korvel::test::FakeRandom random;
+        ArticleRound round;
+        ArticleControls c = round.controls();
+        QVERIFY(c.timerFrame && c.wordsFrame && c.displayOptionsButton && c.gameOptionsMenu);
+        QVERIFY(c.modeMenu && c.modeOptions && c.showErrorsItemShown && c.startItemShown);
+        QVERIFY(!c.checkButton && !c.checkItem && !c.lowerPanel && !c.reportPanel);
+
+        dealArticle(round, 2, random);
+        c = round.controls();
+        QVERIFY(!c.timerFrame && !c.wordsFrame && !c.displayOptionsButton && !c.gameOptionsMenu);
+        QVERIFY(!c.displayOptionItem && !c.reportItem);
+        QVERIFY(c.checkButton && c.checkItem && c.checkCommand && c.endItemShown);
+        QVERIFY(!c.startItemShown && !c.nextItemShown);
+
+        round.pressStart(); // End
+        round.showDisplayOptions();
+        c = round.controls();
+        QVERIFY(c.displayOptionsPanel && !c.displayOptionsButton);
+        QVERIFY(!c.timerFrame && !c.wordsFrame && !c.modeMenu && !c.checkButton && !c.reportItem);
+        QVERIFY(c.gameOptionsMenu && c.nextItemShown);
+        round.closeDisplayOptions();
+        c = round.controls();
+        QVERIFY(!c.displayOptionsPanel && c.timerFrame && c.wordsFrame && c.reportItem);
+
+        // Two Panels: the report of the round offers the hall of fame; the hall shows its button
+        // to delete the entries.
+        round.chooseTwoPanels();
+        dealArticle(round, 1, random);
+        QVERIFY(round.controls().lowerPanel && !round.controls().showErrorsItemShown);
+        round.pressStart(); // End
+        round.checkOrContinue();
+        c = round.controls();
+        QVERIFY(c.reportPanel && c.hallOfFameButton && !c.clearHallButton);
+        round.toggleHallOfFame();
+        QVERIFY(round.controls().clearHallButton);
+        round.closeReport();
+        c = round.controls();
+        QVERIFY(!c.reportPanel && !c.clearHallButton);
+
+        // Word Entry: typed, not moved.
+        round.chooseEntryFilter(EntryFilter::AllWords);
+        dealArticle(round, 1, random);
+        c = round.controls();
+        QVERIFY(c.keyboard && !c.modeOptions && !c.modeFrame && !c.wordsFrame);
+        QVERIFY(!c.showErrorsItemShown && !c.lowerPanel);
+        // A wrong entry, then End: the keyboard stays for View Errors. The report covers it, and
+        // only the Start button's focus brings it back, not the report's closing.
+        round.pressEntryKey(Qt::Key_X, Qt::NoModifier);
+        round.checkOrContinue();
+        round.checkOrContinue(); // Continue
+        round.pressStart();      // End
+        QVERIFY(round.controls().keyboard && round.controls().viewErrorsButton);
+        round.checkOrContinue();
+        QVERIFY(round.controls().reportPanel && !round.controls().keyboard);
+        round.closeReport();
+        QVERIFY(!round.controls().keyboard);
+        round.startFocused();
+        QVERIFY(round.controls().keyboard);
     }
 };
 
