@@ -49,6 +49,9 @@ private slots:
     void printPanelPrintsTheShownThought()
     {
         PrintFixture f;
+        // The display font the settings keep.
+        f.tc.ctx().settings.writeString(SettingSlot{SettingsFile::GColor2, 3},
+                                        QStringLiteral("MS Serif"));
         auto w = f.open();
         QCOMPARE(f.tc.state().ScratchText, QStringLiteral("0")); // black label text at load
         QCOMPARE(control<Panel3D>(*w, "Panel3D80_2")->caption(), QStringLiteral(" Portrait"));
@@ -57,8 +60,6 @@ private slots:
         control<Command3D>(*w, "Command1")->click();
         QVERIFY(control<Command3D>(*w, "Command2")->isEnabled());
 
-        QFont display(QStringLiteral("MS Serif"));
-        control<QLabel>(*w, "Label1")->setFont(display);
         control<Command3D>(*w, "Command2")->click();
         QVERIFY(!control<Panel3D>(*w, "SSPanel80")->isHidden());
         QCOMPARE(control<Panel3D>(*w, "Panel3D80_0")->caption(),
@@ -96,13 +97,13 @@ private slots:
         PrintFixture f;
         f.tc.writeFile(QStringLiteral("Thought1.Fil"),
                        "\"Faith*hope and charity*the greatest of these is charity\"\r\n");
+        // The display font the settings keep.
+        for (const auto& [record, text] :
+             {std::pair{3, "DejaVu Serif"}, std::pair{31, "True"}, std::pair{32, "True"}})
+            f.tc.ctx().settings.writeString(SettingSlot{SettingsFile::GColor2, record},
+                                            QString::fromLatin1(text));
         auto w = f.open();
         control<Command3D>(*w, "Command1")->click();
-        QFont display(QStringLiteral("DejaVu Serif"));
-        display.setBold(true);
-        display.setItalic(true);
-        display.setUnderline(true);
-        control<QLabel>(*w, "Label1")->setFont(display);
         control<Command3D>(*w, "Command2")->click();
         const QString pdf = f.tc.filePath(QStringLiteral("page.pdf"));
         f.tc.pagePrinter.pdfPath = pdf;

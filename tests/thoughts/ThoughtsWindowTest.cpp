@@ -412,7 +412,12 @@ private slots:
             f.tc.messageBox.answer(MessageAnswer::Yes);
             f.tc.colorDialog.colors.enqueue(QColor(Qt::green));
             menuItem(*w, QStringLiteral("mOC"))->trigger();
-            control<Panel3D>(*w, "Panel3D2")->setBackColor(QColor(Qt::red));
+            // The options refuse red on red, so the settings read at the next activation bring it.
+            for (const auto& [record, text] :
+                 {std::pair{1, "255"}, std::pair{2, "255"}, std::pair{3, "DejaVu Serif"},
+                  std::pair{4, "12"}, std::pair{31, "False"}, std::pair{32, "False"}})
+                f.tc.ctx().settings.writeString(slot(record), QString::fromLatin1(text));
+            w->activate();
             QFont other(QStringLiteral("DejaVu Sans"));
             other.setPointSizeF(10);
             f.tc.colorDialog.fontChoices.enqueue(

@@ -262,47 +262,50 @@ void DateWindow::buildSideButtons()
 void DateWindow::wireSelection()
 {
     connect(monthList, &QComboBox::activated, this, [this](int index) {
-        apply(m_round.selectMonth(index + 1));
-        showSelection();
+        play(m_round.selectMonth(index + 1));
+        render();
     });
     connect(dayList, &QComboBox::activated, this, [this](int index) {
-        apply(m_round.selectDay(index + 1));
-        showSelection();
+        play(m_round.selectDay(index + 1));
+        render();
     });
     connect(yearList, &QComboBox::activated, this, [this](int index) {
-        apply(m_round.chooseYearEntry(yearList->itemText(index)));
-        showSelection();
+        play(m_round.chooseYearEntry(yearList->itemText(index)));
+        render();
     });
     monthList->aboutToOpen = [this] {
         m_round.openMonthList();
-        showSelection();
+        render();
     };
     dayList->aboutToOpen = [this] {
         m_round.openDayList();
-        showSelection();
+        render();
     };
     yearList->aboutToOpen = [this] {
         m_round.openYearList();
-        showSelection();
+        render();
     };
     connect(yearBox, &QLineEdit::textEdited, this, [this](const QString& text) {
-        apply(m_round.setYearBox(text));
-        showSelection();
+        play(m_round.setYearBox(text));
+        render();
     });
     connect(calendar, &QCalendarWidget::selectionChanged, this, [this] {
-        apply(m_round.calendarSelectionChanged(fromQDate(calendar->selectedDate())));
-        showSelection();
+        play(m_round.calendarSelectionChanged(fromQDate(calendar->selectedDate())));
+        render();
     });
     connect(calendar, &QCalendarWidget::currentPageChanged, this, &DateWindow::calendarPaged);
 }
 
-void DateWindow::apply(const DateEffects& effects)
+void DateWindow::play(const DateEffects& effects)
 {
-    applyEffects(*this, effects, [this](const dateEffects::ShowAndRunEvents& step) {
-        // The controls follow the selection before pending events paint them.
-        showView(step.shown);
-        shared::runEvents();
-    });
+    applyEffects(*this, effects, [this](const auto& effect) { apply(effect); });
+}
+
+void DateWindow::apply(const dateEffects::ShowAndRunEvents& step)
+{
+    // The controls follow the selection before pending events paint them.
+    showView(step.shown);
+    shared::runEvents();
 }
 
 void DateWindow::calendarPaged(int year, int month)
@@ -317,7 +320,7 @@ void DateWindow::calendarPaged(int year, int month)
         calendar->setSelectedDate(paged);
 }
 
-void DateWindow::showSelection()
+void DateWindow::render()
 {
     showView(m_round.view());
 }
@@ -351,24 +354,19 @@ void DateWindow::showView(const DateView& view)
 
 void DateWindow::load()
 {
-    fitToMainWindow();
-    applyBackground();
+    loadFrameStart();
     shared::runEvents();
-    disableLauncherButtons({launch::DateFunction, launch::FamilyNamesEntry,
-                            launch::NewPresidentEntry, launch::SoundInformation});
-    applyToolbarStates();
-    resetActivityState();
-    loadPanelColor();
+    disableLauncherButtons({launch::DateFunction});
     // showTodaysDate: the year list first, so that the year box's update finds its entry.
     {
         const QSignalBlocker block(yearList);
         yearList->setModel(new YearList(DateRound::FirstYear, DateRound::LastYear, yearList));
     }
-    apply(m_round.showTodaysDate());
-    showSelection();
+    play(m_round.showTodaysDate());
+    render();
     for (Panel3D* p : {datePanel, calendarPanel, dateBoxesPanel, weekdayPanel})
         p->setBackColor(colorHolder()->palette().color(QPalette::Window));
-    redockSideToolbars();
+    loadFrameEnd();
 }
 
 void DateWindow::activate()

@@ -43,8 +43,6 @@ public:
     void activate() override;
 
     void printDate();
-    // Shows the round's state in the controls.
-    void showSelection();
 
     const DateRound& round() const { return m_round; }
 
@@ -82,9 +80,12 @@ private:
     void load();
     void wireSelection();
     void calendarPaged(int year, int month);
-    // Carries out what the round asked for, in order.
-    void apply(const DateEffects& effects);
+    // Draws the round's state in the controls.
+    void render();
     void showView(const DateView& view);
+    // Carries out what the round asked for, in order.
+    void play(const DateEffects& effects);
+    void apply(const dateEffects::ShowAndRunEvents& step);
 
     // The menu commands the side buttons stand for.
     struct {

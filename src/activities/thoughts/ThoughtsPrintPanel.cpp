@@ -109,7 +109,7 @@ void ThoughtsWindow::buildPrintPanel()
 
 bool ThoughtsWindow::printPanelShown() const
 {
-    return printPanel && !printPanel->isHidden();
+    return m_round.printPanelOpen();
 }
 
 bool ThoughtsWindow::previewEnlarged() const
@@ -155,8 +155,6 @@ void ThoughtsWindow::openPrintPreview()
 {
     if (humorous())
         return;
-    mO->menuAction()->setEnabled(false);
-    mEdit->menuAction()->setEnabled(false);
     if (!m_paperChosen) {
         // The paper of every printout, until page setup chooses another.
         QPageLayout layout = preview->pageLayout();
@@ -165,22 +163,21 @@ void ThoughtsWindow::openPrintPreview()
         m_paperChosen = true;
     }
     m_printFont.size = QStringLiteral("24");
-    m_printFont.name = choosePrintFont(m_ctx.services.printer.get(), thoughtLabel->font().family());
-    const QFont display = thoughtLabel->font();
-    m_printFont.bold = display.bold();
-    m_printFont.italic = display.italic();
-    m_printFont.underline = display.underline();
-    m_printFont.strikethru = display.strikeOut();
+    const DisplayFont& display = m_round.look().font;
+    m_printFont.name = choosePrintFont(m_ctx.services.printer.get(), display.family);
+    m_printFont.bold = display.bold;
+    m_printFont.italic = display.italic;
+    m_printFont.underline = display.underline;
+    m_printFont.strikethru = display.strikeOut;
     printerFontPanel->setCaption(QStringLiteral(" ") + m_printFont.name);
     fontSizePanel->setCaption(QStringLiteral(" ") + m_printFont.size);
     showPrintSample();
     printPanel->move(thoughtsPanel->width() / 2 - printPanel->width() / 2,
                      thoughtsPanel->height() / 2 - printPanel->height() / 2);
-    printPanel->show();
-    printPanel->raise();
     // The button row lies under the panel: out of reach of Tab and Alt while the panel is open.
-    for (QWidget* b : buttonRow())
-        b->hide();
+    m_round.openPrintPanel();
+    render();
+    printPanel->raise();
     enlargeButton->raise();
     autoSizeButton->raise();
     printCancelButton->setFocus();
@@ -233,13 +230,10 @@ void ThoughtsWindow::printPanelCommand(int index)
         renderThoughtPage();
         break;
     case 2:
-        printPanel->hide();
-        for (QWidget* b : buttonRow())
-            b->show();
+        m_round.closePrintPanel();
+        render();
         shared::runEvents();
         applyStatusCaption();
-        mO->menuAction()->setEnabled(true);
-        mEdit->menuAction()->setEnabled(true);
         break;
     case 3:
         // The box only when the page really reached the clipboard.

@@ -33,6 +33,27 @@ namespace {
 // The least size the rest of a story is made smaller to, so that a long one fits its panel.
 constexpr double kRestFloorPoints = 6;
 const QString kFitText(27, QLatin1Char('N'));
+// The window's own font, which a display font record that does not read falls back to.
+const QString kWindowFontFamily = QStringLiteral("MS Sans Serif");
+constexpr bool kWindowFontBold = true;
+constexpr VbColor kWhite = 0xFFFFFF;
+const QString kSearchCaption = QStringLiteral("Se&arch");
+const QString kRestOfStoryCaption = QStringLiteral("&The Rest of the Story");
+
+DisplayFont displayFontOf(const QFont& font)
+{
+    return {font.family(), font.pointSizeF(), font.bold(),
+            font.italic(), font.underline(),  font.strikeOut()};
+}
+
+void setLabelColor(QLabel* label, const QColor& color)
+{
+    if (label->palette().color(QPalette::WindowText) == color)
+        return;
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+}
 
 } // namespace
 
@@ -54,56 +75,43 @@ ThoughtsWindow::~ThoughtsWindow() = default;
 void ThoughtsWindow::load()
 {
     ProgramState& s = m_ctx.state;
-    fitToMainWindow();
+    loadFrameStart();
     m_restPoints = restPanel->font().pointSizeF();
-    applyBackground();
     thoughtsPanel->setBackColor(defaultColor());
-    applyToolbarStates();
     const double pw = pxToTwips(thoughtsPanel->width());
     const double ph = pxToTwips(thoughtsPanel->height());
     thoughtsPanel->move(twipsToPx(s.MainWidth / 2 - pw / 2),
                         twipsToPx(s.MainHeight / 2 - ph / 2 - 150));
-    resetActivityState();
-    disableLauncherButtons({launch::FamilyNamesEntry, launch::NewPresidentEntry,
-                            launch::SoundInformation,
-                            humorous() ? launch::HumorousThoughts : launch::GeneralThoughts});
+    disableLauncherButtons({humorous() ? launch::HumorousThoughts : launch::GeneralThoughts});
+    // The label's design font at this display's scale, until the settings are read at activation.
+    m_round.setDisplayFont(displayFontOf(thoughtLabel->font()));
+    m_round.setAreaColorIsDefault(s.AreaColorIsDefault == 1);
 
     if (humorous()) {
-        m_actions.searchSeparator->setVisible(false);
         setWindowTitle(QStringLiteral("Humorous Thoughts"));
         if (const QIcon icon = readIcon(m_ctx.folder.find(QStringLiteral("2.ico"))); !icon.isNull())
             setWindowIcon(icon);
     }
     const ThoughtsEffects loaded = m_round.load(m_ctx.folder);
-    apply(loaded);
+    play(loaded);
     const bool failed = hasEffect<thoughtEffects::QuietLoadError>(loaded);
-    if (humorous()) {
-        if (!failed)
-            layOutHumorousPanels();
-        for (int b = 1; b <= 5; ++b)
-            toolbar2()->setButtonVisible(b, false);
-    } else if (failed) {
+    if (failed && !humorous())
         return;
-    }
+    if (humorous() && !failed)
+        layOutHumorousPanels();
 
-    m_ctx.services.random->reseed();
-    if (humorous())
-        thoughtLabel->clear();
-    thoughtLabel->adjustSize();
-    centerThought();
+    render();
     displayFrame->move(thoughtsPanel->width() / 2 - displayFrame->width() / 2, displayFrame->y());
-    restPanel->setForeColor(paletteColor(9));
     printPanel->setBackColor(defaultColor());
     printSample->setBackColor(defaultColor());
     preview->setOrientation(QPageLayout::Portrait);
     orientationPanel->setCaption(QStringLiteral(" Portrait"));
-    m_ctx.state.ScratchText =
-        QString::number(vbFromColor(thoughtLabel->palette().color(QPalette::WindowText)));
+    s.ScratchText = QString::number(m_round.look().textColor);
     (m_ctx.settings.readString(records::PreviewGuideLinesSlot).trimmed().toInt() == 1
          ? guideLinesOption
          : noGuideLinesOption)
         ->select();
-    redockSideToolbars();
+    loadFrameEnd();
 }
 
 void ThoughtsWindow::layOutHumorousPanels()
@@ -111,57 +119,165 @@ void ThoughtsWindow::layOutHumorousPanels()
     const double W = pxToTwips(thoughtsPanel->width());
     const double H = pxToTwips(thoughtsPanel->height());
     displayFrame->resize(twipsToPx(0.8 * W), twipsToPx(0.35 * H));
-    displayFrame->setBackColor(paletteColor(13));
+    displayFrame->setBackColor(paletteColor(Palette::Fuchsia));
     displayArea->resize(twipsToPx(0.768 * W), twipsToPx(0.311 * H));
-    thoughtLabel->clear();
     restFrame->setGeometry(displayFrame->x(), restFrame->y(), displayFrame->width(),
                            restFrame->height());
-    restFrame->show();
     restPanel->resize(displayArea->width(), restPanel->height());
-
-    printButton->hide();
-    searchButton->setText(QStringLiteral("&The Rest of the Story"));
-    searchButton->setEnabled(false);
-    for (QAction* a :
-         {m_actions.displayFont, m_actions.print, m_actions.search, m_actions.areaColor})
-        a->setVisible(false);
-    mEdit->setEnabled(false);
-    mEdit->menuAction()->setEnabled(false);
-    for (QAction* a : {m_actions.restOfStory, m_actions.upperColor, m_actions.lowerColor})
-        a->setVisible(true);
 }
 
-void ThoughtsWindow::apply(const ThoughtsEffects& effects)
+void ThoughtsWindow::render()
 {
-    applyEffects(*this, effects, [this](const auto& effect) {
-        using Effect = std::decay_t<decltype(effect)>;
-        if constexpr (std::is_same_v<Effect, thoughtEffects::QuietLoadError>) {
-            m_ctx.state.ActivityMode = ProgramState::LoadError;
-            shared::pointerNormal(m_ctx);
-            shared::messageBox(m_ctx, QStringLiteral("Loading Error"),
-                               shared::loadingErrorText(effect.place), MessageIcon::Critical);
-        } else if constexpr (std::is_same_v<Effect, thoughtEffects::AllThoughtsDisplayed>) {
-            shared::pointerNormal(m_ctx);
-            if (humorous())
-                thoughtLabel->clear();
-            shared::messageBox(m_ctx, QStringLiteral("Thoughts Function"),
-                               shared::allDisplayedText(effect.items), MessageIcon::Information);
-        } else if constexpr (std::is_same_v<Effect, thoughtEffects::CopyText>) {
-            if (ClipboardService* clipboard = m_ctx.services.clipboard.get()) {
-                clipboard->clear();
-                // The clipboard takes this system's line end: a lone CR is Enter to a terminal.
-                clipboard->setText(screenText(effect.text));
-            }
-        } else if constexpr (std::is_same_v<Effect, thoughtEffects::SetDisplayFontSize>) {
-            QFont f = thoughtLabel->font();
-            f.setPointSizeF(effect.points);
-            thoughtLabel->setFont(f);
-        } else if constexpr (std::is_same_v<Effect, thoughtEffects::ClearSearchText>) {
-            searchText->clear();
-        } else if constexpr (std::is_same_v<Effect, thoughtEffects::AskSaveDisplaySettings>) {
-            askSaveDisplaySettings(effect.text);
-        }
-    });
+    const ThoughtsRound& r = m_round;
+    const bool humorousMode = r.humorous();
+    // The focus rules first: where the focus goes when a control below leaves it.
+    searchButton->setFocusPolicy(r.searchOpen() ? Qt::NoFocus : Qt::StrongFocus);
+
+    startNextButton->setText(r.started() ? QStringLiteral("&Next") : QStringLiteral("&Start"));
+    searchButton->setText(humorousMode ? kRestOfStoryCaption : kSearchCaption);
+    findButton->setText(searchButtonText(r.searchButton()));
+    displayArea->setCaption(r.displayCaption());
+    if (humorousMode) {
+        // Wrapped in the lower panel, and smaller where a long rest would not fit.
+        showFittedCaption(restPanel, r.restCaption(), m_restPoints, kRestFloorPoints);
+    }
+
+    // What shows: the search box and the print panel, which covers the button row, before what
+    // can be used, so that a closing box hands the focus on as the buttons stood.
+    restFrame->setVisible(humorousMode);
+    searchPanel->setVisible(r.searchOpen());
+    printPanel->setVisible(r.printPanelOpen());
+    for (QWidget* b : buttonRow())
+        b->setVisible(!r.printPanelOpen() && !(humorousMode && b == printButton));
+    for (QAction* a : {m_actions.displayFont, m_actions.areaColor, m_actions.search,
+                       m_actions.searchSeparator, m_actions.print})
+        a->setVisible(!humorousMode);
+    for (QAction* a : {m_actions.restOfStory, m_actions.upperColor, m_actions.lowerColor})
+        a->setVisible(humorousMode);
+    m_actions.popupCopy->setVisible(r.popupOffersCopy());
+    m_actions.start->setVisible(!r.started());
+    m_actions.next->setVisible(r.started());
+    // The humorous thoughts keep only Help and Exit on the side toolbar.
+    for (int b = 1; b <= 5; ++b)
+        toolbar2()->setButtonVisible(b, !humorousMode);
+
+    for (QAction* a : {m_actions.start, m_actions.next})
+        a->setEnabled(r.nextEnabled());
+    startNextButton->setEnabled(r.nextEnabled());
+    searchButton->setEnabled(!humorousMode || r.restEnabled());
+    m_actions.restOfStory->setEnabled(r.restEnabled());
+    printButton->setEnabled(r.copyEnabled());
+    m_actions.copy->setEnabled(r.copyEnabled());
+    m_actions.print->setEnabled(r.copyEnabled());
+    m_actions.search->setChecked(r.searchOpen());
+    mO->menuAction()->setEnabled(!r.printPanelOpen());
+    mEdit->setEnabled(!humorousMode);
+    mEdit->menuAction()->setEnabled(!humorousMode && !r.printPanelOpen());
+    renderDisplay();
+}
+
+QFont ThoughtsWindow::displayFont() const
+{
+    // The label's own font gives what the display font does not say (hinting, the face's
+    // strategy).
+    const DisplayFont& d = m_round.look().font;
+    QFont f = thoughtLabel->font();
+    f.setFamily(d.family);
+    f.setPointSizeF(d.points);
+    f.setBold(d.bold);
+    f.setItalic(d.italic);
+    f.setUnderline(d.underline);
+    f.setStrikeOut(d.strikeOut);
+    return f;
+}
+
+void ThoughtsWindow::renderDisplay()
+{
+    const DisplayLook& look = m_round.look();
+    if (const QFont font = displayFont(); font != thoughtLabel->font())
+        thoughtLabel->setFont(font);
+    setLabelColor(thoughtLabel, colorFromVb(look.textColor));
+    displayArea->setBackColor(colorFromVb(look.areaColor));
+    restPanel->setBackColor(colorFromVb(look.lowerColor));
+    restPanel->setForeColor(colorFromVb(look.restTextColor));
+    // The label breaks lines at line feeds; the round's text holds carriage returns. Sized to its
+    // text, it is centred both ways in the display area.
+    thoughtLabel->setText(QString(m_round.labelText()).replace(QChar(13), QChar(10)));
+    thoughtLabel->adjustSize();
+    thoughtLabel->move(displayArea->width() / 2 - thoughtLabel->width() / 2,
+                       displayArea->height() / 2 - thoughtLabel->height() / 2);
+    thoughtLabel->setVisible(m_round.labelShown());
+}
+
+void ThoughtsWindow::play(const ThoughtsEffects& effects)
+{
+    applyEffects(*this, effects, [this](const auto& effect) { apply(effect); });
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::QuietLoadError& effect)
+{
+    m_ctx.state.ActivityMode = ProgramState::LoadError;
+    shared::pointerNormal(m_ctx);
+    shared::messageBox(m_ctx, QStringLiteral("Loading Error"),
+                       shared::loadingErrorText(effect.place), MessageIcon::Critical);
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::AllThoughtsDisplayed& effect)
+{
+    shared::pointerNormal(m_ctx);
+    if (humorous())
+        thoughtLabel->clear();
+    shared::messageBox(m_ctx, QStringLiteral("Thoughts Function"),
+                       shared::allDisplayedText(effect.items), MessageIcon::Information);
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::CopyText& effect)
+{
+    if (ClipboardService* clipboard = m_ctx.services.clipboard.get()) {
+        clipboard->clear();
+        // The clipboard takes this system's line end: a lone CR is Enter to a terminal.
+        clipboard->setText(screenText(effect.text));
+    }
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::ClearSearchText&)
+{
+    searchText->clear();
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::FitChosenFont&)
+{
+    // The label, hidden, takes the chosen font and holds the sample while it is measured.
+    render();
+    thoughtLabel->setText(fitSample());
+    thoughtLabel->adjustSize();
+    const bool fitsWhole = sampleFits(0);
+    if (!fitsWhole)
+        shared::pointerBusy(m_ctx);
+    play(m_round.fitChosenFont(fitsWhole, displayFontMeasure(false)));
+    m_ctx.state.ScratchText = QString::number(m_round.look().textColor);
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::FontColorConflict&)
+{
+    m_ctx.services.sound->beep();
+    shared::messageBox(
+        m_ctx, QStringLiteral("Color Conflict"),
+        QStringLiteral("Color selected will cause both the\rPanel and Font color to be "
+                       "the same.\rThis would make the words disappear."),
+        MessageIcon::Critical, MessageButtons::Ok);
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::PanelColorConflict&)
+{
+    shared::showColorConflict(m_ctx);
+}
+
+void ThoughtsWindow::apply(const thoughtEffects::AskSaveDisplaySettings& effect)
+{
+    if (shared::messageBox(m_ctx, QStringLiteral("Color Changes"), effect.text,
+                           MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes)
+        saveDisplaySettings();
 }
 
 void ThoughtsWindow::activate()
@@ -171,6 +287,7 @@ void ThoughtsWindow::activate()
     placePreviewButtons();
     wallpaper()->setGeometry(rect());
     loadDisplaySettings();
+    render();
     fitDisplayFont();
     placeButtonRow();
     shared::runEvents();
@@ -238,13 +355,10 @@ DisplayFontMeasure ThoughtsWindow::displayFontMeasure(bool runEvents)
 
 void ThoughtsWindow::fitDisplayFont()
 {
-    const QString caption = thoughtLabel->text();
     thoughtLabel->setText(fitSample());
     thoughtLabel->adjustSize();
-    m_round.fitDisplayFont(thoughtLabel->font().pointSizeF(), displayFontMeasure(true));
-    thoughtLabel->setText(caption);
-    thoughtLabel->adjustSize();
-    centerThought();
+    m_round.fitDisplayFont(displayFontMeasure(true));
+    render();
 }
 
 std::array<QWidget*, 4> ThoughtsWindow::buttonRow() const
@@ -284,55 +398,12 @@ void ThoughtsWindow::placeButtonRow()
     searchPanel->move(startNextButton->x(), twipsToPx(buttonsTop - 190));
 }
 
-void ThoughtsWindow::showCommandStates()
-{
-    startNextButton->setText(m_round.started() ? QStringLiteral("&Next")
-                                               : QStringLiteral("&Start"));
-    m_actions.start->setVisible(!m_round.started());
-    m_actions.next->setVisible(m_round.started());
-    startNextButton->setEnabled(m_round.nextEnabled());
-    m_actions.start->setEnabled(m_round.nextEnabled());
-    m_actions.next->setEnabled(m_round.nextEnabled());
-    if (humorous()) {
-        searchButton->setEnabled(m_round.restEnabled());
-        m_actions.restOfStory->setEnabled(m_round.restEnabled());
-        return;
-    }
-    const bool copying = m_round.copyEnabled();
-    printButton->setEnabled(copying);
-    m_actions.copy->setEnabled(copying);
-    m_actions.print->setEnabled(copying);
-    m_actions.search->setChecked(m_round.searchOpen());
-}
-
 void ThoughtsWindow::nextThought()
 {
-    const ThoughtsEffects effects = m_round.next(*m_ctx.services.random);
-    displayArea->setCaption(m_round.displayCaption());
-    if (humorous())
-        restPanel->setCaption(QString());
-    showCommandStates();
+    play(m_round.next(*m_ctx.services.random));
+    render();
     if (humorous())
         searchButton->setFocus();
-    apply(effects);
-    showThought();
-}
-
-void ThoughtsWindow::showThought()
-{
-    thoughtLabel->hide();
-    thoughtLabel->clear();
-    // The label breaks lines at line feeds; the stored thought holds carriage returns.
-    thoughtLabel->setText(m_round.currentThought().replace(QChar(13), QChar(10)));
-    thoughtLabel->adjustSize();
-    centerThought();
-}
-
-void ThoughtsWindow::centerThought()
-{
-    thoughtLabel->move(displayArea->width() / 2 - thoughtLabel->width() / 2,
-                       displayArea->height() / 2 - thoughtLabel->height() / 2);
-    thoughtLabel->show();
 }
 
 void ThoughtsWindow::showRestOfStory()
@@ -340,9 +411,7 @@ void ThoughtsWindow::showRestOfStory()
     if (!humorous())
         return;
     m_round.showRest();
-    showCommandStates();
-    // Wrapped in the lower panel, and smaller where a long rest would not fit.
-    showFittedCaption(restPanel, m_round.restCaption(), m_restPoints, kRestFloorPoints);
+    render();
     startNextButton->setFocus();
 }
 
@@ -354,7 +423,8 @@ SettingSlot ThoughtsWindow::colorSlot() const
 
 void ThoughtsWindow::preparePopup()
 {
-    m_actions.popupCopy->setVisible(!humorous() && m_round.copyEnabled());
+    m_round.popupOpened();
+    render();
 }
 
 QWidget* ThoughtsWindow::cancelButton() const
@@ -389,7 +459,7 @@ void ThoughtsWindow::resetActivityState()
 void ThoughtsWindow::unload()
 {
     // exitActivity's save question; every way of closing passes here.
-    apply(m_round.closing());
+    play(m_round.closing());
     resetActivityState();
 }
 
@@ -412,63 +482,41 @@ void ThoughtsWindow::openSearch()
         return;
     }
     statusBar1()->setPanelText(1, QStringLiteral("Search"));
-    m_actions.popupCopy->setVisible(false);
     if (m_round.searchOpen()) {
         closeSearch();
         return;
     }
     m_round.openSearch();
-    searchButton->setFocusPolicy(Qt::NoFocus);
-    displayArea->setCaption(m_round.displayCaption());
-    thoughtLabel->clear();
-    thoughtLabel->hide();
-    showCommandStates();
-    searchPanel->show();
+    render();
     searchPanel->raise();
-    searchText->show();
     searchText->setFocus();
-    showFindButton();
 }
 
 void ThoughtsWindow::closeSearch()
 {
     m_round.closeSearch();
-    searchButton->setFocusPolicy(Qt::StrongFocus);
-    searchPanel->hide();
     searchText->clear();
-    showCommandStates();
-    displayArea->setCaption(m_round.displayCaption());
+    render();
     applyStatusCaption();
-}
-
-void ThoughtsWindow::showFindButton()
-{
-    findButton->setText(searchButtonText(m_round.searchButton()));
 }
 
 void ThoughtsWindow::pressSearchButton()
 {
-    apply(m_round.pressSearchButton(searchText->text()));
-    showSearchOutcome();
+    play(m_round.pressSearchButton(searchText->text()));
+    render();
+    focusAfterSearch();
 }
 
-void ThoughtsWindow::showSearchOutcome()
+void ThoughtsWindow::focusAfterSearch()
 {
-    displayArea->setCaption(m_round.displayCaption());
-    showFindButton();
-    showCommandStates();
     switch (m_round.searchOutcome()) {
-    case SearchOutcome::Found:
-        showThought();
-        break;
     case SearchOutcome::NotFound:
-        thoughtLabel->clear();
-        thoughtLabel->hide();
         findButton->setFocus();
         break;
     case SearchOutcome::NoText:
         searchText->setFocus();
         break;
+    case SearchOutcome::Found:
     case SearchOutcome::None:
         break;
     }
@@ -476,110 +524,37 @@ void ThoughtsWindow::showSearchOutcome()
 
 void ThoughtsWindow::copy()
 {
-    apply(m_round.copy());
-}
-
-namespace {
-
-QColor labelColor(const QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
-
-void setLabelColor(QLabel* label, const QColor& color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-
-bool sameFontChoice(const ColorDialogService::FontChoice& a,
-                    const ColorDialogService::FontChoice& b)
-{
-    return a.color == b.color && a.font.family() == b.font.family() &&
-           a.font.pointSizeF() == b.font.pointSizeF() && a.font.bold() == b.font.bold() &&
-           a.font.italic() == b.font.italic() && a.font.underline() == b.font.underline() &&
-           a.font.strikeOut() == b.font.strikeOut();
-}
-
-} // namespace
-
-void ThoughtsWindow::showFontColorConflict()
-{
-    m_ctx.services.sound->beep();
-    shared::messageBox(
-        m_ctx, QStringLiteral("Color Conflict"),
-        QStringLiteral("Color selected will cause both the\rPanel and Font color to be "
-                       "the same.\rThis would make the words disappear."),
-        MessageIcon::Critical, MessageButtons::Ok);
+    play(m_round.copy());
 }
 
 void ThoughtsWindow::chooseDisplayFont()
 {
     statusBar1()->setPanelText(1, QStringLiteral("Display Font"));
-    const ColorDialogService::FontChoice current{thoughtLabel->font(), labelColor(thoughtLabel)};
-    const auto chosen = m_ctx.services.colorDialog->chooseFontAndColor(
-        current, ColorDialogService::FontOffer::ScreenAndPrinter);
-    // OK on the font as it was is no change: nothing to fit, nothing to save.
-    if (chosen && !sameFontChoice(*chosen, current)) {
-        if (chosen->color == displayArea->backColor())
-            showFontColorConflict();
-        else
-            applyDisplayFont(*chosen);
+    const ColorDialogService::FontChoice current{displayFont(),
+                                                 colorFromVb(m_round.look().textColor)};
+    if (const auto chosen = m_ctx.services.colorDialog->chooseFontAndColor(
+            current, ColorDialogService::FontOffer::ScreenAndPrinter)) {
+        play(m_round.chooseDisplayFont(displayFontOf(chosen->font), vbFromColor(chosen->color)));
+        render();
     }
     applyStatusCaption();
 }
 
-void ThoughtsWindow::applyDisplayFont(const ColorDialogService::FontChoice& chosen)
-{
-    m_round.markDisplayChanged();
-    thoughtLabel->hide();
-    const QString caption = thoughtLabel->text();
-    thoughtLabel->clear();
-    thoughtLabel->setFont(chosen.font);
-    setLabelColor(thoughtLabel, chosen.color);
-    thoughtLabel->setText(fitSample());
-    thoughtLabel->adjustSize();
-    if (!sampleFits(0)) {
-        shared::pointerBusy(m_ctx);
-        apply(
-            m_round.reduceChosenFont(thoughtLabel->font().pointSizeF(), displayFontMeasure(false)));
-    }
-    thoughtLabel->setText(caption);
-    thoughtLabel->adjustSize();
-    centerThought();
-    m_ctx.state.ScratchText = QString::number(vbFromColor(labelColor(thoughtLabel)));
-}
-
-void ThoughtsWindow::chooseDisplayColor()
+void ThoughtsWindow::chooseDisplayColor(ColorTarget target)
 {
     const MessageAnswer answer = shared::askColorChoice(m_ctx, QStringLiteral("Panel Color"));
-    Panel3D* target = m_colorTarget == ColorTarget::LowerPanel ? restPanel : displayArea;
     if (answer == MessageAnswer::Yes) {
-        const auto chosen = m_ctx.services.colorDialog->chooseColor(target->backColor());
+        const DisplayLook& look = m_round.look();
+        const auto chosen = m_ctx.services.colorDialog->chooseColor(
+            colorFromVb(target == ColorTarget::LowerPanel ? look.lowerColor : look.areaColor));
         if (!chosen)
             return;
-        const QColor text = m_colorTarget == ColorTarget::LowerPanel ? restPanel->foreColor()
-                                                                     : labelColor(thoughtLabel);
-        if (*chosen == text) {
-            shared::showColorConflict(m_ctx);
-            return;
-        }
-        target->setBackColor(*chosen);
-        m_round.markDisplayChanged();
-        if (m_colorTarget == ColorTarget::UpperPanel)
-            m_ctx.state.AreaColorIsDefault = 0;
+        play(m_round.choosePanelColor(target, vbFromColor(*chosen)));
     } else if (answer == MessageAnswer::No) {
-        const QColor d = defaultColor();
-        if (d == labelColor(thoughtLabel)) {
-            shared::showColorConflict(m_ctx);
-            return;
-        }
-        target->setBackColor(d);
-        m_round.markDisplayChanged();
-        if (m_colorTarget == ColorTarget::UpperPanel)
-            m_ctx.state.AreaColorIsDefault = 1;
+        play(m_round.chooseDefaultPanelColor(target, vbFromColor(defaultColor())));
     }
+    m_ctx.state.AreaColorIsDefault = m_round.areaColorIsDefault() ? 1 : 0;
+    render();
 }
 
 void ThoughtsWindow::loadDisplaySettings()
@@ -588,45 +563,39 @@ void ThoughtsWindow::loadDisplaySettings()
         return m_ctx.settings.readString(SettingSlot{SettingsFile::GColor2, record});
     };
     auto colour = [this](const QString& stored, VbColor fallback) {
-        return PanelColorSetting::parse(stored).resolve(defaultColor(), fallback);
+        return vbFromColor(PanelColorSetting::parse(stored).resolve(defaultColor(), fallback));
     };
+    DisplayLook look = m_round.look();
     if (humorous()) {
-        displayArea->setBackColor(
-            colour(read(displayRecords::HumorousUpperColor), vb::LightYellow));
-        restPanel->setBackColor(colour(read(displayRecords::HumorousLowerColor), vb::LightYellow));
-        return;
+        look.areaColor = colour(read(displayRecords::HumorousUpperColor), vb::LightYellow);
+        look.lowerColor = colour(read(displayRecords::HumorousLowerColor), vb::LightYellow);
+    } else {
+        look.areaColor = colour(read(displayRecords::AreaColor), kWhite);
+        // Black, the palette's first colour, where the record does not read.
+        look.textColor = parseVbColor(read(displayRecords::TextColor)).value_or(VbColor(0));
+        const DisplayFontRecord stored = readDisplayFont(read);
+        look.font.family = stored.family.isEmpty() ? kWindowFontFamily : stored.family;
+        look.font.bold = stored.bold.value_or(kWindowFontBold);
+        look.font.italic = stored.italic.value_or(false);
+        look.font.points = stored.points;
     }
-    displayArea->setBackColor(colour(read(displayRecords::AreaColor), VbColor(0xFFFFFF)));
-    const auto text = parseVbColor(read(displayRecords::TextColor));
-    setLabelColor(thoughtLabel, text ? colorFromVb(*text) : paletteColor(0));
-    const DisplayFontRecord stored = readDisplayFont(read);
-    const QFont windowFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold);
-    QFont f = thoughtLabel->font();
-    f.setFamily(stored.family.isEmpty() ? windowFont.family() : stored.family);
-    f.setBold(stored.bold.value_or(windowFont.bold()));
-    f.setItalic(stored.italic.value_or(windowFont.italic()));
-    f.setPointSizeF(stored.points);
-    thoughtLabel->setFont(f);
-    thoughtLabel->adjustSize();
+    m_round.showStoredLook(look);
 }
 
 void ThoughtsWindow::saveDisplaySettings()
 {
     // All records in one write, so that an interrupted save keeps the old display whole.
-    const bool isDefault = m_ctx.state.AreaColorIsDefault == 1;
-    const QString area =
-        PanelColorSetting::format(isDefault, vbFromColor(displayArea->backColor()));
+    const DisplayLook& look = m_round.look();
+    const QString area = PanelColorSetting::format(m_round.areaColorIsDefault(), look.areaColor);
     QList<std::pair<int, QString>> records;
     if (humorous()) {
         records = {{displayRecords::HumorousUpperColor, area},
-                   {displayRecords::HumorousLowerColor,
-                    QString::number(vbFromColor(restPanel->backColor()))}};
+                   {displayRecords::HumorousLowerColor, QString::number(look.lowerColor)}};
     } else {
-        const QFont f = thoughtLabel->font();
-        records = {
-            {displayRecords::AreaColor, area},
-            {displayRecords::TextColor, QString::number(vbFromColor(labelColor(thoughtLabel)))}};
-        records += displayFontRecords(f.family(), f.pointSizeF(), f.bold(), f.italic());
+        records = {{displayRecords::AreaColor, area},
+                   {displayRecords::TextColor, QString::number(look.textColor)}};
+        records += displayFontRecords(look.font.family, look.font.points, look.font.bold,
+                                      look.font.italic);
     }
     // The font's name may also be too long for its record.
     shared::reportSettingNotSaved(
@@ -634,10 +603,4 @@ void ThoughtsWindow::saveDisplaySettings()
         QStringLiteral("Color Changes"), QStringLiteral("The display change"));
 }
 
-void ThoughtsWindow::askSaveDisplaySettings(const QString& question)
-{
-    if (shared::messageBox(m_ctx, QStringLiteral("Color Changes"), question, MessageIcon::Question,
-                           MessageButtons::YesNo) == MessageAnswer::Yes)
-        saveDisplaySettings();
-}
 } // namespace korvel::thoughts

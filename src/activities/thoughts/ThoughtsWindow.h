@@ -147,14 +147,24 @@ private:
     void buildSideButtons();
     void load();
     void layOutHumorousPanels();
+    // Draws the round: captions, what shows, what can be used, the thought and the look of the
+    // display.
+    void render();
+    void renderDisplay();
     // Carries out what the round asked for, in order.
-    void apply(const ThoughtsEffects& effects);
-    // The buttons and menu items as the round's state has them.
-    void showCommandStates();
-    void showThought();
-    void centerThought();
-    void showSearchOutcome();
-    void showFindButton();
+    void play(const ThoughtsEffects& effects);
+    void apply(const thoughtEffects::QuietLoadError& effect);
+    void apply(const thoughtEffects::AllThoughtsDisplayed& effect);
+    void apply(const thoughtEffects::CopyText& effect);
+    void apply(const thoughtEffects::ClearSearchText&);
+    void apply(const thoughtEffects::FitChosenFont&);
+    void apply(const thoughtEffects::FontColorConflict&);
+    void apply(const thoughtEffects::PanelColorConflict&);
+    void apply(const thoughtEffects::AskSaveDisplaySettings& effect);
+    // Where the focus goes after a search.
+    void focusAfterSearch();
+    // The display font as a font of the thought label.
+    QFont displayFont() const;
     // What the thought label must show whole: the widest line of the thoughts at its font, as
     // many times over as the longest thought has lines (at least 27 capital N).
     QString fitSample() const;
@@ -162,10 +172,8 @@ private:
     bool sampleFits(int widthAllowance) const;
     // The label at a size, holding the sample; `runEvents` lets pending events run after each.
     DisplayFontMeasure displayFontMeasure(bool runEvents);
-    void applyDisplayFont(const ColorDialogService::FontChoice& chosen);
-    void showFontColorConflict();
-    void chooseDisplayColor(); // this window's panel colour option, on ColorTarget
-    void askSaveDisplaySettings(const QString& question);
+    // This window's panel colour option.
+    void chooseDisplayColor(ColorTarget target);
     void placeButtonRow();
     // Start/Next, Search, Print and Exit, as they stand in a row (general mode).
     std::array<QWidget*, 4> buttonRow() const;
@@ -180,9 +188,6 @@ private:
 
     double m_restPoints = 8; // the lower panel's size in this display
     ThoughtsRound m_round;
-    // Which panel the display colour option colours.
-    enum class ColorTarget { UpperPanel, LowerPanel };
-    ColorTarget m_colorTarget = ColorTarget::UpperPanel;
     // The printer font as chosen; its size is kept as the text shown beside it.
     struct PrintFontChoice {
         QString name;

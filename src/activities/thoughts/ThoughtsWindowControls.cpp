@@ -89,13 +89,14 @@ void ThoughtsWindow::buildSearchPanel()
     searchText->setGeometry(twipsRect(165, 320, 2682, 335));
     searchText->gotFocus = [this] {
         m_round.searchTextFocused();
-        showFindButton();
+        render();
     };
     connect(searchText, &QLineEdit::returnPressed, this, [this] {
         if (searchText->text().isEmpty())
             return;
         m_round.search(searchText->text());
-        showSearchOutcome();
+        render();
+        focusAfterSearch();
     });
     findButton = new Command3D(QStringLiteral("&New"), searchPanel);
     findButton->setObjectName(QStringLiteral("Command5"));
@@ -105,7 +106,7 @@ void ThoughtsWindow::buildSearchPanel()
     searchCloseButton->setObjectName(QStringLiteral("Command6"));
     searchCloseButton->setGeometry(twipsRect(2971, 461, 824, 277));
     connect(searchCloseButton, &QPushButton::clicked, this, [this] { closeSearch(); });
-    displayArea->setForeColor(paletteColor(12));
+    displayArea->setForeColor(paletteColor(Palette::Red)); // the search's messages
 
     picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -147,19 +148,14 @@ void ThoughtsWindow::buildMenus()
                           [this] { chooseDisplayFont(); });
     a.areaColor = b.add(mO, QStringLiteral("mOC"), QStringLiteral("Display &Area Color"), [this] {
         statusBar1()->setPanelText(1, QStringLiteral("Panel Color"));
-        m_colorTarget = ColorTarget::UpperPanel;
-        chooseDisplayColor();
+        chooseDisplayColor(ColorTarget::UpperPanel);
         applyStatusCaption();
     });
-    a.upperColor = b.add(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"), [this] {
-        m_colorTarget = ColorTarget::UpperPanel;
-        chooseDisplayColor();
-    });
+    a.upperColor = b.add(mO, QStringLiteral("mOUp"), QStringLiteral("&Upper Panel Color"),
+                         [this] { chooseDisplayColor(ColorTarget::UpperPanel); });
     a.upperColor->setVisible(false);
-    a.lowerColor = b.add(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"), [this] {
-        m_colorTarget = ColorTarget::LowerPanel;
-        chooseDisplayColor();
-    });
+    a.lowerColor = b.add(mO, QStringLiteral("mOL"), QStringLiteral("&Lower Panel Color"),
+                         [this] { chooseDisplayColor(ColorTarget::LowerPanel); });
     a.lowerColor->setVisible(false);
     b.separator(mO, QStringLiteral("mO2"));
     a.search = b.add(mO, QStringLiteral("mOSr"), QStringLiteral("S&earch"), [this] {
@@ -187,7 +183,11 @@ void ThoughtsWindow::buildMenus()
     // Queued, so that a command chosen in the popup runs first, and dropped with the window when
     // that command closed it.
     connect(
-        mO, &QMenu::aboutToHide, this, [this] { m_actions.popupCopy->setVisible(false); },
+        mO, &QMenu::aboutToHide, this,
+        [this] {
+            m_round.popupClosed();
+            render();
+        },
         Qt::QueuedConnection);
 
     mEdit = b.menu(menuBar(), QStringLiteral("mEdit"), QStringLiteral("&Edit"));

@@ -106,6 +106,11 @@ int leadingNumber(const QString& text)
     return int(n);
 }
 
+QString dateEffects::describe(const ShowAndRunEvents& e)
+{
+    return QStringLiteral("show(%1 %2 %3)").arg(e.shown.monthBox, e.shown.dayBox, e.shown.yearBox);
+}
+
 DateRound::DateRound(std::function<CivilDate()> today) : m_today(std::move(today)) {}
 
 DateEffects DateRound::takeEffects()

@@ -51,6 +51,7 @@ namespace dateEffects {
 struct ShowAndRunEvents {
     DateView shown;
 };
+QString describe(const ShowAndRunEvents& e);
 } // namespace dateEffects
 
 using DateEffects = Effects<dateEffects::ShowAndRunEvents>;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "files/VbColor.h"
+
 namespace korvel::thoughts {
 
 // The records of the thoughts' display settings in GColor2.
@@ -19,6 +21,28 @@ constexpr int FontItalic = 32;
 constexpr int HumorousUpperColor = 7;
 constexpr int HumorousLowerColor = 8;
 } // namespace displayRecords
+
+// The font the thoughts are shown in.
+struct DisplayFont {
+    QString family;
+    double points = 13.5;
+    bool bold = true;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    friend bool operator==(const DisplayFont&, const DisplayFont&) = default;
+};
+
+// What the display looks like: the thought's font and colour, the colour of the display area (the
+// upper panel of the humorous thoughts) and of the lower panel, on which the rest of a story shows
+// in `restTextColor`.
+struct DisplayLook {
+    DisplayFont font;
+    VbColor textColor = 0;        // black
+    VbColor areaColor = 0xFFFFFF; // white
+    VbColor lowerColor = vb::LightYellow;
+    VbColor restTextColor = vb::Blue; // light blue, the palette's colour 9
+};
 
 // The display font of the general thoughts as its records hold it. An empty name and a mark
 // that reads neither "True" nor "False" (any case) leave the window's own font in place; a size

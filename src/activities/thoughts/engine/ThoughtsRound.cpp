@@ -30,7 +30,47 @@ QString searchButtonText(SearchButton button)
     return {};
 }
 
-ThoughtsRound::ThoughtsRound(bool humorous) : m_humorous(humorous) {}
+namespace thoughtEffects {
+
+QString describe(const QuietLoadError& e)
+{
+    return QStringLiteral("quietLoadError(%1)").arg(e.place);
+}
+QString describe(const AllThoughtsDisplayed& e)
+{
+    return QStringLiteral("allThoughts(%1)").arg(e.items);
+}
+QString describe(const CopyText& e)
+{
+    return QStringLiteral("copy(%1)").arg(e.text);
+}
+QString describe(const ClearSearchText&)
+{
+    return QStringLiteral("clearSearchText");
+}
+QString describe(const FitChosenFont&)
+{
+    return QStringLiteral("fitChosenFont");
+}
+QString describe(const FontColorConflict&)
+{
+    return QStringLiteral("fontColorConflict");
+}
+QString describe(const PanelColorConflict&)
+{
+    return QStringLiteral("panelColorConflict");
+}
+QString describe(const AskSaveDisplaySettings& e)
+{
+    return QStringLiteral("askSave(%1)").arg(e.text);
+}
+
+} // namespace thoughtEffects
+
+ThoughtsRound::ThoughtsRound(bool humorous)
+    : m_humorous(humorous), m_labelText(humorous ? QString() : QStringLiteral("Display Area"))
+{
+}
 
 QString ThoughtsRound::fileName() const
 {
@@ -58,9 +98,24 @@ ThoughtsEffects ThoughtsRound::load(const ProgramFolder& folder)
 
 void ThoughtsRound::reset()
 {
-    const bool displayChanged = m_displayChanged;
-    *this = ThoughtsRound(m_humorous);
-    m_displayChanged = displayChanged;
+    // The look lives in the display while the window is open; only the settings replace it.
+    ThoughtsRound fresh(m_humorous);
+    fresh.m_look = m_look;
+    fresh.m_areaColorIsDefault = m_areaColorIsDefault;
+    fresh.m_displayChanged = m_displayChanged;
+    *this = std::move(fresh);
+}
+
+void ThoughtsRound::showLabel(const QString& text)
+{
+    m_labelText = text;
+    m_labelShown = true;
+}
+
+void ThoughtsRound::hideLabel()
+{
+    m_labelText.clear();
+    m_labelShown = false;
 }
 
 ThoughtsEffects ThoughtsRound::next(RandomSource& random)
@@ -83,6 +138,7 @@ ThoughtsEffects ThoughtsRound::next(RandomSource& random)
             m_humorous ? QStringLiteral("Humorous Thoughts") : QStringLiteral("Thoughts")});
     }
     m_current = m_used.draw(random);
+    showLabel(currentThought());
     return effects;
 }
 
@@ -99,6 +155,7 @@ void ThoughtsRound::openSearch()
     if (m_humorous || m_searchOpen)
         return;
     m_displayCaption.clear();
+    hideLabel();
     m_copyEnabled = false;
     m_searchOpen = true;
     m_searchStart = 1;
@@ -144,6 +201,7 @@ void ThoughtsRound::search(const QString& text)
     for (int i = m_searchStart; i <= m_count; ++i) {
         if (thought(i).toUpper().contains(text.toUpper())) {
             m_current = i;
+            showLabel(thought(i));
             m_searchStart = i + 1;
             markShown(i);
             m_searchButton = SearchButton::Next;
@@ -153,6 +211,7 @@ void ThoughtsRound::search(const QString& text)
         }
     }
     m_searchStart = 1;
+    hideLabel();
     m_displayCaption = noMatch;
     m_copyEnabled = false;
     m_searchButton = SearchButton::New;
@@ -175,20 +234,40 @@ ThoughtsEffects ThoughtsRound::copy() const
                             QStringLiteral("Thought has been copied to the Windows Clipboard.")}};
 }
 
-double ThoughtsRound::fitDisplayFont(double points, const DisplayFontMeasure& measure)
+void ThoughtsRound::fitDisplayFont(const DisplayFontMeasure& measure)
 {
+    double points = m_look.font.points;
     // Bounded: a font never shrinks below a point.
     while (!measure.fits(kFitAllowanceTwips) && points - kReductionStep >= kLeastPoints) {
         points -= kReductionStep;
         measure.setSize(points);
         m_fittedFontSize = float(points);
     }
-    return points;
+    m_look.font.points = points;
+    m_labelShown = true;
 }
 
-ThoughtsEffects ThoughtsRound::reduceChosenFont(double points, const DisplayFontMeasure& measure)
+ThoughtsEffects ThoughtsRound::chooseDisplayFont(const DisplayFont& font, VbColor color)
 {
+    // OK on the font as it was is no change: nothing to fit, nothing to save.
+    if (font == m_look.font && color == m_look.textColor)
+        return {};
+    if (color == m_look.areaColor)
+        return {thoughtEffects::FontColorConflict{}};
+    m_displayChanged = true;
+    m_look.font = font;
+    m_look.textColor = color;
+    m_labelShown = false;
+    return {thoughtEffects::FitChosenFont{}};
+}
+
+ThoughtsEffects ThoughtsRound::fitChosenFont(bool fitsWhole, const DisplayFontMeasure& measure)
+{
+    m_labelShown = true;
+    if (fitsWhole)
+        return {};
     ThoughtsEffects effects;
+    double points = m_look.font.points;
     m_fittedFontSize = 0;
     bool fitted = false;
     for (;;) {
@@ -204,6 +283,7 @@ ThoughtsEffects ThoughtsRound::reduceChosenFont(double points, const DisplayFont
             break;
         m_fittedFontSize = float(points);
     }
+    m_look.font.points = fitted ? points : kFallbackPoints;
     effects.push_back(effects::Pointer{effects::PointerShape::Normal});
     if (fitted) {
         effects.push_back(effects::Notice{
@@ -216,9 +296,42 @@ ThoughtsEffects ThoughtsRound::reduceChosenFont(double points, const DisplayFont
             QStringLiteral("Too large a font size selected for a non-scalable font.\rProgram will "
                            "reduce font size."),
             false, true});
-        effects.push_back(thoughtEffects::SetDisplayFontSize{kFallbackPoints});
     }
     return effects;
+}
+
+bool ThoughtsRound::refusesPanelColor(ColorTarget target, VbColor color) const
+{
+    return color == (target == ColorTarget::LowerPanel ? m_look.restTextColor : m_look.textColor);
+}
+
+void ThoughtsRound::takePanelColor(ColorTarget target, VbColor color, bool isDefault)
+{
+    m_displayChanged = true;
+    if (target == ColorTarget::LowerPanel) {
+        // The lower panel keeps no mark of the default colour.
+        m_look.lowerColor = color;
+        return;
+    }
+    m_look.areaColor = color;
+    m_areaColorIsDefault = isDefault;
+}
+
+ThoughtsEffects ThoughtsRound::choosePanelColor(ColorTarget target, VbColor color)
+{
+    if (refusesPanelColor(target, color))
+        return {thoughtEffects::PanelColorConflict{}};
+    takePanelColor(target, color, false);
+    return {};
+}
+
+ThoughtsEffects ThoughtsRound::chooseDefaultPanelColor(ColorTarget target, VbColor defaultColor)
+{
+    // The default colour is measured against the thought's colour whichever panel takes it.
+    if (defaultColor == m_look.textColor)
+        return {thoughtEffects::PanelColorConflict{}};
+    takePanelColor(target, defaultColor, true);
+    return {};
 }
 
 ThoughtsEffects ThoughtsRound::closing()

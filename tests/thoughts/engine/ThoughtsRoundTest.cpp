@@ -3,8 +3,9 @@
 
 #include "activities/thoughts/engine/DisplaySettings.h"
 #include "activities/thoughts/engine/ThoughtsRound.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "files/EffectText.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::thoughts;
@@ -150,8 +151,7 @@ private slots:
         QFETCH(QString, place);
         ThoughtsRound round(humorous);
         const ThoughtsEffects effects = round.load(readThoughtFile(bytes, humorous));
-        QCOMPARE(effects.size(), std::size_t(1));
-        QCOMPARE(std::get<thoughtEffects::QuietLoadError>(effects.at(0)).place, place);
+        QCOMPARE(effects::describe(effects), QStringLiteral("quietLoadError(%1)").arg(place));
         QCOMPARE(round.thoughtCount(), 0);
     }
 
@@ -297,28 +297,161 @@ private slots:
         QFETCH(bool, fallback);
         ThoughtsRound round;
         round.load(numbered(1));
+        DisplayFont font;
+        font.points = chosen;
+        QCOMPARE(effects::describe(round.chooseDisplayFont(font, 0)),
+                 QStringLiteral("fitChosenFont"));
+        QVERIFY(!round.labelShown());
         FakeDisplay display{chosen, fitsBelow, least, {}};
-        const ThoughtsEffects effects = round.reduceChosenFont(chosen, display.measure());
+        const ThoughtsEffects effects = round.fitChosenFont(false, display.measure());
         QCOMPARE(display.size, fitted);
         QCOMPARE(double(round.fittedFontSize()), fitted);
         QCOMPARE(std::get<effects::Pointer>(effects.at(0)).shape, effects::PointerShape::Normal);
         const auto& notice = std::get<effects::Notice>(effects.at(1));
         QCOMPARE(notice.title, box);
         QCOMPARE(notice.beepFirst, fallback);
-        QCOMPARE(hasEffect<thoughtEffects::SetDisplayFontSize>(effects), fallback);
+        // A font whose size does not go down is shown at 14 points once the box is read.
+        QCOMPARE(round.look().font.points, fallback ? 14.0 : fitted);
+        QVERIFY(round.labelShown());
+    }
+
+    // A font chosen in the dialog: the same again is no change; its colour on the display area's
+    // is refused, with nothing changed; otherwise it is taken and hidden until fitted, and a font
+    // whose sample fits the area whole keeps its size.
+    void chosenDisplayFont()
+    {
+        ThoughtsRound round;
+        round.load(numbered(1));
+        const DisplayLook before = round.look();
+        QCOMPARE(effects::describe(round.chooseDisplayFont(before.font, before.textColor)),
+                 QString());
+        DisplayFont serif = before.font;
+        serif.family = QStringLiteral("Serif");
+        serif.points = 20;
+        QCOMPARE(effects::describe(round.chooseDisplayFont(serif, before.areaColor)),
+                 QStringLiteral("fontColorConflict"));
+        QCOMPARE(round.look().font, before.font);
+        QVERIFY(!round.displayChanged());
+
+        QCOMPARE(effects::describe(round.chooseDisplayFont(serif, 0x0000FF)),
+                 QStringLiteral("fitChosenFont"));
+        QVERIFY(round.displayChanged());
+        QVERIFY(!round.labelShown());
+        FakeDisplay display{20, 30, 0, {}};
+        QVERIFY(round.fitChosenFont(true, display.measure()).empty());
+        QVERIFY(display.sizes.isEmpty());
+        QVERIFY(round.labelShown());
+        QCOMPARE(round.look().font, serif);
+        QCOMPARE(round.look().textColor, VbColor(0x0000FF));
+        // The look outlasts the reset of the window's state.
+        round.reset();
+        QCOMPARE(round.look().font, serif);
+    }
+
+    // The colour option refuses a panel colour equal to the text on that panel (the default colour
+    // against the thought's colour on either panel); what it takes marks a change, and only the
+    // display area records whether it took the default colour.
+    void panelColorRules_data()
+    {
+        QTest::addColumn<bool>("lowerPanel");
+        QTest::addColumn<bool>("systemDefault");
+        QTest::addColumn<uint>("color");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("defaultMark"); // after the choice; it starts set
+        const uint red = 0x0000FF;             // the thought's colour here
+        const uint blue = vb::Blue;            // the rest of a story's
+        const uint green = 0x00FF00;
+        QTest::newRow("area: the thought's colour") << false << false << red << true << true;
+        QTest::newRow("area: another colour") << false << false << green << false << false;
+        QTest::newRow("area: the default colour") << false << true << green << false << true;
+        QTest::newRow("area: a default the thought's colour")
+            << false << true << red << true << true;
+        QTest::newRow("lower: the rest's colour") << true << false << blue << true << true;
+        QTest::newRow("lower: the thought's colour") << true << false << red << false << true;
+        QTest::newRow("lower: a default the thought's colour")
+            << true << true << red << true << true;
+        QTest::newRow("lower: the default colour") << true << true << green << false << true;
+    }
+    void panelColorRules()
+    {
+        QFETCH(bool, lowerPanel);
+        QFETCH(bool, systemDefault);
+        QFETCH(uint, color);
+        QFETCH(bool, refused);
+        QFETCH(bool, defaultMark);
+        ThoughtsRound round;
+        DisplayLook look = round.look();
+        look.textColor = 0x0000FF;
+        round.showStoredLook(look);
+        round.setAreaColorIsDefault(true);
+        const ColorTarget target = lowerPanel ? ColorTarget::LowerPanel : ColorTarget::UpperPanel;
+        const ThoughtsEffects effects = systemDefault ? round.chooseDefaultPanelColor(target, color)
+                                                      : round.choosePanelColor(target, color);
+        QCOMPARE(effects::describe(effects),
+                 refused ? QStringLiteral("panelColorConflict") : QString());
+        QCOMPARE(round.displayChanged(), !refused);
+        const VbColor shown = lowerPanel ? round.look().lowerColor : round.look().areaColor;
+        const VbColor before = lowerPanel ? look.lowerColor : look.areaColor;
+        QCOMPARE(shown, refused ? before : VbColor(color));
+        QCOMPARE(round.areaColorIsDefault(), defaultMark);
+    }
+
+    // What the thought label shows, the popup's Copy and the print panel follow the play.
+    void labelPopupAndPrintPanel()
+    {
+        ThoughtsRound round;
+        round.load(general({QStringLiteral("One\rtwo"), QStringLiteral("Other")}));
+        QCOMPARE(round.labelText(), QStringLiteral("Display Area"));
+        QVERIFY(round.labelShown());
+        round.popupOpened();
+        QVERIFY(!round.popupOffersCopy());
+        round.popupClosed();
+        FakeRandom random;
+        random.setScript({0.0});
+        round.next(random);
+        QCOMPARE(round.labelText(), QStringLiteral("One\rtwo"));
+        QVERIFY(!round.popupOffersCopy());
+        round.popupOpened();
+        QVERIFY(round.popupOffersCopy());
+        round.popupClosed();
+        round.openPrintPanel();
+        QVERIFY(round.printPanelOpen());
+        round.closePrintPanel();
+        round.openSearch();
+        QCOMPARE(round.labelText(), QString());
+        QVERIFY(!round.labelShown());
+        round.popupOpened();
+        QVERIFY(!round.popupOffersCopy());
+        round.search(QStringLiteral("oth"));
+        QCOMPARE(round.labelText(), QStringLiteral("Other"));
+        QVERIFY(round.labelShown());
+        round.search(QStringLiteral("oth"));
+        QVERIFY(!round.labelShown());
+
+        ThoughtsRound humorous(true);
+        QCOMPARE(humorous.labelText(), QString());
+        humorous.openPrintPanel();
+        QVERIFY(!humorous.printPanelOpen());
     }
 
     void displayFontFitAtActivation()
     {
         ThoughtsRound round;
+        DisplayFont font;
+        font.points = 14;
+        round.setDisplayFont(font);
         FakeDisplay display{14, 12.5, 0, {}};
-        QCOMPARE(round.fitDisplayFont(14, display.measure()), 11.5);
+        round.fitDisplayFont(display.measure());
+        QCOMPARE(round.look().font.points, 11.5);
         QCOMPARE(display.sizes, (QList<double>{13.5, 13, 12.5, 12, 11.5}));
         QCOMPARE(double(round.fittedFontSize()), 11.5);
         // A fitting font is left as it is.
         ThoughtsRound fits;
+        font.points = 10;
+        fits.setDisplayFont(font);
         FakeDisplay small{10, 12.5, 0, {}};
-        QCOMPARE(fits.fitDisplayFont(10, small.measure()), 10.0);
+        fits.fitDisplayFont(small.measure());
+        QCOMPARE(fits.look().font.points, 10.0);
         QVERIFY(small.sizes.isEmpty());
         QCOMPARE(double(fits.fittedFontSize()), 0.0);
     }

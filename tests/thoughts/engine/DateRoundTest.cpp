@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "activities/thoughts/engine/DateRound.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::thoughts;
