@@ -8,7 +8,7 @@ SECTIONS
         *(.text._GLOBAL__sub_I_ActivityTable.cpp .text.startup._GLOBAL__sub_I_ActivityTable.cpp)
         *(.text._GLOBAL__sub_I_AppContext.cpp .text.startup._GLOBAL__sub_I_AppContext.cpp)
         *(.text._GLOBAL__sub_I_ArticleHallOfFame.cpp .text.startup._GLOBAL__sub_I_ArticleHallOfFame.cpp)
-        *(.text._GLOBAL__sub_I_ArticleRound.cpp .text.startup._GLOBAL__sub_I_ArticleRound.cpp)
+        *(.text._GLOBAL__sub_I_ArticleRoundCheck.cpp .text.startup._GLOBAL__sub_I_ArticleRoundCheck.cpp)
         *(.text._GLOBAL__sub_I_ArticlesWindow.cpp .text.startup._GLOBAL__sub_I_ArticlesWindow.cpp)
         *(.text._GLOBAL__sub_I_ArticlesWindowControls.cpp .text.startup._GLOBAL__sub_I_ArticlesWindowControls.cpp)
         *(.text._GLOBAL__sub_I_ArticlesWindowDrag.cpp .text.startup._GLOBAL__sub_I_ArticlesWindowDrag.cpp)
