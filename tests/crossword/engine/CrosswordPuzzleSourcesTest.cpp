@@ -1,4 +1,3 @@
-#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,6 +6,7 @@
 #include "activities/crossword/engine/CrosswordRound.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
+#include "support/engine/FakeRandom.h"
 #include "support/engine/TestRegistry.h"
 
 using namespace korvel;
@@ -14,20 +14,9 @@ using namespace korvel::crossword;
 using korvel::crossword::test::builtIn;
 using korvel::crossword::test::builtInFileBytes;
 using korvel::crossword::test::writeFile;
+using korvel::test::SeededRandom;
 
 namespace {
-
-// A uniform generator with a fixed seed, so that every run draws the same.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(quint32 seed) : m_generator(seed) {}
-    double next() override { return m_generator.generateDouble(); }
-    void reseed() override { ++reseeds; }
-    int reseeds = 0;
-
-private:
-    QRandomGenerator m_generator;
-};
 
 struct Draws {
     CrosswordRound state;

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -75,18 +74,6 @@ inline ordering::OrderingListData listOf(const QStringList& names, const QString
     data.notes = notes;
     return data;
 }
-
-// Real random numbers from a fixed seed, so a failing deal can be repeated.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(quint32 seed) : m_generator(seed) {}
-    double next() override { return m_generator.generateDouble(); }
-    void reseed() override { ++reseeds; }
-    int reseeds = 0;
-
-private:
-    QRandomGenerator m_generator;
-};
 
 // Slot index (0-based) where the held name belongs.
 inline int homeOfHeld(const ordering::OrderingRound& round)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQueue>
+#include <QRandomGenerator>
 #include <initializer_list>
 
 #include "files/RandomSource.h"
@@ -25,6 +26,19 @@ public:
     }
     int draws = 0;
     int reseeds = 0;
+};
+
+// Real random numbers from a fixed seed, so that every run draws the same and a failing deal can
+// be repeated.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(quint32 seed) : m_generator(seed) {}
+    double next() override { return m_generator.generateDouble(); }
+    void reseed() override { ++reseeds; }
+    int reseeds = 0;
+
+private:
+    QRandomGenerator m_generator;
 };
 
 } // namespace korvel::test
