@@ -70,73 +70,73 @@ void AboutBox::buildControls()
     if (!icon.isNull())
         setWindowIcon(icon);
 
-    m_Image1 = new ImageBox(this);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
-    m_Image1->setStretch(true);
-    m_Image1->setGeometry(twipsRect(360, 360, 720, 720));
+    m_iconBox = new ImageBox(this);
+    m_iconBox->setObjectName(QStringLiteral("Image1"));
+    m_iconBox->setStretch(true);
+    m_iconBox->setGeometry(twipsRect(360, 360, 720, 720));
     if (!icon.isNull())
-        m_Image1->setPicture(icon.pixmap(m_Image1->size()));
+        m_iconBox->setPicture(icon.pixmap(m_iconBox->size()));
 
-    m_Label1 = new QLabel(this);
-    m_Label1->setObjectName(QStringLiteral("Label1"));
-    m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_Label1->setGeometry(twipsRect(1380, 300, 4700, 2520));
+    m_creditsLabel = new QLabel(this);
+    m_creditsLabel->setObjectName(QStringLiteral("Label1"));
+    m_creditsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_creditsLabel->setGeometry(twipsRect(1380, 300, 4700, 2520));
 
-    m_Line1 = new QFrame(this);
-    m_Line1->setObjectName(QStringLiteral("Line1"));
-    m_Line1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    m_Line1->setGeometry(twipsRect(240, 2940, 5780, 30));
+    m_separatorLine = new QFrame(this);
+    m_separatorLine->setObjectName(QStringLiteral("Line1"));
+    m_separatorLine->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    m_separatorLine->setGeometry(twipsRect(240, 2940, 5780, 30));
 
-    m_Label5 = new QLabel(QStringLiteral("Web Site:"), this);
-    m_Label5->setObjectName(QStringLiteral("Label5"));
-    m_Label5->setGeometry(twipsRect(360, 3120, 1020, 300));
+    m_webSiteCaption = new QLabel(QStringLiteral("Web Site:"), this);
+    m_webSiteCaption->setObjectName(QStringLiteral("Label5"));
+    m_webSiteCaption->setGeometry(twipsRect(360, 3120, 1020, 300));
 
-    m_Label6 = new QLabel(m_ctx.config.webSiteName, this);
-    m_Label6->setObjectName(QStringLiteral("Label6"));
-    QFont linkFont = m_Label6->font();
+    m_webLink = new QLabel(m_ctx.config.webSiteName, this);
+    m_webLink->setObjectName(QStringLiteral("Label6"));
+    QFont linkFont = m_webLink->font();
     linkFont.setBold(true);
     linkFont.setUnderline(true);
-    m_Label6->setFont(linkFont);
-    QPalette linkPalette = m_Label6->palette();
+    m_webLink->setFont(linkFont);
+    QPalette linkPalette = m_webLink->palette();
     linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_Label6->setPalette(linkPalette);
-    m_Label6->setCursor(Qt::PointingHandCursor);
-    m_Label6->setGeometry(twipsRect(1380, 3120, 3000, 300));
+    m_webLink->setPalette(linkPalette);
+    m_webLink->setCursor(Qt::PointingHandCursor);
+    m_webLink->setGeometry(twipsRect(1380, 3120, 3000, 300));
 
-    m_Command1 = new Command3D(QStringLiteral("OK"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setGeometry(twipsRect(4680, 3540, 1320, 405));
-    m_Command1->setDefault(true);
-    m_Command1->setFocus();
+    m_okButton = new Command3D(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("Command1"));
+    m_okButton->setGeometry(twipsRect(4680, 3540, 1320, 405));
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
 
     // Over the upper part, so that a right click on the credits finds the window's menu.
-    m_Label3 = new QLabel(this);
-    m_Label3->setObjectName(QStringLiteral("Label3"));
-    m_Label3->setGeometry(twipsRect(0, 0, kWidth, 2880));
-    m_Label3->raise();
+    m_topArea = new QLabel(this);
+    m_topArea->setObjectName(QStringLiteral("Label3"));
+    m_topArea->setGeometry(twipsRect(0, 0, kWidth, 2880));
+    m_topArea->raise();
 
-    m_Label2 = new QLabel(this);
-    m_Label2->setObjectName(QStringLiteral("Label2"));
-    m_Label2->hide();
+    m_colorSwatch = new QLabel(this);
+    m_colorSwatch->setObjectName(QStringLiteral("Label2"));
+    m_colorSwatch->hide();
 
-    m_mO = new QMenu(QStringLiteral("Opt"), this);
-    m_mO->setObjectName(QStringLiteral("mO"));
-    m_mOOK = m_mO->addAction(QStringLiteral("OK"));
-    m_mOOK->setObjectName(QStringLiteral("mOOK"));
+    m_optionsMenu = new QMenu(QStringLiteral("Opt"), this);
+    m_optionsMenu->setObjectName(QStringLiteral("mO"));
+    m_okItem = m_optionsMenu->addAction(QStringLiteral("OK"));
+    m_okItem->setObjectName(QStringLiteral("mOOK"));
 
-    connect(m_Command1, &QPushButton::clicked, this, [this] { close(); });
-    connect(m_mOOK, &QAction::triggered, this, [this] { close(); });
-    m_Label3->installEventFilter(this);
-    m_Label6->installEventFilter(this);
-    m_Command1->installEventFilter(this);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_okItem, &QAction::triggered, this, [this] { close(); });
+    m_topArea->installEventFilter(this);
+    m_webLink->installEventFilter(this);
+    m_okButton->installEventFilter(this);
 }
 
 void AboutBox::showCreditsOverMainWindow()
 {
-    m_Label1->setText(screenText(creditsText()));
+    m_creditsLabel->setText(screenText(creditsText()));
     centerOverMainWindow(m_ctx, this, kWidth, kHeight, 0);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, m_Label2->palette().color(QPalette::Window));
+    pal.setColor(QPalette::Window, m_colorSwatch->palette().color(QPalette::Window));
     setPalette(pal);
 }
 
@@ -162,7 +162,7 @@ void AboutBox::askForAccessCode()
 void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_Command1->click();
+        m_okButton->click();
         return;
     }
     // The box has no topic of its own: F1 opens the program overview, as the Help menu's does.
@@ -176,7 +176,7 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
 void AboutBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
-        m_mO->popup(event->globalPosition().toPoint());
+        m_optionsMenu->popup(event->globalPosition().toPoint());
         return;
     }
     QDialog::mouseReleaseEvent(event);
@@ -186,17 +186,17 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == m_Label3 && mouse->button() == Qt::RightButton) {
-            m_mO->popup(mouse->globalPosition().toPoint());
+        if (watched == m_topArea && mouse->button() == Qt::RightButton) {
+            m_optionsMenu->popup(mouse->globalPosition().toPoint());
             return true;
         }
-        if (watched == m_Label6 && mouse->button() == Qt::LeftButton &&
-            m_Label6->rect().contains(mouse->position().toPoint())) {
+        if (watched == m_webLink && mouse->button() == Qt::LeftButton &&
+            m_webLink->rect().contains(mouse->position().toPoint())) {
             onWebLinkClicked();
             return true;
         }
     }
-    if (watched == m_Command1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_okButton && event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) {
             askForAccessCode();
             return true;

@@ -24,7 +24,7 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(AppContext& ctx, QWidget* parent = nullptr);
 
-    QMenu* optionsMenu() const { return m_mO; }
+    QMenu* optionsMenu() const { return m_optionsMenu; }
 
     static QString creditsText();
     static QString authorshipNote();
@@ -43,16 +43,16 @@ private:
     void askForAccessCode();
 
     AppContext& m_ctx;
-    QLabel* m_Label1 = nullptr;
-    QLabel* m_Label2 = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QLabel* m_Label5 = nullptr;
-    QLabel* m_Label6 = nullptr;
-    QFrame* m_Line1 = nullptr;
-    ImageBox* m_Image1 = nullptr;
-    Command3D* m_Command1 = nullptr;
-    QMenu* m_mO = nullptr;
-    QAction* m_mOOK = nullptr;
+    QLabel* m_creditsLabel = nullptr;
+    QLabel* m_colorSwatch = nullptr;
+    QLabel* m_topArea = nullptr;
+    QLabel* m_webSiteCaption = nullptr;
+    QLabel* m_webLink = nullptr;
+    QFrame* m_separatorLine = nullptr;
+    ImageBox* m_iconBox = nullptr;
+    Command3D* m_okButton = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QAction* m_okItem = nullptr;
 };
 
 } // namespace korvel

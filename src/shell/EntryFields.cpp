@@ -12,10 +12,6 @@
 namespace korvel {
 
 namespace {
-constexpr int PaletteBlack = 0;
-constexpr int PaletteBlue = 1;
-constexpr int PaletteYellow = 14;
-
 void setColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
 {
     QPalette p = w->palette();
@@ -32,13 +28,13 @@ int markEntryField(const QList<QLabel*>& labels, const QList<QLineEdit*>& boxes,
     // The boxes' own background is the system's, whatever the dialog's palette.
     const QColor plainBox = QPalette().color(QPalette::Base);
     for (QLabel* label : labels)
-        setColor(label, QPalette::WindowText, paletteColor(PaletteBlack));
+        setColor(label, QPalette::WindowText, paletteColor(Palette::Black));
     for (QLineEdit* box : boxes)
         setColor(box, QPalette::Base, plainBox);
     if (index < 0 || index >= labels.size() || index >= boxes.size())
         return none;
-    setColor(labels.at(index), QPalette::WindowText, paletteColor(PaletteBlue));
-    setColor(boxes.at(index), QPalette::Base, paletteColor(PaletteYellow));
+    setColor(labels.at(index), QPalette::WindowText, paletteColor(Palette::Navy));
+    setColor(boxes.at(index), QPalette::Base, paletteColor(Palette::Yellow));
     return index;
 }
 

@@ -82,49 +82,49 @@ PicturePopup::PicturePopup(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 
 void PicturePopup::buildControls()
 {
-    m_Image1 = new ImageBox(this);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
-    m_Image1->setBorder(true);
+    m_pictureBox = new ImageBox(this);
+    m_pictureBox->setObjectName(QStringLiteral("Image1"));
+    m_pictureBox->setBorder(true);
 
-    m_Panel3D1 = new Panel3D(this);
-    m_Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
-    m_Panel3D1->setWordWrap(true);
-    m_Panel3D1->hide();
+    m_captionPanel = new Panel3D(this);
+    m_captionPanel->setObjectName(QStringLiteral("Panel3D1"));
+    m_captionPanel->setWordWrap(true);
+    m_captionPanel->hide();
 
-    m_Panel3D2 = new Panel3D(this);
-    m_Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
-    m_Panel3D2->setBevelInner(Bevel::Inset);
-    m_Panel3D2->setBevelWidth(2);
-    m_Panel3D2->setWordWrap(true);
-    m_Panel3D2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_Panel3D2->setCaption(QStringLiteral("To Remove Photo, click anywhere on this photo or press "
-                                          "the Esc, Enter or Space Bar Key."));
-    m_Panel3D2->setContentsMargins(twipsToPx(kHintTextSide), twipsToPx(kHintTextTop),
-                                   twipsToPx(kHintTextSide), 0);
-    m_Panel3D2->resize(twipsSize(kHintWidth, kHintHeight));
-    m_Panel3D2->hide();
+    m_hintPanel = new Panel3D(this);
+    m_hintPanel->setObjectName(QStringLiteral("Panel3D2"));
+    m_hintPanel->setBevelInner(Bevel::Inset);
+    m_hintPanel->setBevelWidth(2);
+    m_hintPanel->setWordWrap(true);
+    m_hintPanel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_hintPanel->setCaption(QStringLiteral("To Remove Photo, click anywhere on this photo or press "
+                                           "the Esc, Enter or Space Bar Key."));
+    m_hintPanel->setContentsMargins(twipsToPx(kHintTextSide), twipsToPx(kHintTextTop),
+                                    twipsToPx(kHintTextSide), 0);
+    m_hintPanel->resize(twipsSize(kHintWidth, kHintHeight));
+    m_hintPanel->hide();
 
-    m_Command2 = new Command3D(QStringLiteral("&Close"), m_Panel3D2);
-    m_Command2->setObjectName(QStringLiteral("Command2"));
-    m_Command2->setGeometry(twipsRect(kHintWidth / 2 - kHintButtonWidth / 2,
-                                      kHintHeight - kHintButtonFromBottom, kHintButtonWidth,
-                                      kHintButtonHeight));
+    m_hintCloseButton = new Command3D(QStringLiteral("&Close"), m_hintPanel);
+    m_hintCloseButton->setObjectName(QStringLiteral("Command2"));
+    m_hintCloseButton->setGeometry(twipsRect(kHintWidth / 2 - kHintButtonWidth / 2,
+                                             kHintHeight - kHintButtonFromBottom, kHintButtonWidth,
+                                             kHintButtonHeight));
 
-    m_Command1 = new Command3D(QStringLiteral("E&xit"), this);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    m_Command1->setGeometry(twipsRect(-3000, -3000, 1000, 400)); // out of sight
-    m_Command1->setDefault(true);
-    m_Command1->setFocus();
+    m_exitButton = new Command3D(QStringLiteral("E&xit"), this);
+    m_exitButton->setObjectName(QStringLiteral("Command1"));
+    m_exitButton->setGeometry(twipsRect(-3000, -3000, 1000, 400)); // out of sight
+    m_exitButton->setDefault(true);
+    m_exitButton->setFocus();
 
-    connect(m_Command1, &QPushButton::clicked, this, [this] { close(); });
-    connect(m_Command2, &QPushButton::clicked, this, [this] {
-        m_Panel3D2->hide();
-        m_Command1->setFocus();
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_hintCloseButton, &QPushButton::clicked, this, [this] {
+        m_hintPanel->hide();
+        m_exitButton->setFocus();
     });
-    connect(m_Panel3D1, &Panel3D::clicked, this, [this] { close(); });
-    connect(m_Image1, &ImageBox::mouseDown, this,
+    connect(m_captionPanel, &Panel3D::clicked, this, [this] { close(); });
+    connect(m_pictureBox, &ImageBox::mouseDown, this,
             [this](Qt::MouseButton b) { onPictureMouseDown(b); });
-    m_Command1->installEventFilter(this);
+    m_exitButton->installEventFilter(this);
 }
 
 void PicturePopup::loadPicture()
@@ -142,9 +142,9 @@ void PicturePopup::loadPicture()
         failed();
         return;
     }
-    m_Image1->setPicture(QPixmap(), file.size());
-    m_imageWidth = pxToTwips(m_Image1->width());
-    m_imageHeight = pxToTwips(m_Image1->height());
+    m_pictureBox->setPicture(QPixmap(), file.size());
+    m_imageWidth = pxToTwips(m_pictureBox->width());
+    m_imageHeight = pxToTwips(m_pictureBox->height());
 
     m_width = m_imageWidth + 40;
     m_height = m_imageHeight + 300;
@@ -159,18 +159,18 @@ void PicturePopup::loadPicture()
         }
     }
     fitIntoAvailableArea();
-    m_Image1->resize(twipsRect(0, 0, m_imageWidth, m_imageHeight).size());
-    if (!m_Image1->showPictureFile(file)) {
+    m_pictureBox->resize(twipsRect(0, 0, m_imageWidth, m_imageHeight).size());
+    if (!m_pictureBox->showPictureFile(file)) {
         failed();
         return;
     }
     fitTitle(s.PictureCaption);
     if (styled) {
-        m_Panel3D1->setGeometry(twipsRect(0, m_imageHeight, m_width, kCaptionPanelHeight));
-        m_Panel3D1->setCaption(s.PictureSubtitle);
-        m_Panel3D1->setBackColor(colorFromVb(vb::LightYellow));
+        m_captionPanel->setGeometry(twipsRect(0, m_imageHeight, m_width, kCaptionPanelHeight));
+        m_captionPanel->setCaption(s.PictureSubtitle);
+        m_captionPanel->setBackColor(colorFromVb(vb::LightYellow));
         if (s.PictureStyle != 9)
-            m_Panel3D1->show();
+            m_captionPanel->show();
     }
 
     const QPointF pos = centerOverMainWindowPos(m_ctx, m_width, m_height, 0);
@@ -198,7 +198,7 @@ void PicturePopup::fitIntoAvailableArea()
                                                 (maxHeight - aroundHeight) / m_imageHeight));
     m_imageWidth = std::floor(m_imageWidth * scale);
     m_imageHeight = std::floor(m_imageHeight * scale);
-    m_Image1->setStretch(true);
+    m_pictureBox->setStretch(true);
     m_width = m_imageWidth + aroundWidth;
     m_height = m_imageHeight + aroundHeight;
 }
@@ -219,7 +219,7 @@ void PicturePopup::fitTitle(const QString& title)
 
 void PicturePopup::applyGeometry()
 {
-    m_Image1->setGeometry(twipsRect(m_imageLeft, m_imageTop, m_imageWidth, m_imageHeight));
+    m_pictureBox->setGeometry(twipsRect(m_imageLeft, m_imageTop, m_imageWidth, m_imageHeight));
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setOuterSizeTwips(this, m_width, m_height);
@@ -255,7 +255,7 @@ void PicturePopup::enlargePicture()
 
     shared::pointerBusy(m_ctx);
     m_imageLeft = 0;
-    m_Image1->hide();
+    m_pictureBox->hide();
 
     // The growth accelerates (1.000, 1.001, 1.002, ...) and the last step may overshoot a little.
     double width = m_imageWidth;
@@ -276,8 +276,8 @@ void PicturePopup::enlargePicture()
     }
     m_imageWidth = width;
     m_imageHeight = height;
-    m_Image1->setStretch(true);
-    m_Image1->show();
+    m_pictureBox->setStretch(true);
+    m_pictureBox->show();
     m_height = m_imageHeight + 300;
     m_width = m_imageWidth + 40;
 
@@ -288,7 +288,7 @@ void PicturePopup::enlargePicture()
     m_top = area.top() + screen.height() / 2.0 - m_height / 2 - 50;
 
     applyGeometry();
-    m_Panel3D1->hide();
+    m_captionPanel->hide();
     shared::pointerNormal(m_ctx);
 }
 
@@ -303,16 +303,16 @@ void PicturePopup::showHint()
     }
     const double clientWidth = m_width - kFrameAllowanceWidthTwips;
     const double width = std::min(kHintWidth, clientWidth - 2 * kHintSideRoom);
-    m_Panel3D2->resize(twipsSize(width, kHintHeight));
-    const QRect inner = m_Panel3D2->innerRect();
+    m_hintPanel->resize(twipsSize(width, kHintHeight));
+    const QRect inner = m_hintPanel->innerRect();
     const int textWidth = inner.width() - 2 * twipsToPx(kHintTextSide) - 4;
     const int textHeight =
-        QFontMetrics(m_Panel3D2->font())
+        QFontMetrics(m_hintPanel->font())
             .boundingRect(QRect(0, 0, std::max(1, textWidth), 100000),
-                          int(Qt::AlignHCenter | Qt::TextWordWrap), m_Panel3D2->caption())
+                          int(Qt::AlignHCenter | Qt::TextWordWrap), m_hintPanel->caption())
             .height();
     const double height =
-        std::max(kHintHeight, pxToTwips(m_Panel3D2->height() - inner.height()) + kHintTextTop +
+        std::max(kHintHeight, pxToTwips(m_hintPanel->height() - inner.height()) + kHintTextTop +
                                   pxToTwips(textHeight) + kHintButtonFromBottom + 60);
     if (height > m_height - kFrameAllowanceHeightTwips) {
         m_height = height + kFrameAllowanceHeightTwips;
@@ -322,18 +322,18 @@ void PicturePopup::showHint()
     const double left = std::clamp<double>(int(m_width / 2 - width / 2), 0, clientWidth - width);
     const double top =
         std::clamp<double>(int(m_height / 2 - height / 2) - 160, 0, clientHeight - height);
-    m_Panel3D2->setGeometry(twipsRect(left, top, width, height));
-    m_Command2->setGeometry(twipsRect(width / 2 - kHintButtonWidth / 2,
-                                      height - kHintButtonFromBottom, kHintButtonWidth,
-                                      kHintButtonHeight));
-    m_Panel3D2->show();
-    m_Panel3D2->raise();
-    m_Command2->setFocus();
+    m_hintPanel->setGeometry(twipsRect(left, top, width, height));
+    m_hintCloseButton->setGeometry(twipsRect(width / 2 - kHintButtonWidth / 2,
+                                             height - kHintButtonFromBottom, kHintButtonWidth,
+                                             kHintButtonHeight));
+    m_hintPanel->show();
+    m_hintPanel->raise();
+    m_hintCloseButton->setFocus();
 }
 
 bool PicturePopup::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Command1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_exitButton && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {
             showHint();
@@ -351,7 +351,7 @@ void PicturePopup::keyPressEvent(QKeyEvent* event)
 {
     // Esc presses the hidden "E&xit" button, the window's cancel button.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_Command1->click();
+        m_exitButton->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -373,17 +373,17 @@ void PicturePopup::unloadPicture()
         shared::pointerBusy(m_ctx);
     if (m_pictureLoadFailed)
         shared::pointerNormal(m_ctx);
-    m_Image1->clearPicture();
+    m_pictureBox->clearPicture();
     if (m_pictureLoadFailed) {
         m_pictureLoadFailed = false;
     } else {
-        m_Panel3D1->setGeometry(twipsRect(0, m_imageTop, m_width, m_height));
-        m_Panel3D1->setBackColor(colorFromVb(vb::LightGrey));
-        m_Panel3D1->setCaption(QStringLiteral("UNLOADING PICTURE") + QChar(13));
-        m_Panel3D1->show();
-        m_Panel3D1->raise();
+        m_captionPanel->setGeometry(twipsRect(0, m_imageTop, m_width, m_height));
+        m_captionPanel->setBackColor(colorFromVb(vb::LightGrey));
+        m_captionPanel->setCaption(QStringLiteral("UNLOADING PICTURE") + QChar(13));
+        m_captionPanel->show();
+        m_captionPanel->raise();
         if (isVisible())
-            m_Panel3D1->repaint();
+            m_captionPanel->repaint();
     }
     if (s.PictureStyle != 9)
         s.PictureStyle = 0;

@@ -58,11 +58,11 @@ private:
     void onPictureMouseDown(Qt::MouseButton button);
 
     AppContext& m_ctx;
-    ImageBox* m_Image1 = nullptr;
-    Panel3D* m_Panel3D1 = nullptr;
-    Panel3D* m_Panel3D2 = nullptr;
-    Command3D* m_Command1 = nullptr;
-    Command3D* m_Command2 = nullptr;
+    ImageBox* m_pictureBox = nullptr;
+    Panel3D* m_captionPanel = nullptr;
+    Panel3D* m_hintPanel = nullptr;
+    Command3D* m_exitButton = nullptr;
+    Command3D* m_hintCloseButton = nullptr;
 
     bool m_pictureLoadFailed = false;
     bool m_unloaded = false;

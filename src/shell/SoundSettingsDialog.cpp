@@ -89,14 +89,14 @@ void SoundSettingsDialog::buildMenu()
 {
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
-    m_mO = m_menuBar->addMenu(QStringLiteral("&Options"));
-    m_mO->setObjectName(QStringLiteral("mO"));
-    m_mOSE = m_mO->addAction(QStringLiteral("Save &New Settings && Exit"));
-    m_mOSE->setObjectName(QStringLiteral("mOSE"));
-    m_mOE = m_mO->addAction(QStringLiteral("E&xit Without Saving"));
-    m_mOE->setObjectName(QStringLiteral("mOE"));
-    m_mH = m_menuBar->addAction(QStringLiteral("&Help"));
-    m_mH->setObjectName(QStringLiteral("mH"));
+    m_optionsMenu = m_menuBar->addMenu(QStringLiteral("&Options"));
+    m_optionsMenu->setObjectName(QStringLiteral("mO"));
+    m_saveItem = m_optionsMenu->addAction(QStringLiteral("Save &New Settings && Exit"));
+    m_saveItem->setObjectName(QStringLiteral("mOSE"));
+    m_exitItem = m_optionsMenu->addAction(QStringLiteral("E&xit Without Saving"));
+    m_exitItem->setObjectName(QStringLiteral("mOE"));
+    m_helpItem = m_menuBar->addAction(QStringLiteral("&Help"));
+    m_helpItem->setObjectName(QStringLiteral("mH"));
 }
 
 void SoundSettingsDialog::buildAnswerSides()
@@ -122,10 +122,12 @@ void SoundSettingsDialog::buildAnswerSides()
         double left;
     };
     const Side sides[] = {
-        {m_Panel3D1, m_Frame3D1, m_Option3D1, m_File1, m_Command3, m_Label3, "Panel3D1", "Frame3D1",
-         QStringLiteral("Sound When &Correct"), "Option3D1", QStringLiteral("None"), "File1",
-         QStringLiteral("*.wav"), "Command3", QStringLiteral("&Test Sound"), "Label3", 120},
-        {m_Panel3D2, m_Frame3D2, m_Option3D2, m_File2, m_Command4, m_Label1, "Panel3D2", "Frame3D2",
+        {m_correctPanel, m_correctFrame, m_correctOptions, m_correctFiles, m_testCorrectButton,
+         m_correctFileLabel, "Panel3D1", "Frame3D1", QStringLiteral("Sound When &Correct"),
+         "Option3D1", QStringLiteral("None"), "File1", QStringLiteral("*.wav"), "Command3",
+         QStringLiteral("&Test Sound"), "Label3", 120},
+        {m_incorrectPanel, m_incorrectFrame, m_incorrectOptions, m_incorrectFiles,
+         m_testIncorrectButton, m_incorrectFileLabel, "Panel3D2", "Frame3D2",
          QStringLiteral("Sound When &Incorrect"), "Option3D2", QStringLiteral("None "), "File2",
          QStringLiteral("*.waw"), "Command4", QStringLiteral("Test &Sound"), "Label1", 3930},
     };
@@ -166,81 +168,98 @@ void SoundSettingsDialog::buildAnswerSides()
 
 void SoundSettingsDialog::buildWelcomeArea()
 {
-    m_SSPanel1 = new Panel3D(m_client);
-    m_SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    place(m_SSPanel1, 120, 4200, 7410, 870);
-    m_SSFrame1 = new Frame3D(QStringLiteral("&Welcome/Exit Program Sounds"), m_SSPanel1);
-    m_SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    place(m_SSFrame1, 90, 45, 7230, 780);
+    m_welcomePanel = new Panel3D(m_client);
+    m_welcomePanel->setObjectName(QStringLiteral("SSPanel1"));
+    place(m_welcomePanel, 120, 4200, 7410, 870);
+    m_welcomeFrame = new Frame3D(QStringLiteral("&Welcome/Exit Program Sounds"), m_welcomePanel);
+    m_welcomeFrame->setObjectName(QStringLiteral("SSFrame1"));
+    place(m_welcomeFrame, 90, 45, 7230, 780);
     const QString welcomeCaptions[] = {QStringLiteral("On"), QStringLiteral("Off")};
     for (int k = 0; k < 2; ++k) {
-        auto* option = new OptionButton(welcomeCaptions[k], m_SSFrame1);
+        auto* option = new OptionButton(welcomeCaptions[k], m_welcomeFrame);
         option->setObjectName(QStringLiteral("SSOption1_") + QString::number(k));
         option->setIndex(k);
         place(option, 1800 + 2400 * k, 360, 1500, 285);
-        m_SSOption1[std::size_t(k)] = option;
+        m_welcomeOptions[std::size_t(k)] = option;
     }
 }
 
 void SoundSettingsDialog::buildButtons()
 {
-    m_Command1 = new Command3D(QStringLiteral("Save &New Settings && Exit"), m_client);
-    m_Command1->setObjectName(QStringLiteral("Command1"));
-    place(m_Command1, 120, 5250, 3600, 480);
-    m_Command2 = new Command3D(QStringLiteral("E&xit Without Saving"), m_client);
-    m_Command2->setObjectName(QStringLiteral("Command2"));
-    place(m_Command2, 3930, 5250, 3600, 480);
+    m_saveButton = new Command3D(QStringLiteral("Save &New Settings && Exit"), m_client);
+    m_saveButton->setObjectName(QStringLiteral("Command1"));
+    place(m_saveButton, 120, 5250, 3600, 480);
+    m_exitButton = new Command3D(QStringLiteral("E&xit Without Saving"), m_client);
+    m_exitButton->setObjectName(QStringLiteral("Command2"));
+    place(m_exitButton, 3930, 5250, 3600, 480);
 
-    m_Frame1 = new QFrame(m_client);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->hide();
+    m_faceSwatch = new QFrame(m_client);
+    m_faceSwatch->setObjectName(QStringLiteral("Frame1"));
+    m_faceSwatch->hide();
 
-    m_vsElasticLight1 = new ElasticScaler(m_client);
-    m_vsElasticLight1->setObjectName(QStringLiteral("vsElasticLight1"));
+    m_scaler = new ElasticScaler(m_client);
+    m_scaler->setObjectName(QStringLiteral("vsElasticLight1"));
 }
 
 void SoundSettingsDialog::connectControls()
 {
     for (int k = 0; k < 3; ++k) {
-        connect(m_Option3D1[std::size_t(k)], &OptionButton::optionClicked, this,
+        connect(m_correctOptions[std::size_t(k)], &OptionButton::optionClicked, this,
                 [this, k] { onCorrectOptionClicked(k); });
-        connect(m_Option3D2[std::size_t(k)], &OptionButton::optionClicked, this,
+        connect(m_incorrectOptions[std::size_t(k)], &OptionButton::optionClicked, this,
                 [this, k] { onIncorrectOptionClicked(k); });
     }
     for (int k = 0; k < 2; ++k)
-        connect(m_SSOption1[std::size_t(k)], &OptionButton::optionClicked, this,
+        connect(m_welcomeOptions[std::size_t(k)], &OptionButton::optionClicked, this,
                 [this, k] { onWelcomeOptionClicked(k); });
-    connect(m_File1, &SoundFileList::fileClicked, this, &SoundSettingsDialog::onCorrectFileChosen);
-    connect(m_File1, &SoundFileList::fileMouseUp, this,
-            [this](Qt::MouseButton b) { onCorrectFileMouseUp(b); });
-    connect(m_File1, &SoundFileList::fileDoubleClicked, this,
+    connect(m_correctFiles, &SoundFileList::fileClicked, this,
             &SoundSettingsDialog::onCorrectFileChosen);
-    connect(m_File2, &SoundFileList::fileClicked, this,
+    connect(m_correctFiles, &SoundFileList::fileMouseUp, this,
+            [this](Qt::MouseButton b) { onCorrectFileMouseUp(b); });
+    connect(m_correctFiles, &SoundFileList::fileDoubleClicked, this,
+            &SoundSettingsDialog::onCorrectFileChosen);
+    connect(m_incorrectFiles, &SoundFileList::fileClicked, this,
             &SoundSettingsDialog::onIncorrectFileChosen);
-    connect(m_File2, &SoundFileList::fileMouseUp, this,
+    connect(m_incorrectFiles, &SoundFileList::fileMouseUp, this,
             [this](Qt::MouseButton b) { onIncorrectFileMouseUp(b); });
-    connect(m_File2, &SoundFileList::fileDoubleClicked, this,
+    connect(m_incorrectFiles, &SoundFileList::fileDoubleClicked, this,
             &SoundSettingsDialog::onIncorrectFileChosen);
-    connect(m_Command1, &QPushButton::clicked, this, &SoundSettingsDialog::onSaveClicked);
-    connect(m_Command2, &QPushButton::clicked, this,
+    connect(m_saveButton, &QPushButton::clicked, this, &SoundSettingsDialog::onSaveClicked);
+    connect(m_exitButton, &QPushButton::clicked, this,
             &SoundSettingsDialog::onExitWithoutSavingClicked);
-    connect(m_Command3, &QPushButton::clicked, this, &SoundSettingsDialog::onTestCorrectClicked);
-    connect(m_Command4, &QPushButton::clicked, this, &SoundSettingsDialog::onTestIncorrectClicked);
-    connect(m_mOSE, &QAction::triggered, this, &SoundSettingsDialog::onSaveClicked);
-    connect(m_mOE, &QAction::triggered, this, &SoundSettingsDialog::onExitChosen);
-    connect(m_mH, &QAction::triggered, this, &SoundSettingsDialog::onHelpChosen);
+    connect(m_testCorrectButton, &QPushButton::clicked, this,
+            &SoundSettingsDialog::onTestCorrectClicked);
+    connect(m_testIncorrectButton, &QPushButton::clicked, this,
+            &SoundSettingsDialog::onTestIncorrectClicked);
+    connect(m_saveItem, &QAction::triggered, this, &SoundSettingsDialog::onSaveClicked);
+    connect(m_exitItem, &QAction::triggered, this, &SoundSettingsDialog::onExitChosen);
+    connect(m_helpItem, &QAction::triggered, this, &SoundSettingsDialog::onHelpChosen);
 }
 
 void SoundSettingsDialog::listenForPopupClicks()
 {
     // Right-button release pops up the Options menu over these (the welcome options excepted).
-    QList<QWidget*> popupSources = {
-        this,       m_client,   m_Command1, m_Command2, m_Command3,          m_Command4,
-        m_File1,    m_File2,    m_Label1,   m_Label3,   m_Panel3D1,          m_Panel3D2,
-        m_SSPanel1, m_Frame3D1, m_Frame3D2, m_SSFrame1, m_File1->viewport(), m_File2->viewport()};
-    for (OptionButton* option : m_Option3D1)
+    QList<QWidget*> popupSources = {this,
+                                    m_client,
+                                    m_saveButton,
+                                    m_exitButton,
+                                    m_testCorrectButton,
+                                    m_testIncorrectButton,
+                                    m_correctFiles,
+                                    m_incorrectFiles,
+                                    m_incorrectFileLabel,
+                                    m_correctFileLabel,
+                                    m_correctPanel,
+                                    m_incorrectPanel,
+                                    m_welcomePanel,
+                                    m_correctFrame,
+                                    m_incorrectFrame,
+                                    m_welcomeFrame,
+                                    m_correctFiles->viewport(),
+                                    m_incorrectFiles->viewport()};
+    for (OptionButton* option : m_correctOptions)
         popupSources.append(option);
-    for (OptionButton* option : m_Option3D2)
+    for (OptionButton* option : m_incorrectOptions)
         popupSources.append(option);
     for (QWidget* w : popupSources)
         w->installEventFilter(this);
@@ -254,8 +273,8 @@ void SoundSettingsDialog::loadSettings()
     // them to the load height in the full-screen display.
     setOuterSizeTwips(this, kDesignWidth, kDesignHeight);
     layout()->activate();
-    m_vsElasticLight1->captureDesign();
-    m_vsElasticLight1->setActive(s.DisplayMode != 9);
+    m_scaler->captureDesign();
+    m_scaler->setActive(s.DisplayMode != 9);
 
     setOuterSizeTwips(this, kDesignWidth, kLoadHeight);
     layout()->activate();
@@ -274,18 +293,18 @@ void SoundSettingsDialog::loadSettings()
     auto optionFor = [](const QString& sound) {
         return sound == kNone ? 0 : sound == kBeep ? 1 : 2;
     };
-    m_Option3D1[std::size_t(optionFor(s.CorrectSound))]->select();
-    m_Option3D2[std::size_t(optionFor(s.IncorrectSound))]->select();
+    m_correctOptions[std::size_t(optionFor(s.CorrectSound))]->select();
+    m_incorrectOptions[std::size_t(optionFor(s.IncorrectSound))]->select();
 
     QString welcome = s.WelcomeExitSounds;
     while (welcome.startsWith(QLatin1Char(' ')))
         welcome.remove(0, 1);
-    m_SSOption1[welcome == QLatin1String("Yes") ? 0 : 1]->select();
+    m_welcomeOptions[welcome == QLatin1String("Yes") ? 0 : 1]->select();
 
-    const QColor face = m_Frame1->palette().color(QPalette::Window);
-    m_Panel3D1->setBackColor(face);
-    m_Panel3D2->setBackColor(face);
-    m_SSPanel1->setBackColor(face);
+    const QColor face = m_faceSwatch->palette().color(QPalette::Window);
+    m_correctPanel->setBackColor(face);
+    m_incorrectPanel->setBackColor(face);
+    m_welcomePanel->setBackColor(face);
 
     shared::runEvents();
 }
@@ -300,14 +319,14 @@ void SoundSettingsDialog::onCorrectOptionClicked(int index)
     ProgramState& s = m_ctx.state;
     if (index == 2) {
         m_correctFileOption = 1;
-        m_Label3->setText(isFileName(s.CorrectSound) ? s.CorrectSound : kNoneSelected);
+        m_correctFileLabel->setText(isFileName(s.CorrectSound) ? s.CorrectSound : kNoneSelected);
     } else {
         s.CorrectSoundChoice = index == 0 ? kNone : kBeep;
         m_correctFileOption = 0;
-        m_Label3->setText(kNoneSelected);
+        m_correctFileLabel->setText(kNoneSelected);
     }
-    m_File1->setEnabled(index == 2);
-    m_Command3->setEnabled(index == 2);
+    m_correctFiles->setEnabled(index == 2);
+    m_testCorrectButton->setEnabled(index == 2);
 }
 
 void SoundSettingsDialog::onIncorrectOptionClicked(int index)
@@ -315,58 +334,59 @@ void SoundSettingsDialog::onIncorrectOptionClicked(int index)
     ProgramState& s = m_ctx.state;
     if (index == 2) {
         m_incorrectFileOption = 1;
-        m_Label1->setText(isFileName(s.IncorrectSound) ? s.IncorrectSound : kNoneSelected);
+        m_incorrectFileLabel->setText(isFileName(s.IncorrectSound) ? s.IncorrectSound
+                                                                   : kNoneSelected);
     } else {
         s.IncorrectSoundChoice = index == 0 ? kNone : kBeep;
         m_incorrectFileOption = 0;
-        m_Label1->setText(kNoneSelected);
+        m_incorrectFileLabel->setText(kNoneSelected);
     }
-    m_File2->setEnabled(index == 2);
-    m_Command4->setEnabled(index == 2);
+    m_incorrectFiles->setEnabled(index == 2);
+    m_testIncorrectButton->setEnabled(index == 2);
 }
 
 // A file picked with the keys counts as one picked with the mouse: it is the one tried and
 // saved, so it takes the force value and shows in the label at once.
 void SoundSettingsDialog::onCorrectFileChosen()
 {
-    m_ctx.state.CorrectSoundChoice = m_File1->fileName();
+    m_ctx.state.CorrectSoundChoice = m_correctFiles->fileName();
     m_ctx.state.CorrectSoundForce = ProgramState::RightAnswerSoundTrial;
-    m_Label3->setText(m_ctx.state.CorrectSoundChoice);
+    m_correctFileLabel->setText(m_ctx.state.CorrectSoundChoice);
 }
 
 void SoundSettingsDialog::onCorrectFileMouseUp(Qt::MouseButton button)
 {
-    if (button != Qt::LeftButton || m_File1->fileName().isEmpty())
+    if (button != Qt::LeftButton || m_correctFiles->fileName().isEmpty())
         return;
     m_ctx.state.CorrectSoundForce = ProgramState::RightAnswerSoundTrial;
-    m_Label3->setText(m_ctx.state.CorrectSoundChoice);
+    m_correctFileLabel->setText(m_ctx.state.CorrectSoundChoice);
 }
 
 void SoundSettingsDialog::onIncorrectFileChosen()
 {
-    m_ctx.state.IncorrectSoundChoice = m_File2->fileName();
+    m_ctx.state.IncorrectSoundChoice = m_incorrectFiles->fileName();
     m_ctx.state.ActivityMode = ProgramState::WrongAnswerSoundTrial;
-    m_Label1->setText(m_ctx.state.IncorrectSoundChoice);
+    m_incorrectFileLabel->setText(m_ctx.state.IncorrectSoundChoice);
 }
 
 void SoundSettingsDialog::onIncorrectFileMouseUp(Qt::MouseButton button)
 {
-    if (button != Qt::LeftButton || m_File2->fileName().isEmpty())
+    if (button != Qt::LeftButton || m_incorrectFiles->fileName().isEmpty())
         return;
     m_ctx.state.ActivityMode = ProgramState::WrongAnswerSoundTrial;
-    m_Label1->setText(m_ctx.state.IncorrectSoundChoice);
+    m_incorrectFileLabel->setText(m_ctx.state.IncorrectSoundChoice);
 }
 
 void SoundSettingsDialog::onTestCorrectClicked()
 {
     shared::playCorrectSound(m_ctx);
-    m_File1->setFocus();
+    m_correctFiles->setFocus();
 }
 
 void SoundSettingsDialog::onTestIncorrectClicked()
 {
     shared::playIncorrectSound(m_ctx);
-    m_File2->setFocus();
+    m_incorrectFiles->setFocus();
 }
 
 void SoundSettingsDialog::onWelcomeOptionClicked(int index)
@@ -388,9 +408,9 @@ void SoundSettingsDialog::onSaveClicked()
     ProgramState& s = m_ctx.state;
 
     // A file option without a picked file keeps the stored sound.
-    if (m_Option3D1[2]->isChecked() && s.CorrectSoundForce == 0)
+    if (m_correctOptions[2]->isChecked() && s.CorrectSoundForce == 0)
         s.CorrectSoundChoice = s.CorrectSound;
-    if (m_Option3D2[2]->isChecked() && s.ActivityMode == 0)
+    if (m_incorrectOptions[2]->isChecked() && s.ActivityMode == 0)
         s.IncorrectSoundChoice = s.IncorrectSound;
 
     // Nothing chosen at all (no settings stored yet, no file picked) means no sound. A choice the
@@ -409,11 +429,11 @@ void SoundSettingsDialog::onSaveClicked()
     // With the file option selected after a file was picked, the picked file is what gets stored;
     // the preview and the summary show that same sound.
     if (s.CorrectSoundChoice != s.CorrectSound && m_correctFileOption == 1 &&
-        !m_File1->fileName().isEmpty())
-        s.CorrectSoundChoice = m_File1->fileName();
+        !m_correctFiles->fileName().isEmpty())
+        s.CorrectSoundChoice = m_correctFiles->fileName();
     if (s.IncorrectSoundChoice != s.IncorrectSound && m_incorrectFileOption == 1 &&
-        !m_File2->fileName().isEmpty())
-        s.IncorrectSoundChoice = m_File2->fileName();
+        !m_incorrectFiles->fileName().isEmpty())
+        s.IncorrectSoundChoice = m_incorrectFiles->fileName();
 
     if (s.CorrectSoundChoice != kNone)
         shared::playCorrectSound(m_ctx);
@@ -502,7 +522,7 @@ void SoundSettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     // Esc is the "E&xit Without Saving" button's, not the dialog's plain reject.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_Command2->click();
+        m_exitButton->click();
         return;
     }
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
@@ -516,7 +536,7 @@ bool SoundSettingsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        m_mO->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        m_optionsMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
     return QDialog::eventFilter(watched, event);

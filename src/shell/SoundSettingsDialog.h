@@ -35,8 +35,8 @@ public:
 
     qint16 correctFileOption() const { return m_correctFileOption; }
     qint16 incorrectFileOption() const { return m_incorrectFileOption; }
-    QMenu* optionsMenu() const { return m_mO; }
-    ElasticScaler* elasticScaler() const { return m_vsElasticLight1; }
+    QMenu* optionsMenu() const { return m_optionsMenu; }
+    ElasticScaler* elasticScaler() const { return m_scaler; }
 
     // The designed outer size, and the height the window takes when it loads.
     static constexpr double kDesignWidth = 7650;
@@ -79,31 +79,31 @@ private:
     AppContext& m_ctx;
 
     QMenuBar* m_menuBar = nullptr;
-    QMenu* m_mO = nullptr;
-    QAction* m_mOSE = nullptr;
-    QAction* m_mOE = nullptr;
-    QAction* m_mH = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QAction* m_saveItem = nullptr;
+    QAction* m_exitItem = nullptr;
+    QAction* m_helpItem = nullptr;
 
     QWidget* m_client = nullptr;
-    Panel3D* m_Panel3D1 = nullptr;
-    Panel3D* m_Panel3D2 = nullptr;
-    Panel3D* m_SSPanel1 = nullptr;
-    Frame3D* m_Frame3D1 = nullptr;
-    Frame3D* m_Frame3D2 = nullptr;
-    Frame3D* m_SSFrame1 = nullptr;
-    std::array<OptionButton*, 3> m_Option3D1{};
-    std::array<OptionButton*, 3> m_Option3D2{};
-    std::array<OptionButton*, 2> m_SSOption1{};
-    SoundFileList* m_File1 = nullptr;
-    SoundFileList* m_File2 = nullptr;
-    Command3D* m_Command1 = nullptr;
-    Command3D* m_Command2 = nullptr;
-    Command3D* m_Command3 = nullptr;
-    Command3D* m_Command4 = nullptr;
-    QLabel* m_Label1 = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QFrame* m_Frame1 = nullptr;
-    ElasticScaler* m_vsElasticLight1 = nullptr;
+    Panel3D* m_correctPanel = nullptr;
+    Panel3D* m_incorrectPanel = nullptr;
+    Panel3D* m_welcomePanel = nullptr;
+    Frame3D* m_correctFrame = nullptr;
+    Frame3D* m_incorrectFrame = nullptr;
+    Frame3D* m_welcomeFrame = nullptr;
+    std::array<OptionButton*, 3> m_correctOptions{};
+    std::array<OptionButton*, 3> m_incorrectOptions{};
+    std::array<OptionButton*, 2> m_welcomeOptions{};
+    SoundFileList* m_correctFiles = nullptr;
+    SoundFileList* m_incorrectFiles = nullptr;
+    Command3D* m_saveButton = nullptr;
+    Command3D* m_exitButton = nullptr;
+    Command3D* m_testCorrectButton = nullptr;
+    Command3D* m_testIncorrectButton = nullptr;
+    QLabel* m_incorrectFileLabel = nullptr;
+    QLabel* m_correctFileLabel = nullptr;
+    QFrame* m_faceSwatch = nullptr;
+    ElasticScaler* m_scaler = nullptr;
 
     qint16 m_correctFileOption = 0;
     qint16 m_incorrectFileOption = 0;

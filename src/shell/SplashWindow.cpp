@@ -155,40 +155,40 @@ SplashWindow::SplashWindow(AppContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("Splash1"));
     setOuterSizeTwips(this, kWidth, kHeight);
 
-    m_Panel3D1 = new Panel3D(this);
-    m_Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
-    m_Panel3D1->setBevelWidth(2);
-    m_Panel3D1->setGeometry(rect());
+    m_framePanel = new Panel3D(this);
+    m_framePanel->setObjectName(QStringLiteral("Panel3D1"));
+    m_framePanel->setBevelWidth(2);
+    m_framePanel->setGeometry(rect());
 
-    m_Image1 = new ImageBox(m_Panel3D1);
-    m_Image1->setObjectName(QStringLiteral("Image1"));
-    m_Image1->setStretch(true);
-    m_Image1->setBorder(true);
-    m_Image1->setGeometry(pictureBoxRect());
+    m_pictureBox = new ImageBox(m_framePanel);
+    m_pictureBox->setObjectName(QStringLiteral("Image1"));
+    m_pictureBox->setStretch(true);
+    m_pictureBox->setBorder(true);
+    m_pictureBox->setGeometry(pictureBoxRect());
 
     // Drawn ahead when the program asked for it at start, else here; taken once either way, and
     // gone with the window.
     SplashArt art = takeArt(m_ctx);
     if (!art.picture.isNull())
-        m_Image1->setPicture(QPixmap::fromImage(std::move(art.picture)));
+        m_pictureBox->setPicture(QPixmap::fromImage(std::move(art.picture)));
 
-    auto* caption = new SplashCaption(m_Panel3D1);
+    auto* caption = new SplashCaption(m_framePanel);
     caption->setText(kCaption);
-    m_Label1 = caption;
-    m_Label1->setObjectName(QStringLiteral("Label1"));
-    m_Label1->setFont(captionFont());
-    QPalette pal = m_Label1->palette();
+    m_captionLabel = caption;
+    m_captionLabel->setObjectName(QStringLiteral("Label1"));
+    m_captionLabel->setFont(captionFont());
+    QPalette pal = m_captionLabel->palette();
     pal.setColor(QPalette::WindowText, kCaptionColor);
-    m_Label1->setPalette(pal);
-    m_Label1->setAlignment(Qt::AlignCenter);
-    m_Label1->setAttribute(Qt::WA_TranslucentBackground);
-    m_Label1->setGeometry(captionRect());
+    m_captionLabel->setPalette(pal);
+    m_captionLabel->setAlignment(Qt::AlignCenter);
+    m_captionLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_captionLabel->setGeometry(captionRect());
     caption->setDrawn(std::move(art.caption));
 
-    m_Panel3D2 = new Panel3D(m_Panel3D1);
-    m_Panel3D2->setObjectName(QStringLiteral("Panel3D2"));
-    m_Panel3D2->setBevelOuter(Bevel::Inset);
-    m_Panel3D2->setGeometry(twipsRect(165, kHeight - 255, kWidth - 330, 90));
+    m_barPanel = new Panel3D(m_framePanel);
+    m_barPanel->setObjectName(QStringLiteral("Panel3D2"));
+    m_barPanel->setBevelOuter(Bevel::Inset);
+    m_barPanel->setGeometry(twipsRect(165, kHeight - 255, kWidth - 330, 90));
 
     // Load
     shared::runEvents();
@@ -240,8 +240,8 @@ void SplashWindow::releaseDrawing()
 {
     // Shown once only: its picture and caption go as it closes, before the main window first
     // paints, rather than whenever its deletion comes round.
-    m_Image1->clearPicture();
-    static_cast<SplashCaption*>(m_Label1)->setDrawn({});
+    m_pictureBox->clearPicture();
+    static_cast<SplashCaption*>(m_captionLabel)->setDrawn({});
 }
 
 void SplashWindow::waitUntilExposed()

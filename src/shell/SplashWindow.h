@@ -46,10 +46,10 @@ private:
 
     AppContext& m_ctx;
     bool m_started = false;
-    Panel3D* m_Panel3D1 = nullptr;
-    ImageBox* m_Image1 = nullptr;
-    Panel3D* m_Panel3D2 = nullptr;
-    QLabel* m_Label1 = nullptr;
+    Panel3D* m_framePanel = nullptr;
+    ImageBox* m_pictureBox = nullptr;
+    Panel3D* m_barPanel = nullptr;
+    QLabel* m_captionLabel = nullptr;
 };
 
 } // namespace korvel

@@ -2,6 +2,7 @@
 
 #include "ScriptureFixture.h"
 #include "activities/scripture/engine/ScriptureRound.h"
+#include "files/EffectText.h"
 #include "files/ProgramFolder.h"
 #include "support/TestMain.h"
 
@@ -12,60 +13,20 @@ using korvel::test::generatedBank;
 
 namespace {
 
-// The effects of a command as short words, so that a row of a table can name them in order.
+// The effects of a command in their printable form, one a row, so that a table can name them in
+// order.
 QStringList kinds(const ScriptureEffects& fx)
 {
     QStringList words;
-    for (const auto& effect : fx) {
-        std::visit(
-            [&](const auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, effects::CorrectSound>)
-                    words << "correct";
-                else if constexpr (std::is_same_v<E, effects::IncorrectSound>)
-                    words << "incorrect";
-                else if constexpr (std::is_same_v<E, effects::Beep>)
-                    words << "beep";
-                else if constexpr (std::is_same_v<E, effects::PauseAfterWrongAnswer>)
-                    words << "pause";
-                else if constexpr (std::is_same_v<E, effects::Pointer>)
-                    words << (e.shape == effects::PointerShape::NoDrop ? "no-drop" : "pointer");
-                else if constexpr (std::is_same_v<E, effects::Notice>)
-                    words << "notice: " + e.text;
-                else if constexpr (std::is_same_v<E, effects::AllDisplayed>)
-                    words << "all displayed: " + e.items;
-                else if constexpr (std::is_same_v<E, effects::LoadError>)
-                    words << "load error: " + e.place;
-                else if constexpr (std::is_same_v<E, show::Placeholders>)
-                    words << "placeholders";
-                else if constexpr (std::is_same_v<E, show::Reference>)
-                    words << "reference: " + e.text;
-                else if constexpr (std::is_same_v<E, show::DrawPass>)
-                    words << "draw pass";
-                else if constexpr (std::is_same_v<E, show::Question>)
-                    words << (e.choices ? "question with choices" : "question");
-                else if constexpr (std::is_same_v<E, show::AnswerMarked>)
-                    words << (e.right ? "marked right" : "marked wrong");
-                else if constexpr (std::is_same_v<E, show::VerdictAsked>)
-                    words << "verdict asked";
-                else if constexpr (std::is_same_v<E, show::VerdictClosed>)
-                    words << "verdict closed";
-                else if constexpr (std::is_same_v<E, show::FocusStart>)
-                    words << "focus start";
-                else if constexpr (std::is_same_v<E, show::FocusDiscussion>)
-                    words << "focus discussion";
-                else if constexpr (std::is_same_v<E, show::CloseAfterLoadError>)
-                    words << "close";
-                else
-                    words << "other";
-            },
-            effect);
-    }
+    for (const auto& effect : fx)
+        words << effects::describe(effect);
     return words;
 }
 
-const QString NoQuestions = QStringLiteral("notice: No questions are available for this level.");
-const QString ClickNext = QStringLiteral("notice: Please Click Next to Resume Activity");
+const QString NoQuestions =
+    QStringLiteral("notice(i|Activity Information|No questions are available for this level.)");
+const QString ClickNext =
+    QStringLiteral("notice(!|Activity Directions|Please Click Next to Resume Activity)");
 
 // A program folder with small banks (`perLevel` questions a level) and the discussions.
 struct Folder {
@@ -162,7 +123,7 @@ void ScriptureRoundTest::wholeGames()
     for (bool right : answers) {
         const int player = round.scores().currentPlayer();
         QCOMPARE(kinds(round.startNextQuestion(f.random(), f.folder())),
-                 (QStringList{"draw pass", "question with choices"}));
+                 (QStringList{"question(choices)"}));
         QVERIFY(round.quiz().shown());
         QVERIFY(!round.nextAllowed());
         QVERIFY(!round.access().playersFrame && !round.access().levelFrame);
@@ -173,8 +134,10 @@ void ScriptureRoundTest::wholeGames()
 
         const int panel = right ? round.quiz().current().CorrectPanel : wrongPanel(round);
         const QStringList expected =
-            right ? QStringList{"focus start", "marked right", "correct", "pause"}
-                  : QStringList{"focus start", "no-drop", "marked wrong", "incorrect", "pause"};
+            right ? QStringList{"focusStart", QString("marked(%1 right)").arg(panel), "correct",
+                                "pause"}
+                  : QStringList{"focusStart", "pointer(nodrop)",
+                                QString("marked(%1 wrong)").arg(panel), "incorrect", "pause"};
         QCOMPARE(kinds(round.choose(panel)), expected);
         QCOMPARE(round.answerWasRight(), right);
         QVERIFY(round.nextAllowed());
@@ -239,15 +202,14 @@ void ScriptureRoundTest::exhaustedLevelStartsAgain()
     QStringList drawn;
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(kinds(round.startNextQuestion(f.random(), f.folder())),
-                 (QStringList{"draw pass", "question with choices"}));
+                 (QStringList{"question(choices)"}));
         drawn << round.quiz().current().questionText;
         round.choose(0);
     }
     drawn.sort();
     QCOMPARE(drawn, (QStringList{"BM 1-1", "BM 1-2"}));
     QCOMPARE(kinds(round.startNextQuestion(f.random(), f.folder())),
-             (QStringList{"all displayed: Questions with a 10 point value", "draw pass",
-                          "question with choices"}));
+             (QStringList{"all(Questions with a 10 point value)", "question(choices)"}));
 
     // The mixed set names the book it drew from.
     ScriptureRound mixed = opened(f, StandardWorksSet);
@@ -260,7 +222,7 @@ void ScriptureRoundTest::exhaustedLevelStartsAgain()
     QCOMPARE(mixed.standardWorksBook(), qint16(3));
     QCOMPARE(mixed.title(), QString("Book of Mormon"));
     QCOMPARE(kinds(mixed.startNextQuestion(f.random(), f.folder())).first(),
-             QString("all displayed: Questions from the Book of Mormon with a 10 point value"));
+             QString("all(Questions from the Book of Mormon with a 10 point value)"));
 }
 
 void ScriptureRoundTest::emptyLevelKeepsTheReadyState()
@@ -274,7 +236,7 @@ void ScriptureRoundTest::emptyLevelKeepsTheReadyState()
 
     round.chooseLevel(1);
     QCOMPARE(kinds(round.startNextQuestion(f.random(), f.folder())),
-             (QStringList{"pointer", "beep", NoQuestions, "focus start"}));
+             (QStringList{"pointer", "beep", NoQuestions, "focusStart"}));
     // The question, its value and the options stay as they were, and Next can be pressed.
     QCOMPARE(round.quiz().current().questionText, shown);
     QCOMPARE(round.questionPoints(), qint16(10));
@@ -290,15 +252,14 @@ void ScriptureRoundTest::selfGradedVerdicts()
     round.chooseDifficulty(1);
     QVERIFY(round.selfGraded());
     const QStringList drawn = kinds(round.startNextQuestion(f.random(), f.folder()));
-    QCOMPARE(drawn, (QStringList{"draw pass", "question"}));
+    QCOMPARE(drawn, (QStringList{"question(reveal)"}));
 
-    QCOMPARE(kinds(round.choose(3)), QStringList{"verdict asked"});
+    QCOMPARE(kinds(round.choose(3)), QStringList{"verdictAsked"});
     QVERIFY(round.startHidden() && round.verdictItemsShown());
     QCOMPARE(kinds(round.revealAnswer()),
-             QStringList{"notice: Please select Yes or No to Continue"});
+             QStringList{"notice(!|Activity Directions|Please select Yes or No to Continue)"});
 
-    QCOMPARE(kinds(round.giveVerdict(0)),
-             (QStringList{"verdict closed", "correct", "focus start"}));
+    QCOMPARE(kinds(round.giveVerdict(0)), (QStringList{"verdictClosed", "correct", "focusStart"}));
     QVERIFY(!round.startHidden() && !round.verdictItemsShown());
     QCOMPARE(round.scores().pointsEarned(), 10);
     QCOMPARE(round.scores().totalPoints(), 10);
@@ -309,7 +270,7 @@ void ScriptureRoundTest::selfGradedVerdicts()
     round.startNextQuestion(f.random(), f.folder());
     round.choose(3);
     QCOMPARE(kinds(round.giveVerdict(1)),
-             (QStringList{"verdict closed", "incorrect", "focus start"}));
+             (QStringList{"verdictClosed", "incorrect", "focusStart"}));
     QCOMPARE(round.scores().percentCorrect(), qint16(50));
 }
 
@@ -318,7 +279,7 @@ void ScriptureRoundTest::missingBankIsALoadError()
     Folder f;
     QFile::remove(f.tc.filePath("OTTXT.Fil"));
     ScriptureRound mixed(StandardWorksSet, false, Review::Off);
-    QCOMPARE(kinds(mixed.loadBanks(f.folder())), QStringList{"load error: OTTXT.Fil"});
+    QCOMPARE(kinds(mixed.loadBanks(f.folder())), QStringList{"loadError(OTTXT.Fil)"});
     QCOMPARE(mixed.bank(1).pool(1).n(), 3);
     QCOMPARE(mixed.bank(3).pool(1).n(), 0); // no bank after the failed one is read
 
@@ -339,8 +300,8 @@ void ScriptureRoundTest::reviewReadsInOrder()
 
     for (int i = 1; i <= 3; ++i) {
         const QStringList fx = kinds(round.startNextQuestion(f.random(), f.folder()));
-        QCOMPARE(fx, (QStringList{"reference: Ref 1-" + QString::number(i), "draw pass", "question",
-                                  "focus start"}));
+        QCOMPARE(fx, (QStringList{"reference(Ref 1-" + QString::number(i) + ")", "question",
+                                  "focusStart"}));
         QCOMPARE(round.quiz().current().questionText, "Scripture 1-" + QString::number(i));
         QCOMPARE(round.title(), QString("DISCUSSION 1\rTHE PLAN OF OUR HEAVENLY FATHER"));
         QVERIFY(round.nextAllowed());

@@ -9,6 +9,7 @@
 #include "TicTacToeFixture.h"
 #include "activities/quiz/engine/QuizTexts.h"
 #include "activities/tictactoe/engine/TicTacToeRound.h"
+#include "files/EffectText.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
 #include "support/TestMain.h"
@@ -114,42 +115,19 @@ QString boardText(const TicTacToeRound& round)
     return text;
 }
 
-// The kinds of a command's effects, by name, for comparing their order.
-struct KindName {
-    QString operator()(const effects::CorrectSound&) const { return "CorrectSound"; }
-    QString operator()(const effects::IncorrectSound&) const { return "IncorrectSound"; }
-    QString operator()(const effects::Beep&) const { return "Beep"; }
-    QString operator()(const effects::SoundFile&) const { return "SoundFile"; }
-    QString operator()(const effects::Wait&) const { return "Wait"; }
-    QString operator()(const effects::PauseAfterWrongAnswer&) const { return "Pause"; }
-    QString operator()(const effects::Pointer& p) const
-    {
-        return p.shape == effects::PointerShape::NoDrop ? "NoDropPointer" : "Pointer";
-    }
-    QString operator()(const effects::Notice&) const { return "Notice"; }
-    QString operator()(const effects::AllDisplayed&) const { return "AllDisplayed"; }
-    QString operator()(const effects::LoadError&) const { return "LoadError"; }
-    QString operator()(const effects::Close&) const { return "Close"; }
-    QString operator()(const show::GameStarted&) const { return "GameStarted"; }
-    QString operator()(const show::SquareChosen&) const { return "SquareChosen"; }
-    QString operator()(const show::QuestionShown&) const { return "QuestionShown"; }
-    QString operator()(const show::QuestionWithdrawn&) const { return "QuestionWithdrawn"; }
-    QString operator()(const show::AnswerJudged& a) const
-    {
-        return a.right ? "JudgedRight" : "JudgedWrong";
-    }
-    QString operator()(const show::AnswerRevealed&) const { return "AnswerRevealed"; }
-    QString operator()(const show::VerdictTaken&) const { return "VerdictTaken"; }
-    QString operator()(const show::BoardChanged&) const { return "BoardChanged"; }
-};
-
+// A command's effects in their printable form, one a row, for comparing their order.
 QStringList kinds(const TicTacToeEffects& effects)
 {
     QStringList names;
     for (const auto& effect : effects)
-        names.append(std::visit(KindName{}, effect));
+        names.append(effects::describe(effect));
     return names;
 }
+
+const QString TopicNotice =
+    QStringLiteral("notice(beep !|Activity Directions|Please Click Topic to Continue)");
+const QString NoQuestionsNotice =
+    QStringLiteral("notice(i|Activity Information|No questions are available for this level.)");
 
 // The text of the only box among `effects`.
 QString noticeText(const TicTacToeEffects& effects)
@@ -528,12 +506,13 @@ void TicTacToeRoundTest::wholeGames()
     QVERIFY(g.loadEffects.empty());
     TicTacToeRound& round = g.round;
     g.s.values = QQueue<double>(kPlainDeal);
-    QCOMPARE(kinds(round.start()), (QStringList{"GameStarted", "BoardChanged"}));
+    QCOMPARE(kinds(round.start()), (QStringList{"gameStarted", "boardChanged"}));
     for (const auto& [square, right] : moves) {
         QVERIFY(round.inProgress());
         const Mark player = round.turn();
         const TicTacToeEffects chosen = round.chooseSquare(square);
-        QCOMPARE(kinds(chosen), (QStringList{"SquareChosen", "QuestionShown"}));
+        QCOMPARE(kinds(chosen),
+                 (QStringList{QString("squareChosen(%1)").arg(square), "questionShown"}));
         QVERIFY(round.questionPending());
         QVERIFY(!round.questionOptionsEnabled());
         // The question comes from the square's topic, or the computer's for topic 5.
@@ -562,7 +541,7 @@ void TicTacToeRoundTest::wholeGames()
     if (!round.inProgress()) {
         QCOMPARE(noticeText(round.chooseSquare(board.indexOf('.') < 0 ? 0 : board.indexOf('.'))),
                  QString("Please Click Start to Continue"));
-        QCOMPARE(kinds(round.start()), (QStringList{"GameStarted", "BoardChanged"}));
+        QCOMPARE(kinds(round.start()), (QStringList{"gameStarted", "boardChanged"}));
         QCOMPARE(boardText(round), QString("........."));
         QVERIFY(!round.winningLine());
     } else {
@@ -578,17 +557,17 @@ void TicTacToeRoundTest::commandEffects_data()
     QTest::addColumn<QString>("notice");
 
     QTest::newRow("right answer") << "right"
-                                  << QStringList{"JudgedRight", "BoardChanged", "CorrectSound",
-                                                 "Pause"}
+                                  << QStringList{"judged(%1 right)", "boardChanged", "correct",
+                                                 "pause"}
                                   << "(0 boxes)";
     QTest::newRow("wrong answer") << "wrong"
-                                  << QStringList{"NoDropPointer", "JudgedWrong", "BoardChanged",
-                                                 "IncorrectSound", "Pause"}
+                                  << QStringList{"pointer(nodrop)", "judged(%1 wrong)",
+                                                 "boardChanged", "incorrect", "pause"}
                                   << "(0 boxes)";
     QTest::newRow("second answer")
-        << "twice" << QStringList{"Notice"} << "Please Click Topic to Continue";
+        << "twice" << QStringList{TopicNotice} << "Please Click Topic to Continue";
     QTest::newRow("another square while one is pending")
-        << "square" << QStringList{"Notice"} << "Please Click Topic to Continue";
+        << "square" << QStringList{TopicNotice} << "Please Click Topic to Continue";
     QTest::newRow("panel out of range") << "panel 4" << QStringList{} << "(0 boxes)";
 }
 
@@ -608,7 +587,7 @@ void TicTacToeRoundTest::commandEffects()
     // No question yet in this game: the answer panels ask for a topic, counting no attempt.
     QCOMPARE(noticeText(round.chooseAnswer(0)), QString("Please Click Topic to Continue"));
     QCOMPARE(round.question().clicks(), 0);
-    QCOMPARE(kinds(round.chooseSquare(0)), (QStringList{"SquareChosen", "QuestionShown"}));
+    QCOMPARE(kinds(round.chooseSquare(0)), (QStringList{"squareChosen(0)", "questionShown"}));
 
     TicTacToeEffects result;
     if (command == "right") {
@@ -625,6 +604,12 @@ void TicTacToeRoundTest::commandEffects()
     } else if (command == "panel 4") {
         result = round.chooseAnswer(4);
         QVERIFY(round.questionPending());
+    }
+    // The judged panel is the one the command answered.
+    const int judged = command == "right" ? rightPanel(round) : wrongPanel(round);
+    for (QString& effect : effects) {
+        if (effect.contains("%1"))
+            effect = effect.arg(judged);
     }
     QCOMPARE(kinds(result), effects);
     QCOMPARE(noticeText(result), notice);
@@ -647,10 +632,10 @@ void TicTacToeRoundTest::selfGradedGame()
     round.chooseDifficulty(1);
     QVERIFY(round.question().selfGraded());
     round.start();
-    QCOMPARE(kinds(round.chooseSquare(0)), (QStringList{"SquareChosen", "QuestionShown"}));
+    QCOMPARE(kinds(round.chooseSquare(0)), (QStringList{"squareChosen(0)", "questionShown"}));
     QVERIFY(!round.verdictAwaited());
     // D reveals the correct answer.
-    QCOMPARE(kinds(round.chooseAnswer(3)), QStringList{"AnswerRevealed"});
+    QCOMPARE(kinds(round.chooseAnswer(3)), QStringList{"answerRevealed"});
     QVERIFY(round.verdictAwaited());
     // Asked again while Yes and No wait.
     const TicTacToeEffects again = round.revealAnswer();
@@ -658,7 +643,7 @@ void TicTacToeRoundTest::selfGradedGame()
     QVERIFY(round.verdictAwaited());
     // Yes: the verdict sounds before the board changes; X claims the square.
     QCOMPARE(kinds(round.giveVerdict(true)),
-             (QStringList{"VerdictTaken", "CorrectSound", "BoardChanged"}));
+             (QStringList{"verdictTaken", "correct", "boardChanged"}));
     QCOMPARE(round.mark(0), Mark::X);
     QVERIFY(!round.verdictAwaited());
     // A second verdict and a further reveal change nothing.
@@ -668,9 +653,9 @@ void TicTacToeRoundTest::selfGradedGame()
 
     // O reveals with the panel and says No: the square stays free and the turn passes.
     round.chooseSquare(1);
-    QCOMPARE(kinds(round.revealAnswer()), QStringList{"AnswerRevealed"});
+    QCOMPARE(kinds(round.revealAnswer()), QStringList{"answerRevealed"});
     QCOMPARE(kinds(round.giveVerdict(false)),
-             (QStringList{"VerdictTaken", "IncorrectSound", "BoardChanged"}));
+             (QStringList{"verdictTaken", "incorrect", "boardChanged"}));
     QCOMPARE(round.mark(1), Mark::None);
     QCOMPARE(round.turn(), Mark::X);
     // A Yes without a question asked claims nothing.
@@ -687,7 +672,7 @@ void TicTacToeRoundTest::answerKeys()
     // In multiple-choice play every key answers as its panel.
     const int wrong = wrongPanel(round);
     QCOMPARE(kinds(round.pressAnswerKey(wrong)).mid(0, 2),
-             (QStringList{"NoDropPointer", "JudgedWrong"}));
+             (QStringList{"pointer(nodrop)", QString("judged(%1 wrong)").arg(wrong)}));
     QCOMPARE(round.turn(), Mark::O);
 
     // In self-graded play only D counts, and it reveals.
@@ -696,7 +681,7 @@ void TicTacToeRoundTest::answerKeys()
     for (int panel : {0, 1, 2})
         QVERIFY(round.pressAnswerKey(panel).empty());
     QCOMPARE(round.question().clicks(), 0);
-    QCOMPARE(kinds(round.pressAnswerKey(3)), QStringList{"AnswerRevealed"});
+    QCOMPARE(kinds(round.pressAnswerKey(3)), QStringList{"answerRevealed"});
 }
 
 void TicTacToeRoundTest::computerChoosesTheLevel()
@@ -730,11 +715,13 @@ void TicTacToeRoundTest::exhaustedPoolNoticeComesBeforeTheQuestion()
     TicTacToeRound& round = g.round;
     g.s.values = QQueue<double>(kPlainDeal);
     round.start();
-    QCOMPARE(kinds(round.chooseSquare(0)), (QStringList{"SquareChosen", "QuestionShown"}));
+    QCOMPARE(kinds(round.chooseSquare(0)), (QStringList{"squareChosen(0)", "questionShown"}));
     round.chooseAnswer(wrongPanel(round));
     // Topic 1's only level-1 question was asked: the pool starts again, without a beep.
     const TicTacToeEffects effects = round.chooseSquare(1);
-    QCOMPARE(kinds(effects), (QStringList{"SquareChosen", "AllDisplayed", "QuestionShown"}));
+    QCOMPARE(
+        kinds(effects),
+        (QStringList{"squareChosen(1)", "all(Level 1 questions for this Topic)", "questionShown"}));
     const auto& all = std::get<effects::AllDisplayed>(effects.at(1));
     QCOMPARE(all.items, QString("Level 1 questions for this Topic"));
     QVERIFY(!all.beepFirst);
@@ -746,7 +733,7 @@ void TicTacToeRoundTest::loadStopsAtTheFirstBadBank()
     QFile::remove(g.dir.path() + "/OTTXT.Fil");
     QFile::remove(g.dir.path() + "/DCTXT2.Fil");
     const TicTacToeEffects effects = g.round.load();
-    QCOMPARE(kinds(effects), QStringList{"LoadError"});
+    QCOMPARE(kinds(effects), QStringList{"loadError(OTTXT.Fil)"});
     QVERIFY(std::get<effects::LoadError>(effects.front()).place.contains("OTTXT.Fil"));
     // The bank read before the failure keeps its questions; the ones after it are not read.
     QCOMPARE(g.round.bank(1).pool(1).n(), 3);
@@ -755,8 +742,8 @@ void TicTacToeRoundTest::loadStopsAtTheFirstBadBank()
     // A level with nothing to ask frees the square: the box without a beep, then the board.
     g.round.start();
     const TicTacToeEffects nothing = g.round.chooseSquare(4);
-    QCOMPARE(kinds(nothing), (QStringList{"SquareChosen", "Pointer", "Notice", "QuestionWithdrawn",
-                                          "BoardChanged"}));
+    QCOMPARE(kinds(nothing), (QStringList{"squareChosen(4)", "pointer", NoQuestionsNotice,
+                                          "questionWithdrawn", "boardChanged"}));
     const auto& box = std::get<effects::Notice>(nothing.at(2));
     QCOMPARE(box.title, QString("Activity Information"));
     QCOMPARE(box.text, quiz::noQuestionsText());
@@ -787,7 +774,7 @@ void TicTacToeRoundTest::failedReloadClosesTheWindow()
     QFile::remove(g.dir.path() + "/NTSCTXT.Fil");
     g.s.values = QQueue<double>({0.9});
     const TicTacToeEffects effects = g.round.chooseSquare(0);
-    QCOMPARE(kinds(effects), (QStringList{"SquareChosen", "LoadError", "Close"}));
+    QCOMPARE(kinds(effects), (QStringList{"squareChosen(0)", "loadError()", "close"}));
     QVERIFY(std::get<effects::LoadError>(effects.at(1)).place.isEmpty());
 }
 
@@ -845,11 +832,11 @@ void TicTacToeRoundTest::noQuestionToAsk()
     round.start();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         const TicTacToeEffects effects = round.chooseSquare(0);
-        QStringList expected{"SquareChosen", "Pointer", "Notice", "QuestionWithdrawn",
-                             "BoardChanged"};
+        QStringList expected{"squareChosen(0)", "pointer", NoQuestionsNotice, "questionWithdrawn",
+                             "boardChanged"};
         // The refused questions were marked as shown: the second draw starts the pool again.
         if (refusedAgain && attempt == 2)
-            expected.insert(1, "AllDisplayed");
+            expected.insert(1, "all(Level 1 questions for this Topic)");
         QCOMPARE(kinds(effects), expected);
         QCOMPARE(noticeText(effects), quiz::noQuestionsText());
         // The square is free again and the same player chooses once more.

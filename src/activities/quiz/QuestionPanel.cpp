@@ -142,7 +142,7 @@ void QuestionPanel::setAnswerPlain(int i)
 {
     Panel3D* p = m_answers[std::size_t(i)];
     p->setBackColor(m_plainBack());
-    p->setForeColor(paletteColor(0));
+    p->setForeColor(paletteColor(Palette::Black));
     p->setFontUnderline(false);
 }
 
@@ -167,9 +167,9 @@ void QuestionPanel::showChoices(const CurrentQuestion& current)
 void QuestionPanel::markRight(int chosen)
 {
     Panel3D* p = m_answers[std::size_t(chosen)];
-    p->setBackColor(paletteColor(1));
-    p->setForeColor(paletteColor(15));
-    m_info->setForeColor(paletteColor(1));
+    p->setBackColor(paletteColor(Palette::Navy));
+    p->setForeColor(paletteColor(Palette::White));
+    m_info->setForeColor(paletteColor(Palette::Navy));
     m_info->setCaption(QStringLiteral("That is Correct!"));
 }
 
@@ -177,12 +177,12 @@ void QuestionPanel::markWrong(int chosen, const CurrentQuestion& current)
 {
     Panel3D* correct = m_answers[std::size_t(qBound(0, int(current.CorrectPanel), 3))];
     correct->setFontUnderline(true);
-    correct->setBackColor(paletteColor(1));
-    correct->setForeColor(paletteColor(15));
+    correct->setBackColor(paletteColor(Palette::Navy));
+    correct->setForeColor(paletteColor(Palette::White));
     Panel3D* p = m_answers[std::size_t(chosen)];
-    p->setForeColor(paletteColor(7));
-    p->setBackColor(paletteColor(4));
-    m_info->setForeColor(paletteColor(4));
+    p->setForeColor(paletteColor(Palette::Silver));
+    p->setBackColor(paletteColor(Palette::Maroon));
+    m_info->setForeColor(paletteColor(Palette::Maroon));
     m_info->setCaption(QStringLiteral("  Incorrect!  Correct Answer is: ") + CR +
                        current.correctAnswer);
 }

@@ -56,13 +56,14 @@ ScriptureWindow::~ScriptureWindow() = default;
 
 // ---- Effects and drawing -------------------------------------------------------------------
 
-void ScriptureWindow::apply(const ScriptureEffects& fx)
+// Draws the round as the command left it, then carries out what must happen in order.
+void ScriptureWindow::play(const ScriptureEffects& fx)
 {
-    draw();
-    applyEffects(*this, fx, [this](const auto& own) { applyOwn(own); });
+    render();
+    applyEffects(*this, fx, [this](const auto& effect) { apply(effect); });
 }
 
-void ScriptureWindow::applyOwn(const show::Placeholders&)
+void ScriptureWindow::apply(const show::Placeholders&)
 {
     for (Panel3D* p : m_question->answers())
         p->setCaption(QString());
@@ -72,14 +73,14 @@ void ScriptureWindow::applyOwn(const show::Placeholders&)
         QStringLiteral("Appropriate Scripture Reference Will Be Displayed Here"));
 }
 
-void ScriptureWindow::applyOwn(const show::Reference& reference)
+void ScriptureWindow::apply(const show::Reference& reference)
 {
     m_question->reveal()->setCaption(reference.text);
 }
 
-void ScriptureWindow::applyOwn(const show::DrawPass&)
+void ScriptureWindow::apply(const show::Question& question)
 {
-    m_question->info()->setForeColor(paletteColor(0));
+    m_question->info()->setForeColor(paletteColor(Palette::Black));
     m_question->info()->setCaption(m_round.pointInfo());
     if (!m_round.selfGraded()) {
         m_question->setAnswersPlain();
@@ -89,10 +90,7 @@ void ScriptureWindow::applyOwn(const show::DrawPass&)
         m_titlePanel->setFontSize(12);
     if (m_ctx.state.DisplayMode == 9)
         m_titlePanel->setFontSize(8);
-}
 
-void ScriptureWindow::applyOwn(const show::Question& question)
-{
     m_question->showLongQuestion(m_round.quiz().current().questionText, m_question->question()->x(),
                                  int(m_question->question()->width() * 0.9));
     if (question.choices)
@@ -101,7 +99,7 @@ void ScriptureWindow::applyOwn(const show::Question& question)
         m_question->reveal()->setCaption(QuestionPanel::revealPrompt());
 }
 
-void ScriptureWindow::applyOwn(const show::AnswerMarked& marked)
+void ScriptureWindow::apply(const show::AnswerMarked& marked)
 {
     if (marked.right)
         m_question->markRight(marked.index);
@@ -109,41 +107,37 @@ void ScriptureWindow::applyOwn(const show::AnswerMarked& marked)
         m_question->markWrong(marked.index, m_round.quiz().current());
 }
 
-void ScriptureWindow::applyOwn(const show::VerdictAsked&)
+void ScriptureWindow::apply(const show::VerdictAsked&)
 {
     m_question->askVerdict(m_round.quiz().current().correctAnswer);
 }
 
-void ScriptureWindow::applyOwn(const show::VerdictClosed&)
+void ScriptureWindow::apply(const show::VerdictClosed&)
 {
     m_question->closeVerdict(m_round.quiz().current().correctAnswer, QString());
 }
 
-void ScriptureWindow::applyOwn(const show::FocusStart&)
+void ScriptureWindow::apply(const show::FocusStart&)
 {
     focusStart();
 }
 
-void ScriptureWindow::applyOwn(const show::FocusDiscussion& focus)
+void ScriptureWindow::apply(const show::FocusDiscussion& focus)
 {
     OptionButton* o = m_discussionOptions[std::size_t(focus.index)];
     if (!o->isHidden() && o->isVisible())
         o->setFocus();
 }
 
-void ScriptureWindow::applyOwn(const show::CloseAfterLoadError&)
-{
-    closeIfLoadFailed();
-}
-
-void ScriptureWindow::draw()
+void ScriptureWindow::render()
 {
     // The review's state is the program's while the window is open.
     m_ctx.state.ReviewMode = m_round.reviewState();
+    renderModeLayout();
     m_titlePanel->setCaption(m_round.title());
-    drawScoreBoard();
-    drawOptionAccess();
-    drawDiscussions();
+    renderScoreBoard();
+    renderOptionAccess();
+    renderDiscussions();
 
     m_startButton->setEnabled(m_round.nextAllowed());
     m_startButton->setText(m_round.buttonSaysNext() ? kNext : kStart);
@@ -152,9 +146,39 @@ void ScriptureWindow::draw()
     m_actions.start->setVisible(!m_round.nextItemShown());
     m_actions.next->setVisible(m_round.nextItemShown());
     m_actions.showVerdictItems(m_round.verdictItemsShown());
+
+    const int count = m_round.scores().playerCount();
+    for (std::size_t k = 0; k < m_actions.playerCounts.size(); ++k)
+        m_actions.playerCounts[k]->setChecked(int(k) == count - 1);
+    m_actions.untilWrong->setChecked(m_round.playerOption() == PlayerOption::UntilWrong);
+    m_actions.nextPlayer->setChecked(m_round.playerOption() == PlayerOption::NextPlayer);
+    m_actions.checkDifficulty(m_round.selfGraded());
 }
 
-void ScriptureWindow::drawScoreBoard()
+void ScriptureWindow::renderModeLayout()
+{
+    const ModeLayout layout = m_round.layout();
+    m_levelFrame->setHidden(!layout.levelOptions);
+    m_discussionFrame->setHidden(!layout.discussionOptions);
+    m_discussionOptions[6]->setHidden(!layout.allDiscussions);
+    m_actions.allDiscussions->setVisible(layout.allDiscussions);
+    m_principleArea->setHidden(!layout.principleList);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_question->info(), m_scoreArea, m_playersArea,
+                                         m_difficultyArea, m_playersFrame, m_difficultyFrame})
+        w->setHidden(!layout.playOptions);
+    for (QAction* a :
+         {m_actions.players, m_actions.playerOption, m_actions.gameSeparator, m_actions.difficulty})
+        a->setVisible(layout.playOptions);
+    m_actions.level->setVisible(layout.levelItem);
+    m_actions.discussion->setVisible(layout.discussionItem);
+    // Neither the menu nor the side button offers the sound dialog in the review.
+    m_actions.sound->setEnabled(layout.soundItem);
+    m_actions.sound->setVisible(layout.soundItem);
+    m_actions.exitSeparator->setVisible(layout.soundItem);
+}
+
+void ScriptureWindow::renderScoreBoard()
 {
     const ScoreBoard& board = m_round.scoreBoard();
     for (std::size_t j = 0; j < board.boxes.size(); ++j) {
@@ -169,7 +193,7 @@ void ScriptureWindow::drawScoreBoard()
     m_percentGauge->setFloodPercent(board.gaugePercent);
 }
 
-void ScriptureWindow::drawOptionAccess()
+void ScriptureWindow::renderOptionAccess()
 {
     const OptionAccess& access = m_round.access();
     m_levelFrame->setEnabled(access.levelFrame);
@@ -186,7 +210,7 @@ void ScriptureWindow::drawOptionAccess()
     m_actions.playerOption->setEnabled(access.playerOptionItem);
 }
 
-void ScriptureWindow::drawDiscussions()
+void ScriptureWindow::renderDiscussions()
 {
     const int chosen = m_round.discussionOption();
     if (chosen >= 0 && chosen < int(m_discussionOptions.size()))
@@ -201,7 +225,7 @@ void ScriptureWindow::drawDiscussions()
             OptionButton* o = m_principleOptions[std::size_t(i)];
             o->setText(list.titles.at(i));
             // Unmarked principles in white on the list's dark ground.
-            o->setForeColor(paletteColor(i == list.marked ? 0 : 15));
+            o->setForeColor(paletteColor(i == list.marked ? Palette::Black : Palette::White));
             o->setHidden(list.titles.at(i).isEmpty());
         }
     }
@@ -228,12 +252,12 @@ void ScriptureWindow::loadModeBanks()
     if (set >= 1 && set <= 5) {
         const ModeRow& mode = kModes[set - 1];
         disableLauncherButtons({mode.button});
-        apply(m_round.loadBanks(m_ctx.folder));
+        play(m_round.loadBanks(m_ctx.folder));
         if (*mode.icon)
             loadIcon(QString::fromLatin1(mode.icon));
     } else if (set == DiscussionSet) {
         disableLauncherButtons({launch::DiscussionScripturesActivity});
-        apply(m_round.loadBanks(m_ctx.folder));
+        play(m_round.loadBanks(m_ctx.folder));
         loadIcon(QStringLiteral("45.ico"));
     }
 }
@@ -244,20 +268,9 @@ void ScriptureWindow::setUpReview()
     toolbar1()->setButtonEnabled(23, true);
     m_frame.servesSoundDialog = false;
     disableLauncherButtons({launch::DiscussionScripturesReview, launch::SoundInformation});
-    // Neither the menu nor the side button offers the sound dialog.
-    m_actions.sound->setEnabled(false);
     loadIcon(QStringLiteral("43.ico"));
-    m_actions.allDiscussions->setVisible(false);
-    hideGameMenus();
     m_difficultyOptions[1]->select();
-    m_question->info()->hide();
-    m_scoreArea->hide();
-    m_playersArea->hide();
-    m_difficultyArea->hide();
-    m_discussionOptions[6]->hide();
-    m_playersFrame->hide();
-    m_difficultyFrame->hide();
-    apply(m_round.beginReview());
+    play(m_round.beginReview());
 }
 
 void ScriptureWindow::load()
@@ -268,36 +281,22 @@ void ScriptureWindow::load()
     if (s.DiscussionMode == 1) {
         m_titlePanel->setGeometry(twipsRect(2030, 100, 5435, 580));
         s.ScriptureSet = DiscussionSet;
-        m_actions.level->setVisible(false);
-        m_actions.discussion->setVisible(true);
     }
 
     loadModeBanks();
 
-    if (s.DiscussionMode == 1) {
-        m_levelFrame->hide();
+    if (s.DiscussionMode == 1)
         m_discussionOptions[0]->select();
-    } else {
-        m_discussionFrame->hide();
+    else
         m_levelOptions[0]->select();
-    }
 
     resetScores();
 
     const bool review = m_round.inReview() && m_round.discussionMode();
-    if (review)
-        setUpReview();
-    else
-        m_principleArea->hide();
-
     if (review) {
-        apply(m_round.showPlaceholders());
-        m_actions.sound->setVisible(false);
-        m_actions.exitSeparator->setVisible(false);
+        setUpReview();
+        play(m_round.showPlaceholders());
     }
-
-    m_actions.panelPicture->setVisible(false);
-    m_actions.panelColor->setEnabled(true);
 
     const QColor plain = plainBackColor();
     for (Panel3D* p : {m_titlePanel, m_question->question(), m_question->info(),
@@ -390,44 +389,28 @@ bool ScriptureWindow::windowKeyDown(QKeyEvent* event)
 
 // ---- Options -------------------------------------------------------------------------------
 
-void ScriptureWindow::hideGameMenus()
-{
-    for (QAction* a :
-         {m_actions.players, m_actions.playerOption, m_actions.gameSeparator, m_actions.difficulty})
-        a->setVisible(false);
-}
-
-// The Players option `index` and its menu item show the choice.
-void ScriptureWindow::showPlayersChosen(int index)
-{
-    m_playerCountOptions[std::size_t(index)]->setForeColor(paletteColor(0));
-    const int count = m_round.scores().playerCount();
-    for (std::size_t k = 0; k < m_actions.playerCounts.size(); ++k)
-        m_actions.playerCounts[k]->setChecked(int(k) == count - 1);
-}
-
 void ScriptureWindow::onPlayersChosen(int index)
 {
     m_round.choosePlayers(index);
-    showPlayersChosen(index);
-    draw();
+    m_playerCountOptions[std::size_t(index)]->setForeColor(paletteColor(Palette::Black));
+    render();
 }
 
 void ScriptureWindow::onPlayerOptionChosen(int index)
 {
     m_round.choosePlayerOption(index);
-    m_playerOptionButtons[std::size_t(index)]->setForeColor(paletteColor(0));
+    m_playerOptionButtons[std::size_t(index)]->setForeColor(paletteColor(Palette::Black));
+    render();
     focusStart();
-    m_actions.untilWrong->setChecked(index == 0);
-    m_actions.nextPlayer->setChecked(index == 1);
 }
 
 void ScriptureWindow::onDifficultyChosen(int index)
 {
     m_round.chooseDifficulty(index);
     const bool selfGraded = m_round.selfGraded();
-    m_actions.checkDifficulty(selfGraded);
-    m_difficultyOptions[std::size_t(selfGraded ? 1 : 0)]->setForeColor(paletteColor(0));
+    render();
+    m_difficultyOptions[std::size_t(selfGraded ? 1 : 0)]->setForeColor(
+        paletteColor(Palette::Black));
     m_question->showDifficulty(selfGraded,
                                QStringLiteral("Questions Will Be Displayed in This Panel"));
 }
@@ -440,20 +423,20 @@ void ScriptureWindow::onLevelChosen(int index)
 
 void ScriptureWindow::onDiscussionChosen(int index)
 {
-    apply(m_round.selectDiscussion(index));
+    play(m_round.selectDiscussion(index));
 }
 
 void ScriptureWindow::onPrincipleChosen(int index)
 {
-    apply(m_round.jumpToPrinciple(index));
+    play(m_round.jumpToPrinciple(index));
 }
 
 void ScriptureWindow::resetScores()
 {
     m_round.resetScores();
     m_playerCountOptions[0]->setChecked(true);
-    showPlayersChosen(0);
-    draw();
+    m_playerCountOptions[0]->setForeColor(paletteColor(Palette::Black));
+    render();
     m_difficultyOptions[0]->select();
     m_playerOptionButtons[0]->select();
 }
@@ -463,22 +446,22 @@ void ScriptureWindow::resetScores()
 void ScriptureWindow::startNextQuestion()
 {
     m_focusHolder->setFocus();
-    apply(m_round.startNextQuestion(*m_ctx.services.random, m_ctx.folder));
+    play(m_round.startNextQuestion(*m_ctx.services.random, m_ctx.folder));
 }
 
 void ScriptureWindow::evaluateChoice(int index)
 {
-    apply(m_round.choose(index));
+    play(m_round.choose(index));
 }
 
 void ScriptureWindow::revealAnswer()
 {
-    apply(m_round.revealAnswer());
+    play(m_round.revealAnswer());
 }
 
 void ScriptureWindow::selfScoreAnswer(int index)
 {
-    apply(m_round.giveVerdict(index));
+    play(m_round.giveVerdict(index));
 }
 
 } // namespace korvel::scripture

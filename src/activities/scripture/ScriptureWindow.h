@@ -82,27 +82,25 @@ protected:
     bool windowKeyDown(QKeyEvent* event) override;
 
 private:
-    // Carries out a command's effects in order and draws the round.
-    void apply(const ScriptureEffects& fx);
-    void applyOwn(const show::Placeholders&);
-    void applyOwn(const show::Reference& reference);
-    void applyOwn(const show::DrawPass&);
-    void applyOwn(const show::Question& question);
-    void applyOwn(const show::AnswerMarked& marked);
-    void applyOwn(const show::VerdictAsked&);
-    void applyOwn(const show::VerdictClosed&);
-    void applyOwn(const show::FocusStart&);
-    void applyOwn(const show::FocusDiscussion& focus);
-    void applyOwn(const show::CloseAfterLoadError&);
-    void draw();
-    void drawScoreBoard();
-    void drawOptionAccess();
-    void drawDiscussions();
+    // Draws the round, then carries out a command's effects in order.
+    void play(const ScriptureEffects& fx);
+    void apply(const show::Placeholders&);
+    void apply(const show::Reference& reference);
+    void apply(const show::Question& question);
+    void apply(const show::AnswerMarked& marked);
+    void apply(const show::VerdictAsked&);
+    void apply(const show::VerdictClosed&);
+    void apply(const show::FocusStart&);
+    void apply(const show::FocusDiscussion& focus);
+    // Everything the round holds that the window shows: texts, what is shown, enabled, checked.
+    void render();
+    void renderModeLayout();
+    void renderScoreBoard();
+    void renderOptionAccess();
+    void renderDiscussions();
 
     void revealAnswer();
     void resetScores();
-    void showPlayersChosen(int index);
-    void hideGameMenus();
 
     // Option handlers
     void onPlayersChosen(int index);

@@ -133,7 +133,7 @@ void ScriptureWindow::buildScoreBoxes()
     m_percentGauge = panel(m_scoreBoxes[2], QStringLiteral("Panel3D15"));
     m_percentGauge->setFloodType(Panel3D::Flood::LeftToRight);
     m_percentGauge->setBevelOuter(Bevel::Inset);
-    m_percentGauge->setFloodColor(paletteColor(1));
+    m_percentGauge->setFloodColor(paletteColor(Palette::Navy));
     placeDesign(m_percentGauge, 1200, 75, 1050, 330);
 }
 
@@ -220,7 +220,7 @@ void ScriptureWindow::buildLevelAndDiscussionOptions()
     // readable.
     {
         QPalette pal = m_principleFrame->palette();
-        pal.setColor(QPalette::Window, paletteColor(8));
+        pal.setColor(QPalette::Window, paletteColor(Palette::Gray));
         m_principleFrame->setPalette(pal);
         m_principleFrame->setAutoFillBackground(true);
     }
@@ -357,7 +357,6 @@ void ScriptureWindow::buildMenus()
     a.allDiscussions = b.add(
         discussion, "mOAll", QStringLiteral("&All"), [this] { m_discussionOptions[6]->select(); },
         true);
-    a.discussion->setVisible(false);
     b.separator(options, "mO3");
 
     // Picture items of the design; the window never offers them.
@@ -368,7 +367,6 @@ void ScriptureWindow::buildMenus()
     a.both->setVisible(false);
     a.panelColor =
         b.add(options, "mOC", QStringLiteral("Panel C&olor"), [this] { changePanelColor(); });
-    a.panelColor->setEnabled(false);
     a.sound = b.add(options, "mOSO", QStringLiteral("So&und"), [this] { showSoundSettings(); });
     a.exitSeparator = b.separator(options, "mO5");
     a.exit = b.add(options, "mOExit", QStringLiteral("E&xit"), [this] { exitActivity(); });

@@ -141,7 +141,8 @@ void TicTacToeWindow::buildScoresAndButtons()
     scoresPanel->setFontSize(10);
     placeDesign(scoresPanel, 4380, 660, 1900, 960);
     const QString marks[] = {QStringLiteral("X"), QStringLiteral("O"), QStringLiteral("Cat")};
-    const QColor scoreColors[] = {colorFromVb(0x800000), paletteColor(0), colorFromVb(0xC000C0)};
+    const QColor scoreColors[] = {colorFromVb(0x800000), paletteColor(Palette::Black),
+                                  colorFromVb(0xC000C0)};
     for (int k = 0; k < 3; ++k) {
         scoreNameLabels[std::size_t(k)] =
             scoreLabel(scoresPanel, indexedName("Label3", k), marks[k]);
@@ -441,7 +442,7 @@ void TicTacToeWindow::display(const show::SquareChosen& chosen)
     const bool selfGraded = m_round.question().selfGraded();
     if (!selfGraded)
         m_question->setAnswersPlain();
-    m_question->info()->setForeColor(paletteColor(0));
+    m_question->info()->setForeColor(paletteColor(Palette::Black));
     if (!selfGraded)
         m_question->showAnswerGrid();
 }
@@ -514,21 +515,21 @@ void TicTacToeWindow::drawSquares(int pendingSquare)
             square->setCaption(QString::fromLatin1(kDesignSquares[i]));
         } else if (mark == Mark::None) {
             square->setCaption(topicCaption(m_round.topic(i)));
-            square->setForeColor(paletteColor(0));
+            square->setForeColor(paletteColor(Palette::Black));
             square->setFontSize(kTopicPoints * fontScale());
         } else {
             square->setCaption(mark == Mark::X ? QStringLiteral("X") : QStringLiteral("O"));
-            square->setForeColor(paletteColor(mark == Mark::X ? 1 : 0));
+            square->setForeColor(paletteColor(mark == Mark::X ? Palette::Navy : Palette::Black));
             square->setFontSize(kMarkPoints * fontScale());
         }
         const bool pending = i == pendingSquare;
         QColor back = defaultBack();
         if (pending)
-            back = paletteColor(11);
+            back = paletteColor(Palette::Aqua);
         else if (line && std::find(line->begin(), line->end(), i) != line->end())
-            back = paletteColor(12);
+            back = paletteColor(Palette::Red);
         else if (m_round.catGame())
-            back = paletteColor(13);
+            back = paletteColor(Palette::Fuchsia);
         square->setBackColor(back);
         if (pending)
             square->setBevelInner(Bevel::Inset);
@@ -545,23 +546,23 @@ void TicTacToeWindow::drawStatus()
         break;
     case GameStatus::XToMove:
         statusPanel->setCaption(QStringLiteral("Player X Select A Topic"));
-        statusPanel->setForeColor(paletteColor(1));
+        statusPanel->setForeColor(paletteColor(Palette::Navy));
         break;
     case GameStatus::OToMove:
         statusPanel->setCaption(QStringLiteral("Player O Select A Topic"));
-        statusPanel->setForeColor(paletteColor(0));
+        statusPanel->setForeColor(paletteColor(Palette::Black));
         break;
     case GameStatus::XWon:
         statusPanel->setCaption(QStringLiteral("Player X Wins This Game!"));
-        statusPanel->setForeColor(paletteColor(1));
+        statusPanel->setForeColor(paletteColor(Palette::Navy));
         break;
     case GameStatus::OWon:
         statusPanel->setCaption(QStringLiteral("Player O Wins This Game!"));
-        statusPanel->setForeColor(paletteColor(0));
+        statusPanel->setForeColor(paletteColor(Palette::Black));
         break;
     case GameStatus::CatWon:
         statusPanel->setCaption(QStringLiteral("Sorry! The Cat Wins This Game!"));
-        statusPanel->setForeColor(paletteColor(5));
+        statusPanel->setForeColor(paletteColor(Palette::Purple));
         break;
     }
     startGameButton->setEnabled(m_round.startEnabled());

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "activities/quiz/engine/Accuracy.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using korvel::quiz::accuracyPercent;
 

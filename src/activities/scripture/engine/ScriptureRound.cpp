@@ -21,12 +21,6 @@ template <typename Effect> void add(ScriptureEffects& fx, Effect effect)
     fx.emplace_back(std::move(effect));
 }
 
-void append(ScriptureEffects& fx, ScriptureEffects more)
-{
-    for (auto& effect : more)
-        fx.push_back(std::move(effect));
-}
-
 // A draw found no question to ask: the "Activity Information" box, after a beep.
 void noQuestions(ScriptureEffects& fx)
 {
@@ -63,6 +57,43 @@ bool loadBank(const ProgramFolder& folder, QuestionBank& bank, ScriptureEffects&
 QString bookTitle(int set)
 {
     return set >= 1 && set <= 4 ? QString::fromLatin1(BookTitles[set - 1]) : QString();
+}
+
+QString show::describe(const Placeholders&)
+{
+    return QStringLiteral("placeholders");
+}
+QString show::describe(const Reference& e)
+{
+    return QStringLiteral("reference(%1)").arg(e.text);
+}
+QString show::describe(const Question& e)
+{
+    return e.choices        ? QStringLiteral("question(choices)")
+           : e.revealPrompt ? QStringLiteral("question(reveal)")
+                            : QStringLiteral("question");
+}
+QString show::describe(const AnswerMarked& e)
+{
+    return QStringLiteral("marked(%1 %2)")
+        .arg(e.index)
+        .arg(e.right ? QStringLiteral("right") : QStringLiteral("wrong"));
+}
+QString show::describe(const VerdictAsked&)
+{
+    return QStringLiteral("verdictAsked");
+}
+QString show::describe(const VerdictClosed&)
+{
+    return QStringLiteral("verdictClosed");
+}
+QString show::describe(const FocusStart&)
+{
+    return QStringLiteral("focusStart");
+}
+QString show::describe(const FocusDiscussion& e)
+{
+    return QStringLiteral("focusDiscussion(%1)").arg(e.index);
 }
 
 ScriptureRound::ScriptureRound(int scriptureSet, bool discussionMode, qint16 review)
@@ -129,6 +160,21 @@ ScriptureEffects ScriptureRound::showPlaceholders()
     ScriptureEffects fx;
     resetDiscussionPanels(fx);
     return fx;
+}
+
+ModeLayout ScriptureRound::layout() const
+{
+    ModeLayout layout;
+    const bool review = m_discussionMode && inReview();
+    layout.levelOptions = !m_discussionMode;
+    layout.discussionOptions = m_discussionMode;
+    layout.levelItem = !m_discussionMode;
+    layout.discussionItem = m_discussionMode;
+    layout.allDiscussions = !review;
+    layout.principleList = review;
+    layout.playOptions = !review;
+    layout.soundItem = !review;
+    return layout;
 }
 
 void ScriptureRound::close()
@@ -321,7 +367,7 @@ ScriptureEffects ScriptureRound::startNextQuestion(RandomSource& random,
 
     switch (drawNextQuestion(fx, random, folder)) {
     case DrawOutcome::Closed:
-        add(fx, show::CloseAfterLoadError{});
+        add(fx, effects::Close{});
         break;
     case DrawOutcome::Nothing:
         if (!m_discussionMode)
@@ -397,7 +443,6 @@ ScriptureRound::DrawOutcome ScriptureRound::drawNextQuestion(ScriptureEffects& f
     } while (m_quiz.current().QuestionStatus == QuizRound::StatusRejected);
     if (source >= 1 && source <= 4)
         m_title = bookTitle(source);
-    add(fx, show::DrawPass{});
     return DrawOutcome::Drawn;
 }
 

@@ -44,7 +44,7 @@ constexpr int StandardWorksSet = 5;
 // The title panel's name of a book 1..4 of the Standard Works; empty for any other number.
 QString bookTitle(int set);
 
-// The question area's own steps, in the order of the other effects.
+// The question area's own steps, in their place among the sounds and boxes.
 namespace show {
 // The review's placeholder texts on the question, answer and reference panels.
 struct Placeholders {};
@@ -52,11 +52,9 @@ struct Placeholders {};
 struct Reference {
     QString text;
 };
-// A draw found its question: the question's value and whose turn it is on the information panel,
-// plain answer panels in multiple-choice play, the title's size.
-struct DrawPass {};
-// The drawn question, with its choices in multiple-choice play or the invitation to reveal the
-// answer in self-graded play outside the review.
+// The drawn question: its value and whose turn it is on the information panel, then the question
+// with its choices in multiple-choice play (on plain answer panels), or the invitation to reveal
+// the answer in self-graded play outside the review.
 struct Question {
     bool choices = false;
     bool revealPrompt = false;
@@ -74,14 +72,34 @@ struct FocusStart {};
 struct FocusDiscussion {
     int index = 0;
 };
-// A bank could not be read again: the window closes as it would at its load.
-struct CloseAfterLoadError {};
+
+QString describe(const Placeholders&);
+QString describe(const Reference& e);
+QString describe(const Question& e);
+QString describe(const AnswerMarked& e);
+QString describe(const VerdictAsked&);
+QString describe(const VerdictClosed&);
+QString describe(const FocusStart&);
+QString describe(const FocusDiscussion& e);
 } // namespace show
 
 using ScriptureEffects =
-    Effects<show::Placeholders, show::Reference, show::DrawPass, show::Question, show::AnswerMarked,
-            show::VerdictAsked, show::VerdictClosed, show::FocusStart, show::FocusDiscussion,
-            show::CloseAfterLoadError>;
+    Effects<show::Placeholders, show::Reference, show::Question, show::AnswerMarked,
+            show::VerdictAsked, show::VerdictClosed, show::FocusStart, show::FocusDiscussion>;
+
+// What the mode shows. The discussions offer their options in place of the levels; their review
+// shows the principle list in place of the play's options, scores and game menus, and offers
+// neither "All" nor the sound dialog.
+struct ModeLayout {
+    bool levelOptions = true;
+    bool discussionOptions = false;
+    bool allDiscussions = true;
+    bool principleList = false;
+    bool playOptions = true;
+    bool levelItem = true;
+    bool discussionItem = false;
+    bool soundItem = true;
+};
 
 // One score box: "Player n", or in one-player play the points earned, the total and the
 // percentage; the number on its label.
@@ -172,6 +190,7 @@ public:
     bool discussionMode() const { return m_discussionMode; }
     qint16 reviewState() const { return m_review; }
     bool inReview() const { return m_review != Review::Off; }
+    ModeLayout layout() const;
 
     const quiz::QuizRound& quiz() const { return m_quiz; }
     bool selfGraded() const { return m_quiz.selfGraded(); }

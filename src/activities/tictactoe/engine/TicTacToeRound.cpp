@@ -10,6 +10,41 @@ const QString Directions = QStringLiteral("Activity Directions");
 const QString Information = QStringLiteral("Activity Information");
 } // namespace
 
+QString show::describe(const GameStarted&)
+{
+    return QStringLiteral("gameStarted");
+}
+QString show::describe(const SquareChosen& e)
+{
+    return QStringLiteral("squareChosen(%1)").arg(e.square);
+}
+QString show::describe(const QuestionShown&)
+{
+    return QStringLiteral("questionShown");
+}
+QString show::describe(const QuestionWithdrawn&)
+{
+    return QStringLiteral("questionWithdrawn");
+}
+QString show::describe(const AnswerJudged& e)
+{
+    return QStringLiteral("judged(%1 %2)")
+        .arg(e.panel)
+        .arg(e.right ? QStringLiteral("right") : QStringLiteral("wrong"));
+}
+QString show::describe(const AnswerRevealed&)
+{
+    return QStringLiteral("answerRevealed");
+}
+QString show::describe(const VerdictTaken&)
+{
+    return QStringLiteral("verdictTaken");
+}
+QString show::describe(const BoardChanged&)
+{
+    return QStringLiteral("boardChanged");
+}
+
 TicTacToeRound::TicTacToeRound(quiz::BankWindow window, RandomSource& random,
                                const ProgramFolder& folder)
     : m_random(random), m_folder(folder)

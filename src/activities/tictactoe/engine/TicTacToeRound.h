@@ -62,6 +62,15 @@ struct AnswerRevealed {};
 struct VerdictTaken {};
 // The board, the status line, the scores and what is enabled, as the round now stands.
 struct BoardChanged {};
+
+QString describe(const GameStarted&);
+QString describe(const SquareChosen& e);
+QString describe(const QuestionShown&);
+QString describe(const QuestionWithdrawn&);
+QString describe(const AnswerJudged& e);
+QString describe(const AnswerRevealed&);
+QString describe(const VerdictTaken&);
+QString describe(const BoardChanged&);
 } // namespace show
 
 using TicTacToeEffects =

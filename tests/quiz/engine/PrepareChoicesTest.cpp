@@ -1,12 +1,12 @@
 #include <QTest>
 
 #include "activities/quiz/engine/PrepareChoices.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/FakeRandom.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::quiz;
-using korvel::test::TestContext;
+using korvel::test::FakeRandom;
 
 namespace {
 const QChar CR(13);
@@ -80,19 +80,19 @@ void PrepareChoicesTest::shuffleFollowsTheSlotDraws()
     QFETCH(int, correctPanel);
     QFETCH(int, draws);
 
-    TestContext t;
+    FakeRandom random;
     for (double r : randoms)
-        t.random.script.enqueue(r);
+        random.script.enqueue(r);
     CurrentQuestion q;
     q.questionText = QStringLiteral("Which?");
     q.choiceList = QStringLiteral("*Right*W1*W2*W3*");
-    prepareChoices(t.random, q, 0);
+    prepareChoices(random, q, 0);
     QCOMPARE(QStringList(q.panelTexts.begin(), q.panelTexts.end()), panels);
     QCOMPARE(q.CorrectPanel, qint16(correctPanel));
     QCOMPARE(q.correctAnswer, QStringLiteral("Right"));
     QCOMPARE(QStringList(q.choices.begin(), q.choices.end()),
              (QStringList{"Right", "W1", "W2", "W3"}));
-    QCOMPARE(t.random.draws, draws);
+    QCOMPARE(random.draws, draws);
     QVERIFY(isCorrectPanel(q, correctPanel));
 }
 
@@ -134,14 +134,14 @@ void PrepareChoicesTest::typeCodes()
     QFETCH(QString, shown);
     QFETCH(int, status);
 
-    TestContext t;
+    FakeRandom random;
     for (double r : {0.0, 0.25, 0.5, 0.75})
-        t.random.script.enqueue(r);
+        random.script.enqueue(r);
     CurrentQuestion q;
     q.questionText = text;
     q.choiceList = QStringLiteral("*Right*W1*W2*W3*");
     q.QuestionStatus = 500;
-    prepareChoices(t.random, q, difficulty);
+    prepareChoices(random, q, difficulty);
     QCOMPARE(q.questionText, shown);
     QCOMPARE(q.QuestionStatus, qint16(status));
     QCOMPARE(questionTypeCode(text),
