@@ -23,10 +23,6 @@
 
 namespace korvel {
 
-namespace {
-const QChar CR(13);
-}
-
 ActivityFrame::ActivityFrame(AppContext& ctx, const FrameNames& names, QWidget* parent)
     : FramedWindow(ctx, names.window, parent), m_wallpaper(new QLabel(this)),
       m_colorHolder(

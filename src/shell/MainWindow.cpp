@@ -25,7 +25,6 @@
 namespace korvel {
 
 namespace {
-const QChar CR(13);
 // The help topic of the program overview.
 constexpr int kProgramOverviewTopic = 1000;
 

@@ -19,8 +19,6 @@ using namespace korvel::ordering;
 
 namespace {
 
-const QChar CR(13);
-
 void copyPictures(TestContext& tc)
 {
     QStringList names{"sia1.bmp", "Lai.bmp", "jes2.bmp", "jes3.bmp"};

@@ -26,7 +26,6 @@ const QChar CR(13);
 constexpr double Widen = 900;
 constexpr double DialogWidth = 5430 + Widen;
 constexpr double DesignHeight = 3915; // centred as designed, then grown downwards
-constexpr double DialogHeight = 4575;
 constexpr double CentreOffset = 100;
 
 struct EntryRow {
