@@ -17,13 +17,13 @@
 #include "widgets/StatusBar3.h"
 
 using namespace korvel;
+using namespace korvel::test;
 using namespace korvel::articles;
 using namespace korvel::articles::test;
 using korvel::test::menuItem;
 using korvel::test::triggerMenuItem;
 
 namespace {
-const QChar CR(13);
 using F = ArticlesWindowFixture;
 
 int backColor(const QLabel* box)

@@ -8,13 +8,13 @@
 #include "widgets/Frame3D.h"
 
 using namespace korvel;
+using namespace korvel::test;
 using namespace korvel::articles;
 using namespace korvel::articles::test;
 using korvel::test::menuItem;
 using korvel::test::triggerMenuItem;
 
 namespace {
-const QChar CR(13);
 using F = ArticlesWindowFixture;
 
 struct KeyPress {

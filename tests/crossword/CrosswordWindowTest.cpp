@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "shell/ActivityRegistry.h"
 #include "shell/SharedProcedures.h"
+#include "support/Controls.h"
 #include "support/MenuItems.h"
 #include "support/TestMain.h"
 #include "widgets/ButtonToolbar.h"
@@ -31,7 +32,6 @@ using namespace korvel::crossword;
 using F = CrosswordWindowFixture;
 
 namespace {
-const QChar CR(13);
 
 bool visibleCell(const QWidget& w, int i)
 {

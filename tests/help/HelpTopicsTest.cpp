@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/ActivityTable.h"
+#include "files/LaunchEntries.h"
 #include "platform/HelpFile.h"
 #include "shell/MainWindow.h"
 #include "support/FakeServices.h"
@@ -17,11 +18,6 @@ using namespace korvel;
 using namespace korvel::test;
 
 namespace {
-
-// Launcher entries of the main window: activities 2..25, then the family names entry and the
-// sound settings (27, the new president entry, has its own check below until it exists).
-constexpr int FirstEntry = 2;
-constexpr int LastEntry = 28;
 
 // Windows that the launcher cannot open yet; their topics are written ahead of them.
 const QList<int> TopicsOfWindowsToCome{2002, 2011, 4001, 4010, 4015, 4016, 4020, 7000};
@@ -98,7 +94,10 @@ private slots:
         QVERIFY(!tc.help.calls.isEmpty());
 
         QStringList windowsWithoutHelp;
-        for (int entry = FirstEntry; entry <= LastEntry; ++entry) {
+        // Launcher entries of the main window: activities 2..25, then the family names entry and
+        // the sound settings (27, the new president entry, has its own check below until it
+        // exists).
+        for (int entry = launch::ArticlesOfFaith; entry <= launch::SoundInformation; ++entry) {
             if (!tc.ctx().activities.has(entry))
                 continue;
             const qsizetype before = tc.help.calls.size();

@@ -32,8 +32,6 @@ using namespace korvel::history;
 
 namespace {
 
-const QChar CR(13);
-
 // Three events a test can date: records 1..3 of the years 1845, 1830 and 1890.
 QList<TimelineRecord> threeEvents()
 {

@@ -25,8 +25,6 @@ using namespace korvel::test;
 
 namespace {
 
-const QChar CR(13);
-
 // Whether the panel's caption fits inside its bevels.
 bool fits(const Panel3D* p)
 {

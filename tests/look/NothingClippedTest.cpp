@@ -21,6 +21,7 @@
 
 #include "LookSupport.h"
 #include "app/ActivityTable.h"
+#include "files/LaunchEntries.h"
 #include "files/SettingsRecords.h"
 #include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
@@ -39,10 +40,6 @@ using namespace korvel::test;
 using namespace korvel::test::look;
 
 namespace {
-
-// Launcher entries of the main window, as the help test opens them.
-constexpr int FirstEntry = 2;
-constexpr int LastEntry = 28;
 
 // Windows, or a window in one state ("Form5 (checked)"), whose captions do not fit yet, with what
 // is cut (needed / available pixels). Their captions are still measured and reported; take an
@@ -131,7 +128,7 @@ private slots:
             QVERIFY(opened);
         }
 
-        for (int entry = FirstEntry; entry <= LastEntry; ++entry) {
+        for (int entry = launch::ArticlesOfFaith; entry <= launch::SoundInformation; ++entry) {
             if (!tc.ctx().activities.has(entry))
                 continue;
             bool opened = false;

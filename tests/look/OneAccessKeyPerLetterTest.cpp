@@ -7,6 +7,7 @@
 
 #include "LookSupport.h"
 #include "app/ActivityTable.h"
+#include "files/LaunchEntries.h"
 #include "files/SettingsRecords.h"
 #include "platform/FontChoiceDialog.h"
 #include "shell/MainWindow.h"
@@ -19,9 +20,6 @@ using namespace korvel::test;
 using namespace korvel::test::look;
 
 namespace {
-
-constexpr int FirstEntry = 2;
-constexpr int LastEntry = 28;
 
 // The letter that "&" marks in a caption, in small letters; none when the caption marks none
 // ("&&" shows an "&").
@@ -194,7 +192,7 @@ private slots:
         }
 
         tc.messageBox.defaultAnswer = MessageAnswer::No;
-        for (int entry = FirstEntry; entry <= LastEntry; ++entry) {
+        for (int entry = launch::ArticlesOfFaith; entry <= launch::SoundInformation; ++entry) {
             if (!tc.ctx().activities.has(entry))
                 continue;
             bool opened = false;

@@ -19,7 +19,6 @@ using namespace korvel::test;
 using namespace korvel::ordering;
 
 namespace {
-const QChar CR(13);
 
 QStringList sounds(const TestContext& tc)
 {

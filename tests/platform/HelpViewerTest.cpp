@@ -18,7 +18,7 @@ using namespace korvel;
 
 namespace {
 
-const QString kRealHelp = QStringLiteral(KORVEL_SOURCE_DIR "/content/KorvelAct.hlp");
+const QString kProgramHelp = QStringLiteral(KORVEL_SOURCE_DIR "/content/KorvelAct.hlp");
 
 // A program window as the launcher shows one: a window-modal dialog of `owner`.
 void showAsModalOf(QMainWindow& window, QMainWindow& owner)
@@ -71,7 +71,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        QVERIFY(QFile::copy(kRealHelp, m_folder.filePath(QStringLiteral("KorvelAct.hlp"))));
+        QVERIFY(QFile::copy(kProgramHelp, m_folder.filePath(QStringLiteral("KorvelAct.hlp"))));
     }
 
     // Centred over the main window and inside it, in the smaller display and full screen.
@@ -196,7 +196,7 @@ private slots:
         } else if (damage == QLatin1String("folder")) {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("korvelact.HLP")));
         } else if (damage == QLatin1String("unreadable")) {
-            QVERIFY(QFile::copy(kRealHelp, path));
+            QVERIFY(QFile::copy(kProgramHelp, path));
             unreadable.emplace(path);
             if (!unreadable->active())
                 QSKIP("this user reads every file");
@@ -212,7 +212,7 @@ private slots:
         if (damage != QLatin1String("missing"))
             return;
         // Put back while the program runs: the next request finds it.
-        QVERIFY(QFile::copy(kRealHelp, path));
+        QVERIFY(QFile::copy(kProgramHelp, path));
         help.showTopic(1000);
         QCOMPARE(viewer->currentPage(), 1000);
         viewer->close();

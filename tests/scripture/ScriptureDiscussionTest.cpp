@@ -12,7 +12,6 @@ using namespace korvel::test;
 using scripture::ScriptureWindow;
 
 namespace {
-const QList<double> kInOrder{0.0, 0.25, 0.5, 0.75};
 
 QString title(int discussion, const char* principle)
 {

@@ -21,6 +21,9 @@
 
 namespace korvel::test {
 
+// Random numbers that put choices 1..4 into panels A..D in order (no re-draws).
+inline const QList<double> kInOrder{0.0, 0.25, 0.5, 0.75};
+
 inline QByteArray bankRecord(const QString& question, const QString& choices)
 {
     return ("\"" + question + "\",\"" + choices + "\"\r\n").toLatin1();

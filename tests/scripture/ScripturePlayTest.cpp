@@ -15,9 +15,6 @@ using scripture::ScriptureWindow;
 namespace {
 const QString kBlanks11(11, QLatin1Char(' '));
 
-// Random numbers that put choices 1..4 into panels A..D in order (no re-draws).
-const QList<double> kInOrder{0.0, 0.25, 0.5, 0.75};
-
 void script(TestContext& tc, const QList<double>& values)
 {
     for (double v : values)

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/ActivityTable.h"
+#include "files/LaunchEntries.h"
 #include "files/SettingsRecords.h"
 #include "shell/ActivityFrame.h"
 #include "shell/MainWindow.h"
@@ -18,10 +19,6 @@ using namespace korvel;
 using namespace korvel::test;
 
 namespace {
-
-// Launcher entries of the main window that open windows.
-constexpr int FirstEntry = 2;
-constexpr int LastEntry = 28;
 
 // What a window holds of its pictures that it should not: a picture box holding more pixels
 // than it shows, a wallpaper or a window icon at all (every picture of the folder is a bomb).
@@ -93,7 +90,7 @@ private slots:
         QVERIFY(aboutOpened);
 
         tc.messageBox.defaultAnswer = MessageAnswer::No;
-        for (int entry = FirstEntry; entry <= LastEntry; ++entry) {
+        for (int entry = launch::ArticlesOfFaith; entry <= launch::SoundInformation; ++entry) {
             if (!tc.ctx().activities.has(entry))
                 continue;
             bool opened = false;

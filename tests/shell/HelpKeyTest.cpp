@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/ActivityTable.h"
+#include "files/LaunchEntries.h"
 #include "shell/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/MainWindowFixture.h"
@@ -12,9 +13,6 @@ using namespace korvel;
 using namespace korvel::test;
 
 namespace {
-
-constexpr int FirstEntry = 2;
-constexpr int LastEntry = 28;
 
 // F1 as the user presses it: on the control that has the focus, else on the window.
 void pressF1(QWidget* window)
@@ -54,7 +52,7 @@ private slots:
             (main.get()->*open)();
         }
         int opened = 0;
-        for (int entry = FirstEntry; entry <= LastEntry; ++entry) {
+        for (int entry = launch::ArticlesOfFaith; entry <= launch::SoundInformation; ++entry) {
             if (!tc.ctx().activities.has(entry))
                 continue;
             tc.modal.script.enqueue([&](QWidget* window) {

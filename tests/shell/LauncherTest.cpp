@@ -38,10 +38,6 @@ QList<Seen>* registerRecorders(TestContext& tc, MainWindow* main)
     return seen;
 }
 
-std::unique_ptr<MainWindow> start(TestContext& tc)
-{
-    return startMainWindow(tc);
-}
 } // namespace
 
 class LauncherTest : public QObject {
@@ -74,7 +70,7 @@ void LauncherTest::eachEntryLaunches()
     QFETCH(int, entry);
     QFETCH(bool, fromMenu);
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     std::unique_ptr<QList<Seen>> seen(registerRecorders(tc, main.get()));
     // values that every entry's own variables must overwrite
     tc.state().ActivityMode = 7;
@@ -129,7 +125,7 @@ void LauncherTest::eachEntryLaunches()
 void LauncherTest::discussionEntriesKeepScriptureSet()
 {
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     std::unique_ptr<QList<Seen>> seen(registerRecorders(tc, main.get()));
     menuItem(*main, "mSOT")->trigger();
     menuItem(*main, "mSDR")->trigger();
@@ -146,7 +142,7 @@ void LauncherTest::discussionEntriesKeepScriptureSet()
 void LauncherTest::utilityButtonDisabledWhileItsDialogIsOpen()
 {
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     std::unique_ptr<QList<Seen>> seen(registerRecorders(tc, main.get()));
     bool enabledWhileOpen = true;
     QString statusWhileOpen;
@@ -164,7 +160,7 @@ void LauncherTest::utilityButtonDisabledWhileItsDialogIsOpen()
 void LauncherTest::webAndHelpButtonsKeepLoading()
 {
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     main->toolbar1()->clickButton(29);
     QCOMPARE(tc.webPage.opened, QList<QUrl>{QUrl(tc.ctx().config.webAddress)});
     QCOMPARE(main->statusBar1()->panelText(1), QString("Loading"));
@@ -176,7 +172,7 @@ void LauncherTest::webAndHelpButtonsKeepLoading()
 void LauncherTest::entryWithoutWindowReturnsToMainMenu()
 {
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     main->toolbar1()->clickButton(5);
     QVERIFY(tc.modal.shownNames.isEmpty());
     QCOMPARE(main->statusBar1()->panelText(1), QString("Main Menu"));
@@ -189,7 +185,7 @@ void LauncherTest::entryWithoutWindowReturnsToMainMenu()
 void LauncherTest::chainOfLaunchesRunsAsALoop()
 {
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     QStringList mainCaptions;
     QList<qint16> sets;
     auto factory = [&](AppContext& ctx) -> std::unique_ptr<QWidget> {
@@ -227,7 +223,7 @@ void LauncherTest::chainOfLaunchesRunsAsALoop()
 void LauncherTest::loadErrorWindowReturnsToMainMenu()
 {
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     tc.ctx().activities.registerEntry(19, [](AppContext& ctx) -> std::unique_ptr<QWidget> {
         return std::make_unique<FramedTestWindow>(ctx, SettingSlot{SettingsFile::GColor1, 68},
                                                   true);
@@ -244,7 +240,7 @@ void LauncherTest::loadErrorWindowReturnsToMainMenu()
 void LauncherTest::mainMenuSideButtonsHiddenWhileLaunching()
 {
     TestContext tc;
-    auto main = start(tc);
+    auto main = startMainWindow(tc);
     auto shownSideButtons = [&] {
         QList<int> shown;
         for (int b = 1; b <= 8; ++b) {

@@ -24,16 +24,11 @@ using namespace korvel;
 using namespace korvel::test;
 
 namespace {
-std::unique_ptr<MainWindow> start(TestContext& tc)
-{
-    return startMainWindow(tc);
-}
-
 // A "next start": the program-wide state starts empty again; files and the layout store stay.
 std::unique_ptr<MainWindow> restart(TestContext& tc)
 {
     tc.state() = ProgramState{};
-    return start(tc);
+    return startMainWindow(tc);
 }
 
 QColor background(const MainWindow& w)
@@ -99,7 +94,7 @@ void MainWindowTest::firstStartWithoutSettings()
 {
     TestContext tc;
     registerSplash(tc);
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QCOMPARE(tc.state().DisplayMode, qint16(0));
     QCOMPARE(background(*w), QColor(0, 0, 255));
@@ -128,7 +123,7 @@ void MainWindowTest::smallerDisplayRefusedOnSmallScreen()
     tc.ctx().settings.writeString(records::DisplayModeSlot, "Yes");
     tc.screen.size = QSize(9600, 7200);
     tc.messageBox.answer(MessageAnswer::Ok);
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QCOMPARE(tc.messageBox.titles(), QStringList{"Program Display Option"});
     QCOMPARE(tc.messageBox.shown.at(0).text,
              QString("Due to current Monitor Resolution Settings and Program Size requirements, "
@@ -146,7 +141,7 @@ void MainWindowTest::smallerDisplayOnExactlyLargeEnoughScreen()
     TestContext tc;
     tc.ctx().settings.writeString(records::DisplayModeSlot, "Yes");
     tc.screen.size = QSize(9945, 7590);
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QVERIFY(tc.messageBox.shown.isEmpty());
     QCOMPARE(tc.state().DisplayMode, qint16(9));
     QVERIFY(!(w->windowState() & Qt::WindowMaximized));
@@ -181,7 +176,7 @@ void MainWindowTest::displayModeComparesFirstThreeCharactersWithCase()
     QFETCH(int, mode);
     TestContext tc;
     tc.ctx().settings.writeString(records::DisplayModeSlot, stored);
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QCOMPARE(int(tc.state().DisplayMode), mode);
 }
 
@@ -194,7 +189,7 @@ void MainWindowTest::welcomeSoundOnceAfterSoundDialogSwitchesItOn()
         ctx.state.WelcomeExitSounds = "Yes"; // the user switches the sounds on
         return d;
     });
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QVERIFY(tc.sound.events.isEmpty());
     menuItem(*w, "mUSd")->trigger();
     QCOMPARE(tc.modal.shownNames, QStringList{"Form2"});
@@ -213,7 +208,7 @@ void MainWindowTest::welcomeSoundAgainAfterDisplayChange()
     tc.writeFile("Start1.wa1", "RIFF");
     tc.writeFile("Start8.wa1", "RIFF");
     tc.random.setScript({0.0, 0.9999});
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QCOMPARE(tc.sound.describe(), QStringList{"Start1.wa1"});
     w->activate();
     QCOMPARE(tc.sound.events.size(), 1);
@@ -242,7 +237,7 @@ void MainWindowTest::exitAnswers()
     tc.writeFile("Start1.wa1", "x");
     tc.writeFile("Start2.wa1", "x");
     tc.random.setScript({0.0, 0.9999, 0.15});
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     bool ended = false;
     w->endProgram = [&ended] { ended = true; };
     tc.messageBox.answer(MessageAnswer(answer));
@@ -273,7 +268,7 @@ void MainWindowTest::exitAnswers()
 void MainWindowTest::topToolbarRemoveAndRestore()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     w->toolbar2()->clickButton(4);
     QCOMPARE(tc.ctx().settings.readString(records::TopToolbarSlot), QString("OFF"));
     QVERIFY(w->toolbar1()->isHidden());
@@ -300,7 +295,7 @@ void MainWindowTest::topToolbarRemoveAndRestore()
 void MainWindowTest::sideToolbarsRemoveAndRestore()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     w->toolbar2()->clickButton(5);
     QCOMPARE(tc.ctx().settings.readInteger(records::SideToolbarSlot), qint16(88));
     QVERIFY(w->toolbar2()->isHidden());
@@ -323,7 +318,7 @@ void MainWindowTest::sideToolbarsRemoveAndRestore()
 void MainWindowTest::customizeNeedsTopToolbar()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     w->removeTopToolbar();
     tc.messageBox.answer(MessageAnswer::Ok);
     w->toolbar2()->clickButton(3);
@@ -337,7 +332,7 @@ void MainWindowTest::customizeNeedsTopToolbar()
 void MainWindowTest::programResizeFirstClickAfterStart()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QVERIFY(!menuItem(*w, "mOPF")->isChecked());
     w->toolbar2()->clickButton(2);
     QCOMPARE(tc.ctx().settings.readString(records::DisplayModeSlot), QString("No"));
@@ -350,7 +345,7 @@ void MainWindowTest::programResizeFirstClickAfterStart()
 void MainWindowTest::displayItemAlreadyCheckedDoesNothing()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     w->updateDisplayChecks(); // opening the Options menu
     QVERIFY(menuItem(*w, "mOPF")->isChecked());
     menuItem(*w, "mOPF")->trigger();
@@ -365,7 +360,7 @@ void MainWindowTest::displayItemAlreadyCheckedDoesNothing()
 void MainWindowTest::backgroundDefault()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     tc.messageBox.answer(MessageAnswer::No);
     w->toolbar2()->clickButton(1);
     const MessageBoxRequest& box = tc.messageBox.shown.at(0);
@@ -389,7 +384,7 @@ void MainWindowTest::backgroundDefault()
 void MainWindowTest::backgroundColourDialogCancelled()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     tc.messageBox.answer(MessageAnswer::Yes);
     tc.colorDialog.colors.enqueue(std::nullopt);
     menuItem(*w, "mOC")->trigger();
@@ -405,7 +400,7 @@ void MainWindowTest::backgroundColourDialogCancelled()
 void MainWindowTest::backgroundColourChosen()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     tc.messageBox.answer(MessageAnswer::Yes);
     tc.colorDialog.colors.enqueue(QColor(0, 255, 0));
     menuItem(*w, "mOC")->trigger();
@@ -418,7 +413,7 @@ void MainWindowTest::backgroundColourChosen()
 void MainWindowTest::customizedLayoutSavedAndRestored()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     tc.modal.script.enqueue([](QWidget* dialog) {
         auto* current = dialog->findChild<QListWidget*>("CurrentButtons");
         QVERIFY(current);
@@ -458,7 +453,7 @@ void MainWindowTest::pendingValuesThatReturnToMainMenu()
 {
     QFETCH(int, pending);
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     tc.state().PendingActivity = qint16(pending);
     tc.state().ActivityMode = ProgramState::LoadError;
     w->setWindowTitle("Loading");
@@ -473,7 +468,7 @@ void MainWindowTest::pendingValuesThatReturnToMainMenu()
 void MainWindowTest::menusInOrder()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     QStringList bar;
     for (QAction* a : w->menuBar()->actions())
         bar.append(a->objectName());
@@ -512,7 +507,7 @@ void MainWindowTest::sideToolbarsRedockedAtTheirSides()
     QFETCH(bool, movedToTop);
     QFETCH(bool, sidesRemoved);
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     if (sidesRemoved)
@@ -541,7 +536,7 @@ void MainWindowTest::sideToolbarsRedockedAtTheirSides()
 void MainWindowTest::sideButtonsFollowTheirMenuCommands()
 {
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     const std::pair<int, QString> commands[] = {{1, "mOC"}, {6, "mHWeb"}, {7, "mHCont"}};
     for (const auto& [button, item] : commands) {
         QVERIFY(w->toolbar2()->isButtonEnabled(button));
@@ -576,7 +571,7 @@ void MainWindowTest::webSiteWithoutBrowserIsTold()
 {
     QFETCH(QString, way);
     TestContext tc;
-    auto w = start(tc);
+    auto w = startMainWindow(tc);
     FramedTestWindow activity(tc.ctx());
     activity.setWindowTitle("Test Window");
     auto visit = [&] {

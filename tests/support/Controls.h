@@ -11,6 +11,9 @@
 
 namespace korvel::test {
 
+// The carriage return that breaks a panel's text into lines.
+inline const QChar CR(13);
+
 // The window's control named `name` (its designer name), found as the user would find it. A
 // missing control fails the test where it was asked for; a detached stand-in is returned where
 // the class allows one, so the test reports the failure rather than crashing on it.

@@ -44,6 +44,14 @@ struct TicTacToeFixture : ActivityWindowFixture {
 
     TicTacToeFixture() { beepForAnswers(); }
 
+    // The Knowledge window (form 9) or the Scripture one.
+    std::unique_ptr<tictactoe::TicTacToeWindow> openWindow(bool form9)
+    {
+        if (form9)
+            return open<tictactoe::KnowledgeTicTacToeWindow>();
+        return open<tictactoe::ScriptureTicTacToeWindow>();
+    }
+
     static QList<quiz::BankLayout> layouts(quiz::BankWindow window)
     {
         return quiz::bankLayoutsOf(window);

@@ -16,7 +16,6 @@ using tictactoe::ScriptureTicTacToeWindow;
 using tictactoe::TicTacToeWindow;
 
 namespace {
-const QChar CR(13);
 const QString kNoQuestion = QStringLiteral("Questions Will Be Displayed in This Panel");
 
 QString square(const TicTacToeWindow& w, int i)
@@ -35,12 +34,6 @@ QStringList scores(const TicTacToeWindow& w)
             control<QLabel>(w, "Label1", 2)->text()};
 }
 
-std::unique_ptr<TicTacToeWindow> openWindow(TicTacToeFixture& f, bool form9)
-{
-    if (form9)
-        return f.open<KnowledgeTicTacToeWindow>();
-    return f.open<ScriptureTicTacToeWindow>();
-}
 } // namespace
 
 class TicTacToePlayTest : public QObject {
@@ -94,7 +87,7 @@ void TicTacToePlayTest::wholeGame()
     QFETCH(QStringList, topics);
     TicTacToeFixture f;
     f.writeBanks();
-    auto w = openWindow(f, form9);
+    auto w = f.openWindow(form9);
 
     // The window opens before its first game.
     QCOMPARE(w->statusBar1()->panelText(1), QString("Click Start to begin this activity"));
@@ -347,7 +340,7 @@ void TicTacToePlayTest::selfGraded()
     QFETCH(qreal, revealPoints);
     TicTacToeFixture f;
     f.writeBanks();
-    auto w = openWindow(f, form9);
+    auto w = f.openWindow(form9);
 
     menuItem(*w, "mOQ1N")->trigger();
     QVERIFY(control<OptionButton>(*w, "Option3D3", 1)->isChecked());
@@ -614,7 +607,7 @@ void TicTacToePlayTest::playsWithTheProgramBanks()
                                          : quiz::BankWindow::ScriptureTicTacToeWindow))
         files.append(l.fileName);
     f.tc.copyContent(files);
-    auto w = openWindow(f, form9);
+    auto w = f.openWindow(form9);
     QVERIFY(f.tc.messageBox.shown.isEmpty());
     for (int topic = 1; topic <= 4; ++topic) {
         for (int level = 1; level <= 4; ++level)

@@ -36,9 +36,6 @@ struct Script : RandomSource {
 // Squares chosen in turn, each answered right (true) or wrong (false).
 using Moves = QList<std::pair<int, bool>>;
 
-// Draws that deal topics 1, 1, 2, 2, 3, 3, 4, 4, 5 over nine free squares.
-const QList<double> kPlainDeal{0.0, 0.0, 0.2, 0.2, 0.4, 0.4, 0.6, 0.6, 0.8};
-
 // A round of the scripture window over banks of its four topics in a program folder of its own:
 // topic k, level s holds `perLevel` questions "T<k> s-i" (see topicBank).
 struct Game {

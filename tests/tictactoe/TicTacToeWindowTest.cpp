@@ -22,13 +22,6 @@ using tictactoe::ScriptureTicTacToeWindow;
 using tictactoe::TicTacToeWindow;
 
 namespace {
-std::unique_ptr<TicTacToeWindow> openWindow(TicTacToeFixture& f, bool form9)
-{
-    if (form9)
-        return f.open<KnowledgeTicTacToeWindow>();
-    return f.open<ScriptureTicTacToeWindow>();
-}
-
 SettingSlot colorSlotOf(bool form9)
 {
     return form9 ? records::KnowledgeTicTacToeColorSlot : records::ScriptureTicTacToeColorSlot;
@@ -152,7 +145,7 @@ void TicTacToeWindowTest::missingBankClosesWindow()
     // A later bank is missing too, but the load reads no further bank: one box only.
     QFile::remove(f.tc.filePath(form9 ? "DCTXT5.Fil" : "DCTXT2.Fil"));
     f.expectBox();
-    auto w = openWindow(f, form9);
+    auto w = f.openWindow(form9);
     QCOMPARE(f.tc.messageBox.titles(), QStringList{"Loading Error"});
     QVERIFY(!w->isVisible());
     QVERIFY(control<Panel3D>(*w, "SSPanel5")->isHidden() || !form9);
@@ -188,7 +181,7 @@ void TicTacToeWindowTest::panelColourLoaded()
         f.tc.ctx().settings.writeString(colorSlotOf(form9), stored);
     // The other window's record plays no part.
     f.tc.ctx().settings.writeString(colorSlotOf(!form9), "255");
-    auto w = openWindow(f, form9);
+    auto w = f.openWindow(form9);
     const QColor want = expected < 0 ? w->defaultColor() : colorFromVb(VbColor(expected));
     QCOMPARE(control<Panel3D>(*w, "Panel3D1")->palette().color(QPalette::Window), want);
     QCOMPARE(control<Panel3D>(*w, "SSPanel5")->palette().color(QPalette::Window), want);
@@ -220,7 +213,7 @@ void TicTacToeWindowTest::colourSavedAtClose()
     QFETCH(QString, stored);
     TicTacToeFixture f;
     f.writeBanks();
-    auto w = openWindow(f, form9);
+    auto w = f.openWindow(form9);
     const MessageAnswer answers[] = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
     f.tc.messageBox.answer(answers[choice]);
     f.tc.colorDialog.colors.enqueue(QColor(0, 255, 0));
@@ -350,7 +343,7 @@ void TicTacToeWindowTest::rightClickPopsUpOptions()
     TicTacToeFixture f;
     f.writeBanks();
     for (bool form9 : {false, true}) {
-        auto w = openWindow(f, form9);
+        auto w = f.openWindow(form9);
         for (QWidget* control : std::initializer_list<QWidget*>{
                  control<Panel3D>(*w, "SSPanel1", 4), control<QLabel>(*w, "Label1", 2),
                  control<OptionButton>(*w, "Option3D2", 1), control<Panel3D>(*w, "Panel3D4", 3),

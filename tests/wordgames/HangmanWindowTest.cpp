@@ -18,7 +18,6 @@ using namespace korvel::test;
 using namespace korvel::wordgames;
 
 namespace {
-const QChar CR(13);
 }
 
 class HangmanWindowTest : public QObject {

@@ -8,20 +8,6 @@ using namespace korvel::articles;
 using namespace korvel::articles::test;
 
 namespace {
-// Article 1 in threes, Two Panels: six different groups.
-void startTwoPanels(ArticleRound& round, korvel::test::FakeRandom& random)
-{
-    round.chooseTwoPanels();
-    dealArticle(round, 1, random, {1, 2, 0, 4, 5, 3});
-}
-
-// Article 2 in fours, One Panel, dealt as two swapped pairs; both pairs put right by one drop.
-void startOnePanelPairs(ArticleRound& round, korvel::test::FakeRandom& random)
-{
-    round.setWordsPerBox(4);
-    dealArticle(round, 2, random, {1, 0, 3, 2});
-}
-
 // A wrong drop and its repair: two moves, one of them wrong.
 void wrongAndBack(ArticleRound& round)
 {

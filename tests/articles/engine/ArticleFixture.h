@@ -66,6 +66,21 @@ inline ArticleEffects dealArticle(ArticleRound& round, int number, korvel::test:
     return round.deal(random, testGeometry());
 }
 
+// Article 1 in threes, Two Panels: six different groups.
+inline void startTwoPanels(ArticleRound& round, korvel::test::FakeRandom& random)
+{
+    round.chooseTwoPanels();
+    dealArticle(round, 1, random, {1, 2, 0, 4, 5, 3});
+}
+
+// Article 2 in fours, One Panel, dealt as two swapped pairs (box 0 holds group 1, and so on);
+// both pairs are put right by one drop.
+inline void startOnePanelPairs(ArticleRound& round, korvel::test::FakeRandom& random)
+{
+    round.setWordsPerBox(4);
+    dealArticle(round, 2, random, {1, 0, 3, 2});
+}
+
 // The lower box that holds `text` and is shown, or -1.
 inline int lowerHolding(const ArticleRound& round, const QString& text)
 {

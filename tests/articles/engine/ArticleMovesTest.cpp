@@ -10,21 +10,6 @@ using namespace korvel::articles;
 using namespace korvel::articles::test;
 
 namespace {
-// Article 2 in fours: four groups dealt in swapped pairs (box 0 holds group 1, and so on).
-const QList<int> Pairs{1, 0, 3, 2};
-
-void startOnePanelPairs(ArticleRound& round, korvel::test::FakeRandom& random)
-{
-    round.setWordsPerBox(4);
-    dealArticle(round, 2, random, Pairs);
-}
-
-void startTwoPanels(ArticleRound& round, korvel::test::FakeRandom& random)
-{
-    round.chooseTwoPanels();
-    dealArticle(round, 1, random, {1, 2, 0, 4, 5, 3});
-}
-
 QStringList everyGroupInSight(const ArticleRound& round)
 {
     QStringList texts;

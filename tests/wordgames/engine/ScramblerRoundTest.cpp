@@ -39,7 +39,7 @@ void finishWrong(ScramblerRound& g)
 
 // Every effect of a game in its printed form, in order, and the help line each time a command
 // changed it.
-struct Played {
+struct PrintedGame {
     QStringList effects;
     QStringList helpLines;
     void add(const ScramblerRound& g, const QString& helpBefore, const ScramblerEffects& list)
@@ -52,7 +52,7 @@ struct Played {
     int count(const QString& effect) const { return int(effects.count(effect)); }
 };
 
-void press(ScramblerRound& g, Played& game, const QString& text)
+void press(ScramblerRound& g, PrintedGame& game, const QString& text)
 {
     for (QChar c : text) {
         const QString help = g.view().help;
@@ -60,14 +60,14 @@ void press(ScramblerRound& g, Played& game, const QString& text)
     }
 }
 
-void check(ScramblerRound& g, Played& game)
+void check(ScramblerRound& g, PrintedGame& game)
 {
     const QString help = g.view().help;
     game.add(g, help, g.checkAttempt());
 }
 
 // One word by a plan: "1" right at the first attempt, "2" right at the second, "x" both wrong.
-void playWord(ScramblerRound& g, Played& game, RandomSource& random, QChar plan)
+void playWord(ScramblerRound& g, PrintedGame& game, RandomSource& random, QChar plan)
 {
     const QString help = g.view().help;
     game.add(g, help, g.startNext(random));
@@ -250,7 +250,7 @@ private slots:
         g.setPlayers(players);
         g.setPlayerOption(playerOption);
         g.setHelpDisplay(helpOn);
-        Played game;
+        PrintedGame game;
         QList<int> levels;
         for (QChar plan : plans) {
             playWord(g, game, random, plan);
