@@ -59,7 +59,8 @@ inline QString describe(const AllDisplayed& e)
 }
 inline QString describe(const LoadError& e)
 {
-    return QStringLiteral("loadError(%1)").arg(e.place);
+    return (e.beepFirst ? QStringLiteral("loadError(%1)") : QStringLiteral("quietLoadError(%1)"))
+        .arg(e.place);
 }
 inline QString describe(const Close&)
 {

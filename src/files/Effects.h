@@ -48,9 +48,11 @@ struct AllDisplayed {
     QString items;
     bool beepFirst = true;
 };
-// The "Loading Error" protocol: the box (naming the place when known), then the load-error mode.
+// The "Loading Error" protocol: the beep, the box (naming the place when known), then the
+// load-error mode. Without the beep (the thoughts window's form) the mode is set before the box.
 struct LoadError {
     QString place;
+    bool beepFirst = true;
 };
 // The window closes (its unload runs once, as when the family closes it).
 struct Close {};

@@ -424,8 +424,8 @@ void ActivityFrame::changePanelColor()
                 shared::showColorConflict(m_ctx);
             } else {
                 setPanelColor(*chosen);
-                PanelColorIsDefault = 0;
-                PanelColorChanged = 1;
+                m_panelColorIsDefault = false;
+                m_panelColorUnsaved = true;
             }
         }
     } else if (answer == MessageAnswer::No) {
@@ -434,8 +434,8 @@ void ActivityFrame::changePanelColor()
             shared::showColorConflict(m_ctx);
         } else {
             setPanelColor(fallback);
-            PanelColorIsDefault = 1;
-            PanelColorChanged = 1;
+            m_panelColorIsDefault = true;
+            m_panelColorUnsaved = true;
         }
     }
     applyStatusCaption();
@@ -450,9 +450,9 @@ void ActivityFrame::loadPanelColor()
 void ActivityFrame::savePanelColor()
 {
     const QString text =
-        PanelColorSetting::format(PanelColorIsDefault == 1, vbFromColor(panelColor()));
+        PanelColorSetting::format(m_panelColorIsDefault, vbFromColor(panelColor()));
     shared::reportColorsSaved(m_ctx, m_ctx.settings.writeString(colorSlot(), text));
-    PanelColorIsDefault = 0;
+    m_panelColorIsDefault = false;
 }
 
 void ActivityFrame::askSavePanelColor()
@@ -472,8 +472,8 @@ void ActivityFrame::exitActivity()
 
 void ActivityFrame::resetActivityState()
 {
-    PanelColorChanged = 0;
-    PanelColorIsDefault = 0;
+    m_panelColorUnsaved = false;
+    m_panelColorIsDefault = false;
     m_ctx.state.ActivityMode = 0;
 }
 
@@ -486,8 +486,10 @@ void ActivityFrame::focusStart()
 
 void ActivityFrame::unload()
 {
-    if (PanelColorChanged == 1)
+    if (m_panelColorUnsaved)
         askSavePanelColor();
+    // Asked once: a window whose reset keeps the colour marks is not asked again.
+    m_panelColorUnsaved = false;
     resetActivityState();
     resetLaunchVariables();
 }

@@ -86,9 +86,8 @@ class ActivityFrame : public FramedWindow {
 public:
     ActivityFrame(AppContext& ctx, const FrameNames& names, QWidget* parent = nullptr);
 
-    // Window-level marks of the colour operations.
-    qint16 PanelColorChanged = 0;
-    qint16 PanelColorIsDefault = 0;
+    // A panel colour was chosen in this opening and not saved: closing asks to save it.
+    bool panelColorUnsaved() const { return m_panelColorUnsaved; }
 
     // The operations, in order.
     void fitToMainWindow();
@@ -129,6 +128,11 @@ public:
     QLabel* colorHolder() const { return m_colorHolder; }
 
 protected:
+    // The marks of the colour operations: a colour chosen in this opening and not saved yet, and
+    // whether that colour is the default one (saved as "Default").
+    bool m_panelColorUnsaved = false;
+    bool m_panelColorIsDefault = false;
+
     // The load's frame steps before and after the window's own content set-up.
     void loadFrameStart();
     void loadFrameEnd();

@@ -75,7 +75,15 @@ void applyEffect(ActivityFrame& frame, const effects::AllDisplayed& effect)
 
 void applyEffect(ActivityFrame& frame, const effects::LoadError& effect)
 {
-    shared::loadErrorProtocol(frame.context(), effect.place);
+    if (effect.beepFirst) {
+        shared::loadErrorProtocol(frame.context(), effect.place);
+        return;
+    }
+    AppContext& ctx = frame.context();
+    ctx.state.ActivityMode = ProgramState::LoadError;
+    shared::pointerNormal(ctx);
+    shared::messageBox(ctx, QStringLiteral("Loading Error"), shared::loadingErrorText(effect.place),
+                       MessageIcon::Critical);
 }
 
 void applyEffect(ActivityFrame& frame, const effects::Close&)

@@ -493,7 +493,7 @@ private slots:
         triggerMenuItem(*w, QStringLiteral("mOM"));
         QCOMPARE(f.tc.messageBox.shown.last().title, QStringLiteral("Color Conflict"));
         QCOMPARE(vbFromColor(panel(*w, "Panel3D15")->backColor()), VbColor(0xC0FFC0));
-        QCOMPARE(w->PanelColorChanged, 0);
+        QVERIFY(!w->panelColorUnsaved());
         const int boxes = int(f.tc.messageBox.shown.size());
         w->close();
         QCOMPARE(int(f.tc.messageBox.shown.size()), boxes); // nothing to save

@@ -234,7 +234,7 @@ void TicTacToeWindowTest::colourSavedAtClose()
         QCOMPARE(f.tc.messageBox.shown.last().title, QString("Color Changes"));
     }
     QCOMPARE(f.tc.ctx().settings.readString(colorSlotOf(form9)).trimmed(), stored);
-    QCOMPARE(w->PanelColorChanged, qint16(0));
+    QVERIFY(!w->panelColorUnsaved());
 }
 
 void TicTacToeWindowTest::soundMenuKeepsActivityMode()

@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(f.tc.messageBox.titles(),
                  (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Color Conflict")}));
         QCOMPARE(vbFromColor(w->panelColor()), VbColor(0xC0C0C0));
-        QCOMPARE(w->PanelColorChanged, 0);
+        QVERIFY(!w->panelColorUnsaved());
         // The "Default" answer is refused as well when the default colour is black.
         QPalette black = w->colorHolder()->palette();
         const QPalette kept = black;
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(f.tc.messageBox.titles().mid(2),
                  (QStringList{QStringLiteral("Panel Color"), QStringLiteral("Color Conflict")}));
         QCOMPARE(vbFromColor(w->panelColor()), VbColor(0xC0C0C0));
-        QCOMPARE(w->PanelColorChanged, 0);
+        QVERIFY(!w->panelColorUnsaved());
         w->colorHolder()->setPalette(kept);
 
         f.tc.messageBox.answer(MessageAnswer::Yes);

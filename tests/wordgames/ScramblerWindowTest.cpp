@@ -415,6 +415,23 @@ private slots:
         QVERIFY(w->round().word().startsWith(QStringLiteral("OTHER1")));
     }
 
+    // A panel colour chosen before a switch of the word file is still offered for saving.
+    void panelColourOutlivesTheWordFileSwitch()
+    {
+        Fixture f;
+        auto w = f.open();
+        f.tc.messageBox.answer(MessageAnswer::Yes);
+        f.tc.colorDialog.colors.enqueue(QColor(0x12, 0x34, 0x56));
+        menuItem(*w, QStringLiteral("mOC"))->trigger();
+        menuItem(*w, QStringLiteral("mOFO"))->trigger();
+        QVERIFY(w->panelColorUnsaved());
+        f.tc.messageBox.answer(MessageAnswer::Yes);
+        w->close();
+        QCOMPARE(f.tc.messageBox.titles().last(), QStringLiteral("Color Changes"));
+        QCOMPARE(f.tc.ctx().settings.readString(records::ScramblerColorSlot).trimmed(),
+                 QString::number(vbFromColor(QColor(0x12, 0x34, 0x56))));
+    }
+
     // The Check side button stands for the Check command: enabled exactly while a word is played.
     void checkSideButtonFollowsTheWord()
     {

@@ -393,7 +393,7 @@ void ArticlesWindow::choosePanelColor(bool upper)
         panel->setBackColor(defaultColor());
         isDefault = true;
     }
-    PanelColorChanged = 1;
+    m_panelColorUnsaved = true;
     if (m_round.option() == GameOption::WordEntry)
         m_keyButtons[0]->setFocus();
 }
@@ -434,7 +434,7 @@ void ArticlesWindow::resetActivityState()
 void ArticlesWindow::unload()
 {
     stopTimer();
-    if (PanelColorChanged == 1) {
+    if (m_panelColorUnsaved) {
         const MessageAnswer answer =
             shared::messageBox(m_ctx, QStringLiteral("Color Changes"),
                                QStringLiteral("Save changes made to Panel Colors?"),
@@ -448,7 +448,7 @@ void ArticlesWindow::unload()
     m_twoPanelUpperHeight = 0;
     m_onePanelUpperHeight = 0;
     m_ctx.state.CorrectSoundForce = 0;
-    PanelColorChanged = 0;
+    m_panelColorUnsaved = false;
     resetLaunchVariables();
 }
 

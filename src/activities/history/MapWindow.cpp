@@ -715,24 +715,24 @@ bool MapWindow::windowKeyDown(QKeyEvent* event)
 void MapWindow::saveMapColor()
 {
     // The colour number is stored after one blank.
-    const QString text = PanelColorIsDefault == 1
+    const QString text = m_panelColorIsDefault
                              ? QStringLiteral("Default")
                              : QLatin1Char(' ') + QString::number(vbFromColor(panelColor()));
     shared::reportColorsSaved(m_ctx, m_ctx.settings.writeString(colorSlot(), text));
-    PanelColorIsDefault = 0;
+    m_panelColorIsDefault = false;
 }
 
 void MapWindow::unload()
 {
     m_closing = true;
-    if (PanelColorChanged == 1) {
+    if (m_panelColorUnsaved) {
         const MessageAnswer answer =
             shared::messageBox(m_ctx, QStringLiteral("Color Changes"),
                                QStringLiteral("Save changes made to Map Color?"),
                                MessageIcon::Question, MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes)
             saveMapColor();
-        PanelColorChanged = 0;
+        m_panelColorUnsaved = false;
     }
     releasePicture(m_ctx, m_picture);
     ActivityFrame::unload();

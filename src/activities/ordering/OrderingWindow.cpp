@@ -169,7 +169,7 @@ void OrderingWindow::closeOnLoadError()
     // nothing about the colour.
     if (!m_round.loadFailed())
         return;
-    PanelColorChanged = 0;
+    m_panelColorUnsaved = false;
     QTimer::singleShot(0, this, [this] { close(); });
 }
 

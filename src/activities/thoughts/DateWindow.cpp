@@ -387,8 +387,8 @@ void DateWindow::activate()
 void DateWindow::resetActivityState()
 {
     // This window owns no mode of the program; only its colour marks.
-    PanelColorChanged = 0;
-    PanelColorIsDefault = 0;
+    m_panelColorUnsaved = false;
+    m_panelColorIsDefault = false;
 }
 
 void DateWindow::printDate()

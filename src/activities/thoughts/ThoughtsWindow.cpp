@@ -94,7 +94,7 @@ void ThoughtsWindow::load()
     }
     const ThoughtsEffects loaded = m_round.load(m_ctx.folder);
     play(loaded);
-    const bool failed = hasEffect<thoughtEffects::QuietLoadError>(loaded);
+    const bool failed = hasEffect<effects::LoadError>(loaded);
     if (failed && !humorous())
         return;
     if (humorous() && !failed)
@@ -212,14 +212,6 @@ void ThoughtsWindow::renderDisplay()
 void ThoughtsWindow::play(const ThoughtsEffects& effects)
 {
     applyEffects(*this, effects, [this](const auto& effect) { apply(effect); });
-}
-
-void ThoughtsWindow::apply(const thoughtEffects::QuietLoadError& effect)
-{
-    m_ctx.state.ActivityMode = ProgramState::LoadError;
-    shared::pointerNormal(m_ctx);
-    shared::messageBox(m_ctx, QStringLiteral("Loading Error"),
-                       shared::loadingErrorText(effect.place), MessageIcon::Critical);
 }
 
 void ThoughtsWindow::apply(const thoughtEffects::AllThoughtsDisplayed& effect)

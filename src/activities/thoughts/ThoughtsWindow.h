@@ -153,7 +153,6 @@ private:
     void renderDisplay();
     // Carries out what the round asked for, in order.
     void play(const ThoughtsEffects& effects);
-    void apply(const thoughtEffects::QuietLoadError& effect);
     void apply(const thoughtEffects::AllThoughtsDisplayed& effect);
     void apply(const thoughtEffects::CopyText& effect);
     void apply(const thoughtEffects::ClearSearchText&);

@@ -396,9 +396,9 @@ void TicTacToeWindow::unload()
 {
     resetActivityState();
     resetLaunchVariables();
-    if (PanelColorChanged == 1)
+    if (m_panelColorUnsaved)
         askSavePanelColor();
-    PanelColorChanged = 0;
+    m_panelColorUnsaved = false;
 }
 
 bool TicTacToeWindow::windowKeyDown(QKeyEvent* event)

@@ -128,7 +128,9 @@ void ScramblerWindow::activate()
 
 void ScramblerWindow::resetActivityState()
 {
-    ActivityFrame::resetActivityState();
+    // A switch of the word file runs this too: a panel colour chosen before it is still asked
+    // about when the window closes, so the frame's reset of the colour marks is left out.
+    m_ctx.state.ActivityMode = 0;
     m_ctx.state.ScratchText.clear();
     m_ctx.state.ScratchText2.clear();
     m_round.reset();

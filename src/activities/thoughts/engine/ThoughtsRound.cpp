@@ -32,10 +32,6 @@ QString searchButtonText(SearchButton button)
 
 namespace thoughtEffects {
 
-QString describe(const QuietLoadError& e)
-{
-    return QStringLiteral("quietLoadError(%1)").arg(e.place);
-}
 QString describe(const AllThoughtsDisplayed& e)
 {
     return QStringLiteral("allThoughts(%1)").arg(e.items);
@@ -80,7 +76,7 @@ QString ThoughtsRound::fileName() const
 ThoughtsEffects ThoughtsRound::load(const ThoughtFile& file)
 {
     if (file.problem)
-        return {thoughtEffects::QuietLoadError{file.problem->place(fileName())}};
+        return {effects::LoadError{file.problem->place(fileName()), /*beepFirst=*/false}};
     m_texts = QStringList{QString()} + file.texts;
     m_rests = QStringList{QString()} + file.rests;
     m_count = int(file.texts.size());

@@ -17,10 +17,6 @@ namespace korvel::thoughts {
 
 // What the thoughts window does besides the common effects and drawing the round.
 namespace thoughtEffects {
-// The "Loading Error" box naming the place, without the beep, then the load-error mode.
-struct QuietLoadError {
-    QString place;
-};
 // The "Thoughts Function" box: every thought ("Thoughts" or "Humorous Thoughts") was shown.
 // A humorous story is taken off the display first.
 struct AllThoughtsDisplayed {
@@ -44,7 +40,6 @@ struct AskSaveDisplaySettings {
     QString text;
 };
 
-QString describe(const QuietLoadError& e);
 QString describe(const AllThoughtsDisplayed& e);
 QString describe(const CopyText& e);
 QString describe(const ClearSearchText&);
@@ -55,10 +50,10 @@ QString describe(const AskSaveDisplaySettings& e);
 } // namespace thoughtEffects
 
 using ThoughtsEffects =
-    Effects<thoughtEffects::QuietLoadError, thoughtEffects::AllThoughtsDisplayed,
-            thoughtEffects::CopyText, thoughtEffects::ClearSearchText,
-            thoughtEffects::FitChosenFont, thoughtEffects::FontColorConflict,
-            thoughtEffects::PanelColorConflict, thoughtEffects::AskSaveDisplaySettings>;
+    Effects<thoughtEffects::AllThoughtsDisplayed, thoughtEffects::CopyText,
+            thoughtEffects::ClearSearchText, thoughtEffects::FitChosenFont,
+            thoughtEffects::FontColorConflict, thoughtEffects::PanelColorConflict,
+            thoughtEffects::AskSaveDisplaySettings>;
 
 // The panel the colour option colours: the display area (the upper panel of the humorous
 // thoughts) or the lower panel.
