@@ -5,6 +5,7 @@
 #endif
 
 #include "app/ActivityTable.h"
+#include "app/WrittenFiles.h"
 #include "files/FolderFiles.h"
 #include "platform/DesignFonts.h"
 #include "platform/QtServices.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     // The program folder is the executable's folder: content and settings live there.
     const QString programFolder = QCoreApplication::applicationDirPath();
     // What saves cut off by a crash or a kill left behind; only the saves' own temporary files.
-    korvel::removeStaleTemporaries(programFolder);
+    korvel::removeStaleTemporaries(programFolder, korvel::writtenFileNames());
 
     korvel::AppContext ctx(programFolder, korvel::makeQtServices(programFolder));
     // The splash's picture and caption are drawn on other threads while the main window is built.

@@ -412,19 +412,19 @@ std::optional<QString> QtToolbarLayoutStore::load(const QString& key, const QStr
     return stored ? ini::textOf(*stored) : std::nullopt;
 }
 
-bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
-                                const QString& layout)
+FileSave QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
+                                    const QString& layout)
 {
     const std::optional<QString> written = ini::written(layout);
     if (!written)
-        return false;
+        return {};
     const QString path = filePath(key, subkey);
     const std::optional<ini::Entries>& read = entries(path);
     // The layout holds for the rest of the run, whether or not the file takes it.
     const ini::Entries now = ini::withValue(read.value_or(ini::Entries()), value, *written);
     m_kept.insert(path, now);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return {};
     ReplacedFile kind;
     kind.maxBytes = kMaxFileBytes;
     kind.understood = [](const QByteArray& bytes) { return ini::parse(bytes).has_value(); };

@@ -79,11 +79,21 @@ private slots:
         QFETCH(QByteArray, bytes);
         OrderingWindowFixture f;
         f.tc.writeFile(QStringLiteral("BMhof.Fil"), bytes);
+        // A copy the family made themselves keeps its name and bytes.
+        f.tc.writeFile(QStringLiteral("BMhof.Fil.bak"), "the family's own copy");
         auto w = f.open(OrderingList::BookOfMormon);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
         playHallRound(f, *w, QStringLiteral("dee"));
-        QVERIFY(f.tc.messageBox.shown.isEmpty());
-        // The file the window could not read is kept whole beside the new hall.
-        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil.bak")), bytes);
+        // The file the window could not read is kept whole beside the new hall, and the box
+        // names the copy.
+        QCOMPARE(f.tc.messageBox.shown.size(), 1);
+        QCOMPARE(f.tc.messageBox.shown[0].title, QStringLiteral("Hall of Fame Entries"));
+        QCOMPARE(f.tc.messageBox.shown[0].text,
+                 QStringLiteral("The file BMhof.Fil could not be read as its records.\r"
+                                "A copy of it was kept as BMhof.Fil.bak2 before it was saved."));
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil.bak2")), bytes);
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil.bak")),
+                 QByteArray("the family's own copy"));
         HallEntries now;
         QCOMPARE(readHallOfFameFile(f.tc.ctx().folder, OrderingList::BookOfMormon, now),
                  HallFileStatus::Ok);
@@ -162,18 +172,18 @@ private slots:
                 QSKIP("this user reads every file");
             hall.reload(folder);
             QVERIFY(hall.fileUnread);
-            QVERIFY(hall.enter(folder, 1, dee) == quiz::HallFault::NotRead);
+            QVERIFY(hall.enter(folder, 1, dee).fault == quiz::HallFault::NotRead);
         }
         hall.reload(folder);
-        QVERIFY(hall.enter(folder, 2, dee) == quiz::HallFault::NotRead);
-        QVERIFY(hall.clear(folder) == quiz::HallFault::NotRead);
+        QVERIFY(hall.enter(folder, 2, dee).fault == quiz::HallFault::NotRead);
+        QVERIFY(hall.clear(folder).fault == quiz::HallFault::NotRead);
         QCOMPARE(tc.readFile(QStringLiteral("BMhof.Fil")), ten);
 
         OrderingHall next;
         next.reload(folder);
         QVERIFY(!next.fileUnread);
         QCOMPARE(next.entries[0].name, QStringLiteral("AAA"));
-        QVERIFY(!next.enter(folder, 1, dee));
+        QVERIFY(!next.enter(folder, 1, dee).fault);
         HallEntries now;
         readHallOfFameFile(folder, OrderingList::BookOfMormon, now);
         QCOMPARE(now[0].name, QStringLiteral("DEE"));
