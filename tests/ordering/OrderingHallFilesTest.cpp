@@ -101,6 +101,29 @@ private slots:
         QCOMPARE(now[0].name, QStringLiteral("DEE"));
     }
 
+    // With every name a copy may take held by other files, a hall the window could not read is
+    // left as it was: the box says so and that the entry was not saved, and the entry is shown.
+    void hallWithoutAFreeCopyNameIsNotReplaced()
+    {
+        OrderingWindowFixture f;
+        const QByteArray garbage(300, '\x9d');
+        f.tc.writeFile(QStringLiteral("BMhof.Fil"), garbage);
+        for (int n = 1; n <= kCopyNames; ++n)
+            f.tc.writeFile(copyPathOf(QStringLiteral("BMhof.Fil"), n), "taken");
+        auto w = f.open(OrderingList::BookOfMormon);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        playHallRound(f, *w, QStringLiteral("dee"));
+        QCOMPARE(f.tc.messageBox.shown.size(), 1);
+        const QString said = f.tc.messageBox.shown[0].text;
+        QCOMPARE(said, quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
+                                                      quiz::HallChange::NewEntry,
+                                                      quiz::HallFault::NoCopy));
+        QVERIFY(said.startsWith(noCopyKeptText(QStringLiteral("BMhof.Fil"))));
+        QVERIFY(said.contains(QStringLiteral("not saved")));
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil")), garbage);
+        QCOMPARE(w->hall().entries[0].name, QStringLiteral("DEE"));
+    }
+
     // A hall the window may not read is not replaced by the next entry: the box says that the
     // file could not be read and the entry was not saved, and the hall view shows the entry
     // with a note that the stored entries could not be read and the file was left as it is.
