@@ -28,6 +28,15 @@ void playHallRound(OrderingWindowFixture& f, OrderingWindow& w, const QString& n
     button(w, "Command4")->click();
 }
 
+// Plays a hall round whose entry the file does not take: the text of the one box that says so,
+// or nothing when there is not exactly one box.
+QString refusedEntryText(OrderingWindowFixture& f, OrderingWindow& w)
+{
+    f.tc.messageBox.answer(MessageAnswer::Ok);
+    playHallRound(f, w, QStringLiteral("dee"));
+    return f.tc.messageBox.shown.size() == 1 ? f.tc.messageBox.shown[0].text : QString();
+}
+
 HallEntries holders(int count)
 {
     HallEntries hall;
@@ -111,10 +120,7 @@ private slots:
         for (int n = 1; n <= kCopyNames; ++n)
             f.tc.writeFile(copyPathOf(QStringLiteral("BMhof.Fil"), n), "taken");
         auto w = f.open(OrderingList::BookOfMormon);
-        f.tc.messageBox.answer(MessageAnswer::Ok);
-        playHallRound(f, *w, QStringLiteral("dee"));
-        QCOMPARE(f.tc.messageBox.shown.size(), 1);
-        const QString said = f.tc.messageBox.shown[0].text;
+        const QString said = refusedEntryText(f, *w);
         QCOMPARE(said, quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
                                                       quiz::HallChange::NewEntry,
                                                       quiz::HallFault::NoCopy));
@@ -139,10 +145,7 @@ private slots:
             if (!unreadable.active())
                 QSKIP("this user reads every file");
             w = f.open(OrderingList::BookOfMormon);
-            f.tc.messageBox.answer(MessageAnswer::Ok);
-            playHallRound(f, *w, QStringLiteral("dee"));
-            QCOMPARE(f.tc.messageBox.shown.size(), 1);
-            const QString said = f.tc.messageBox.shown[0].text;
+            const QString said = refusedEntryText(f, *w);
             QCOMPARE(said, quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
                                                           quiz::HallChange::NewEntry,
                                                           quiz::HallFault::NotRead));
