@@ -36,7 +36,7 @@ struct SeenBox {
     int lineHeight = 0;
 };
 
-// Runs `seen` on the first modal box once it is open, then closes it with Esc.
+// Takes what the first modal box shows once it is open into `seen`, then closes it with Esc.
 void whenBoxOpens(SeenBox& seen, const QString& text)
 {
     auto* poll = new QTimer;
@@ -99,9 +99,9 @@ void checkFits(const SeenBox& seen)
 
 } // namespace
 
-// Every message box and input box fits the smaller display's screen, 800 x 600 (the offscreen
-// platform's own), with its text wrapped: the longest texts the program shows in them, the ones
-// of most lines, and a file name that has no blank to wrap at.
+// Every message box and input box fits a screen of the smaller display's size, 800 x 600 (the
+// offscreen screen ctest gives this test), with its text wrapped: the longest texts the program
+// shows in them, the one of most lines, and a file name that has no blank to wrap at.
 class BoxesFitTheScreenTest : public QObject {
     Q_OBJECT
 
