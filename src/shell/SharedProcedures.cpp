@@ -188,6 +188,11 @@ void waitTwoSeconds(AppContext& ctx)
     waitForSeconds(ctx, 2);
 }
 
+void waitWholeSeconds(AppContext& ctx, int seconds)
+{
+    waitForLength(ctx, seconds);
+}
+
 void showColorConflict(AppContext& ctx)
 {
     messageBox(ctx, QStringLiteral("Color Conflict"),

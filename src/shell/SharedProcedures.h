@@ -58,6 +58,9 @@ void playIncorrectSound(AppContext& ctx, bool keepsItsLength = false);
 // no events; a wait that misses its second ends after target + 1 seconds at the latest.
 void waitOneSecond(AppContext& ctx);
 void waitTwoSeconds(AppContext& ctx);
+// Return after `seconds` whole seconds of the monotonic clock, busy and processing no events: a
+// pause that must last its whole length, wherever in the clock's second it begins.
+void waitWholeSeconds(AppContext& ctx, int seconds);
 
 void showColorConflict(AppContext& ctx);
 // Says that a setting changed by the user could not be stored (`subject`: "The program display"),
