@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 
 class QLabel;
 
@@ -34,6 +35,9 @@ public:
     static constexpr double kHeight = 5535;
     static inline const QString kPictureName = QStringLiteral("Splash1.jpg");
     static inline const QString kCaption = QStringLiteral("Korvel Activities Version 7.0");
+    // How long the window, once built, waits for the picture drawn ahead: far longer than any
+    // real picture takes, and short beside the pauses.
+    static constexpr std::chrono::milliseconds kPictureWait{1000};
 
 protected:
     void showEvent(QShowEvent* event) override;
