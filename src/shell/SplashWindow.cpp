@@ -78,6 +78,7 @@ QImage drawCaption(QImage canvas)
 // The art being drawn on other threads, from the program's start until the splash takes it.
 struct PendingArt {
     std::unique_ptr<PictureDecode> picture;
+    std::chrono::milliseconds pictureWait{};
     std::future<QImage> caption;
 
     bool valid() const { return picture && caption.valid(); }
@@ -95,7 +96,7 @@ SplashArt takeArt(AppContext& ctx)
     if (pending.valid()) {
         // The caption is our own text, drawn in a moment; the picture is the folder's, and the
         // splash goes without it rather than wait (its decode, given up, ends by itself).
-        QImage picture = pending.picture->take(SplashWindow::kPictureWait);
+        QImage picture = pending.picture->take(pending.pictureWait);
         return {std::move(picture), pending.caption.get()};
     }
     SplashArtOrder order = orderArt(ctx);
@@ -134,12 +135,13 @@ private:
 };
 } // namespace
 
-void SplashWindow::prepare(AppContext& ctx)
+void SplashWindow::prepare(AppContext& ctx, std::chrono::milliseconds pictureWait)
 {
     SplashArtOrder order = orderArt(ctx);
     PendingArt& pending = pendingArt();
     // Two threads: the caption's face is the larger part, and the picture need not queue behind it.
     pending.picture = std::make_unique<PictureDecode>(order.picturePath, order.pictureSize);
+    pending.pictureWait = pictureWait;
     pending.caption = std::async(std::launch::async, drawCaption, std::move(order.captionCanvas));
     // The drawing uses the application's fonts: it ends before the application does. A picture
     // still being decoded is given up; its thread ends at its next read of the file.
