@@ -25,6 +25,8 @@ enum class FileKind {
     HelpFile,           // KorvelAct.hlp
     SoundFile,          // the welcome, exit and answer sounds
     ProgramConfig,      // KorvelAct.ini
+    Picture,            // the pictures windows show (*.bmp), the splash and wallpapers (*.jpg)
+    WindowIcon,         // KorvelAct.ico and the windows' icons (*.ico)
 };
 
 // What a reader does with a file larger than its bound.
@@ -85,6 +87,12 @@ inline constexpr int MapRecordChars = 6 + 110 + 2 * 32;
 // The thoughts: 215 thoughts, or 100 stories with their rests, of ten lines of 64 each.
 inline constexpr int ThoughtRecords = 215;
 inline constexpr int ThoughtRecordChars = 640;
+// A picture: the most pixels any picture may claim (4096 x 4096), uncompressed at 24 bits, and room
+// for its headers, palette and notes: no picture within the pixel bound needs more bytes.
+inline constexpr qint64 PictureBytes = qint64(4096) * 4096 * 3 + 1024 * 1024;
+// An icon file: a few sizes of one picture of at most 256 x 256 at 32 bits with their masks (the
+// largest icon files a system ships hold about 1 MB).
+inline constexpr qint64 WindowIconBytes = 4 * 1024 * 1024;
 } // namespace bounds
 
 constexpr ReadBound readBound(FileKind kind)
@@ -128,6 +136,10 @@ constexpr ReadBound readBound(FileKind kind)
     case FileKind::ProgramConfig:
         // A site name, a web address and an access code.
         return {16 * 1024, PastBound::Refuse};
+    case FileKind::Picture:
+        return {PictureBytes, PastBound::Refuse};
+    case FileKind::WindowIcon:
+        return {WindowIconBytes, PastBound::Refuse};
     }
     return {0, PastBound::Refuse};
 }

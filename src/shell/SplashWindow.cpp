@@ -77,17 +77,11 @@ QImage drawCaption(QImage canvas)
 
 // The art being drawn on other threads, from the program's start until the splash takes it.
 struct PendingArt {
-    std::future<QImage> picture;
+    std::unique_ptr<PictureDecode> picture;
+    std::chrono::milliseconds pictureWait{};
     std::future<QImage> caption;
 
-    bool valid() const { return picture.valid() && caption.valid(); }
-    void wait() const
-    {
-        if (picture.valid())
-            picture.wait();
-        if (caption.valid())
-            caption.wait();
-    }
+    bool valid() const { return picture && caption.valid(); }
 };
 
 PendingArt& pendingArt()
@@ -99,8 +93,12 @@ PendingArt& pendingArt()
 SplashArt takeArt(AppContext& ctx)
 {
     PendingArt& pending = pendingArt();
-    if (pending.valid())
-        return {pending.picture.get(), pending.caption.get()};
+    if (pending.valid()) {
+        // The caption is our own text, drawn in a moment; the picture is the folder's, and the
+        // splash goes without it rather than wait (its decode, given up, ends by itself).
+        QImage picture = pending.picture->take(pending.pictureWait);
+        return {std::move(picture), pending.caption.get()};
+    }
     SplashArtOrder order = orderArt(ctx);
     return {readPicture(order.picturePath, order.pictureSize),
             drawCaption(std::move(order.captionCanvas))};
@@ -137,16 +135,22 @@ private:
 };
 } // namespace
 
-void SplashWindow::prepare(AppContext& ctx)
+void SplashWindow::prepare(AppContext& ctx, std::chrono::milliseconds pictureWait)
 {
     SplashArtOrder order = orderArt(ctx);
     PendingArt& pending = pendingArt();
     // Two threads: the caption's face is the larger part, and the picture need not queue behind it.
-    pending.picture =
-        std::async(std::launch::async, readPicture, order.picturePath, order.pictureSize);
+    pending.picture = std::make_unique<PictureDecode>(order.picturePath, order.pictureSize);
+    pending.pictureWait = pictureWait;
     pending.caption = std::async(std::launch::async, drawCaption, std::move(order.captionCanvas));
-    // The drawing uses the application's fonts: it ends before the application does.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { pendingArt().wait(); });
+    // The drawing uses the application's fonts: it ends before the application does. A picture
+    // still being decoded is given up; its thread ends at its next read of the file.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        PendingArt& art = pendingArt();
+        art.picture.reset();
+        if (art.caption.valid())
+            art.caption.wait();
+    });
 }
 
 SplashWindow::SplashWindow(AppContext& ctx, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 
 class QLabel;
 
@@ -18,6 +19,10 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // How long the window, once built, waits for the picture drawn ahead: far longer than any
+    // real picture takes, and short beside the pauses.
+    static constexpr std::chrono::milliseconds kPictureWait{1000};
+
     explicit SplashWindow(AppContext& ctx, QWidget* parent = nullptr);
 
     // Holds the program for the two pauses, then closes the window; runs once, on being shown.
@@ -27,8 +32,9 @@ public:
     static void present(AppContext& ctx);
 
     // Starts drawing the splash's picture and caption on other threads, so that they are ready
-    // when the window is built; a window built without it draws them itself.
-    static void prepare(AppContext& ctx);
+    // when the window is built; a window built without it draws them itself. The window waits for
+    // the picture at most `pictureWait`, and goes without it after that.
+    static void prepare(AppContext& ctx, std::chrono::milliseconds pictureWait = kPictureWait);
 
     static constexpr double kWidth = 7185;
     static constexpr double kHeight = 5535;

@@ -546,6 +546,46 @@ private slots:
         QVERIFY(peak.grewLessThan());
     }
 
+    // However long or wide the intro picture, its panel lies within the window's content and the
+    // picture is decoded at the size shown; the round's pictures are fitted as well.
+    void picturesOfAnyShapeStayWithinTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("own");
+        QTest::newRow("a column") << plainPicture(QSize(2, 8192), "BMP") << QSize(2, 8192);
+        QTest::newRow("a row") << plainPicture(QSize(8192, 2), "BMP") << QSize(8192, 2);
+        QTest::newRow("larger than the screen")
+            << plainPicture(QSize(3000, 2000), "JPG") << QSize(3000, 2000);
+    }
+
+    void picturesOfAnyShapeStayWithinTheWindow()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, own);
+        OrderingWindowFixture f;
+        writePresidents(f.tc, bytes);
+        auto w = f.open(OrderingList::Presidents);
+        auto* intro = panel(*w, "Panel3D22");
+        const auto* content = panel(*w, "Panel3D12");
+        QVERIFY(!intro->isHidden());
+        // Above the bottom bar, whose picture area would cover it.
+        const QRect room(0, 0, content->width(), panel(*w, "Panel3D2")->y());
+        QVERIFY2(room.contains(intro->geometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(intro->width()).arg(intro->height())));
+        const auto* introBox = intro->findChild<ImageBox*>(QStringLiteral("Image1"));
+        QCOMPARE(introBox->ownSize(), own);
+        QVERIFY(introBox->hasPicture());
+        QVERIFY(intro->rect().contains(introBox->geometry()));
+        QCOMPARE(introBox->picture().size(), introBox->shownPixels().boundedTo(own));
+
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        f.scriptRotation(15);
+        button(*w, "Command2")->click();
+        QCOMPARE(heldPictures(*w), QList<int>{14});
+        const QSize held = picture(*w, 14)->size();
+        QVERIFY(held.width() <= content->width() && held.height() <= content->height());
+    }
+
     void missingPicturesLeaveEmptyBoxes()
     {
         OrderingWindowFixture f;

@@ -137,8 +137,9 @@ void SplashWindowTest::artDrawnAheadLooksAsDrawnInPlace()
     for (const bool ahead : {true, false}) {
         TestContext tc;
         tc.copyContent({SplashWindow::kPictureName});
+        // A wait far past any decode of the real picture, so that a busy machine does not matter.
         if (ahead)
-            SplashWindow::prepare(tc.ctx());
+            SplashWindow::prepare(tc.ctx(), std::chrono::minutes(1));
         SplashWindow splash(tc.ctx());
 
         auto* image = control<ImageBox>(splash, "Image1");

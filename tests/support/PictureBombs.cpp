@@ -52,6 +52,11 @@ void appendPngChunk(QByteArray& out, const char* type, const QByteArray& data)
 
 QByteArray bmpRleBomb(int side)
 {
+    return bmpRleBomb(side, side);
+}
+
+QByteArray bmpRleBomb(int width, int height)
+{
     constexpr int headers = 14 + 40;
     constexpr int palette = 256 * 4;
     const QByteArray pixels("\x00\x01", 2); // the end of the picture, at once
@@ -60,8 +65,8 @@ QByteArray bmpRleBomb(int side)
     appendLe32(out, 0);
     appendLe32(out, headers + palette);
     appendLe32(out, 40);
-    appendLe32(out, quint32(side));
-    appendLe32(out, quint32(side));
+    appendLe32(out, quint32(width));
+    appendLe32(out, quint32(height));
     appendLe16(out, 1); // planes
     appendLe16(out, 8); // bits a pixel
     appendLe32(out, 1); // run-length encoded, 8 bits
@@ -95,6 +100,20 @@ QByteArray progressiveJpegBomb(int side)
     qToBigEndian(quint16(side), out.data() + frame + 5);
     qToBigEndian(quint16(side), out.data() + frame + 7);
     return out;
+}
+
+QByteArray jpegWithScans(int side, int scans)
+{
+    QByteArray out = progressiveJpegBomb(side);
+    const QByteArray end("\xff\xd9", 2);
+    // A refinement of the first scan's DC values, with no coded data.
+    const QByteArray scan("\xff\xda\x00\x08\x01\x01\x00\x00\x00\x10", 10);
+    if (!out.endsWith(end))
+        return {};
+    out.chop(end.size());
+    for (qsizetype own = out.count(scan.left(2)); own < scans; ++own)
+        out += scan;
+    return out + end;
 }
 
 QByteArray pngBomb(int width, int height)
@@ -133,9 +152,13 @@ QByteArray iconPngBomb(int side)
 
 QList<PictureBomb> pictureBombs()
 {
-    return {{QStringLiteral("run-length bitmap of 5600 x 5600"), bmpRleBomb()},
-            {QStringLiteral("progressive JPEG of 40000 x 40000"), progressiveJpegBomb()},
-            {QStringLiteral("PNG of 60000 x 60000"), pngBomb()}};
+    return {
+        {QStringLiteral("run-length bitmap of 5600 x 5600"), bmpRleBomb()},
+        {QStringLiteral("progressive JPEG of 40000 x 40000"), progressiveJpegBomb()},
+        {QStringLiteral("PNG of 60000 x 60000"), pngBomb()},
+        {QStringLiteral("run-length bitmap of 1 x 16777216"), bmpRleBomb(1, 16777216)},
+        {QStringLiteral("run-length bitmap of 16777216 x 1"), bmpRleBomb(16777216, 1)},
+        {QStringLiteral("progressive JPEG of 4096 x 4096 in 170 scans"), jpegWithScans(4096, 170)}};
 }
 
 void addPictureBombRows()

@@ -1,7 +1,8 @@
 #pragma once
 
-// Picture files of a few hundred bytes whose headers claim far more pixels than any picture the
-// program shows: decoded whole, each costs hundreds of megabytes to gigabytes.
+// Picture files of a few hundred bytes to a few kilobytes whose headers claim far more pixels than
+// any picture the program shows, or far more work: decoded whole, each costs hundreds of megabytes
+// to gigabytes, or seconds to minutes.
 
 #include <QByteArray>
 #include <QList>
@@ -15,19 +16,24 @@ struct PictureBomb {
     QByteArray bytes;
 };
 
-// An 8-bit run-length bitmap of `side` x `side` pixels that ends at once (about 1 KB).
+// An 8-bit run-length bitmap of `width` x `height` pixels that ends at once (about 1 KB).
+QByteArray bmpRleBomb(int width, int height);
 QByteArray bmpRleBomb(int side = 5600);
 // A progressive JPEG of an 8 x 8 picture whose header says `side` x `side` (a few hundred bytes):
 // the decoder holds every coefficient of the claimed picture even when asked for a small one.
 QByteArray progressiveJpegBomb(int side = 40000);
+// A progressive JPEG whose header says `side` x `side`, in `scans` scans (at least its own six):
+// those past the sixth are ten bytes each and empty, and each costs the decoder a pass over the
+// whole picture.
+QByteArray jpegWithScans(int side, int scans);
 // A PNG whose header says `width` x `height`, with one byte of picture data.
 QByteArray pngBomb(int width = 60000, int height = 60000);
 // An icon file whose one picture is a PNG of `side` x `side`, while its directory says 256 x 256.
 QByteArray iconPngBomb(int side = 5000);
 
-// The three bombs every picture reader is tried with.
+// The bombs every picture reader is tried with: too many pixels, a side too long, too many scans.
 QList<PictureBomb> pictureBombs();
-// Adds a column "bytes" to a data-driven test and a row for each of the three bombs.
+// Adds a column "bytes" to a data-driven test and a row for each of the bombs.
 void addPictureBombRows();
 
 // A plain picture of `size` in `format` ("BMP", "JPG", "PNG"): a real picture to compare with.

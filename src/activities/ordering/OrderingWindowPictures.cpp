@@ -89,7 +89,16 @@ void OrderingWindow::layoutIntroPicture()
     m_ctx.state.IntroPictureShrink = qint16(m_intro.shrinkTwips);
     const int shrink = twipsToPx(m_intro.shrinkTwips);
     const QSize natural = introImage->naturalSize();
-    const QSize size(std::max(1, natural.width() - shrink), std::max(1, natural.height() - shrink));
+    QSize size(std::max(1, natural.width() - shrink), std::max(1, natural.height() - shrink));
+    // A picture larger than the room above the bottom bar is shown within it, in its own shape:
+    // the panel and the size the picture is decoded at come from this, never from the picture's
+    // own size alone.
+    const int margin = twipsToPx(60);
+    const QSize room(contentPanel->width() - twipsToPx(100) - margin,
+                     bottomBar->y() - twipsToPx(360) - margin);
+    if (size.width() > room.width() || size.height() > room.height())
+        size =
+            size.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     introImage->setStretch(true);
     introPanel->setCaption(m_intro.caption);
     // Wide enough for its caption as well: the picture is centred under it.
@@ -98,7 +107,8 @@ void OrderingWindow::layoutIntroPicture()
     const int h = size.height() + twipsToPx(360);
     const int lift = twipsToPx(m_intro.stem == QLatin1String("jes2") ? 615 : 815);
     const int left = contentPanel->width() / 2 - w / 2 - twipsToPx(15);
-    const int top = std::max(0, contentPanel->height() / 2 - h / 2 - lift);
+    const int top = std::clamp(contentPanel->height() / 2 - h / 2 - lift, 0,
+                               std::max(0, bottomBar->y() - margin - h));
     introPanel->setGeometry(left, top, w, h);
     introImage->setGeometry((w - size.width()) / 2, twipsToPx(300), size.width(), size.height());
 }
