@@ -361,6 +361,10 @@ void groupPortrait(Canvas& c, const QString& name, int back, const std::vector<L
 
 constexpr int WideW = 440, WideH = 320, UpW = 330, UpH = 440, Sq = 380;
 
+// The pop-up shows the pictures at 1:1: half a pixel between letters keeps a caption's "rn"
+// from reading as "m".
+constexpr double CaptionLetterSpacing = 0.5;
+
 void grove(Canvas& c, double base, int leaf1, int leaf2)
 {
     for (int i = 0; i < 9; ++i) {
@@ -903,7 +907,7 @@ int main(int argc, char** argv)
     Sheet sheet;
 
     for (const Picture& pic : pictures()) {
-        const QImage back = writePicture(dir, pic, 0, total, ok);
+        const QImage back = writePicture(dir, pic, 0, total, ok, CaptionLetterSpacing);
         if (back.isNull())
             continue;
         if (argc == 4)

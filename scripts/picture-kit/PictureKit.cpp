@@ -275,10 +275,11 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 }
 
 QImage writePicture(const QDir& dir, const Picture& pic, double minLineWidth, qint64& bytes,
-                    bool& ok)
+                    bool& ok, double letterSpacing)
 {
     Canvas c(pic.w, pic.h);
     c.minLineWidth = minLineWidth;
+    c.letterSpacing = letterSpacing;
     pic.draw(c);
     c.p.end();
     std::vector<quint8> px;

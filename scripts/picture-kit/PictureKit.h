@@ -155,6 +155,10 @@ public:
         f.setPixelSize(size);
         f.setBold(bold);
         f.setStyleStrategy(QFont::NoAntialias);
+        if (letterSpacing > 0) {
+            f.setHintingPreference(QFont::PreferNoHinting);
+            f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+        }
         p.setFont(f);
         p.setPen(col(c));
         p.drawText(r, flags, s);
@@ -170,6 +174,10 @@ public:
     QImage img;
     QPainter p;
     double minLineWidth = 0; // a tool drawing at small scales raises it so thin lines do not blend
+    // A tool whose pictures are shown at 1:1 sets it: hinting thins small bold letters to one
+    // pixel and runs them together ("rn" reads "m"); unhinted letters this far apart (pixels)
+    // keep their weight and stand clear of each other.
+    double letterSpacing = 0;
 };
 
 // ---------------------------------------------------------------- scene pieces
@@ -218,7 +226,7 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // comparing every pixel with what was drawn. Gives the picture as read back (null on failure)
 // and adds the file's size to bytes; ok turns false on any fault.
 QImage writePicture(const QDir& dir, const Picture& pic, double minLineWidth, qint64& bytes,
-                    bool& ok);
+                    bool& ok, double letterSpacing = 0);
 
 using Sheet = std::vector<std::pair<QImage, QString>>;
 

@@ -6,6 +6,7 @@
 #endif
 
 #include "app/ActivityTable.h"
+#include "app/WrittenFiles.h"
 #include "files/FolderFiles.h"
 #include "platform/DesignFonts.h"
 #include "platform/QtServices.h"
@@ -35,7 +36,7 @@ int runProgram(int& argc, char** argv, const StartupSteps& steps)
     // The program folder is the executable's folder: content and settings live there.
     const QString programFolder = QCoreApplication::applicationDirPath();
     // What saves cut off by a crash or a kill left behind; only the saves' own temporary files.
-    removeStaleTemporaries(programFolder);
+    removeStaleTemporaries(programFolder, writtenFileNames());
 
     AppContext ctx(programFolder, makeQtServices(programFolder));
     // The splash's picture and caption are drawn on other threads while the main window is built.

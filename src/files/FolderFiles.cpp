@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -330,6 +331,26 @@ QStringView savedNameOf(QStringView entry)
     return entry.mid(1, entry.size() - 1 - tail);
 }
 
+const QLatin1String kCopyEnding(".bak");
+
+// Whether `saved` names the file `name` or one of its kept copies (copyPathOf).
+bool isFileOrCopy(QStringView saved, QStringView name, Qt::CaseSensitivity cs)
+{
+    if (!saved.startsWith(name, cs))
+        return false;
+    QStringView rest = saved.mid(name.size());
+    if (rest.isEmpty())
+        return true;
+    if (!rest.startsWith(kCopyEnding, cs))
+        return false;
+    rest = rest.mid(kCopyEnding.size());
+    if (rest.isEmpty())
+        return true;
+    bool number = false;
+    const int n = rest.toInt(&number);
+    return number && n >= 2 && n <= kCopyNames && rest == QString::number(n);
+}
+
 QString temporaryPathFor(const QString& path)
 {
     QString marker;
@@ -403,6 +424,24 @@ void syncFolderOf(const QString& path)
         ::close(fd);
     }
 }
+
+// A new empty temporary file for `path` (see temporaryPathFor), open for writing; -1 when none
+// can be made. A name already taken is drawn again; a few draws are plenty.
+int createTemporary(const QString& path, QString& temporary)
+{
+    constexpr int kDraws = 16;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const QString candidate = temporaryPathFor(path);
+        const int fd = ::open(QFile::encodeName(candidate).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0)
+            temporary = candidate;
+        return fd;
+    }
+    return -1;
+}
 } // namespace
 
 AtomicFileWrite::AtomicFileWrite(const QString& path) : m_path(followLink(path)) {}
@@ -426,23 +465,12 @@ bool AtomicFileWrite::open()
         return false;
     if (!existed && errno != ENOENT)
         return false;
-    // A name already taken is drawn again; a few draws are plenty.
-    constexpr int kDraws = 16;
-    for (int draw = 0; draw < kDraws; ++draw) {
-        const QString temporary = temporaryPathFor(m_path);
-        const int fd = ::open(QFile::encodeName(temporary).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            return false;
-        m_fd = fd;
-        m_temporary = temporary;
-        if (existed)
-            ::fchmod(fd, old.st_mode & 07777);
-        return true;
-    }
-    return false;
+    m_fd = createTemporary(m_path, m_temporary);
+    if (m_fd < 0)
+        return false;
+    if (existed)
+        ::fchmod(m_fd, old.st_mode & 07777);
+    return true;
 }
 
 bool AtomicFileWrite::write(const QByteArray& bytes)
@@ -493,42 +521,95 @@ void removeStaleReplacements(const QString& path)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
-    const QString backup = QFileInfo(backupPathOf(path)).fileName();
-    sweepTemporaries(info.absolutePath(),
-                     [&](QStringView saved) { return saved == name || saved == backup; });
+    sweepTemporaries(info.absolutePath(), [&](QStringView saved) {
+        return isFileOrCopy(saved, name, Qt::CaseSensitive);
+    });
 }
 
-void removeStaleTemporaries(const QString& folder)
+void removeStaleTemporaries(const QString& folder, const QStringList& names)
 {
-    sweepTemporaries(folder, [](QStringView) { return true; });
+    sweepTemporaries(folder, [&](QStringView saved) {
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            return isFileOrCopy(saved, name, Qt::CaseInsensitive);
+        });
+    });
 }
 
-QString backupPathOf(const QString& path)
+QString copyPathOf(const QString& path, int n)
 {
-    return path + QStringLiteral(".bak");
+    return path + kCopyEnding + (n > 1 ? QString::number(n) : QString());
 }
 
-bool keepBackup(const QString& path, const std::optional<QByteArray>& bytes)
+namespace {
+// The first copy name of `file` (copyPathOf) that no entry of its folder holds in any case and
+// that `makeName` makes: it returns 0, or the errno of its failure, EEXIST when an entry took the
+// name meanwhile (the next name is tried then).
+template <typename MakeName>
+std::optional<QString> takeCopyName(const QString& file, MakeName makeName)
+{
+    const QStringList entries = folderEntryNames(QFileInfo(file).absolutePath());
+    // A folder that cannot be listed cannot tell which names are free.
+    if (entries.isEmpty())
+        return std::nullopt;
+    for (int n = 1; n <= kCopyNames; ++n) {
+        const QString copy = copyPathOf(file, n);
+        if (hasEntryNamed(entries, QFileInfo(copy).fileName()))
+            continue;
+        const int error = makeName(QFile::encodeName(copy));
+        if (error == 0) {
+            syncFolderOf(copy);
+            return copy;
+        }
+        if (error != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+int secondName(const QByteArray& file, const QByteArray& name)
+{
+    return ::link(file.constData(), name.constData()) == 0 ? 0 : errno;
+}
+
+// The finished temporary file under the new name `name`, never over an entry: a second name, or
+// on a file system without second names (FAT) the temporary file's own name moved.
+int nameTemporary(const QByteArray& temporary, const QByteArray& name)
+{
+    const int error = secondName(temporary, name);
+    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS)
+        return error;
+    return ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(),
+                       RENAME_NOREPLACE) == 0
+               ? 0
+               : errno;
+}
+} // namespace
+
+std::optional<QString> keepBackup(const QString& path, const std::optional<QByteArray>& bytes)
 {
     const QString file = followLink(path);
-    const QString backup = backupPathOf(file);
-    if (bytes) {
-        AtomicFileWrite copy(backup);
-        return copy.open() && copy.write(*bytes) && copy.commit();
-    }
-    // A second name made aside first, then put over the older copy at once.
     const QByteArray source = QFile::encodeName(file);
-    if (!isRegular(source, false))
-        return false;
-    const QString temporary = temporaryPathFor(backup);
+    struct stat st {};
+    if (::lstat(source.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (!bytes)
+        return takeCopyName(file, [&](const QByteArray& name) { return secondName(source, name); });
+
+    QString temporary;
+    const int fd = createTemporary(copyPathOf(file, 1), temporary);
+    if (fd < 0)
+        return std::nullopt;
+    ::fchmod(fd, st.st_mode & 07777);
+    const bool whole = writeAll(fd, bytes->constData(), bytes->size()) && syncFile(fd);
+    // Some file systems report a failed write only when the file is closed.
+    const bool closed = ::close(fd) == 0 || errno == EINTR;
     const QByteArray local = QFile::encodeName(temporary);
-    if (::link(source.constData(), local.constData()) != 0)
-        return false;
-    if (::rename(local.constData(), QFile::encodeName(backup).constData()) != 0) {
-        ::unlink(local.constData());
-        return false;
-    }
-    return true;
+    std::optional<QString> copy;
+    if (whole && closed)
+        copy =
+            takeCopyName(file, [&](const QByteArray& name) { return nameTemporary(local, name); });
+    ::unlink(local.constData());
+    return copy;
 }
 
 FileRead readRegularFile(const QString& path, qint64 maxBytes)

@@ -122,21 +122,27 @@ private:
     bool m_failed = false;
 };
 
-// Removes the temporary files ".<name>.<marker>.tmp" that saves of `path` or of its backup left
-// beside it when they were cut off before their rename, once they are a minute old (younger ones
-// may belong to a save still running). Nothing of another form is ever taken.
+// Removes the temporary files ".<name>.<marker>.tmp" that saves of `path` or of its kept copies
+// (copyPathOf) left beside it when they were cut off before their rename, once they are a minute
+// old (younger ones may belong to a save still running). Nothing of another form is ever taken.
 void removeStaleReplacements(const QString& path);
-// The same for every save's temporary file in `folder`, whatever file it was to replace: what
-// the program sweeps at its start.
-void removeStaleTemporaries(const QString& folder);
+// The same at the program's start for the files of `folder` named in `names` (the files the
+// program writes there, matched without regard to case) and their kept copies. Temporary files of
+// other names are left alone: they may be another program's.
+void removeStaleTemporaries(const QString& folder, const QStringList& names);
 
-// "<path>.bak": where a copy of a file the program could not read is kept before it is replaced.
-QString backupPathOf(const QString& path);
+// The names a copy of the file at `path` may take, in the order they are tried: "<path>.bak" for
+// the first, then "<path>.bak2" up to "<path>.bak99".
+inline constexpr int kCopyNames = 99;
+QString copyPathOf(const QString& path, int n);
 
-// Keeps the regular file at `path` as backupPathOf(path); an older copy there is replaced only
-// once the new one is whole. The copy is written from `bytes` when the file was read, otherwise
-// it becomes a second name of the same file (too large to be read, it is never copied). False,
-// with the older copy left as it was, when neither can be made.
-bool keepBackup(const QString& path, const std::optional<QByteArray>& bytes);
+// Keeps the regular file at `path` as a copy under the first name of copyPathOf that no entry of
+// its folder holds in any case, and returns the copy's path. A name already taken is never
+// replaced: the copy is written whole to a temporary file first and then given the free name
+// (made anew with link(2)), so that an entry that appears meanwhile under that name is left alone
+// and the next name tried. The copy is written from `bytes` when the file was read, otherwise it
+// becomes a second name of the same file (too large to be read, it is never copied). Nothing, and
+// no new entry, when no copy can be made or no name is free.
+std::optional<QString> keepBackup(const QString& path, const std::optional<QByteArray>& bytes);
 
 } // namespace korvel

@@ -34,7 +34,8 @@ std::unique_ptr<FileReplacement> FileLayer::replace(const QString& path) const
     return file;
 }
 
-bool FileLayer::keepCopy(const QString& path, const std::optional<QByteArray>& bytes) const
+std::optional<QString> FileLayer::keepCopy(const QString& path,
+                                           const std::optional<QByteArray>& bytes) const
 {
     return keepBackup(path, bytes);
 }
@@ -45,30 +46,55 @@ const FileLayer& FileLayer::standard()
     return layer;
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes, const ReplacedFile& kind,
-                 const FileLayer& layer)
+namespace {
+// Keeps a copy of the old file at `path` before a save over it, and notes it (or that none could
+// be kept) in `save`; false when none could be kept.
+bool keepCopyOf(const FileLayer& layer, const QString& path, const std::optional<QByteArray>& bytes,
+                CopyReason reason, FileSave& save)
 {
+    const std::optional<QString> copy = layer.keepCopy(path, bytes);
+    save.copy = KeptCopy{path, copy.value_or(QString()), reason};
+    return copy.has_value();
+}
+
+// A save that failed after keeping its copy takes the copy back: the file it copies is still there
+// as it was, and failed saves must not fill the copies' names.
+FileSave finished(FileSave save, bool written)
+{
+    save.saved = written;
+    if (!written && save.copy && !save.copy->copy.isEmpty()) {
+        QFile::remove(save.copy->copy);
+        save.copy.reset();
+    }
+    return save;
+}
+} // namespace
+
+FileSave replaceFile(const QString& path, const QByteArray& bytes, const ReplacedFile& kind,
+                     const FileLayer& layer)
+{
+    FileSave save;
     if (path.isEmpty())
-        return false;
+        return save;
     const FileRead old = readRegularFile(path, kind.maxBytes);
     switch (old.status) {
     case FileRead::Status::Missing:
         break;
     case FileRead::Status::Unreadable:
-        return false;
+        return save;
     case FileRead::Status::TooLarge:
         // Never read, so never understood: kept whole under the copy's name.
-        if (!layer.keepCopy(path, std::nullopt))
-            return false;
+        if (!keepCopyOf(layer, path, std::nullopt, CopyReason::TooLarge, save))
+            return save;
         break;
     case FileRead::Status::Ok:
         if (!old.bytes.isEmpty() && kind.understood && !kind.understood(old.bytes) &&
-            !layer.keepCopy(path, old.bytes))
-            return false;
+            !keepCopyOf(layer, path, old.bytes, CopyReason::NotRecords, save))
+            return save;
         break;
     }
     const std::unique_ptr<FileReplacement> out = layer.replace(path);
-    return out && out->write(bytes) && out->commit();
+    return finished(std::move(save), out && out->write(bytes) && out->commit());
 }
 
 std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
@@ -88,12 +114,13 @@ std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
     return image;
 }
 
-bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
-                  const FileLayer& layer, const std::function<bool(const QByteArray&)>& understood,
-                  qint64 usedBytes)
+FileSave writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
+                      const FileLayer& layer,
+                      const std::function<bool(const QByteArray&)>& understood, qint64 usedBytes)
 {
+    FileSave save;
     if (path.isEmpty() || recordLength < 1)
-        return false;
+        return save;
     FileRead old = readRegularFile(path, kMaxRecordFileBytes);
     // Larger than any file of records: kept whole as its copy, and the new file starts from the
     // records the program reads, so that such a file never stops every later save.
@@ -102,29 +129,28 @@ bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite
         old = readRegularFile(
             path, ReadBound{qMin(usedBytes, kMaxRecordFileBytes), PastBound::FirstBytes});
     if (!old.ok() && old.status != FileRead::Status::Missing)
-        return false;
+        return save;
     // An unchanged file is left alone: settings are stored on every window opening, mostly as
     // they already are, and a replacement costs a sync and a rename.
     const bool existed = old.ok();
     const std::optional<QByteArray> written = withRecords(old.bytes, recordLength, writes);
     if (!written)
-        return false;
+        return save;
     const QByteArray& image = *written;
-    if (existed && !oversized && image == old.bytes)
-        return true;
-    if (oversized && !layer.keepCopy(path, std::nullopt))
-        return false;
-    if (!oversized && existed && !old.bytes.isEmpty() && understood && !understood(old.bytes) &&
-        !layer.keepCopy(path, old.bytes))
-        return false;
-    const std::unique_ptr<FileReplacement> out = layer.replace(path);
-    if (!out)
-        return false;
-    for (qsizetype at = 0; at < image.size(); at += recordLength) {
-        if (!out->write(image.mid(at, recordLength)))
-            return false;
+    if (existed && !oversized && image == old.bytes) {
+        save.saved = true;
+        return save;
     }
-    return out->commit();
+    if (oversized && !keepCopyOf(layer, path, std::nullopt, CopyReason::TooLarge, save))
+        return save;
+    if (!oversized && existed && !old.bytes.isEmpty() && understood && !understood(old.bytes) &&
+        !keepCopyOf(layer, path, old.bytes, CopyReason::NotRecords, save))
+        return save;
+    const std::unique_ptr<FileReplacement> out = layer.replace(path);
+    bool whole = out != nullptr;
+    for (qsizetype at = 0; whole && at < image.size(); at += recordLength)
+        whole = out->write(image.mid(at, recordLength));
+    return finished(std::move(save), whole && out->commit());
 }
 
 std::optional<QByteArray> readRecordFile(const QString& path, FileKind kind)
@@ -232,22 +258,22 @@ ReadResult readRecords(const ProgramFolder& folder, const QString& name, int len
     return result;
 }
 
-bool writeRecords(const ProgramFolder& folder, const QString& name, int length, int first,
-                  const QList<QByteArray>& records,
-                  const std::function<bool(const QByteArray&)>& understood)
+FileSave writeRecords(const ProgramFolder& folder, const QString& name, int length, int first,
+                      const QList<QByteArray>& records,
+                      const std::function<bool(const QByteArray&)>& understood)
 {
     if (length <= 0 || first < 1)
-        return false;
+        return {};
     QByteArray block;
     for (const QByteArray& r : records) {
         if (r.size() > length)
-            return false;
+            return {};
         block.append(r);
         block.append(QByteArray(length - r.size(), '\0'));
     }
     const QString path = folder.pathForWrite(name);
     if (path.isEmpty())
-        return false;
+        return {};
     QList<RecordWrite> writes;
     for (int i = 0; i < records.size(); ++i)
         writes.append({first + i, block.mid(qsizetype(i) * length, length)});

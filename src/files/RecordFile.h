@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "files/FileBounds.h"
+#include "files/FileSave.h"
 #include "files/FolderFiles.h"
 
 namespace korvel {
@@ -30,15 +31,18 @@ public:
     virtual ~FileLayer() = default;
     // Nothing when the new file cannot be started (a read-only file or folder).
     virtual std::unique_ptr<FileReplacement> replace(const QString& path) const;
-    // Keeps the file at `path` as "<path>.bak" (see keepBackup); false when no copy was made.
-    virtual bool keepCopy(const QString& path, const std::optional<QByteArray>& bytes) const;
+    // Keeps a copy of the file at `path` under a free name beside it (see keepBackup) and returns
+    // the copy's path; nothing when no copy was made.
+    virtual std::optional<QString> keepCopy(const QString& path,
+                                            const std::optional<QByteArray>& bytes) const;
 
     static const FileLayer& standard();
 };
 
 // What a save must know of the file it replaces. A file that holds what the program could not
-// read as its records is never lost to a save: a copy of it is kept as "<name>.bak" first. A file
-// that cannot be read at all (no read permission, not a regular file) is not replaced.
+// read as its records is never lost to a save: a copy of it is kept under a free name beside it
+// ("<name>.bak", "<name>.bak2", ...) first. A file that cannot be read at all (no read permission,
+// not a regular file) is not replaced.
 struct ReplacedFile {
     qint64 maxBytes = kMaxContentFileBytes; // an old file larger than this is not read
     // Whether the old bytes are records of this kind; a file without a test is always understood.
@@ -46,10 +50,11 @@ struct ReplacedFile {
 };
 
 // Writes `bytes` as the whole new file at `path` in one replacement, a copy of an old file that is
-// not understood kept first. False, with the old file (and an older copy) as they were, when the
-// old file cannot be read, the copy cannot be made or the new file does not reach the disk whole.
-bool replaceFile(const QString& path, const QByteArray& bytes, const ReplacedFile& kind,
-                 const FileLayer& layer = FileLayer::standard());
+// not understood kept first (the result names it). Not saved, with the old file and everything
+// beside it as they were, when the old file cannot be read, no copy of it can be kept or the new
+// file does not reach the disk whole.
+FileSave replaceFile(const QString& path, const QByteArray& bytes, const ReplacedFile& kind,
+                     const FileLayer& layer = FileLayer::standard());
 
 struct RecordWrite {
     int record; // 1-based
@@ -65,15 +70,15 @@ std::optional<QByteArray> withRecords(QByteArray image, int recordLength,
 // Writes records of `recordLength` bytes into the file at `path` in one replacement: record r at
 // byte (r - 1) x L, zero bytes in a gap before a record written past the end, every other byte of
 // the old file kept (a file never gets shorter). A file that already holds those bytes is left
-// untouched (no replacement); a missing file is created. False, with the old file left as it was,
-// when the file cannot be read or written. An old file that `understood` refuses is kept as
-// "<name>.bak" before it is changed. An old file larger than any file of records is kept as
-// "<name>.bak" too, and the new one holds only its first `usedBytes` (the records its readers use)
-// with the writes.
-bool writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
-                  const FileLayer& layer = FileLayer::standard(),
-                  const std::function<bool(const QByteArray&)>& understood = {},
-                  qint64 usedBytes = kMaxContentFileBytes);
+// untouched (no replacement); a missing file is created. Not saved, with the old file left as it
+// was, when the file cannot be read or written. An old file that `understood` refuses keeps a copy
+// (as replaceFile keeps one) before it is changed. An old file larger than any file of records
+// keeps one too (a second name, nothing copied), and the new one holds only its first `usedBytes`
+// (the records its readers use) with the writes.
+FileSave writeRecords(const QString& path, int recordLength, const QList<RecordWrite>& writes,
+                      const FileLayer& layer = FileLayer::standard(),
+                      const std::function<bool(const QByteArray&)>& understood = {},
+                      qint64 usedBytes = kMaxContentFileBytes);
 
 // The bytes of a record file within the bound of its kind (the records a reader uses, see
 // readBound), creating it empty when missing. Nothing when it cannot be read.
@@ -117,9 +122,9 @@ ReadResult readRecords(const ProgramFolder& folder, const QString& name, int len
 // file stays and a gap before `first` fills with zeros. False, with nothing written, when a record
 // is longer than `length` or the file cannot be opened; false also when the write fails midway.
 // Written through the folder's file layer; an old file that `understood` refuses keeps a copy.
-bool writeRecords(const ProgramFolder& folder, const QString& name, int length, int first,
-                  const QList<QByteArray>& records,
-                  const std::function<bool(const QByteArray&)>& understood = {});
+FileSave writeRecords(const ProgramFolder& folder, const QString& name, int length, int first,
+                      const QList<QByteArray>& records,
+                      const std::function<bool(const QByteArray&)>& understood = {});
 
 } // namespace recordfile
 

@@ -228,14 +228,23 @@ bool SettingsStore::store(SettingsFile which, const QList<RecordWrite>& writes) 
     for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it)
         all.append({it.key(), it.value()});
     all += writes;
-    if (writeRecords(m_folder.pathForWrite(settingsFileName(which)), settingsRecordLength(which),
-                     all, files(), {}, readBound(FileKind::Settings).bytes)) {
+    const FileSave save =
+        writeRecords(m_folder.pathForWrite(settingsFileName(which)), settingsRecordLength(which),
+                     all, files(), {}, readBound(FileKind::Settings).bytes);
+    if (save.copy)
+        m_copies.append(*save.copy);
+    if (save) {
         unsaved.clear();
         return true;
     }
     for (const RecordWrite& w : writes)
         unsaved.insert(w.record, w.bytes);
     return false;
+}
+
+QList<KeptCopy> SettingsStore::takeCopies() const
+{
+    return std::exchange(m_copies, {});
 }
 
 } // namespace korvel

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "files/FileSave.h"
 #include "files/TaggedValue.h"
 
 namespace korvel {
@@ -50,6 +51,11 @@ TaggedValue decodeTagged(const QByteArray& bytes);
 // A record that fits but cannot reach its file (a read-only file or folder, a full disk) returns
 // false too, yet holds for the rest of the run: reads give it in place of the file's bytes, and the
 // next save of the same file that goes through stores it as well.
+//
+// A settings file larger than any of its kind keeps a copy before it is saved over (see
+// writeRecords). The store notes each such copy, and each it could not keep, for the window that
+// changed the setting to tell of (takeCopies): settings are written from many places, and the
+// places that already report a save take the notes along.
 class SettingsStore {
 public:
     explicit SettingsStore(const ProgramFolder& folder);
@@ -70,6 +76,10 @@ public:
     // The raw bytes of a record (L bytes, zeros past the end of the file).
     QByteArray readRecord(SettingSlot slot) const;
 
+    // The copies kept (or not kept) by the saves since the last call, in order; taking forgets
+    // them.
+    QList<KeptCopy> takeCopies() const;
+
     // Where writes go; the program folder's layer when null.
     void setFileLayer(const FileLayer* layer);
 
@@ -83,6 +93,7 @@ private:
     const FileLayer* m_files = nullptr;
     // By file, the records whose save did not reach it, by record number.
     mutable QMap<SettingsFile, QMap<int, QByteArray>> m_unsaved;
+    mutable QList<KeptCopy> m_copies;
 };
 
 } // namespace korvel

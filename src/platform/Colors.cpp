@@ -1,6 +1,8 @@
 #include "Colors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace korvel {
 
@@ -25,6 +27,27 @@ QColor paletteColor(int index)
     if (index < 0 || index >= int(palette.size()))
         return QColor(Qt::black);
     return QColor(palette[std::size_t(index)]);
+}
+
+namespace {
+
+double relativeLuminance(const QColor& color)
+{
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace korvel

@@ -17,4 +17,8 @@ inline QColor paletteColor(Palette color)
     return paletteColor(int(color));
 }
 
+// The contrast ratio of two colours as the web's accessibility guidelines measure it: from 1
+// (the same light) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
 } // namespace korvel

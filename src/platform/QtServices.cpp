@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -185,6 +186,68 @@ int titleBarWidth(const QString& title)
 }
 
 namespace {
+// The widest a box's text runs before it wraps: half the screen, at most 500 pixels, as a message
+// box wraps its own. A box on the smallest screen the program runs on (800 x 600) stays inside it.
+int boxTextWidth(const QWidget& box)
+{
+    const QScreen* screen = box.screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1000;
+    return qMin(screenWidth / 2, 500);
+}
+
+// A word wider than a box's text (a long file name) may break anywhere: labels wrap between words
+// only. A zero-width space is a place to wrap that shows nothing.
+QString breakableLongWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = from;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.mid(from, end - from);
+        if (metrics.horizontalAdvance(word) <= width) {
+            out += word;
+        } else {
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                out += word.at(i);
+                if (i + 1 < word.size() && !word.at(i).isHighSurrogate())
+                    out += QChar(0x200B);
+            }
+        }
+        for (from = end; from < text.size() && text.at(from).isSpace(); ++from)
+            out += text.at(from);
+    }
+    return out;
+}
+
+// The widest line of a box's text, unwrapped.
+int widestLine(const QString& text, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// A box placed by the program stays on the screen whole. Its position is its frame's, which the
+// window system draws as it draws its owner's.
+QPoint keptOnScreen(const QWidget& box, const QPoint& wanted)
+{
+    const QScreen* screen = box.screen();
+    if (!screen)
+        return wanted;
+    QSize frame = box.size();
+    if (const QWidget* owner = box.parentWidget())
+        frame += owner->window()->frameGeometry().size() - owner->window()->size();
+    const QRect available = screen->availableGeometry();
+    return {qBound(available.left(), wanted.x(),
+                   qMax(available.left(), available.right() + 1 - frame.width())),
+            qBound(available.top(), wanted.y(),
+                   qMax(available.top(), available.bottom() + 1 - frame.height()))};
+}
+
 // A message box sizes itself to its text and buttons; a short text under a longer title would
 // leave the window system to cut the title. The box's layout gets a strut as wide as the title
 // bar needs, up to the screen's width.
@@ -207,9 +270,10 @@ void fitTitle(QMessageBox& box)
 
 MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)
 {
-    QMessageBox box(toQtIcon(request.icon), request.title, boxText(request.text),
-                    QMessageBox::NoButton, programParentWindow());
+    QMessageBox box(toQtIcon(request.icon), request.title, QString(), QMessageBox::NoButton,
+                    programParentWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setText(breakableLongWords(boxText(request.text), box.fontMetrics(), boxTextWidth(box)));
     const QList<QMessageBox::StandardButton> buttons = buttonsOf(request.buttons);
     for (QMessageBox::StandardButton b : buttons)
         box.addButton(b);
@@ -245,10 +309,20 @@ QString QtInputBox::ask(const InputBoxRequest& request)
     QInputDialog dialog(programParentWindow());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(request.title);
-    dialog.setLabelText(boxText(request.prompt));
     dialog.setTextValue(request.defaultText);
+    // The prompt wraps as a message box's text does; unwrapped, a long one ran off the screen.
+    const QString prompt = boxText(request.prompt);
+    dialog.setLabelText(prompt);
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        const int width = boxTextWidth(dialog);
+        label->setWordWrap(true);
+        label->setText(breakableLongWords(prompt, label->fontMetrics(), width));
+        label->setMinimumWidth(qMin(widestLine(prompt, label->fontMetrics()), width));
+    }
+    dialog.adjustSize();
     if (request.positionTwips)
-        dialog.move(twipsToPx(request.positionTwips->x()), twipsToPx(request.positionTwips->y()));
+        dialog.move(keptOnScreen(dialog, QPoint(twipsToPx(request.positionTwips->x()),
+                                                twipsToPx(request.positionTwips->y()))));
     makeWindowModal(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -412,19 +486,19 @@ std::optional<QString> QtToolbarLayoutStore::load(const QString& key, const QStr
     return stored ? ini::textOf(*stored) : std::nullopt;
 }
 
-bool QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
-                                const QString& layout)
+FileSave QtToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
+                                    const QString& layout)
 {
     const std::optional<QString> written = ini::written(layout);
     if (!written)
-        return false;
+        return {};
     const QString path = filePath(key, subkey);
     const std::optional<ini::Entries>& read = entries(path);
     // The layout holds for the rest of the run, whether or not the file takes it.
     const ini::Entries now = ini::withValue(read.value_or(ini::Entries()), value, *written);
     m_kept.insert(path, now);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return {};
     ReplacedFile kind;
     kind.maxBytes = kMaxFileBytes;
     kind.understood = [](const QByteArray& bytes) { return ini::parse(bytes).has_value(); };

@@ -95,8 +95,8 @@ public:
     explicit QtToolbarLayoutStore(QString folder = {});
     std::optional<QString> load(const QString& key, const QString& subkey,
                                 const QString& value) override;
-    bool save(const QString& key, const QString& subkey, const QString& value,
-              const QString& layout) override;
+    FileSave save(const QString& key, const QString& subkey, const QString& value,
+                  const QString& layout) override;
 
     // A layout is a few dozen numbers: a file larger than this is not one the program wrote, and
     // is never read.

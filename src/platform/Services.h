@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/FileSave.h"
 #include "files/RandomSource.h"
 #include "platform/Clipboard.h"
 #include "platform/PageServices.h"
@@ -137,14 +138,15 @@ public:
     static bool isOpenableAddress(const QUrl& address);
 };
 
-// Keeps the launcher toolbar's layout between runs under key / subkey / value.
+// Keeps the launcher toolbar's layout between runs under key / subkey / value. A save names the
+// copy it kept of a file it could not read as its own.
 class ToolbarLayoutStore {
 public:
     virtual ~ToolbarLayoutStore() = default;
     virtual std::optional<QString> load(const QString& key, const QString& subkey,
                                         const QString& value) = 0;
-    virtual bool save(const QString& key, const QString& subkey, const QString& value,
-                      const QString& layout) = 0;
+    virtual FileSave save(const QString& key, const QString& subkey, const QString& value,
+                          const QString& layout) = 0;
 };
 
 // Shows a program window modally (window-modal over its parent, so parentless windows such as

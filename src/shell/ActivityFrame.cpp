@@ -253,6 +253,7 @@ void ActivityFrame::handleStatusPanelClick(int, const QString& text)
         toolbar3()->show();
         m_ctx.state.SideToolbarState = 0;
         m_ctx.settings.writeInteger(records::SideToolbarSlot, 0);
+        shared::reportSideToolbarsCopies(m_ctx);
         statusBar1()->setPanelVisible(3, false);
     }
     placeAfterToolbarRestore();

@@ -50,6 +50,12 @@ void reportSaveFailed(AppContext& ctx, const QString& reason)
     shared::messageBox(ctx, kSaveTitle, reason, MessageIcon::Critical);
 }
 
+void reportSaveKeptCopy(AppContext& ctx, const FileSave& save)
+{
+    if (const std::optional<KeptCopy> copy = save.keptCopy())
+        shared::reportKeptCopy(ctx, kSaveTitle, *copy);
+}
+
 bool popupOnRightRelease(QMenu* menu, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "files/FileSave.h"
+
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,9 @@ void refuseEmptyEntry(AppContext& ctx, const QString& reason, QLineEdit* box);
 
 // A save whose file could not be written: the reason, as an error.
 void reportSaveFailed(AppContext& ctx, const QString& reason);
+// A save that kept a copy of the old file first: the box that names the copy (nothing for a save
+// that kept none).
+void reportSaveKeptCopy(AppContext& ctx, const FileSave& save);
 
 // Pops `menu` up at the pointer when `event` is a release of the right button; true when it did.
 bool popupOnRightRelease(QMenu* menu, QEvent* event);

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/LaunchTable.h"
+#include "shell/MenuBarKeys.h"
 #include "shell/SharedProcedures.h"
 #include "widgets/ButtonToolbar.h"
 #include "widgets/StatusBar3.h"
@@ -42,6 +43,8 @@ FramedWindow::FramedWindow(AppContext& ctx, const QString& objectName, QWidget* 
     setStatusBar(m_statusBar);
     m_defaultColorHolder->setObjectName(QStringLiteral("DefaultColorHolder"));
     m_defaultColorHolder->hide();
+    // Installed first, so that it sees a key after this window's filter has let it pass.
+    watchMenuBarKeys();
     qApp->installEventFilter(this);
 }
 
@@ -223,9 +226,14 @@ bool FramedWindow::eventFilter(QObject* watched, QEvent* event)
     if (widget->window() != this)
         return false;
     if (event->type() == QEvent::KeyPress) {
+        // Keys on the menu bar are its own (Enter opens a menu, Esc leaves the bar), as is F10,
+        // which reaches the bar.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (qobject_cast<QMenuBar*>(QApplication::focusWidget()) || key->key() == Qt::Key_F10)
+            return false;
         // A key reaches the window once, from the widget that has the focus.
         if (widget == QApplication::focusWidget() || widget == this)
-            return windowKeyDown(static_cast<QKeyEvent*>(event));
+            return windowKeyDown(key);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         // An unhandled release travels up to the parents (as copies): act on it once.

@@ -739,6 +739,7 @@ void MainWindow::removeSideToolbars()
     toolbar3()->hide();
     m_ctx.state.SideToolbarState = ProgramState::SideToolbarsRemoved;
     m_ctx.settings.writeInteger(records::SideToolbarSlot, ProgramState::SideToolbarsRemoved);
+    shared::reportSideToolbarsCopies(m_ctx);
     m_actions.restoreSide->setVisible(true);
     activate();
 }
@@ -750,6 +751,7 @@ void MainWindow::restoreSideToolbars()
     m_actions.restoreSide->setVisible(false);
     m_ctx.state.SideToolbarState = 0;
     m_ctx.settings.writeInteger(records::SideToolbarSlot, 0);
+    shared::reportSideToolbarsCopies(m_ctx);
     statusBar1()->setPanelVisible(3, false);
 }
 
@@ -772,19 +774,22 @@ void MainWindow::customizeTopToolbar()
 
 void MainWindow::saveToolbarLayout()
 {
-    const bool saved =
+    const FileSave save =
         m_ctx.services.toolbarLayout->save(QStringLiteral("KorvelAct68"), QStringLiteral("User1"),
                                            QStringLiteral("Toolbar1"), toolbar1()->layoutText());
+    if (save.copy)
+        m_layoutCopies.append(*save.copy);
     if (m_customizing)
-        m_layoutSaveFailed = m_layoutSaveFailed || !saved;
+        m_layoutSaveFailed = m_layoutSaveFailed || !save;
     else
-        reportLayoutSaved(saved);
+        reportLayoutSaved(save.saved);
 }
 
 void MainWindow::reportLayoutSaved(bool saved)
 {
     shared::reportSettingNotSaved(m_ctx, saved, QStringLiteral("Customize Toolbar"),
-                                  QStringLiteral("The top toolbar layout"));
+                                  QStringLiteral("The top toolbar layout"),
+                                  std::exchange(m_layoutCopies, {}));
 }
 
 void MainWindow::programContents()

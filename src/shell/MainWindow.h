@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <functional>
 
+#include "files/FileSave.h"
 #include "shell/FramedWindow.h"
 
 class QAction;
@@ -113,6 +115,8 @@ private:
     // While the customize dialog is open, and whether a layout save failed meanwhile.
     bool m_customizing = false;
     bool m_layoutSaveFailed = false;
+    // The copies the layout's saves kept (or could not keep) since they were last told.
+    QList<KeptCopy> m_layoutCopies;
 };
 
 } // namespace korvel

@@ -1,6 +1,7 @@
 #include "SharedProcedures.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "platform/WavFile.h"
 #include "shell/AppContext.h"
@@ -187,6 +188,11 @@ void waitTwoSeconds(AppContext& ctx)
     waitForSeconds(ctx, 2);
 }
 
+void waitWholeSeconds(AppContext& ctx, int seconds)
+{
+    waitForLength(ctx, seconds);
+}
+
 void showColorConflict(AppContext& ctx)
 {
     messageBox(ctx, QStringLiteral("Color Conflict"),
@@ -198,12 +204,58 @@ void showColorConflict(AppContext& ctx)
 bool reportSettingNotSaved(AppContext& ctx, bool saved, const QString& title,
                            const QString& subject)
 {
+    return reportSettingNotSaved(ctx, saved, title, subject, ctx.settings.takeCopies());
+}
+
+bool reportSettingNotSaved(AppContext& ctx, bool saved, const QString& title,
+                           const QString& subject, const QList<KeptCopy>& copies)
+{
+    reportKeptCopies(ctx, title, copies);
     if (!saved)
         messageBox(ctx, title,
                    subject + QStringLiteral(" could not be saved.") + CR +
-                       QStringLiteral("It will be used until you exit the program."),
+                       QStringLiteral("It will be used until you exit the program.") +
+                       noCopyLines(ctx, copies),
                    MessageIcon::Information);
     return saved;
+}
+
+void reportKeptCopy(AppContext& ctx, const QString& title, const KeptCopy& copy)
+{
+    messageBox(
+        ctx, title,
+        keptCopyText(shownFileName(ctx, copy.file), shownFileName(ctx, copy.copy), copy.reason),
+        MessageIcon::Information);
+}
+
+void reportKeptCopies(AppContext& ctx, const QString& title, const QList<KeptCopy>& copies)
+{
+    QStringList told;
+    for (const KeptCopy& copy : copies) {
+        if (!copy.copy.isEmpty() && !told.contains(copy.copy)) {
+            told.append(copy.copy);
+            reportKeptCopy(ctx, title, copy);
+        }
+    }
+}
+
+QString noCopyLines(const AppContext& ctx, const QList<KeptCopy>& copies)
+{
+    QStringList files;
+    QString lines;
+    for (const KeptCopy& copy : copies) {
+        if (copy.copy.isEmpty() && !files.contains(copy.file)) {
+            files.append(copy.file);
+            lines += CR + noCopyKeptText(shownFileName(ctx, copy.file));
+        }
+    }
+    return lines;
+}
+
+QString shownFileName(const AppContext& ctx, const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() == ctx.folder.path() ? info.fileName() : path;
 }
 
 bool reportTopToolbarSaved(AppContext& ctx, bool saved)
@@ -216,6 +268,11 @@ bool reportColorsSaved(AppContext& ctx, bool saved)
 {
     return reportSettingNotSaved(ctx, saved, QStringLiteral("Color Changes"),
                                  QStringLiteral("The color change"));
+}
+
+void reportSideToolbarsCopies(AppContext& ctx)
+{
+    reportKeptCopies(ctx, QStringLiteral("Side Toolbars"), ctx.settings.takeCopies());
 }
 
 MessageAnswer askColorChoice(AppContext& ctx, const QString& title)

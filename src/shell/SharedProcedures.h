@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include "files/FileSave.h"
 #include "platform/Services.h"
 
 namespace korvel {
@@ -56,15 +58,38 @@ void playIncorrectSound(AppContext& ctx, bool keepsItsLength = false);
 // no events; a wait that misses its second ends after target + 1 seconds at the latest.
 void waitOneSecond(AppContext& ctx);
 void waitTwoSeconds(AppContext& ctx);
+// Return after `seconds` whole seconds of the monotonic clock, busy and processing no events: a
+// pause that must last its whole length, wherever in the clock's second it begins.
+void waitWholeSeconds(AppContext& ctx, int seconds);
 
 void showColorConflict(AppContext& ctx);
 // Says that a setting changed by the user could not be stored (`subject`: "The program display"),
-// and that it holds until the program ends. Does nothing when `saved`; returns `saved`.
+// and that it holds until the program ends. Does nothing when `saved`; returns `saved`. First it
+// tells of the copies the settings store noted since (reportKeptCopies), and a message of a save
+// refused for want of a copy says so. The second form tells of `copies` instead (a file of
+// another store).
 bool reportSettingNotSaved(AppContext& ctx, bool saved, const QString& title,
                            const QString& subject);
+bool reportSettingNotSaved(AppContext& ctx, bool saved, const QString& title,
+                           const QString& subject, const QList<KeptCopy>& copies);
 // The same for the stored state of the top toolbar (removed or shown) and for panel colours.
 bool reportTopToolbarSaved(AppContext& ctx, bool saved);
 bool reportColorsSaved(AppContext& ctx, bool saved);
+// The side toolbars' stored state says nothing when it cannot be saved; the copies its save kept
+// are told all the same.
+void reportSideToolbarsCopies(AppContext& ctx);
+// Tells the family that a save kept a copy of a file it could not read as its own (or that was
+// too large for its kind) and names the copy: one box titled `title`, in the style of the
+// window's save messages.
+void reportKeptCopy(AppContext& ctx, const QString& title, const KeptCopy& copy);
+// reportKeptCopy for each of `copies` that was kept, once each.
+void reportKeptCopies(AppContext& ctx, const QString& title, const QList<KeptCopy>& copies);
+// What a not-saved message adds for each of `copies` that could not be kept: a line per file,
+// each after a line break (noCopyKeptText); empty when none.
+QString noCopyLines(const AppContext& ctx, const QList<KeptCopy>& copies);
+// A file's name as messages show it: a plain name in the program folder, the whole path elsewhere.
+QString shownFileName(const AppContext& ctx, const QString& path);
+
 // The first box of every colour option: Yes opens the colour dialog, No takes the system default
 // colour, Cancel changes nothing.
 MessageAnswer askColorChoice(AppContext& ctx, const QString& title);

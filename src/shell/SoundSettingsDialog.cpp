@@ -28,6 +28,7 @@ const QString kNone = QStringLiteral("99");
 const QString kBeep = QStringLiteral("10");
 const QString kNoneSelected = QStringLiteral("None Selected");
 const QChar CR(13);
+const QString kSoundSettingsTitle = QStringLiteral("Sound Settings");
 constexpr int kMaxStoredName = 18; // a RecordString of 20 bytes
 
 bool isFileName(const QString& sound)
@@ -451,7 +452,7 @@ void SoundSettingsDialog::onSaveClicked()
                          QStringLiteral("If Incorrect: ") + summaryWord(s.IncorrectSoundChoice) +
                          CR + QStringLiteral("Welcome/Exit Sounds: ") + welcomeWord + CR + CR +
                          QStringLiteral("Save Settings?");
-    if (shared::messageBox(m_ctx, QStringLiteral("Sound Settings"), text, MessageIcon::Question,
+    if (shared::messageBox(m_ctx, kSoundSettingsTitle, text, MessageIcon::Question,
                            MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
 
@@ -470,16 +471,19 @@ void SoundSettingsDialog::storeSettings()
         SettingsFile::Quillon2, {{records::CorrectSoundSlot.record, s.CorrectSound},
                                  {records::IncorrectSoundSlot.record, s.IncorrectSound},
                                  {records::WelcomeExitSoundsSlot.record, s.WelcomeExitSounds}});
+    const QList<KeptCopy> copies = store.takeCopies();
+    shared::reportKeptCopies(m_ctx, kSoundSettingsTitle, copies);
     if (saved)
         return;
 
     // The settings still apply for this run; the user should know they will not last.
     QString text = QStringLiteral("Your sound settings could not be saved.") + CR +
-                   QStringLiteral("They will be used until you exit the program.");
+                   QStringLiteral("They will be used until you exit the program.") +
+                   shared::noCopyLines(m_ctx, copies);
     if (s.CorrectSound.size() > kMaxStoredName || s.IncorrectSound.size() > kMaxStoredName)
         text += CR + QString(CR) + QStringLiteral("A sound file name can be at most ") +
                 QString::number(kMaxStoredName) + QStringLiteral(" characters long.");
-    shared::messageBox(m_ctx, QStringLiteral("Sound Settings"), text, MessageIcon::Information);
+    shared::messageBox(m_ctx, kSoundSettingsTitle, text, MessageIcon::Information);
 }
 
 void SoundSettingsDialog::onExitWithoutSavingClicked()

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "widgets/Command3D.h"
 #include "widgets/Frame3D.h"
@@ -40,6 +41,18 @@ inline QLabel* makeClockLabel(QWidget* gauge, const QString& name)
     clock->setFont(font);
     keepEnabledTextColor(clock);
     return clock;
+}
+
+// The gauge a timed round's clock stands on, filling from the left without a percentage: in a
+// light colour, so that the black clock reads on the full bar as on the empty one.
+inline Panel3D* makeClockGauge(QWidget* parent, const QString& name)
+{
+    auto* gauge = new Panel3D(parent);
+    gauge->setObjectName(name);
+    gauge->setFloodType(Panel3D::Flood::LeftToRight);
+    gauge->setFloodShowPercent(false);
+    gauge->setFloodColor(paletteColor(Palette::Aqua));
+    return gauge;
 }
 
 // The object name of one element of a control array: "Option3D1_2".

@@ -94,23 +94,23 @@ private slots:
         ArticleHall hall;
         const test::FullDiskLayer full;
         tc.ctx().folder.setFileLayer(&full);
-        QVERIFY(hall.enter(folder, 6, QStringLiteral("BEN# 902:00")) ==
+        QVERIFY(hall.enter(folder, 6, QStringLiteral("BEN# 902:00")).fault ==
                 quiz::HallFault::NotWritten);
         QVERIFY(hall.keepsEntries());
         QCOMPARE(hall.record(folder, 6), QStringLiteral("BEN# 902:00"));
         QCOMPARE(hall.listing(folder).size(), 2);
         QCOMPARE(hall.listing(folder).at(1).value(2), QStringLiteral("BEN"));
-        QVERIFY(hall.clear(folder) == quiz::HallFault::NotWritten);
+        QVERIFY(hall.clear(folder).fault == quiz::HallFault::NotWritten);
         QCOMPARE(hall.listing(folder).size(), 2);
         QCOMPARE(readHallRecord(folder, 1), QStringLiteral("ANN#1001:00"));
         QCOMPARE(readHallRecord(folder, 6), QString());
 
         tc.ctx().folder.setFileLayer(nullptr);
-        QVERIFY(!hall.enter(folder, 9, QStringLiteral("CY# 803:00")));
+        QVERIFY(!hall.enter(folder, 9, QStringLiteral("CY# 803:00")).fault);
         QVERIFY(!hall.keepsEntries());
         QCOMPARE(readHallRecord(folder, 6), QStringLiteral("BEN# 902:00"));
         QCOMPARE(readHallRecord(folder, 9), QStringLiteral("CY# 803:00"));
-        QVERIFY(!hall.clear(folder));
+        QVERIFY(!hall.clear(folder).fault);
         QVERIFY(hall.listing(folder).isEmpty());
     }
 

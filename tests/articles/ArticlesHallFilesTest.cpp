@@ -85,8 +85,13 @@ private slots:
             utf16 += QByteArray(1, c) + '\0';
         f.tc.writeFile(HallOfFameFile, utf16);
         auto w = f.open();
+        f.tc.messageBox.answer(MessageAnswer::Ok);
         playHallRound(f, *w, QStringLiteral("ann"));
-        QVERIFY(f.tc.messageBox.shown.isEmpty());
+        QCOMPARE(f.tc.messageBox.shown.size(), 1);
+        QCOMPARE(f.tc.messageBox.shown[0].title, QStringLiteral("Hall of Fame Entries"));
+        QCOMPARE(f.tc.messageBox.shown[0].text,
+                 keptCopyText(HallOfFameFile, HallOfFameFile + QStringLiteral(".bak"),
+                              CopyReason::NotRecords));
         QCOMPARE(f.tc.readFile(HallOfFameFile + QStringLiteral(".bak")), utf16);
         QCOMPARE(readHallRecord(f.tc.ctx().folder, Slot), QStringLiteral("ANN#1001:07"));
     }

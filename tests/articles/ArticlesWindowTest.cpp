@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QTest>
 
 #include "ArticlesWindowFixture.h"
@@ -625,6 +626,57 @@ private slots:
         F::button(*w, QStringLiteral("Command1"))->click();
         QVERIFY(options->isHidden());
         QVERIFY(!displayItem->isChecked());
+    }
+
+    // A menu closed without a choice gives the focus back where it was: Enter then presses the
+    // panel's OK, which hides it, and deals no article.
+    void aClosedMenuGivesTheFocusBack_data()
+    {
+        QTest::addColumn<bool>("openedByKey"); // Alt+O, else a click on the menu's title
+        QTest::addColumn<bool>("closedByEsc"); // else a click beside the menu
+        QTest::newRow("Alt+O, Esc") << true << true;
+        QTest::newRow("click, Esc") << false << true;
+        QTest::newRow("Alt+O, click beside") << true << false;
+        QTest::newRow("click, click beside") << false << false;
+    }
+    void aClosedMenuGivesTheFocusBack()
+    {
+        QFETCH(bool, openedByKey);
+        QFETCH(bool, closedByEsc);
+        F f;
+        auto w = f.open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        f.deal(*w, 3);
+        F::button(*w, QStringLiteral("Command1"))->click(); // End
+        const QString caption = w->windowTitle();
+        const int article = w->round().articleNumber();
+        F::button(*w, QStringLiteral("Command5"))->click();
+        Panel3D* options = F::panel(*w, QStringLiteral("Panel3D25"));
+        Command3D* ok = F::button(*w, QStringLiteral("Command6"));
+        QVERIFY(!options->isHidden());
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        QMenuBar* bar = w->menuBar();
+        QAction* optionsTitle = menuItem(*w, QStringLiteral("mO"));
+        if (openedByKey)
+            QTest::keyClick(w.get(), Qt::Key_O, Qt::AltModifier);
+        else
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(optionsTitle).center());
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* menu = QApplication::activePopupWidget();
+        if (closedByEsc)
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->mapFromGlobal(options->mapToGlobal(QPoint(2, 2))));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(options->isHidden());
+        QCOMPARE(w->round().articleNumber(), article);
+        QCOMPARE(w->windowTitle(), caption);
     }
 
     void soundSettingsKeepTheGameOption()

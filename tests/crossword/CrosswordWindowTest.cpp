@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -120,6 +121,41 @@ QByteArray oneWordPuzzleFile(const QString& clue)
     p.across[1] = {QStringLiteral("  1"), QStringLiteral("TABERNACLE"), clue, QStringLiteral("0")};
     p.acrossCount = 1;
     return crossword::test::puzzleFileBytes(p);
+}
+
+// The option a list gives its delegate to paint `index`, as the list's own painting makes it.
+QStyleOptionViewItem listItemOption(const QListWidget& list, const QModelIndex& index)
+{
+    struct Access : QListWidget {
+        static void init(const QListWidget& l, QStyleOptionViewItem* option)
+        {
+            (l.*(&Access::initViewItemOption))(option);
+        }
+    };
+    QStyleOptionViewItem option;
+    Access::init(list, &option);
+    option.rect = list.visualRect(index);
+    if (list.selectionModel()->isSelected(index))
+        option.state |= QStyle::State_Selected;
+    return option;
+}
+
+// How many pixel rows from `top` to `bottom` of `image` show `ink` rather than `ground` across
+// four fifths or more of the columns from `left` to `right`: the thickness of a drawn blank.
+int inkRows(const QImage& image, const QColor& ink, const QColor& ground, int left, int right,
+            int top, int bottom)
+{
+    const auto distance = [](QRgb a, const QColor& b) {
+        return qAbs(qRed(a) - b.red()) + qAbs(qGreen(a) - b.green()) + qAbs(qBlue(a) - b.blue());
+    };
+    int rows = 0;
+    for (int y = top; y <= bottom; ++y) {
+        int inked = 0;
+        for (int x = left; x <= right; ++x)
+            inked += distance(image.pixel(x, y), ink) < distance(image.pixel(x, y), ground);
+        rows += inked * 5 >= (right - left + 1) * 4;
+    }
+    return rows;
 }
 
 // Selects clue `row` of a list and types `word` with Enter, as a player does.
@@ -1106,6 +1142,98 @@ private slots:
                                                  across->item(0)->text(), delegate->textWidth());
         QCOMPARE(lines.lines.size(), 2);
         QCOMPARE(lines.prefix, QStringLiteral("  1 - "));
+    }
+
+    // A clue's blank is drawn whole inside its row, selected or not, in both display sizes: as
+    // thick as the same blank drawn on its own, in the row's text colour, and nothing of the item
+    // is drawn outside its row.
+    void clueBlankDrawnWholeInItsRow_data()
+    {
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("smaller display, selected") << 9 << true;
+        QTest::newRow("smaller display, not selected") << 9 << false;
+        QTest::newRow("full screen, selected") << 0 << true;
+        QTest::newRow("full screen, not selected") << 0 << false;
+    }
+    void clueBlankDrawnWholeInItsRow()
+    {
+        QFETCH(int, displayMode);
+        QFETCH(bool, selected);
+        F f{qint16(displayMode)};
+        if (displayMode == 0) {
+            // Full screen on a screen larger than the design: the window scales its letters up.
+            f.main.setGeometry(0, 0, 1280, 1024);
+            f.tc.state().MainWidth = pxToTwips(1280);
+            f.tc.state().MainHeight = pxToTwips(1024);
+        }
+        f.tc.writeFile(QStringLiteral("Cwpge1.Fil"),
+                       oneWordPuzzleFile(QStringLiteral("__, AND SIN NO MORE - JOHN 8:11")));
+        auto w = f.open();
+        w->findChild<OptionButton*>(QStringLiteral("Option3D1_0"))->select();
+        f.play(*w, 1);
+        QListWidget* across = F::list(*w, 1);
+        across->setCurrentRow(selected ? 0 : -1);
+        QCOMPARE(across->item(0)->isSelected(), selected);
+        const QModelIndex index = across->model()->index(0, 0);
+        const QStyleOptionViewItem option = listItemOption(*across, index);
+        const QString prefix = QStringLiteral("  1 - ");
+        QCOMPARE(index.data().toString(),
+                 prefix + QStringLiteral("__, AND SIN NO MORE - JOHN 8:11"));
+
+        // The item painted on a ground of its own colour, with room all round to show a stray.
+        const QColor stray(255, 0, 255);
+        const int room = 40;
+        QImage painted(option.rect.size() + QSize(2 * room, 2 * room), QImage::Format_RGB32);
+        painted.fill(stray);
+        {
+            QPainter p(&painted);
+            p.translate(room - option.rect.left(), room - option.rect.top());
+            across->itemDelegate()->paint(&p, option, index);
+        }
+        const QRect row =
+            option.rect.translated(room - option.rect.left(), room - option.rect.top());
+        QPoint outside(-1, -1);
+        for (int y = 0; y < painted.height() && outside.x() < 0; ++y)
+            for (int x = 0; x < painted.width() && outside.x() < 0; ++x)
+                if (!row.contains(x, y) && painted.pixelColor(x, y) != stray)
+                    outside = QPoint(x, y);
+        QVERIFY2(outside.x() < 0,
+                 qPrintable(QStringLiteral("drawn at %1, %2, below or beside the row %3 to %4")
+                                .arg(outside.x())
+                                .arg(outside.y())
+                                .arg(row.top())
+                                .arg(row.bottom())));
+
+        const QPalette::ColorGroup group = QPalette::Active;
+        const QColor ink =
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        // An unselected row draws no ground of its own: its letters stand on the stray colour.
+        const QColor ground = selected ? option.palette.color(group, QPalette::Highlight) : stray;
+        const QFontMetrics metrics(option.font);
+        const int textLeft =
+            row.left() + 1 +
+            across->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, across);
+        // The blank's columns, less a little at each end where the letters beside it may reach.
+        const int blankLeft = textLeft + metrics.horizontalAdvance(prefix) + 2;
+        const int blankRight =
+            textLeft + metrics.horizontalAdvance(prefix + QStringLiteral("__")) - 3;
+
+        // The same blank on its own, nothing in its way.
+        QImage alone(metrics.horizontalAdvance(QStringLiteral("__")) + 8, metrics.height() + 16,
+                     QImage::Format_RGB32);
+        alone.fill(ground);
+        {
+            QPainter p(&alone);
+            p.setFont(option.font);
+            p.setPen(ink);
+            p.drawText(QPoint(4, 8 + metrics.ascent()), QStringLiteral("__"));
+        }
+        const int thickness =
+            inkRows(alone, ink, ground, 6, alone.width() - 7, 0, alone.height() - 1);
+        QVERIFY(thickness > 0);
+        QCOMPARE(inkRows(painted, ink, ground, blankLeft, blankRight, row.top(), row.bottom()),
+                 thickness);
     }
 
     // Every clue of the program and of its puzzle files fits its list's rows, broken at blanks,

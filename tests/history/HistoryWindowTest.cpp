@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "HistoryWindowFixture.h"
 #include "activities/history/engine/EventPictureTable.h"
@@ -342,9 +343,13 @@ private slots:
             button(*w, QStringLiteral("Command3D6"))->click();
         };
         answer(0);
-        QCOMPARE(painted.size(), 100);
-        QCOMPARE(painted.first(), 1);
-        QCOMPARE(painted.last(), 100);
+        // Each step once, upward; the window's pending paints, brought to the screen before the
+        // next wait, may then draw it again as it stands.
+        QList<int> up;
+        for (int v = 1; v <= 100; ++v)
+            up.append(v);
+        QCOMPARE(painted.mid(0, 100), up);
+        QVERIFY(std::all_of(painted.begin() + 100, painted.end(), [](int v) { return v == 100; }));
         answer(10);
         QList<int> down;
         for (int v = 99; v >= 50; --v)

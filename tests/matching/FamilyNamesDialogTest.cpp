@@ -205,6 +205,37 @@ private slots:
         QCOMPARE(tc.readFile(QStringLiteral("FNames.Fil")), before);
     }
 
+    // Names another editor saved are kept as a copy under a free name, which the box names; with
+    // no name free the box says the file was left as it was, and the dialog stays open.
+    void damagedNamesKeepACopyUnderAFreeName()
+    {
+        test::TestContext tc;
+        const QByteArray other("\xff\xfeM\0o\0m\0", 8);
+        tc.writeFile(QStringLiteral("FNames.Fil"), other);
+        for (int n = 1; n <= kCopyNames; ++n)
+            tc.writeFile(copyPathOf(QStringLiteral("FNames.Fil"), n), "taken");
+        FamilyNamesDialog form(tc.ctx());
+        form.show();
+        const MessageBoxRequest refused = failedSave(tc, form);
+        QCOMPARE(refused.icon, MessageIcon::Critical);
+        QCOMPARE(refused.text, QStringLiteral("The names could not be saved.\r") +
+                                   noCopyKeptText(QStringLiteral("FNames.Fil")));
+        QVERIFY(form.isVisible());
+        QCOMPARE(tc.readFile(QStringLiteral("FNames.Fil")), other);
+
+        QVERIFY(QFile::remove(tc.filePath(QStringLiteral("FNames.Fil.bak57"))));
+        tc.messageBox.answer(MessageAnswer::Ok);
+        control<Command3D>(form, "Command1")->click();
+        QCOMPARE(tc.messageBox.shown.size(), 2);
+        const MessageBoxRequest told = tc.messageBox.shown.at(1);
+        QCOMPARE(told.title, QStringLiteral("Save and Exit Command"));
+        QCOMPARE(told.text,
+                 keptCopyText(QStringLiteral("FNames.Fil"), QStringLiteral("FNames.Fil.bak57"),
+                              CopyReason::NotRecords));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(tc.readFile(QStringLiteral("FNames.Fil.bak57")), other);
+    }
+
     // A disk that fills up while the names are saved: the old names stay, the dialog says so and
     // stays open; with room again the same Save and Exit saves and closes.
     void fullDiskKeepsTheOldNames()

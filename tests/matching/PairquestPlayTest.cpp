@@ -249,23 +249,49 @@ private slots:
         QCOMPARE(seen, (QStringList{"No Match", "Exchanging"}));
     }
 
-    // The two words of a miss stay open while the wrong-answer sound plays and a second after;
-    // where the sound cannot be played they stay as long as it would have played, so a family
-    // without sound still has the time to read them.
+    // A miss is counted before the pause: the tries are on the screen while both words are.
+    void theTriesAreOnScreenDuringTheMissPause()
+    {
+        PairquestFixture f;
+        auto w = wordGame(f, 1);
+        Panel3D* tries = control<Panel3D>(*w, "Panel3D9", 0);
+        int openWaits = 0;
+        f.tc.clock.onWait = [&](const test::ScreenShot& shot) {
+            if (!control<Command3D>(*w, "cmdCommand", 0)->isHidden())
+                return;
+            ++openWaits;
+            QVERIFY(!tries->isHidden());
+            QCOMPARE(tries->caption(), QStringLiteral("1"));
+            const QRect place(tries->mapTo(w.get(), QPoint(0, 0)), tries->size());
+            QCOMPARE(shot.windows.value(w->objectName()).copy(place), tries->grab().toImage());
+        };
+        PairquestFixture::click(*w, 0);
+        PairquestFixture::click(*w, 2);
+        QVERIFY(openWaits > 0);
+    }
+
+    // The two words of a miss stay open while the wrong-answer sound plays, then a whole second
+    // (two after a beep or no sound); where the sound cannot be played they stay as long as it
+    // would have played, so a family without sound still has the time to read them. The pause
+    // begins late in the clock's second, where waiting for the second to advance took 10 ms.
     void aMissStaysOpenAsLongAsItsSound_data()
     {
         QTest::addColumn<QString>("sound");
         QTest::addColumn<bool>("soundPlays");
-        QTest::addColumn<int>("openAtLeastMs");
-        QTest::newRow("heard") << "Miss.wav" << true << 0;
-        QTest::newRow("not heard") << "Miss.wav" << false << 1500;
-        QTest::newRow("missing file, not heard") << "Gone.wav" << false << 300;
+        QTest::addColumn<int>("soundMs");
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("heard") << "Miss.wav" << true << 0 << 1000;
+        QTest::newRow("not heard") << "Miss.wav" << false << 1500 << 1000;
+        QTest::newRow("missing file, not heard") << "Gone.wav" << false << 300 << 1000;
+        QTest::newRow("beep") << "10" << true << 0 << 2000;
+        QTest::newRow("no sound") << "99" << true << 0 << 2000;
     }
     void aMissStaysOpenAsLongAsItsSound()
     {
         QFETCH(QString, sound);
         QFETCH(bool, soundPlays);
-        QFETCH(int, openAtLeastMs);
+        QFETCH(int, soundMs);
+        QFETCH(int, pauseMs);
         PairquestFixture f;
         const std::vector<std::uint8_t> tone = makeTone(22050, 440, 1.5);
         const std::vector<std::uint8_t> wav = makeWavFile(22050, 1, 16, tone);
@@ -282,13 +308,13 @@ private slots:
                 openWaits << f.tc.clock.ms;
         };
         PairquestFixture::click(*w, 0);
+        f.tc.clock.ms = 5000 + (1990 - soundMs % 1000) % 1000;
         const qint64 missed = f.tc.clock.ms;
         PairquestFixture::click(*w, 2);
         QVERIFY(!openWaits.isEmpty());
         QVERIFY(!control<Command3D>(*w, "cmdCommand", 0)->isHidden());
-        // The sound's length, then until the clock's second has advanced (at most a second).
         const qint64 open = f.tc.clock.ms - missed;
-        QVERIFY2(open > openAtLeastMs && open <= openAtLeastMs + 1010,
+        QVERIFY2(open >= soundMs + pauseMs && open <= soundMs + pauseMs + 20,
                  qPrintable(QString::number(open)));
     }
 

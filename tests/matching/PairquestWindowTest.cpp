@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -120,6 +121,23 @@ private slots:
         menuItem(*w, "mOP1")->trigger();
         QVERIFY(control<Command3D>(*w, "Command4")->isEnabled());
         QVERIFY(menuItem(*w, "mOPR")->isEnabled());
+    }
+
+    // The menu titles mark no access key (every letter is a tile's): F10 opens the menu bar, and
+    // its first menu; the menu's keys then choose in it, and Esc gives Start its focus back.
+    void f10OpensTheMenus()
+    {
+        PairquestFixture f;
+        auto w = f.open(0);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QWidget* start = control<Command3D>(*w, "Command2");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), w->optionsMenu());
+        QTest::keyClick(w->optionsMenu(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), start);
     }
 
     void panelColourDefaultIsSavedOnClose()

@@ -28,6 +28,15 @@ void playHallRound(OrderingWindowFixture& f, OrderingWindow& w, const QString& n
     button(w, "Command4")->click();
 }
 
+// Plays a hall round whose entry the file does not take: the text of the one box that says so,
+// or nothing when there is not exactly one box.
+QString refusedEntryText(OrderingWindowFixture& f, OrderingWindow& w)
+{
+    f.tc.messageBox.answer(MessageAnswer::Ok);
+    playHallRound(f, w, QStringLiteral("dee"));
+    return f.tc.messageBox.shown.size() == 1 ? f.tc.messageBox.shown[0].text : QString();
+}
+
 HallEntries holders(int count)
 {
     HallEntries hall;
@@ -79,16 +88,46 @@ private slots:
         QFETCH(QByteArray, bytes);
         OrderingWindowFixture f;
         f.tc.writeFile(QStringLiteral("BMhof.Fil"), bytes);
+        // A copy the family made themselves keeps its name and bytes.
+        f.tc.writeFile(QStringLiteral("BMhof.Fil.bak"), "the family's own copy");
         auto w = f.open(OrderingList::BookOfMormon);
+        f.tc.messageBox.answer(MessageAnswer::Ok);
         playHallRound(f, *w, QStringLiteral("dee"));
-        QVERIFY(f.tc.messageBox.shown.isEmpty());
-        // The file the window could not read is kept whole beside the new hall.
-        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil.bak")), bytes);
+        // The file the window could not read is kept whole beside the new hall, and the box
+        // names the copy.
+        QCOMPARE(f.tc.messageBox.shown.size(), 1);
+        QCOMPARE(f.tc.messageBox.shown[0].title, QStringLiteral("Hall of Fame Entries"));
+        QCOMPARE(f.tc.messageBox.shown[0].text,
+                 QStringLiteral("The file BMhof.Fil could not be read as its records.\r"
+                                "A copy of it was kept as BMhof.Fil.bak2 before it was saved."));
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil.bak2")), bytes);
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil.bak")),
+                 QByteArray("the family's own copy"));
         HallEntries now;
         QCOMPARE(readHallOfFameFile(f.tc.ctx().folder, OrderingList::BookOfMormon, now),
                  HallFileStatus::Ok);
         QVERIFY(holdsHallOfFame(f.tc.readFile(QStringLiteral("BMhof.Fil"))));
         QCOMPARE(now[0].name, QStringLiteral("DEE"));
+    }
+
+    // With every name a copy may take held by other files, a hall the window could not read is
+    // left as it was: the box says so and that the entry was not saved, and the entry is shown.
+    void hallWithoutAFreeCopyNameIsNotReplaced()
+    {
+        OrderingWindowFixture f;
+        const QByteArray garbage(300, '\x9d');
+        f.tc.writeFile(QStringLiteral("BMhof.Fil"), garbage);
+        for (int n = 1; n <= kCopyNames; ++n)
+            f.tc.writeFile(copyPathOf(QStringLiteral("BMhof.Fil"), n), "taken");
+        auto w = f.open(OrderingList::BookOfMormon);
+        const QString said = refusedEntryText(f, *w);
+        QCOMPARE(said, quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
+                                                      quiz::HallChange::NewEntry,
+                                                      quiz::HallFault::NoCopy));
+        QVERIFY(said.startsWith(noCopyKeptText(QStringLiteral("BMhof.Fil"))));
+        QVERIFY(said.contains(QStringLiteral("not saved")));
+        QCOMPARE(f.tc.readFile(QStringLiteral("BMhof.Fil")), garbage);
+        QCOMPARE(w->hall().entries[0].name, QStringLiteral("DEE"));
     }
 
     // A hall the window may not read is not replaced by the next entry: the box says that the
@@ -106,10 +145,7 @@ private slots:
             if (!unreadable.active())
                 QSKIP("this user reads every file");
             w = f.open(OrderingList::BookOfMormon);
-            f.tc.messageBox.answer(MessageAnswer::Ok);
-            playHallRound(f, *w, QStringLiteral("dee"));
-            QCOMPARE(f.tc.messageBox.shown.size(), 1);
-            const QString said = f.tc.messageBox.shown[0].text;
+            const QString said = refusedEntryText(f, *w);
             QCOMPARE(said, quiz::hallOfFameWriteErrorText(QStringLiteral("BMhof.Fil"),
                                                           quiz::HallChange::NewEntry,
                                                           quiz::HallFault::NotRead));
@@ -162,18 +198,18 @@ private slots:
                 QSKIP("this user reads every file");
             hall.reload(folder);
             QVERIFY(hall.fileUnread);
-            QVERIFY(hall.enter(folder, 1, dee) == quiz::HallFault::NotRead);
+            QVERIFY(hall.enter(folder, 1, dee).fault == quiz::HallFault::NotRead);
         }
         hall.reload(folder);
-        QVERIFY(hall.enter(folder, 2, dee) == quiz::HallFault::NotRead);
-        QVERIFY(hall.clear(folder) == quiz::HallFault::NotRead);
+        QVERIFY(hall.enter(folder, 2, dee).fault == quiz::HallFault::NotRead);
+        QVERIFY(hall.clear(folder).fault == quiz::HallFault::NotRead);
         QCOMPARE(tc.readFile(QStringLiteral("BMhof.Fil")), ten);
 
         OrderingHall next;
         next.reload(folder);
         QVERIFY(!next.fileUnread);
         QCOMPARE(next.entries[0].name, QStringLiteral("AAA"));
-        QVERIFY(!next.enter(folder, 1, dee));
+        QVERIFY(!next.enter(folder, 1, dee).fault);
         HallEntries now;
         readHallOfFameFile(folder, OrderingList::BookOfMormon, now);
         QCOMPARE(now[0].name, QStringLiteral("DEE"));

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,24 +117,35 @@ private slots:
     }
 
     // What saves killed before their rename left is removed by the next good save of the same
-    // file once it is a minute old, and by the sweep at start-up whatever file it was for. Nothing
-    // else: not the names a person gives copies, not a younger temporary file (a save may still be
-    // writing it), not another file's, not a folder or a link.
+    // file once it is a minute old (its own and its kept copies' temporary files), and by the sweep
+    // at start-up for the files the program writes, in any case. Nothing else: not the names a
+    // person gives copies, not a younger temporary file (a save may still be writing it), not
+    // another program's hidden temporary file, not a folder or a link.
     void staleTemporariesGoAndNothingElse()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("X.Fil");
         put(path, "old");
-        const QStringList stale{".X.Fil.Ab3dE6gH.tmp", ".X.Fil.bak.QwErTy12.tmp"};
-        const QStringList otherFiles{".Y.Fil.Ab3dE6gH.tmp", ".x.fil.Ab3dE6gH.tmp",
-                                     "..X.Fil.Ab3dE6gH.tmp"};
+        const QStringList stale{".X.Fil.Ab3dE6gH.tmp", ".X.Fil.bak.QwErTy12.tmp",
+                                ".X.Fil.bak2.Zz09yY12.tmp", ".X.Fil.bak99.Zz09yY12.tmp"};
+        const QStringList atStart{".x.fil.Ab3dE6gH.tmp", ".X.FIL.BAK3.Ab3dE6gH.tmp",
+                                  ".Y.Fil.Ab3dE6gH.tmp"};
+        const QStringList othersHidden{".Family photo.jpg.Q1w2E3r4.tmp",
+                                       ".notes.txt.12345678.tmp",
+                                       "..X.Fil.Ab3dE6gH.tmp",
+                                       ".X.Fil.bak1.Ab3dE6gH.tmp",
+                                       ".X.Fil.bak02.Ab3dE6gH.tmp",
+                                       ".X.Fil.bak100.Ab3dE6gH.tmp",
+                                       ".X.Fil.bakup.Ab3dE6gH.tmp",
+                                       ".Z.Fil.Ab3dE6gH.tmp",
+                                       ".Fil.Ab3dE6gH.tmp"};
         const QStringList kept{
             "X.Fil.AbCdEf",        "X.Fil.bak.QwErTy",     "X.Fil.Backup",
             "X.Fil.Before",        "X.Fil.bak.Oldest",     "X.Fil.Copy01",
             "X.Fil.bak",           ".X.Fil.Backup.tmp",    ".X.Fil.Ab3dE6gH.tmp.old",
             "X.Fil.Ab3dE6gH.tmp",  ".X.Fil.Ab3dE6gH7.tmp", ".X.Fil.Ab3dE6g.tmp",
             ".X.Fil.Ab3dE_gH.tmp", ".X.Fil.Ab3dE6gH.TMP",  ".Ab3dE6gH.tmp"};
-        for (const QString& name : stale + otherFiles + kept)
+        for (const QString& name : stale + atStart + othersHidden + kept)
             put(dir.filePath(name), "left");
         QVERIFY(QDir(dir.path()).mkdir(".X.Fil.FoLdEr12.tmp"));
         QVERIFY(QFile::link(dir.filePath("X.Fil.Backup"), dir.filePath(".X.Fil.LiNkEd12.tmp")));
@@ -157,32 +169,56 @@ private slots:
         for (const QString& name : kept)
             QCOMPARE(contents(dir.filePath(name)), QByteArray("left"));
 
-        // The sweep at start-up takes every stale one of this form, whatever its file.
-        removeStaleTemporaries(dir.path());
-        for (const QString& name : otherFiles)
+        removeStaleTemporaries(dir.path(), {"X.Fil", "y.fil"});
+        for (const QString& name : atStart)
             all.removeOne(name);
         QCOMPARE(entriesOf(dir.path()), all);
         QVERIFY(all.contains(young));
+        for (const QString& name : othersHidden)
+            QCOMPARE(contents(dir.filePath(name)), QByteArray("left"));
     }
 
-    void backupIsReplacedOnlyByAWholeCopy()
+    // A copy takes the first name beside the file that no entry holds in any case, and nothing
+    // is ever put in an entry's place: a copy that cannot be written whole, or finds no free name,
+    // leaves no entry behind.
+    void copiesTakeFreeNamesOnly()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("Nametxt.Fil");
         put(path, "first");
-        QVERIFY(keepBackup(path, QByteArray("first")));
-        QCOMPARE(contents(backupPathOf(path)), QByteArray("first"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        QCOMPARE(keepBackup(path, QByteArray("first")), std::optional(path + ".bak"));
+        QCOMPARE(contents(path + ".bak"), QByteArray("first"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path + ".bak").constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+
         put(path, "second, longer");
         {
             const FileSizeLimit limit(4);
-            QVERIFY(!keepBackup(path, QByteArray("second, longer")));
+            QCOMPARE(keepBackup(path, QByteArray("second, longer")), std::nullopt);
         }
-        QCOMPARE(contents(backupPathOf(path)), QByteArray("first"));
-        // Without the bytes, the copy is a second name of the file itself.
-        QVERIFY(keepBackup(path, std::nullopt));
-        QCOMPARE(contents(backupPathOf(path)), QByteArray("second, longer"));
-        QCOMPARE(QFileInfo(backupPathOf(path)).fileName(), QStringLiteral("Nametxt.Fil.bak"));
         QCOMPARE(entriesOf(dir.path()), QStringList({"Nametxt.Fil", "Nametxt.Fil.bak"}));
+
+        // A name held in another case is taken; without the bytes, the copy is a second name of
+        // the file itself.
+        put(dir.filePath("NAMETXT.FIL.BAK2"), "a person's own");
+        QCOMPARE(keepBackup(path, std::nullopt), std::optional(path + ".bak3"));
+        struct stat copy {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QVERIFY(::stat(QFile::encodeName(path + ".bak3").constData(), &copy) == 0);
+        QCOMPARE(copy.st_ino, st.st_ino);
+        QCOMPARE(contents(path + ".bak"), QByteArray("first"));
+        QCOMPARE(contents(dir.filePath("NAMETXT.FIL.BAK2")), QByteArray("a person's own"));
+
+        for (int n = 4; n <= kCopyNames; ++n)
+            put(copyPathOf(path, n), "taken");
+        const QStringList full = entriesOf(dir.path());
+        QCOMPARE(full.size(), 1 + kCopyNames);
+        QCOMPARE(keepBackup(path, QByteArray("third")), std::nullopt);
+        QCOMPARE(keepBackup(path, std::nullopt), std::nullopt);
+        QCOMPARE(entriesOf(dir.path()), full);
+        QCOMPARE(contents(copyPathOf(path, kCopyNames)), QByteArray("taken"));
     }
 };
 

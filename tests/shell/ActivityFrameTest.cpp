@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,6 +101,8 @@ private slots:
     void colourOptionAnsweredNoAtCloseKeepsRecord();
     void popupOnRightButtonReleaseOnly();
     void f1OpensTheModesHelp();
+    void menuBarKeepsItsKeys_data();
+    void menuBarKeepsItsKeys();
     void launcherButtons_data();
     void launcherButtons();
     void soundSettingsKeepsActivityMode();
@@ -391,6 +396,50 @@ void ActivityFrameTest::f1OpensTheModesHelp()
     w.toolbar2()->clickButton(3);
     QCOMPARE(tc.help.calls.size(), 3);
     QCOMPARE(tc.state().PendingActivity, qint16(30));
+}
+
+void ActivityFrameTest::menuBarKeepsItsKeys_data()
+{
+    QTest::addColumn<QString>("opening"); // the keys that reach the menu bar
+    QTest::addColumn<bool>("menuOpens");  // and drop its first menu down
+    QTest::newRow("Alt alone") << "Alt" << false;
+    QTest::newRow("Alt alone, then Enter") << "Alt Enter" << true;
+    QTest::newRow("Alt alone, then Down") << "Alt Down" << true;
+    QTest::newRow("F10") << "F10" << true;
+}
+
+// The menu bar, reached by Alt or F10, takes the keys it is given (the window's Enter and Esc do
+// not run), and Esc gives the focus back to the control that had it, the window still open.
+void ActivityFrameTest::menuBarKeepsItsKeys()
+{
+    QFETCH(QString, opening);
+    QFETCH(bool, menuOpens);
+    TestContext tc;
+    MainStandIn main(tc);
+    FramedTestWindow w(tc.ctx());
+    w.show();
+    w.activate();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Command3->setFocus();
+    QSignalSpy started(w.Command3, &QPushButton::clicked);
+    const QHash<QString, Qt::Key> keys{{QStringLiteral("Alt"), Qt::Key_Alt},
+                                       {QStringLiteral("Enter"), Qt::Key_Return},
+                                       {QStringLiteral("Down"), Qt::Key_Down},
+                                       {QStringLiteral("F10"), Qt::Key_F10}};
+    for (const QString& name : opening.split(QLatin1Char(' ')))
+        QTest::keyClick(QApplication::focusWidget(), keys.value(name));
+    if (menuOpens) {
+        QTRY_COMPARE(QApplication::activePopupWidget(), w.optionsMenu());
+        QTest::keyClick(w.optionsMenu(), Qt::Key_Escape);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), w.menuBar());
+        QTest::keyClick(w.menuBar(), Qt::Key_Escape);
+    }
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), w.Command3);
+    QVERIFY(w.isVisible());
+    QCOMPARE(started.count(), 0);
 }
 
 void ActivityFrameTest::launcherButtons_data()

@@ -78,7 +78,7 @@ class InterruptedSaveTest : public QObject {
             TestContext tc;
             tc.writeFile(name, before);
             const InterruptingLayer layer(steps);
-            const bool saved = save(tc, layer);
+            const bool saved = static_cast<bool>(save(tc, layer));
             const QByteArray now = tc.readFile(name);
             if (saved) {
                 QCOMPARE(now, after);

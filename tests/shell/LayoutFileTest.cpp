@@ -109,10 +109,15 @@ private slots:
                  qPrintable(QString::number(peakMemoryKb() - before)));
         QCOMPARE(QFileInfo(store.file()).size(), size);
 
-        // A layout the user makes is saved in its place, the huge file kept whole beside it.
+        // A layout the user makes is saved in its place, the huge file kept whole beside it, and
+        // the box says where (by its whole path: the file lies outside the program folder).
         QVERIFY(w->toolbar1()->applyLayout({31, 2, 1}));
+        tc.messageBox.answer(MessageAnswer::Ok);
         emit w->toolbar1()->layoutChanged();
-        QVERIFY(tc.messageBox.shown.isEmpty());
+        QCOMPARE(tc.messageBox.shown.size(), 1);
+        QCOMPARE(tc.messageBox.shown[0].title, QStringLiteral("Customize Toolbar"));
+        QCOMPARE(tc.messageBox.shown[0].text,
+                 keptCopyText(store.file(), store.file() + ".bak", CopyReason::TooLarge));
         QCOMPARE(QFileInfo(store.file() + ".bak").size(), size);
         QVERIFY(QFileInfo(store.file()).size() < 100);
         QCOMPARE(QtToolbarLayoutStore(QFileInfo(store.file()).dir().absolutePath() + "/..")

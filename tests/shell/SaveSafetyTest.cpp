@@ -12,6 +12,7 @@
 #include "activities/matching/engine/FamilyNamesFile.h"
 #include "activities/ordering/engine/NewPresidentEntry.h"
 #include "activities/ordering/engine/OrderingHallOfFame.h"
+#include "app/WrittenFiles.h"
 #include "files/RecordFile.h"
 #include "files/SettingsRecords.h"
 #include "platform/QtServices.h"
@@ -58,7 +59,7 @@ struct Writer {
     QString file;
     Form form;
     QByteArray good;
-    std::function<bool(TestContext&)> save;
+    std::function<FileSave(TestContext&)> save;
     // Whether it writes through the program folder's file layer (the layout file lies elsewhere).
     bool folderLayer = true;
 };
@@ -66,11 +67,18 @@ struct Writer {
 // The launcher layout saved as the running program saves it, by a store whose user settings
 // folder holds the test's program folder: its file is "User1.conf" there. A new store each time,
 // as at every start, reads the file afresh.
-bool saveLayout(TestContext& tc, const QString& layout)
+FileSave saveLayout(TestContext& tc, const QString& layout)
 {
     const QFileInfo folder(tc.folderPath());
     QtToolbarLayoutStore store(folder.absolutePath());
     return store.save(folder.fileName(), "User1", "Toolbar1", layout);
+}
+
+// A settings save as the store reports it: whether it went through, and the copy it noted.
+FileSave settingsSave(TestContext& tc, bool saved)
+{
+    const QList<KeptCopy> copies = tc.ctx().settings.takeCopies();
+    return {saved, copies.isEmpty() ? std::nullopt : std::optional(copies.last())};
 }
 
 QMap<QString, Writer> writers()
@@ -81,23 +89,26 @@ QMap<QString, Writer> writers()
         colors += recordString(QByteArray::number(r * 1000), 20);
     all.insert("panel colour",
                {"GColor1.Fil", Form::Settings, colors, [](TestContext& tc) {
-                    return tc.ctx().settings.writeString(records::PresidentsColorSlot, "255");
+                    return settingsSave(
+                        tc, tc.ctx().settings.writeString(records::PresidentsColorSlot, "255"));
                 }});
     all.insert("background", {"HINV3.Fil", Form::Settings,
                               QByteArray("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
                                          "\x03\0\xff\0\0\0\0\0\0\0",
                                          30),
                               [](TestContext& tc) {
-                                  return tc.ctx().settings.writeTagged(
-                                      records::BackgroundSlot, TaggedValue::fromText("Def"));
+                                  return settingsSave(tc, tc.ctx().settings.writeTagged(
+                                                              records::BackgroundSlot,
+                                                              TaggedValue::fromText("Def")));
                               }});
     QByteArray sounds;
     for (const char* text : {"", "", "Old.wav", "10", "", "No"})
         sounds += recordString(text, 20);
     all.insert("sound settings",
                {"Quillon2.BMP", Form::Settings, sounds, [](TestContext& tc) {
-                    return tc.ctx().settings.writeStrings(SettingsFile::Quillon2,
-                                                          {{3, "New.wav"}, {4, "99"}, {6, "Yes"}});
+                    return settingsSave(
+                        tc, tc.ctx().settings.writeStrings(
+                                SettingsFile::Quillon2, {{3, "New.wav"}, {4, "99"}, {6, "Yes"}}));
                 }});
     QByteArray names;
     for (const QString& name : familyNames("Old"))
@@ -143,6 +154,25 @@ QMap<QString, Writer> writers()
     return all;
 }
 
+// A file the writer does not read as its own, marked apart from others by `mark`: for a settings
+// file (records of any bytes) one larger than any settings file, else the text of another editor.
+QByteArray otherEditorText(char mark)
+{
+    QByteArray utf16("\xff\xfe", 2);
+    for (char c : QByteArray("\"Ann\",1,\"ANN\",\"100%\",\"1:00\"\r\n") + mark)
+        utf16 += QByteArray(1, c) + '\0';
+    return utf16;
+}
+
+QByteArray damaged(const Writer& w, char mark)
+{
+    if (w.form != Form::Settings)
+        return otherEditorText(mark);
+    QByteArray big(kMaxContentFileBytes + 1, '\0');
+    big[0] = mark;
+    return big;
+}
+
 void addWriterRows()
 {
     QTest::addColumn<QString>("writer");
@@ -175,12 +205,12 @@ private slots:
             if (run < 2) {
                 const FullDiskLayer layer(run == 0 ? 0 : 25);
                 tc.ctx().folder.setFileLayer(&layer);
-                saved = w.save(tc);
+                saved = w.save(tc).saved;
                 QCOMPARE(layer.replacements(), 1);
                 tc.ctx().folder.setFileLayer(nullptr);
             } else {
                 const FileSizeLimit limit(1);
-                saved = w.save(tc);
+                saved = w.save(tc).saved;
             }
             QVERIFY2(!saved, qPrintable(QStringLiteral("run %1").arg(run)));
             QCOMPARE(tc.readFile(w.file), w.good);
@@ -193,61 +223,93 @@ private slots:
         }
     }
 
-    void unreadBytesAreKeptAsACopy_data() { addWriterRows(); }
-    void unreadBytesAreKeptAsACopy()
+    // Settings are records of any bytes, changed record by record: a file of other bytes keeps
+    // every byte no setting wrote, and needs no copy.
+    void settingsFilesKeepTheirOtherBytes()
     {
-        QFETCH(QString, writer);
-        const Writer w = writers().value(writer);
-        QByteArray utf16("\xff\xfe", 2);
-        for (char c : QByteArray("\"Ann\",1,\"ANN\",\"100%\",\"1:00\"\r\n"))
-            utf16 += QByteArray(1, c) + '\0';
-        QByteArray garbage;
-        for (int i = 0; i < 3000; ++i)
-            garbage += char((i * 7919 + 13) % 251);
-        const QString backup = w.file + QStringLiteral(".bak");
-
-        TestContext tc;
-        tc.writeFile(w.file, utf16);
-        QVERIFY(w.save(tc));
-        const QByteArray saved = tc.readFile(w.file);
-        if (w.form == Form::Settings) {
-            // Settings are changed record by record: every byte no setting wrote is still there.
-            QVERIFY(!QFile::exists(tc.filePath(backup)));
+        const QByteArray utf16 = otherEditorText('1');
+        for (const Writer& w : writers()) {
+            if (w.form != Form::Settings)
+                continue;
+            TestContext tc;
+            tc.writeFile(w.file, utf16);
+            const FileSave save = w.save(tc);
+            QVERIFY(save);
+            QVERIFY(!save.copy);
+            const QByteArray saved = tc.readFile(w.file);
             QVERIFY(saved.size() >= utf16.size());
             int kept = 0;
             for (int i = 0; i < utf16.size(); ++i)
                 kept += saved.at(i) == utf16.at(i);
             QVERIFY(kept >= utf16.size() - 60);
-            return;
+            QCOMPARE(entriesOf(tc.folderPath()), QStringList{w.file});
         }
-        QCOMPARE(tc.readFile(backup), utf16);
-        QVERIFY(saved != utf16);
+    }
 
-        // The next good save keeps that copy as it is.
-        QVERIFY(w.save(tc));
-        QCOMPARE(tc.readFile(backup), utf16);
+    // A file the program could not read as its records (a settings file: one larger than any of
+    // its kind) is never lost to a save, nor is any file beside it: its copy takes the first name
+    // of "<name>.bak", "<name>.bak2", ... that nothing holds in any case, and the save names it.
+    // A file damaged again keeps its copy under the next name. With no name free the save is
+    // refused, and the file and every copy stay as they were.
+    void damagedFilesKeepCopiesUnderFreeNames_data() { addWriterRows(); }
+    void damagedFilesKeepCopiesUnderFreeNames()
+    {
+        QFETCH(QString, writer);
+        const Writer w = writers().value(writer);
+        const CopyReason reason =
+            w.form == Form::Settings ? CopyReason::TooLarge : CopyReason::NotRecords;
+        const QByteArray own("the family's own copy");
+        TestContext tc;
+        tc.writeFile(w.file + ".bak", own);
+        const auto saveKeepsCopy = [&](const QByteArray& damage, int n) {
+            tc.writeFile(w.file, damage);
+            const FileSave save = w.save(tc);
+            QVERIFY(save);
+            QVERIFY(save.keptCopy());
+            const KeptCopy copy = *save.keptCopy();
+            QCOMPARE(QFileInfo(copy.file).fileName(), w.file);
+            QCOMPARE(QFileInfo(copy.copy).fileName(), QFileInfo(copyPathOf(w.file, n)).fileName());
+            QCOMPARE(QFileInfo(copy.copy).absolutePath(), QFileInfo(copy.file).absolutePath());
+            QCOMPARE(copy.reason, reason);
+            QCOMPARE(tc.readFile(QFileInfo(copy.copy).fileName()), damage);
+            QVERIFY(tc.readFile(w.file) != damage);
+        };
 
-        // Only the next file that is not understood takes its place.
-        tc.writeFile(w.file, garbage);
-        QVERIFY(w.save(tc));
-        QCOMPARE(tc.readFile(backup), garbage);
-        // A whole file is the new one; records are written into the old bytes, which stay past
-        // them.
-        if (w.form == Form::Whole)
-            QCOMPARE(tc.readFile(w.file), saved);
-        else
-            QVERIFY(tc.readFile(w.file).size() >= garbage.size());
-        QVERIFY(tc.readFile(w.file) != garbage);
+        saveKeepsCopy(damaged(w, '1'), 2);
+        // A good save keeps no copy and leaves every one as it is.
+        const FileSave good = w.save(tc);
+        QVERIFY(good);
+        QVERIFY(!good.copy);
+        tc.writeFile(w.file.toUpper() + ".BAK3", own);
+        saveKeepsCopy(damaged(w, '2'), 4);
+        QCOMPARE(tc.readFile(w.file + ".bak2"), damaged(w, '1'));
+        QCOMPARE(tc.readFile(w.file + ".bak"), own);
+        QCOMPARE(tc.readFile(w.file.toUpper() + ".BAK3"), own);
 
-        // A copy that cannot be made stops the save: the file and the older copy stay.
-        tc.writeFile(w.file, utf16);
+        for (int n = 5; n <= kCopyNames; ++n)
+            tc.writeFile(copyPathOf(w.file, n), own);
+        tc.writeFile(w.file, damaged(w, '3'));
+        const QStringList before = entriesOf(tc.folderPath());
+        const FileSave refused = w.save(tc);
+        QVERIFY(!refused);
+        QVERIFY(refused.noCopyKept());
+        QCOMPARE(QFileInfo(refused.copy->file).fileName(), w.file);
+        QCOMPARE(tc.readFile(w.file), damaged(w, '3'));
+        QCOMPARE(entriesOf(tc.folderPath()), before);
+        QCOMPARE(tc.readFile(w.file + ".bak4"), damaged(w, '2'));
+
+        // A name free again, on a full disk: a copy that cannot be written whole is none, and a
+        // copy kept by a save that then fails (a second name, which takes no room) is taken back.
+        QVERIFY(QFile::remove(tc.filePath(copyPathOf(w.file, kCopyNames))));
+        const QStringList room = entriesOf(tc.folderPath());
         {
             const FileSizeLimit limit(1);
-            QVERIFY(!w.save(tc));
+            const FileSave full = w.save(tc);
+            QVERIFY(!full);
+            QCOMPARE(full.noCopyKept(), w.form != Form::Settings);
         }
-        QCOMPARE(tc.readFile(w.file), utf16);
-        QCOMPARE(tc.readFile(backup), garbage);
-        QCOMPARE(entriesOf(tc.folderPath()), QStringList({w.file, backup}));
+        QCOMPARE(entriesOf(tc.folderPath()), room);
+        QCOMPARE(tc.readFile(w.file), damaged(w, '3'));
     }
 
     void unreadableFilesAreNotReplaced_data() { addWriterRows(); }
@@ -294,7 +356,11 @@ private slots:
         QVERIFY(file.resize(kMaxContentFileBytes + 1));
         struct stat old {};
         QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file)).constData(), &old) == 0);
-        QVERIFY(w.save(tc));
+        const FileSave save = w.save(tc);
+        QVERIFY(save);
+        QVERIFY(save.keptCopy());
+        QCOMPARE(QFileInfo(save.keptCopy()->copy).fileName(), w.file + ".bak");
+        QCOMPARE(save.keptCopy()->reason, CopyReason::TooLarge);
         struct stat copy {};
         QVERIFY(::stat(QFile::encodeName(tc.filePath(w.file + ".bak")).constData(), &copy) == 0);
         QCOMPARE(copy.st_ino, old.st_ino);
@@ -324,13 +390,17 @@ private slots:
                                  w.file + ".Copy01", w.file + ".AbCdEf", w.file + ".bak.QwErTy"};
         for (const QString& name : copies)
             tc.writeFile(name, "the family's own copy");
-        const QStringList stale{"." + w.file + ".Ab3dE6gH.tmp", "." + w.file + ".bak.Zz09yY12.tmp"};
-        const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
-        for (const QString& name : stale) {
-            tc.writeFile(name, "cut off");
-            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(tc.filePath(name)).constData(), longAgo,
-                                0) == 0);
-        }
+        const QStringList stale{"." + w.file + ".Ab3dE6gH.tmp", "." + w.file + ".bak.Zz09yY12.tmp",
+                                "." + w.file + ".bak2.Zz09yY12.tmp"};
+        const auto leaveOld = [&](const QStringList& names) {
+            const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+            for (const QString& name : names) {
+                tc.writeFile(name, "cut off");
+                QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(tc.filePath(name)).constData(),
+                                    longAgo, 0) == 0);
+            }
+        };
+        leaveOld(stale);
         QStringList all = entriesOf(tc.folderPath());
 
         {
@@ -347,6 +417,22 @@ private slots:
         QCOMPARE(entriesOf(tc.folderPath()), all);
         for (const QString& name : copies)
             QCOMPARE(tc.readFile(name), QByteArray("the family's own copy"));
+
+        // The sweep at start-up takes what cut-off saves of the program's own files and their
+        // copies left, in any case, and leaves other hidden temporary files alone.
+        if (!w.folderLayer)
+            return;
+        QVERIFY(hasEntryNamed(writtenFileNames(), w.file));
+        const QStringList ownStale{"." + w.file.toLower() + ".Ab3dE6gH.tmp",
+                                   "." + w.file + ".BAK7.Zz09yY12.tmp"};
+        const QStringList others{".Family photo.jpg.Q1w2E3r4.tmp", ".notes.txt.12345678.tmp",
+                                 "." + w.file + ".old.Ab3dE6gH.tmp"};
+        leaveOld(ownStale + others);
+        all = entriesOf(tc.folderPath());
+        removeStaleTemporaries(tc.folderPath(), writtenFileNames());
+        for (const QString& name : ownStale)
+            all.removeOne(name);
+        QCOMPARE(entriesOf(tc.folderPath()), all);
     }
 };
 

@@ -88,14 +88,24 @@ private slots:
         }
 
         // Every choice takes effect, and the marks follow it, however often the save fails.
+        bool first = true;
         for (const char* item : {"mOPS", "mOPF", "mOPS"}) {
             triggerMenuItem(*w, item);
             QCOMPARE(tc.state().DisplayMode, qint16(QByteArray(item) == "mOPS" ? 9 : 0));
             QVERIFY(ticksShowTheMode(tc, *w));
             const QList<MessageBoxRequest> boxes = newBoxes(tc, seen);
             if (fault == Fault::OversizedFile) {
-                // Such a file is kept aside whole and written anew: the choice is stored.
-                QVERIFY(boxes.isEmpty());
+                // Such a file is kept aside whole and written anew: the choice is stored, and the
+                // first save says where the file went.
+                QCOMPARE(boxes.size(), first ? 1 : 0);
+                if (first) {
+                    QCOMPARE(boxes.first().title, QString("Program Display"));
+                    QCOMPARE(boxes.first().text,
+                             QString("The file GColor3.Fil was larger than any file of its kind.\r"
+                                     "A copy of it was kept as GColor3.Fil.bak before it was "
+                                     "saved."));
+                }
+                first = false;
                 QCOMPARE(storedMode(tc), QString(QByteArray(item) == "mOPS" ? "Yes" : "No"));
                 continue;
             }

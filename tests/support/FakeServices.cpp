@@ -223,12 +223,12 @@ std::optional<QString> MemoryToolbarLayoutStore::load(const QString& key, const 
     return values.value(id);
 }
 
-bool MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey, const QString& value,
-                                    const QString& layout)
+FileSave MemoryToolbarLayoutStore::save(const QString& key, const QString& subkey,
+                                        const QString& value, const QString& layout)
 {
     ++saves;
     values.insert(key + QLatin1Char('/') + subkey + QLatin1Char('/') + value, layout);
-    return true;
+    return {true, std::nullopt};
 }
 
 void FakeModalRunner::runModal(QWidget* window, const std::function<void()>& afterShow)

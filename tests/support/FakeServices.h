@@ -231,8 +231,8 @@ class MemoryToolbarLayoutStore : public ToolbarLayoutStore {
 public:
     std::optional<QString> load(const QString& key, const QString& subkey,
                                 const QString& value) override;
-    bool save(const QString& key, const QString& subkey, const QString& value,
-              const QString& layout) override;
+    FileSave save(const QString& key, const QString& subkey, const QString& value,
+                  const QString& layout) override;
     QHash<QString, QString> values;
     int saves = 0;
 };

@@ -50,10 +50,11 @@ std::unique_ptr<FileReplacement> FullDiskLayer::replace(const QString& path) con
     return std::make_unique<FillingReplacement>(std::move(real), m_room);
 }
 
-bool FullDiskLayer::keepCopy(const QString& path, const std::optional<QByteArray>& bytes) const
+std::optional<QString> FullDiskLayer::keepCopy(const QString& path,
+                                               const std::optional<QByteArray>& bytes) const
 {
     if (bytes && bytes->size() > m_room)
-        return false;
+        return std::nullopt;
     return FileLayer::keepCopy(path, bytes);
 }
 

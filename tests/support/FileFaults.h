@@ -14,7 +14,8 @@ class FullDiskLayer : public FileLayer {
 public:
     explicit FullDiskLayer(qint64 room = 0) : m_room(room) {}
     std::unique_ptr<FileReplacement> replace(const QString& path) const override;
-    bool keepCopy(const QString& path, const std::optional<QByteArray>& bytes) const override;
+    std::optional<QString> keepCopy(const QString& path,
+                                    const std::optional<QByteArray>& bytes) const override;
     int replacements() const { return m_replacements; }
 
 private:

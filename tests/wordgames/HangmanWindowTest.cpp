@@ -58,6 +58,15 @@ private slots:
         QCOMPARE(f.tc.messageBox.shown.first().text,
                  QStringLiteral("Please click Start to begin activity."));
         QVERIFY(f.tc.sound.events.isEmpty());
+
+        // Typed where a family types, on the control with the focus: the key, which no control
+        // takes, passes up to the window, and still asks once.
+        QWidget* start = control<Command3D>(*w, "Command2");
+        start->setFocus();
+        f.tc.messageBox.answer(MessageAnswer::Ok);
+        QTest::keyClick(start, Qt::Key_B);
+        QCOMPARE(f.tc.messageBox.titles(),
+                 (QStringList{QStringLiteral("Activity Start"), QStringLiteral("Activity Start")}));
     }
 
     void solvedWordWalksOffAndCounts()

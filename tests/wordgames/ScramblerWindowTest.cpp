@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,21 @@ struct Fixture : ActivityWindowFixture {
         return showAndActivate(std::move(w));
     }
 };
+
+// The colours a text stands on within `area` of `shown`: every colour that covers a twentieth of
+// the area, other than the text's own.
+QList<QColor> coloursBehind(const QImage& shown, const QRect& area, const QColor& text)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[shown.pixel(x, y)];
+    QList<QColor> behind;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.key() != text.rgb() && it.value() * 20 >= area.width() * area.height())
+            behind.append(QColor::fromRgb(it.key()));
+    return behind;
+}
 
 void typeOn(QWidget* button, const QString& text)
 {
@@ -341,6 +358,55 @@ private slots:
                 darkest = qMin(darkest, qGray(shown.pixel(x, y)));
         QVERIFY2(darkest < 48, qPrintable(QStringLiteral("darkest grey %1").arg(darkest)));
         control<QTimer>(*w, "Timer1")->stop();
+    }
+
+    // The countdown reads on its bar at every fill, full, half way and empty: its colour against
+    // each colour the bar shows behind it reaches the guidelines' least contrast for text.
+    void countdownReadsOnItsBarAtEveryFill()
+    {
+        constexpr double TextContrast = 4.5;
+        Fixture f;
+        auto w = f.open();
+        menuItem(*w, QStringLiteral("mOT"))->trigger();
+        f.tc.inputBox.script.enqueue(QStringLiteral("4"));
+        control<Command3D>(*w, "Command2")->click();
+        control<QTimer>(*w, "Timer1")->stop();
+        auto* bar = control<Panel3D>(*w, "Panel3D13");
+        auto* countdown = control<QLabel>(*w, "Label3");
+        const QColor text = countdown->palette().color(QPalette::Disabled, QPalette::WindowText);
+        QSet<int> fills;
+        // Both attempts run out: 04 to 00 twice, the second time down to the empty bar.
+        for (int tick = 0; tick < 10; ++tick) {
+            w->timerTick();
+            if (countdown->text().isEmpty())
+                continue;
+            const int fill = bar->floodPercent();
+            fills.insert(fill);
+            const QImage shown = w->grab().toImage();
+            const QRect area(countdown->mapTo(w.get(), QPoint(0, 0)), countdown->size());
+            int textPixels = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    textPixels += shown.pixel(x, y) == text.rgb();
+            QVERIFY2(textPixels > 10, qPrintable(countdown->text()));
+            const QList<QColor> behind = coloursBehind(shown, area, text);
+            QVERIFY(!behind.isEmpty());
+            // Half way, the time stands on both the filled and the empty bar.
+            if (fill == 50)
+                QCOMPARE(behind.size(), 2);
+            for (const QColor& surface : behind) {
+                const double ratio = contrastRatio(text, surface);
+                QVERIFY2(ratio >= TextContrast,
+                         qPrintable(QStringLiteral("%1 at %2%: %3 on %4, %5 : 1")
+                                        .arg(countdown->text())
+                                        .arg(fill)
+                                        .arg(text.name(), surface.name())
+                                        .arg(ratio, 0, 'f', 1)));
+            }
+        }
+        QVERIFY(fills.contains(100));
+        QVERIFY(fills.contains(50));
+        QVERIFY(fills.contains(0));
     }
 
     void timerAnswers_data()

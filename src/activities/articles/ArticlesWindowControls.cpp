@@ -244,11 +244,8 @@ void ArticlesWindow::buildOptionFrames(Panel3D* bar)
     m_timerOptions[1] = makeOption(m_timerFrame, "Option3D1", 1, QStringLiteral("On"));
     placeDesign(m_timerOptions[1], 120, 630, 700, 300);
     m_timerOptions[0]->setChecked(true);
-    m_timerGauge = makePanel(m_timerFrame, QStringLiteral("Panel3D5"));
+    m_timerGauge = makeClockGauge(m_timerFrame, QStringLiteral("Panel3D5"));
     m_timerGauge->setBevelInner(Bevel::Inset);
-    m_timerGauge->setFloodType(Panel3D::Flood::LeftToRight);
-    m_timerGauge->setFloodShowPercent(false);
-    m_timerGauge->setFloodColor(paletteColor(palette::LightCyan));
     placeDesign(m_timerGauge, 900, 300, 1620, 600);
     m_timerGauge->hide();
     m_clockLabel = makeClockLabel(m_timerGauge, QStringLiteral("Label7"));

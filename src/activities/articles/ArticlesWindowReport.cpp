@@ -117,10 +117,8 @@ void ArticlesWindow::fillHallOfFameGrid()
 void ArticlesWindow::clearHallOfFame()
 {
     if (quiz::confirmClearHallOfFame(m_ctx)) {
-        if (const std::optional<quiz::HallFault> fault = m_hall.clear(m_ctx.folder)) {
-            quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::DeleteAll,
-                                           *fault);
-        } else {
+        if (quiz::reportHallWrite(m_ctx, HallOfFameFile, quiz::HallChange::DeleteAll,
+                                  m_hall.clear(m_ctx.folder))) {
             m_reportGrid->setRowCount(1);
             m_reportGrid->setRowCount(14);
             m_reportGrid->setCurrentCell(1, 0);
@@ -162,8 +160,8 @@ void ArticlesWindow::apply(const HallOfFameCandidate& candidate)
     if (cleanName.trimmed().isEmpty())
         return;
     const QString text = hallRecordText(cleanName, accuracy, candidate.clockText);
-    if (const std::optional<quiz::HallFault> fault = m_hall.enter(m_ctx.folder, slot, text))
-        quiz::showHallOfFameWriteError(m_ctx, HallOfFameFile, quiz::HallChange::NewEntry, *fault);
+    quiz::reportHallWrite(m_ctx, HallOfFameFile, quiz::HallChange::NewEntry,
+                          m_hall.enter(m_ctx.folder, slot, text));
 }
 
 void ArticlesWindow::showViewErrors()

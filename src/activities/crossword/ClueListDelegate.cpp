@@ -130,14 +130,17 @@ void ClueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(opt.palette.color(group, role));
-    const int height = int(lines.lines.size()) * metrics.lineSpacing();
+    // The row holds the letters' height and a line spacing for each further line (sizeHint); a
+    // first line given the whole line spacing, its leading too, would set the letters' feet (a
+    // blank's underscores) below the row.
+    const int height = metrics.height() + int(lines.lines.size() - 1) * metrics.lineSpacing();
     int y = textRect.top() + (textRect.height() - height) / 2;
     if (!lines.prefix.isEmpty())
-        painter->drawText(QRect(textRect.left(), y, lines.indent, metrics.lineSpacing()),
+        painter->drawText(QRect(textRect.left(), y, lines.indent, metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines.prefix);
     for (const QString& line : lines.lines) {
         painter->drawText(QRect(textRect.left() + lines.indent, y, textRect.width() - lines.indent,
-                                metrics.lineSpacing()),
+                                metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += metrics.lineSpacing();
     }

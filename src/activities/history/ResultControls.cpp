@@ -4,7 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <cmath>
+
+#include "platform/Colors.h"
 
 namespace korvel::history {
 
@@ -12,16 +13,6 @@ namespace {
 
 // Matches the panel's own caption inset.
 constexpr int kPanelTextMargin = 2;
-
-double relativeLuminance(const QColor& color)
-{
-    const auto channel = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
-           0.0722 * channel(rgb.blueF());
-}
 
 // The plate: the text's bounds with a little room around the letters, kept inside the control.
 QRect plateAround(const QRect& text, const QFontMetrics& metrics, const QRect& within)
@@ -47,13 +38,6 @@ bool readsPoorly(const QColor& text, const QColor& surface)
 }
 
 } // namespace
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 QColor resultPlateColor()
 {

@@ -10,10 +10,6 @@ class QPainter;
 
 namespace korvel::history {
 
-// The contrast ratio of two colours as the web's accessibility guidelines measure it: from 1
-// (the same light) to 21 (black on white).
-double contrastRatio(const QColor& a, const QColor& b);
-
 // Text that reaches this ratio against its surface reads well enough as it stands.
 inline constexpr double ReadableContrast = 3.0;
 

@@ -174,17 +174,21 @@ void FamilyNamesDialog::saveAndClose()
         }
         names << box->text();
     }
-    if (!writeFamilyNames(m_ctx.folder, names)) {
+    const FileSave save = writeFamilyNames(m_ctx.folder, names);
+    if (!save) {
         // A save leaves a file it cannot read as it is.
         const bool notRead = m_ctx.folder.cannotBeRead(familyNamesFileName());
-        reportSaveFailed(m_ctx, QStringLiteral("The names could not be saved.") + CR +
-                                    QStringLiteral("The family names file could not be ") +
-                                    (notRead ? QStringLiteral("read,") + CR +
-                                                   QStringLiteral("so it was not changed.")
-                                             : QStringLiteral("written") + CR +
-                                                   QStringLiteral("and was not changed.")));
+        const QString why = save.noCopyKept()
+                                ? noCopyKeptText(familyNamesFileName())
+                                : QStringLiteral("The family names file could not be ") +
+                                      (notRead ? QStringLiteral("read,") + CR +
+                                                     QStringLiteral("so it was not changed.")
+                                               : QStringLiteral("written") + CR +
+                                                     QStringLiteral("and was not changed."));
+        reportSaveFailed(m_ctx, QStringLiteral("The names could not be saved.") + CR + why);
         return;
     }
+    reportSaveKeptCopy(m_ctx, save);
     accept();
 }
 

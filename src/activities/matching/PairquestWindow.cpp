@@ -346,13 +346,13 @@ void PairquestWindow::apply(const pairquest::MatchPointer&)
         m_ctx.services.pointer->setShape(PointerShape::IBeam);
 }
 
+// The players read both words: the pause lasts its whole length, also where it begins late in
+// the clock's second or after a sound that could not be played.
 void PairquestWindow::apply(const pairquest::MissPause&)
 {
     const QString wrong = m_ctx.state.IncorrectSound;
-    if (wrong == ProgramState::SoundBeep || wrong == ProgramState::SoundNone)
-        shared::waitTwoSeconds(m_ctx);
-    else
-        shared::waitOneSecond(m_ctx);
+    const bool silent = wrong == ProgramState::SoundBeep || wrong == ProgramState::SoundNone;
+    shared::waitWholeSeconds(m_ctx, silent ? 2 : 1);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------

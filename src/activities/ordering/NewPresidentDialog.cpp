@@ -198,17 +198,22 @@ void NewPresidentDialog::saveNewPresident()
         highlightEntryField(0);
         return;
     }
-    if (!writeNewPresidentFile(m_ctx.folder, newPresidentRecordFromFields(fields()))) {
+    const FileSave save =
+        writeNewPresidentFile(m_ctx.folder, newPresidentRecordFromFields(fields()));
+    if (!save) {
         // The entry stays in the boxes: the user can try again or leave with Exit.
-        reportSaveFailed(m_ctx,
-                         QStringLiteral("The new president could not be saved.") + CR +
-                             QStringLiteral("The file ") + newPresidentWriteName() +
-                             (fileCannotBeRead() ? QStringLiteral(" could not be read,") + CR +
-                                                       QStringLiteral("so it was not changed.")
-                                                 : QStringLiteral(" could not be written") + CR +
-                                                       QStringLiteral("and was not changed.")));
+        const QString why =
+            save.noCopyKept()
+                ? noCopyKeptText(newPresidentWriteName())
+                : QStringLiteral("The file ") + newPresidentWriteName() +
+                      (fileCannotBeRead() ? QStringLiteral(" could not be read,") + CR +
+                                                QStringLiteral("so it was not changed.")
+                                          : QStringLiteral(" could not be written") + CR +
+                                                QStringLiteral("and was not changed."));
+        reportSaveFailed(m_ctx, QStringLiteral("The new president could not be saved.") + CR + why);
         return;
     }
+    reportSaveKeptCopy(m_ctx, save);
     accept();
 }
 
@@ -226,16 +231,22 @@ void NewPresidentDialog::deleteNewPresident()
                                QStringLiteral("New Presidents file.  Proceed?"),
                            MessageIcon::Exclamation, MessageButtons::YesNo, 1);
     if (answer == MessageAnswer::Yes) {
-        if (writeNewPresidentFile(m_ctx.folder, NewPresidentRecord{})) {
+        const QString title = QStringLiteral("Delete Command");
+        const FileSave save = writeNewPresidentFile(m_ctx.folder, NewPresidentRecord{});
+        if (save) {
             for (QLineEdit* box : entryBoxes)
                 box->clear();
             highlightEntryField(NoHighlight);
+            if (const std::optional<KeptCopy> copy = save.keptCopy())
+                shared::reportKeptCopy(m_ctx, title, *copy);
         } else {
-            shared::messageBox(m_ctx, QStringLiteral("Delete Command"),
-                               QStringLiteral("The file ") + newPresidentWriteName() +
-                                   (fileCannotBeRead() ? QStringLiteral(" could not be read.")
-                                                       : QStringLiteral(" could not be written.")) +
-                                   CR + QStringLiteral("Nothing was deleted."),
+            const QString what =
+                save.noCopyKept()
+                    ? noCopyKeptText(newPresidentWriteName())
+                    : QStringLiteral("The file ") + newPresidentWriteName() +
+                          (fileCannotBeRead() ? QStringLiteral(" could not be read.")
+                                              : QStringLiteral(" could not be written."));
+            shared::messageBox(m_ctx, title, what + CR + QStringLiteral("Nothing was deleted."),
                                MessageIcon::Critical);
         }
     }

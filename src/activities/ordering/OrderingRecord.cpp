@@ -16,14 +16,12 @@ HallOfFameOffer enterHallOfFame(AppContext& ctx, const HallOfFameChance& chance,
     if (!name)
         return offer;
     offer.position = position;
-    const std::optional<quiz::HallFault> fault =
+    const quiz::HallWrite written =
         hall.enter(ctx.folder, position,
                    {hallDateText(ctx.services.clock->today()), *name,
                     hallAccuracyText(chance.accuracy), chance.time.text()});
-    offer.written = !fault;
-    if (fault)
-        quiz::showHallOfFameWriteError(ctx, hallOfFameFileName(hall.list),
-                                       quiz::HallChange::NewEntry, *fault);
+    offer.written = quiz::reportHallWrite(ctx, hallOfFameFileName(hall.list),
+                                          quiz::HallChange::NewEntry, written);
     return offer;
 }
 
@@ -44,12 +42,8 @@ bool clearHallOfFame(AppContext& ctx, OrderingHall& hall)
 {
     if (!quiz::confirmClearHallOfFame(ctx))
         return false;
-    if (const std::optional<quiz::HallFault> fault = hall.clear(ctx.folder)) {
-        quiz::showHallOfFameWriteError(ctx, hallOfFameFileName(hall.list),
-                                       quiz::HallChange::DeleteAll, *fault);
-        return false;
-    }
-    return true;
+    return quiz::reportHallWrite(ctx, hallOfFameFileName(hall.list), quiz::HallChange::DeleteAll,
+                                 hall.clear(ctx.folder));
 }
 
 } // namespace korvel::ordering

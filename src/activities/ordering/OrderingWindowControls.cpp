@@ -15,7 +15,6 @@
 #include "activities/ordering/OrderingWindowLayout.h"
 #include "activities/quiz/QuizPrompts.h"
 #include "files/TextFieldFile.h"
-#include "platform/Colors.h"
 #include "platform/Twips.h"
 #include "shell/AppContext.h"
 #include "shell/EffectPlayer.h"
@@ -133,12 +132,8 @@ void OrderingWindow::buildTimerGroup()
     for (OptionButton* o : timerOptions)
         connect(o, &OptionButton::optionClicked, this,
                 [this, o] { timerOptionClicked(o->index()); });
-    timerGauge = makePanel(timerFrame, QStringLiteral("Panel3D4"));
+    timerGauge = makeClockGauge(timerFrame, QStringLiteral("Panel3D4"));
     timerGauge->setBevelInner(Bevel::Inset);
-    timerGauge->setFloodType(Panel3D::Flood::LeftToRight);
-    timerGauge->setFloodShowPercent(false);
-    // A light fill, as the Articles of Faith clock has: the black clock reads on the full bar too.
-    timerGauge->setFloodColor(paletteColor(Palette::Aqua));
     place(timerGauge, 120, 720, 1590, 560);
     clockLabel = makeClockLabel(timerGauge, QStringLiteral("Label8"));
     place(clockLabel, 30, 30, 1530, 500);

@@ -2,6 +2,7 @@
 
 #include "activities/quiz/engine/RoundClock.h"
 #include "shell/AppContext.h"
+#include "shell/SharedProcedures.h"
 
 namespace korvel::quiz {
 
@@ -37,14 +38,17 @@ bool confirmClearHallOfFame(AppContext& ctx)
     return ctx.services.messageBox->show(request) == MessageAnswer::Yes;
 }
 
-void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change,
-                              HallFault fault)
+bool reportHallWrite(AppContext& ctx, const QString& fileName, HallChange change,
+                     const HallWrite& written)
 {
-    MessageBoxRequest request;
-    request.title = QStringLiteral("Hall of Fame Entries");
-    request.text = hallOfFameWriteErrorText(fileName, change, fault);
-    request.icon = MessageIcon::Exclamation;
-    ctx.services.messageBox->show(request);
+    const QString title = QStringLiteral("Hall of Fame Entries");
+    if (written.keptCopy)
+        shared::reportKeptCopy(ctx, title, *written.keptCopy);
+    if (!written.fault)
+        return true;
+    shared::messageBox(ctx, title, hallOfFameWriteErrorText(fileName, change, *written.fault),
+                       MessageIcon::Exclamation);
+    return false;
 }
 
 } // namespace korvel::quiz

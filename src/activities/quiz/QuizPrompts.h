@@ -25,8 +25,10 @@ std::optional<QString> askHallOfFameName(AppContext& ctx, const QString& sentenc
 // Beep, then the "Hall of Fame Entries" box (Yes / No, No the default); true for Yes.
 bool confirmClearHallOfFame(AppContext& ctx);
 
-// The box that says why the change did not reach the file and what became of it.
-void showHallOfFameWriteError(AppContext& ctx, const QString& fileName, HallChange change,
-                              HallFault fault);
+// After a change of the hall file `fileName`: the box that says why the change did not reach the
+// file and what became of it, or the one that names the copy kept of the old file before it did.
+// True when the change was written.
+bool reportHallWrite(AppContext& ctx, const QString& fileName, HallChange change,
+                     const HallWrite& written);
 
 } // namespace korvel::quiz

@@ -457,9 +457,13 @@ bool HangmanWindow::windowKeyDown(QKeyEvent* event)
 {
     const QString text = event->text();
     const bool command = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    // A letter is taken here: passed on, the key reached this handler a second time on its way
+    // up to the window, and a letter before Start asked twice for Start.
     if (!command && text.size() == 1 && text.at(0) >= QLatin1Char('a') &&
-        text.at(0) <= QLatin1Char('z'))
+        text.at(0) <= QLatin1Char('z')) {
         guessLetter(text.at(0).unicode() - 'a');
+        return true;
+    }
     return ActivityFrame::windowKeyDown(event);
 }
 

@@ -160,9 +160,9 @@ void ScramblerWindow::buildOptionPanels()
                             90, 110, 2445, 901);
     timerOptions[0] = option(optionFrames[1], "Option3D2", 0, QStringLiteral("Off"), 90, 272, 700);
     timerOptions[1] = option(optionFrames[1], "Option3D2", 1, QStringLiteral("On"), 90, 567, 700);
-    timerPanel = panel(optionFrames[1], QStringLiteral("Panel3D13"), 930, 188, 1245, 629);
-    timerPanel->setFloodType(Panel3D::Flood::LeftToRight);
-    timerPanel->setFloodShowPercent(false);
+    timerPanel = makeClockGauge(optionFrames[1], QStringLiteral("Panel3D13"));
+    timerPanel->setFontBold(true);
+    placeDesign(timerPanel, 930, 188, 1245, 629);
     timerLabel = makeClockLabel(timerPanel, QStringLiteral("Label3"));
     placeDesign(timerLabel, 150, 119, 960, 357);
     groupPanels[2] = panel(optionsPanel, QStringLiteral("Panel3D6_2"), 90, 1155, 2625, 875);

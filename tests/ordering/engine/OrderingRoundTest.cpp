@@ -568,9 +568,10 @@ void OrderingRoundTest::wholeRounds()
     OrderingHall hall{OrderingList(list), {}, false, false};
     const int position = hallPosition(hall.entries, entered.accuracy, entered.time);
     QCOMPARE(position, 1);
-    QVERIFY(!hall.enter(
-        tc.folder(), position,
-        {"12-13-2026", "ANN", hallAccuracyText(entered.accuracy), entered.time.text()}));
+    QVERIFY(
+        !hall.enter(tc.folder(), position,
+                    {"12-13-2026", "ANN", hallAccuracyText(entered.accuracy), entered.time.text()})
+             .fault);
     QVERIFY(hall.canBeViewed());
     OrderingHall reread{OrderingList(list), {}, false, false};
     reread.reload(tc.folder());

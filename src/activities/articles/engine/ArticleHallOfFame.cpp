@@ -82,13 +82,13 @@ std::optional<QString> readHallRecord(const ProgramFolder& folder, int slot)
 }
 
 namespace {
-bool writeHallRecords(const ProgramFolder& folder, const QMap<int, QString>& texts)
+FileSave writeHallRecords(const ProgramFolder& folder, const QMap<int, QString>& texts)
 {
     QList<RecordWrite> writes;
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         const auto bytes = recordfile::encodeString(it.value(), HallRecordLength);
         if (!bytes || it.key() < 1)
-            return false;
+            return {};
         writes.append({it.key(), *bytes});
     }
     return writeRecords(folder.pathForWrite(HallOfFameFile), HallRecordLength, writes,
@@ -97,12 +97,12 @@ bool writeHallRecords(const ProgramFolder& folder, const QMap<int, QString>& tex
 }
 } // namespace
 
-bool writeHallRecord(const ProgramFolder& folder, int slot, const QString& text)
+FileSave writeHallRecord(const ProgramFolder& folder, int slot, const QString& text)
 {
     return writeHallRecords(folder, {{slot, text}});
 }
 
-bool clearHallOfFameFile(const ProgramFolder& folder)
+FileSave clearHallOfFameFile(const ProgramFolder& folder)
 {
     QMap<int, QString> marks;
     for (int r = 1; r <= HallClearedRecords; ++r)
@@ -150,31 +150,23 @@ std::optional<QString> ArticleHall::record(const ProgramFolder& folder, int slot
     return readHallRecord(folder, slot);
 }
 
-namespace {
-// Why the hall file did not take a write: a save leaves a file it cannot read as it is.
-quiz::HallFault writeFault(const ProgramFolder& folder)
-{
-    return folder.cannotBeRead(HallOfFameFile) ? quiz::HallFault::NotRead
-                                               : quiz::HallFault::NotWritten;
-}
-} // namespace
-
-std::optional<quiz::HallFault> ArticleHall::enter(const ProgramFolder& folder, int slot,
-                                                  const QString& text)
+quiz::HallWrite ArticleHall::enter(const ProgramFolder& folder, int slot, const QString& text)
 {
     m_kept.insert(slot, text);
-    if (!writeHallRecords(folder, m_kept))
-        return writeFault(folder);
-    m_kept.clear();
-    return std::nullopt;
+    const quiz::HallWrite written =
+        quiz::hallWriteOf(writeHallRecords(folder, m_kept), folder, HallOfFameFile);
+    if (!written.fault)
+        m_kept.clear();
+    return written;
 }
 
-std::optional<quiz::HallFault> ArticleHall::clear(const ProgramFolder& folder)
+quiz::HallWrite ArticleHall::clear(const ProgramFolder& folder)
 {
-    if (!clearHallOfFameFile(folder))
-        return writeFault(folder);
-    m_kept.clear();
-    return std::nullopt;
+    const quiz::HallWrite written =
+        quiz::hallWriteOf(clearHallOfFameFile(folder), folder, HallOfFameFile);
+    if (!written.fault)
+        m_kept.clear();
+    return written;
 }
 
 QList<QStringList> ArticleHall::listing(const ProgramFolder& folder) const

@@ -44,9 +44,10 @@ bool holdsHallRecords(const QByteArray& bytes);
 
 // Reads record `slot`; nullopt when the file cannot be read (a missing file is created).
 std::optional<QString> readHallRecord(const ProgramFolder& folder, int slot);
-bool writeHallRecord(const ProgramFolder& folder, int slot, const QString& text);
+// Writes the record, keeping a copy of an old file that is not a hall first (the result names it).
+FileSave writeHallRecord(const ProgramFolder& folder, int slot, const QString& text);
 // The empty mark into records 1 to 168.
-bool clearHallOfFameFile(const ProgramFolder& folder);
+FileSave clearHallOfFameFile(const ProgramFolder& folder);
 
 // The hall-of-fame view: one row (article, " w", name, "acc%", time) per named record 1..52.
 QList<QStringList> hallListing(const ProgramFolder& folder);
@@ -59,11 +60,10 @@ public:
     std::optional<QString> record(const ProgramFolder& folder, int slot) const;
     // Writes the entry (with every kept one). When the file could not take it, why; it is then
     // kept for this opening.
-    std::optional<quiz::HallFault> enter(const ProgramFolder& folder, int slot,
-                                         const QString& text);
+    quiz::HallWrite enter(const ProgramFolder& folder, int slot, const QString& text);
     // Empties the file and forgets the kept entries. When the file could not take it, why;
     // everything then stays as it was.
-    std::optional<quiz::HallFault> clear(const ProgramFolder& folder);
+    quiz::HallWrite clear(const ProgramFolder& folder);
     QList<QStringList> listing(const ProgramFolder& folder) const;
 
     bool keepsEntries() const { return !m_kept.isEmpty(); }

@@ -49,18 +49,19 @@ bool holdsFamilyNames(const QByteArray& bytes)
     return true;
 }
 
-bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names)
+FileSave writeFamilyNames(const ProgramFolder& folder, const QStringList& names)
 {
     return writeFamilyNames(folder, names, folder.files());
 }
 
-bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names, const FileLayer& layer)
+FileSave writeFamilyNames(const ProgramFolder& folder, const QStringList& names,
+                          const FileLayer& layer)
 {
     QList<RecordWrite> writes;
     for (const QString& name : names) {
         const auto bytes = record::encodeString(name, FamilyNameRecordLength);
         if (!bytes)
-            return false;
+            return {};
         QByteArray rec = *bytes;
         rec.append(QByteArray(FamilyNameRecordLength - rec.size(), '\0'));
         writes.append({int(writes.size()) + 1, rec});

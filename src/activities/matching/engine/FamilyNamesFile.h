@@ -25,10 +25,11 @@ bool readFamilyNames(const ProgramFolder& folder, int count, QStringList& names)
 // over.
 bool holdsFamilyNames(const QByteArray& bytes);
 // Writes records 1..names.size() in one replacement of the file (the rest of it stays), through the
-// folder's file layer or the one given. False, with the file unchanged, when it cannot be read or
-// written or a name does not fit its record.
-bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names);
-bool writeFamilyNames(const ProgramFolder& folder, const QStringList& names,
-                      const FileLayer& layer);
+// folder's file layer or the one given; the result names the copy kept of an old file that was not
+// one of names. Not saved, with the file unchanged, when it cannot be read or written, no copy of
+// it can be kept or a name does not fit its record.
+FileSave writeFamilyNames(const ProgramFolder& folder, const QStringList& names);
+FileSave writeFamilyNames(const ProgramFolder& folder, const QStringList& names,
+                          const FileLayer& layer);
 
 } // namespace korvel::matching

@@ -101,7 +101,8 @@ struct Focus {
 };
 // The I-beam while the correct sound plays, when that sound is a file.
 struct MatchPointer {};
-// The pause after a miss: two seconds when the wrong-answer sound is the beep or none, else one.
+// The pause after a miss: two whole seconds when the wrong-answer sound is the beep or none, else
+// one.
 struct MissPause {};
 
 QString describe(const Draw& e);

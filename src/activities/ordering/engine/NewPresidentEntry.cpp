@@ -73,7 +73,7 @@ QByteArray newPresidentBytes(const NewPresidentRecord& record)
     return writer.bytes();
 }
 
-bool writeNewPresidentFile(const ProgramFolder& folder, const NewPresidentRecord& record)
+FileSave writeNewPresidentFile(const ProgramFolder& folder, const NewPresidentRecord& record)
 {
     ReplacedFile kind;
     // The file as this dialog writes it; anything else (another editor's file, or bytes that only

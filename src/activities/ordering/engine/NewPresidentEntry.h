@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "activities/ordering/engine/OrderingLists.h"
+#include "files/FileSave.h"
 
 namespace korvel {
 class ProgramFolder;
@@ -35,8 +36,8 @@ NewPresidentFields newPresidentFieldsFromRecord(const NewPresidentRecord& record
 // The file's one line: two quoted texts, CRLF.
 QByteArray newPresidentBytes(const NewPresidentRecord& record);
 // Writes the record as "NameTxt.Fil" (the existing file under any case). An old file that is not
-// one record as this dialog writes it is kept as "<name>.bak" first. False, with the old file left
-// whole, when it cannot be read or written.
-bool writeNewPresidentFile(const ProgramFolder& folder, const NewPresidentRecord& record);
+// one record as this dialog writes it keeps a copy first, which the result names. Not saved, with
+// the old file left whole, when it cannot be read or written or no copy of it can be kept.
+FileSave writeNewPresidentFile(const ProgramFolder& folder, const NewPresidentRecord& record);
 
 } // namespace korvel::ordering

@@ -213,7 +213,8 @@ HallFileStatus readHallOfFameFile(const ProgramFolder& folder, OrderingList list
     return HallFileStatus::Ok;
 }
 
-bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list, const HallEntries& entries)
+FileSave writeHallOfFameFile(const ProgramFolder& folder, OrderingList list,
+                             const HallEntries& entries)
 {
     ReplacedFile kind;
     kind.understood = holdsHallOfFame;
@@ -227,39 +228,32 @@ void OrderingHall::reload(const ProgramFolder& folder)
         fileUnread = readHallOfFameFile(folder, list, entries) == HallFileStatus::Unreadable;
 }
 
-namespace {
-// Why a hall file did not take a write: a save leaves a file it cannot read as it is.
-quiz::HallFault writeFault(const ProgramFolder& folder, OrderingList list)
-{
-    return folder.cannotBeRead(hallOfFameFileName(list)) ? quiz::HallFault::NotRead
-                                                         : quiz::HallFault::NotWritten;
-}
-} // namespace
-
-std::optional<quiz::HallFault> OrderingHall::enter(const ProgramFolder& folder, int position,
-                                                   const HallEntry& entry)
+quiz::HallWrite OrderingHall::enter(const ProgramFolder& folder, int position,
+                                    const HallEntry& entry)
 {
     insertHallEntry(entries, position, entry);
     // Entries of this opening alone must never take the place of a file that was not read.
     if (fileUnread) {
         unsaved = true;
-        return quiz::HallFault::NotRead;
+        return {quiz::HallFault::NotRead, std::nullopt};
     }
-    unsaved = !writeHallOfFameFile(folder, list, entries);
-    if (unsaved)
-        return writeFault(folder, list);
-    return std::nullopt;
+    const quiz::HallWrite written = quiz::hallWriteOf(writeHallOfFameFile(folder, list, entries),
+                                                      folder, hallOfFameFileName(list));
+    unsaved = written.fault.has_value();
+    return written;
 }
 
-std::optional<quiz::HallFault> OrderingHall::clear(const ProgramFolder& folder)
+quiz::HallWrite OrderingHall::clear(const ProgramFolder& folder)
 {
     if (fileUnread)
-        return quiz::HallFault::NotRead;
-    if (!writeHallOfFameFile(folder, list, HallEntries{}))
-        return writeFault(folder, list);
-    entries = HallEntries{};
-    unsaved = false;
-    return std::nullopt;
+        return {quiz::HallFault::NotRead, std::nullopt};
+    const quiz::HallWrite written = quiz::hallWriteOf(
+        writeHallOfFameFile(folder, list, HallEntries{}), folder, hallOfFameFileName(list));
+    if (!written.fault) {
+        entries = HallEntries{};
+        unsaved = false;
+    }
+    return written;
 }
 
 QString hallOfFameSentence()

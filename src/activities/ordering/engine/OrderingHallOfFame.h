@@ -60,9 +60,11 @@ enum class HallFileStatus { Ok, Missing, Unreadable };
 // Reads the list's hall from the program folder over `entries`.
 HallFileStatus readHallOfFameFile(const ProgramFolder& folder, OrderingList list,
                                   HallEntries& entries);
-// Writes all ten lines; false, with the old file left whole, when it cannot be read or written.
-bool writeHallOfFameFile(const ProgramFolder& folder, OrderingList list,
-                         const HallEntries& entries);
+// Writes all ten lines, keeping a copy of an old file that is not a hall first (the result names
+// it). Not saved, with the old file left whole, when it cannot be read or written or no copy of it
+// can be kept.
+FileSave writeHallOfFameFile(const ProgramFolder& folder, OrderingList list,
+                             const HallEntries& entries);
 
 // The hall of fame of the window's list as the window holds it. A change the file could not take
 // is kept for the rest of the opening: reading the file again then leaves the entries alone.
@@ -80,11 +82,10 @@ struct OrderingHall {
     bool canBeViewed() const { return !entries[0].name.isEmpty(); }
     // Puts the entry at `position` (1..10) and writes the whole hall. When the file could not
     // take it, why; the entry then stays, shown, for this opening (later writes take it along).
-    std::optional<quiz::HallFault> enter(const ProgramFolder& folder, int position,
-                                         const HallEntry& entry);
+    quiz::HallWrite enter(const ProgramFolder& folder, int position, const HallEntry& entry);
     // Writes the ten empty places, then empties the hall. When the file could not take them,
     // why; the hall then stays as it was.
-    std::optional<quiz::HallFault> clear(const ProgramFolder& folder);
+    quiz::HallWrite clear(const ProgramFolder& folder);
 };
 
 // The hall-of-fame prompt's sentence.

@@ -1,5 +1,7 @@
 #include "activities/quiz/engine/RoundReport.h"
 
+#include "files/ProgramFolder.h"
+
 namespace korvel::quiz {
 
 bool RoundReport::add(const QStringList& row)
@@ -56,15 +58,27 @@ QString hallOfFamePromptText(const QString& sentence)
 
 QString hallOfFameWriteErrorText(const QString& fileName, HallChange change, HallFault fault)
 {
-    const QString what = fault == HallFault::NotRead
-                             ? QStringLiteral(" could not be read, so it was not changed.")
-                             : QStringLiteral(" could not be written and was not changed.");
     const QString outcome =
         change == HallChange::NewEntry
             ? QStringLiteral("Your entry is not saved: it is shown only while this activity is "
                              "open.")
             : QStringLiteral("No entries were deleted.");
+    if (fault == HallFault::NoCopy)
+        return noCopyKeptText(fileName) + QLatin1Char('\r') + outcome;
+    const QString what = fault == HallFault::NotRead
+                             ? QStringLiteral(" could not be read, so it was not changed.")
+                             : QStringLiteral(" could not be written and was not changed.");
     return QStringLiteral("The Hall of Fame file ") + fileName + what + QLatin1Char('\r') + outcome;
+}
+
+HallWrite hallWriteOf(const FileSave& save, const ProgramFolder& folder, const QString& fileName)
+{
+    if (save)
+        return {std::nullopt, save.keptCopy()};
+    if (save.noCopyKept())
+        return {HallFault::NoCopy, std::nullopt};
+    return {folder.cannotBeRead(fileName) ? HallFault::NotRead : HallFault::NotWritten,
+            std::nullopt};
 }
 
 QStringList hallOfFameNotReadLines(const QString& fileName)

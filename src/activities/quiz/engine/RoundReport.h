@@ -5,6 +5,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "files/FileSave.h"
+
+namespace korvel {
+class ProgramFolder;
+}
+
 namespace korvel::quiz {
 
 // The performance report of one opening of a window: one row of texts per recorded round. Rows
@@ -54,8 +60,18 @@ QString hallOfFamePromptText(const QString& sentence);
 // it closes) or the emptying of Delete All (after which nothing was deleted).
 enum class HallChange { NewEntry, DeleteAll };
 // Why: the file could not be read (a save reads the file it replaces, and leaves one it cannot
-// read as it is), or it could not be written.
-enum class HallFault { NotRead, NotWritten };
+// read as it is), it could not be read as a hall and no copy of it could be kept, or it could not
+// be written.
+enum class HallFault { NotRead, NoCopy, NotWritten };
+// What a write of a hall did: why the file did not take the change, or the copy of the old file
+// kept before it did.
+struct HallWrite {
+    std::optional<HallFault> fault;
+    std::optional<KeptCopy> keptCopy;
+};
+// What the save of the hall file `fileName` did as a hall write. When it failed, why: a save
+// leaves a file it cannot read as it is, and one it could not keep a copy of.
+HallWrite hallWriteOf(const FileSave& save, const ProgramFolder& folder, const QString& fileName);
 // What the box says when the change did not reach the file: what happened to the file, and what
 // became of the change.
 QString hallOfFameWriteErrorText(const QString& fileName, HallChange change, HallFault fault);
