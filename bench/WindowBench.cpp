@@ -5,7 +5,6 @@
 //   korvel_window_bench [runs] [entry]   (one entry alone, for profiling it)
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include "shell/AppContext.h"
 #include "shell/LaunchTable.h"
 #include "shell/MainWindow.h"
+#include "widgets/PictureFile.h"
 #include "widgets/ToolbarIcons.h"
 
 #include "WaitShown.h"
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     TimingModalRunner* timing = runner.get();
     services.modal = std::move(runner);
     AppContext ctx(programFolder, std::move(services));
-    QApplication::setWindowIcon(QIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
+    QApplication::setWindowIcon(readIcon(ctx.folder.find(QStringLiteral("KorvelAct.ico"))));
     registerActivityWindows(ctx.activities);
     ctx.state.SplashShown = 99; // the start-up bench times the splash
     ctx.state.CorrectSound = QStringLiteral("10");

@@ -24,7 +24,8 @@ void applyEffect(ActivityFrame& frame, const effects::LoadError& effect);
 void applyEffect(ActivityFrame& frame, const effects::Close&);
 
 // Carries out `list` in order: the common effects here, the activity's own kinds by `own`
-// (callable with each of them).
+// (callable with each of them). There is no form without `own`: a list with kinds of its own
+// always names who takes them, so a kind nobody handles does not compile.
 template <typename List, typename Own>
 void applyEffects(ActivityFrame& frame, const List& list, Own&& own)
 {
@@ -40,12 +41,6 @@ void applyEffects(ActivityFrame& frame, const List& list, Own&& own)
             },
             effect);
     }
-}
-
-// For a list with common effects only.
-template <typename List> void applyEffects(ActivityFrame& frame, const List& list)
-{
-    applyEffects(frame, list, [](const auto&) {});
 }
 
 } // namespace korvel

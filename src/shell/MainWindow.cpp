@@ -438,17 +438,7 @@ void MainWindow::mainMenuState()
     refreshMainSize();
     if (s.BackgroundSetting.isInteger())
         setBackground(colorFromVb(VbColor(s.BackgroundSetting.integer)));
-    if (s.TopToolbarState == 0) {
-        restoreLauncherLayout();
-        shared::runEvents();
-        m_actions.customizeTop->setVisible(true);
-        shared::runEvents();
-        toolbar1()->show();
-        shared::runEvents();
-    } else if (s.TopToolbarState == ProgramState::TopToolbarRemoved) {
-        toolbar1()->hide();
-        m_actions.customizeTop->setVisible(false);
-    }
+    applyTopToolbarState();
     s.ActivityMode = 0;
     s.IntroPictureShrink = 0;
     if (s.WelcomeExitSounds == QLatin1String("Yes") && m_welcomePending) {
@@ -458,6 +448,7 @@ void MainWindow::mainMenuState()
     shared::runEvents();
     m_ctx.folder.makeCurrent();
     setFocus();
+    // What taking the focus does.
     applyTopToolbarState();
     enableMainMenuSideButtons();
     shared::runEvents();

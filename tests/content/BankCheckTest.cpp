@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "content/BankCheck.h"
-#include "quiz/BankFixtures.h"
+#include "quiz/engine/BankFixtures.h"
 #include "support/TestMain.h"
 
 using namespace korvel::quiz;

@@ -9,36 +9,16 @@
 #include "activities/quiz/QuizNotices.h"
 #include "activities/tictactoe/KnowledgeTicTacToeWindow.h"
 #include "activities/tictactoe/ScriptureTicTacToeWindow.h"
-#include "quiz/BankFixtures.h"
 #include "support/ActivityWindowFixture.h"
 #include "support/Controls.h"
 #include "support/FakeServices.h"
+#include "tictactoe/engine/TicTacToeBanks.h"
 #include "widgets/Command3D.h"
 #include "widgets/Frame3D.h"
 #include "widgets/OptionButton.h"
 #include "widgets/Panel3D.h"
 
 namespace korvel::test {
-
-// Topic k's bank: entry i of level s asks "T<k> s-i"; its choices are "*Right k s-i*Wrong A*
-// Wrong B*Wrong C*".
-inline QByteArray topicBank(int topic, const QList<int>& sizes)
-{
-    QList<QList<quiz::QuestionEntry>> sections;
-    for (int s = 0; s < sizes.size(); ++s) {
-        QList<quiz::QuestionEntry> entries;
-        for (int i = 1; i <= sizes.at(s); ++i) {
-            const QString id = QStringLiteral("%1 %2-%3").arg(topic).arg(s + 1).arg(i);
-            entries.append({QStringLiteral("T") + id,
-                            QStringLiteral("*Right %1*Wrong A*Wrong B*Wrong C*").arg(id)});
-        }
-        sections.append(entries);
-    }
-    return bankBytes(sections);
-}
-
-// Draws that deal topics 1, 1, 2, 2, 3, 3, 4, 4, 5 over the nine squares in order.
-inline const QList<double> kPlainDeal{0.0, 0.0, 0.2, 0.2, 0.4, 0.4, 0.6, 0.6, 0.8};
 
 struct TicTacToeFixture : ActivityWindowFixture {
 

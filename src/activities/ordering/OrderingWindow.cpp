@@ -402,7 +402,7 @@ void OrderingWindow::placeClick(int index)
     case PlaceOutcome::Kind::Ignored:
         return;
     case PlaceOutcome::Kind::WarnContinue:
-        applyEffects(*this, outcome.effects);
+        play(outcome.effects);
         return;
     case PlaceOutcome::Kind::Placed:
     case PlaceOutcome::Kind::Swapped:

@@ -88,6 +88,39 @@ private slots:
         QCOMPARE(g.cells.at(46), CellGrade::WrongLetter);
     }
 
+    // A wrong letter anywhere in a word, its first and last included, makes the word wrong and
+    // leaves every other word as it was.
+    void everyLetterOfAWordCounts()
+    {
+        const CrosswordPuzzle p = builtIn(CrosswordLevel::Level1, 2);
+        const QStringList solved = solvedLetters(p);
+        for (CrosswordDirection d : {CrosswordDirection::Across, CrosswordDirection::Down}) {
+            for (int i = 1; i <= p.count(d); ++i) {
+                const QList<int> cells = p.wordCells(d, i, 13);
+                for (int k = 0; k < cells.size(); ++k) {
+                    QStringList letters = solved;
+                    const int cell = cells.at(k);
+                    letters[cell] = letters.at(cell) == QLatin1String("Q") ? QStringLiteral("Z")
+                                                                           : QStringLiteral("Q");
+                    const CrosswordGrading g = gradeCrossword(p, CrosswordLevel::Level1, letters);
+                    const QByteArray where =
+                        QStringLiteral("%1 %2, letter %3 of %4")
+                            .arg(d == CrosswordDirection::Across ? QStringLiteral("Across")
+                                                                 : QStringLiteral("Down"))
+                            .arg(i)
+                            .arg(k + 1)
+                            .arg(cells.size())
+                            .toUtf8();
+                    QVERIFY2(gradeOf(g, d, i).grade == WordGrade::Wrong, where.constData());
+                    QVERIFY2(g.cells.at(cell) == CellGrade::WrongLetter, where.constData());
+                    // Only the word and the word crossing it at that cell.
+                    QVERIFY2(g.wrongCount >= 1 && g.wrongCount <= 2, where.constData());
+                    QCOMPARE(g.correctCount + g.wrongCount, p.wordTotal());
+                }
+            }
+        }
+    }
+
     void percentages_data()
     {
         QTest::addColumn<int>("count");

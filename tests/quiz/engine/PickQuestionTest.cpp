@@ -1,48 +1,42 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "activities/quiz/QuizNotices.h"
 #include "activities/quiz/engine/QuestionBank.h"
-#include "quiz/BankFixtures.h"
-#include "shell/SharedProcedures.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "activities/quiz/engine/QuizTexts.h"
+#include "quiz/engine/BankFixtures.h"
+#include "support/engine/EngineContext.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::quiz;
 using korvel::test::bankBytes;
+using korvel::test::EngineContext;
 using korvel::test::generatedEntry;
 using korvel::test::generatedSection;
-using korvel::test::TestContext;
 
 namespace {
-const QChar CR(13);
-
 // A long run of uniform numbers from a fixed seed, so draws are random but repeatable.
-void scriptRandom(TestContext& t, int count = 2000, quint32 seed = 7)
+void scriptRandom(EngineContext& t, int count = 2000, quint32 seed = 7)
 {
     QRandomGenerator generator(seed);
     for (int i = 0; i < count; ++i)
         t.random.script.enqueue(generator.generateDouble());
 }
 
-QuestionBank loadedBank(TestContext& t, const BankLayout& layout,
+QuestionBank loadedBank(EngineContext& t, const BankLayout& layout,
                         const QList<QList<QuestionEntry>>& sections)
 {
     t.writeFile(layout.fileName, bankBytes(sections));
     QuestionBank bank(layout);
-    if (loadQuestionBank(t.ctx().folder, bank))
+    if (loadQuestionBank(t.folder(), bank))
         qWarning("fixture bank did not load");
     return bank;
 }
 
-AllDisplayedNotice scriptureNotice(TestContext& t)
+// A notice that notes the levels it was given.
+AllDisplayedNotice noting(QList<int>& levels)
 {
-    return [&t](int level) {
-        shared::showAllDisplayed(t.ctx(), QStringLiteral("Questions with a ") +
-                                              QString::number(10 * level) +
-                                              QStringLiteral(" point value"));
-    };
+    return [&levels](int level) { levels.append(level); };
 }
 } // namespace
 
@@ -51,13 +45,12 @@ class PickQuestionTest : public QObject {
 
 private slots:
     void drawsEveryEntryOnceThenTheNotice();
-    void ticTacToeNoticeIsQuiet();
+    void topicLevelNoticeNamesTheLevel();
     void standardWorksPoolsAreIndependent();
     void discussionNoticeNamesTheDiscussion();
     void usedCountAtOrAboveTheSizeExhausts();
     void drawsEndWhenTheGeneratorRunsDry();
     void emptyPoolDrawsNothing();
-    void noQuestionsBox();
     void emptyEntriesReloadOnceThenArePassedOver();
     void reloadCanMendAnEntry();
     void failedReloadReportsLoadFailed();
@@ -66,66 +59,54 @@ private slots:
 
 void PickQuestionTest::drawsEveryEntryOnceThenTheNotice()
 {
-    TestContext t;
-    t.messageBox.defaultAnswer = MessageAnswer::Ok;
+    EngineContext t;
     scriptRandom(t);
     QuestionBank bank = loadedBank(t, scriptureBankLayout(3),
                                    {generatedSection(1, 3), generatedSection(2, 6),
                                     generatedSection(3, 1), generatedSection(4, 1)});
     CurrentQuestion q;
     qint16 drawn = 0;
+    QList<int> notices;
     for (int round = 0; round < 3; ++round) {
         QSet<int> seen;
         for (int k = 0; k < 6; ++k) {
-            QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 2, q, drawn, scriptureNotice(t)),
+            QCOMPARE(pickQuestion(t.random, t.folder(), bank, 2, q, drawn, noting(notices)),
                      PickResult::Drawn);
             seen.insert(drawn);
             QCOMPARE(q.questionText, generatedEntry(2, drawn).questionText);
             QCOMPARE(q.choiceList, generatedEntry(2, drawn).choiceList);
             // The notice comes with the first draw of a round after the first.
-            QCOMPARE(t.messageBox.shown.size(), round);
+            QCOMPARE(notices.size(), round);
         }
         QCOMPARE(seen.size(), 6);
         QCOMPARE(bank.pool(2).marks.usedCount, qint16(6));
     }
-    const MessageBoxRequest box = t.messageBox.shown.first();
-    QCOMPARE(box.title, QStringLiteral("Activity Information"));
-    QCOMPARE(box.text, QStringLiteral("All Questions with a 20 point value have been displayed!") +
-                           CR + QStringLiteral("Program will begin randomly selecting ") + CR +
-                           QStringLiteral("from all Questions with a 20 point value again."));
-    QCOMPARE(t.sound.describe(), (QStringList{"beep", "beep"}));
+    QCOMPARE(notices, (QList<int>{2, 2}));
     QCOMPARE(bank.pool(1).marks.usedCount, qint16(0));
 }
 
-void PickQuestionTest::ticTacToeNoticeIsQuiet()
+void PickQuestionTest::topicLevelNoticeNamesTheLevel()
 {
     QCOMPARE(topicLevelPoolWords(10), QStringLiteral("Level 1 questions for this Topic"));
     QCOMPARE(topicLevelPoolWords(40), QStringLiteral("Level 4 questions for this Topic"));
 
-    TestContext t;
-    t.messageBox.defaultAnswer = MessageAnswer::Ok;
+    EngineContext t;
     scriptRandom(t);
     QuestionBank bank = loadedBank(t, ticTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3),
                                    {generatedSection(1, 1), generatedSection(2, 1),
                                     generatedSection(3, 2), generatedSection(4, 1)});
     CurrentQuestion q;
     qint16 drawn = 0;
-    const AllDisplayedNotice notice = [&t](int level) {
-        showTopicLevelAllDisplayed(t.ctx(), 10 * level);
-    };
+    QList<int> notices;
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 3, q, drawn, notice),
+        QCOMPARE(pickQuestion(t.random, t.folder(), bank, 3, q, drawn, noting(notices)),
                  PickResult::Drawn);
-    QCOMPARE(t.messageBox.shown.size(), 1);
-    QCOMPARE(t.messageBox.shown.first().text,
-             shared::allDisplayedText(QStringLiteral("Level 3 questions for this Topic")));
-    QVERIFY(t.sound.events.isEmpty());
+    QCOMPARE(notices, QList<int>{3});
 }
 
 void PickQuestionTest::standardWorksPoolsAreIndependent()
 {
-    TestContext t;
-    t.messageBox.defaultAnswer = MessageAnswer::Ok;
+    EngineContext t;
     scriptRandom(t);
     const QStringList books{"New Testament", "Old Testament", "Book of Mormon",
                             "Doc. and Cov.   Pearl of Great Price"};
@@ -138,12 +119,11 @@ void PickQuestionTest::standardWorksPoolsAreIndependent()
     CurrentQuestion q;
     qint16 drawn = 0;
     auto draw = [&](int set, int level) {
-        return pickQuestion(
-            t.random, t.ctx().folder, banks[set - 1], level, q, drawn, [&](int pool) {
-                notices.append(QStringLiteral("Questions from the %1 with a %2 point value")
-                                   .arg(books.at(set - 1))
-                                   .arg(10 * pool));
-            });
+        return pickQuestion(t.random, t.folder(), banks[set - 1], level, q, drawn, [&](int pool) {
+            notices.append(QStringLiteral("Questions from the %1 with a %2 point value")
+                               .arg(books.at(set - 1))
+                               .arg(10 * pool));
+        });
     };
     QCOMPARE(draw(1, 1), PickResult::Drawn);
     QCOMPARE(draw(2, 1), PickResult::Drawn);
@@ -161,7 +141,7 @@ void PickQuestionTest::standardWorksPoolsAreIndependent()
 
 void PickQuestionTest::discussionNoticeNamesTheDiscussion()
 {
-    TestContext t;
+    EngineContext t;
     scriptRandom(t);
     QuestionBank bank =
         loadedBank(t, discussionBankLayout(),
@@ -171,7 +151,7 @@ void PickQuestionTest::discussionNoticeNamesTheDiscussion()
     CurrentQuestion q;
     qint16 drawn = 0;
     for (int k = 0; k < 3; ++k)
-        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 5, q, drawn,
+        QCOMPARE(pickQuestion(t.random, t.folder(), bank, 5, q, drawn,
                               [&](int pool) { notices.append(pool); }),
                  PickResult::Drawn);
     QCOMPARE(notices, QList<int>{5});
@@ -180,7 +160,7 @@ void PickQuestionTest::discussionNoticeNamesTheDiscussion()
 
 void PickQuestionTest::usedCountAtOrAboveTheSizeExhausts()
 {
-    TestContext t;
+    EngineContext t;
     scriptRandom(t);
     QuestionBank bank = loadedBank(t, scriptureBankLayout(2),
                                    {generatedSection(1, 4), generatedSection(2, 1),
@@ -189,7 +169,7 @@ void PickQuestionTest::usedCountAtOrAboveTheSizeExhausts()
     int notices = 0;
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, [&](int) { ++notices; }),
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 1, q, drawn, [&](int) { ++notices; }),
              PickResult::Drawn);
     QCOMPARE(notices, 1);
     QCOMPARE(bank.pool(1).marks.usedCount, qint16(1));
@@ -198,7 +178,7 @@ void PickQuestionTest::usedCountAtOrAboveTheSizeExhausts()
 void PickQuestionTest::drawsEndWhenTheGeneratorRunsDry()
 {
     // The fake generator answers 0.0 once its script is used up, so every draw names entry 1.
-    TestContext t;
+    EngineContext t;
     QuestionBank bank = loadedBank(t, scriptureBankLayout(4),
                                    {generatedSection(1, 5), generatedSection(2, 1),
                                     generatedSection(3, 1), generatedSection(4, 1)});
@@ -206,7 +186,7 @@ void PickQuestionTest::drawsEndWhenTheGeneratorRunsDry()
     CurrentQuestion q;
     qint16 drawn = 0;
     for (int k = 0; k < 5; ++k) {
-        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, {}), PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.random, t.folder(), bank, 1, q, drawn, {}), PickResult::Drawn);
         seen.insert(drawn);
     }
     QCOMPARE(seen, (QSet<int>{1, 2, 3, 4, 5}));
@@ -214,7 +194,7 @@ void PickQuestionTest::drawsEndWhenTheGeneratorRunsDry()
 
 void PickQuestionTest::emptyPoolDrawsNothing()
 {
-    TestContext t;
+    EngineContext t;
     QuestionBank bank =
         loadedBank(t, scriptureBankLayout(1),
                    {generatedSection(1, 2), {}, generatedSection(3, 1), generatedSection(4, 1)});
@@ -224,38 +204,24 @@ void PickQuestionTest::emptyPoolDrawsNothing()
     q.correctAnswer = QStringLiteral("answer before");
     qint16 drawn = 7;
     int notices = 0;
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 2, q, drawn, [&](int) { ++notices; }),
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 2, q, drawn, [&](int) { ++notices; }),
              PickResult::EmptyPool);
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 2, q, drawn, [&](int) { ++notices; }),
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 2, q, drawn, [&](int) { ++notices; }),
              PickResult::EmptyPool);
     QCOMPARE(notices, 0);
     QCOMPARE(q.questionText, QStringLiteral("shown before"));
     QCOMPARE(q.correctAnswer, QStringLiteral("answer before"));
     QCOMPARE(drawn, qint16(7));
     QCOMPARE(t.random.draws, 0);
-    QVERIFY(t.messageBox.shown.isEmpty());
 
-    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 2, 1, q, drawn, {}),
+    QCOMPARE(pickPreparedQuestion(t.random, t.folder(), bank, 2, 1, q, drawn, {}),
              PickResult::EmptyPool);
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 5, q, drawn, {}), PickResult::EmptyPool);
-}
-
-void PickQuestionTest::noQuestionsBox()
-{
-    TestContext t;
-    t.messageBox.defaultAnswer = MessageAnswer::Ok;
-    showNoQuestionsAvailable(t.ctx());
-    showNoQuestionsAvailable(t.ctx(), true);
-    QCOMPARE(t.messageBox.titles(), (QStringList{"Activity Information", "Activity Information"}));
-    QCOMPARE(t.messageBox.shown.first().text, noQuestionsText());
-    QCOMPARE(t.messageBox.shown.first().icon, MessageIcon::Information);
-    QCOMPARE(t.sound.describe(), QStringList{"beep"});
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 5, q, drawn, {}), PickResult::EmptyPool);
 }
 
 void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
 {
-    TestContext t;
-    t.messageBox.defaultAnswer = MessageAnswer::Ok;
+    EngineContext t;
     QList<QuestionEntry> level1{generatedEntry(1, 1),
                                 {"Q2", ""},
                                 {"", "*A*B*C*D*"},
@@ -273,21 +239,20 @@ void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
     const AllDisplayedNotice notice = [&](int) { ++notices; };
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 1, q, drawn, notice), PickResult::Drawn);
     QCOMPARE(drawn, qint16(1));
     QCOMPARE(q.questionText, generatedEntry(1, 1).questionText);
     QCOMPARE(t.random.draws, 4);
     for (int i : {2, 3, 5})
         QVERIFY(bank.pool(1).isUnusable(i));
 
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, notice), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 1, q, drawn, notice), PickResult::Drawn);
     QCOMPARE(drawn, qint16(4));
     QCOMPARE(notices, 0);
     // Only the usable entries come round again, after the notice.
     QSet<int> seen;
     for (int k = 0; k < 4; ++k) {
-        QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, notice),
-                 PickResult::Drawn);
+        QCOMPARE(pickQuestion(t.random, t.folder(), bank, 1, q, drawn, notice), PickResult::Drawn);
         seen.insert(drawn);
     }
     QCOMPARE(seen, (QSet<int>{1, 4}));
@@ -296,18 +261,17 @@ void PickQuestionTest::emptyEntriesReloadOnceThenArePassedOver()
     // A level of nothing but empty entries ends the draw, leaving the question as it was.
     q.questionText = QStringLiteral("kept");
     drawn = 9;
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 3, q, drawn, notice),
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 3, q, drawn, notice),
              PickResult::NoUsableEntry);
     QCOMPARE(q.questionText, QStringLiteral("kept"));
     QCOMPARE(drawn, qint16(9));
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 3, q, drawn, notice),
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 3, q, drawn, notice),
              PickResult::NoUsableEntry);
-    QVERIFY(t.messageBox.shown.isEmpty());
 }
 
 void PickQuestionTest::reloadCanMendAnEntry()
 {
-    TestContext t;
+    EngineContext t;
     const BankLayout layout = scriptureBankLayout(2);
     QList<QList<QuestionEntry>> sections{{generatedEntry(1, 1), {"Q2", ""}, generatedEntry(1, 3)},
                                          generatedSection(2, 1),
@@ -321,7 +285,7 @@ void PickQuestionTest::reloadCanMendAnEntry()
         t.random.script.enqueue(r);
     CurrentQuestion q;
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, {}), PickResult::Drawn);
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 1, q, drawn, {}), PickResult::Drawn);
     // The entry that was empty keeps its mark for this round; the draw takes another.
     QCOMPARE(drawn, qint16(1));
     QVERIFY(bank.pool(1).marks.isUsed(2));
@@ -331,8 +295,7 @@ void PickQuestionTest::reloadCanMendAnEntry()
 
 void PickQuestionTest::failedReloadReportsLoadFailed()
 {
-    TestContext t;
-    t.messageBox.defaultAnswer = MessageAnswer::Ok;
+    EngineContext t;
     const BankLayout layout = scriptureBankLayout(4);
     QuestionBank bank = loadedBank(t, layout,
                                    {{generatedEntry(1, 1), {"Q2", ""}},
@@ -344,17 +307,14 @@ void PickQuestionTest::failedReloadReportsLoadFailed()
     CurrentQuestion q;
     q.questionText = QStringLiteral("old");
     qint16 drawn = 0;
-    QCOMPARE(pickQuestion(t.random, t.ctx().folder, bank, 1, q, drawn, {}), PickResult::LoadFailed);
+    QCOMPARE(pickQuestion(t.random, t.folder(), bank, 1, q, drawn, {}), PickResult::LoadFailed);
+    // The window that asked takes the load-error path.
     QVERIFY(q.questionText.isEmpty() && q.choiceList.isEmpty());
-    // The window that asked takes the load-error path; the picker shows nothing.
-    QVERIFY(t.messageBox.shown.isEmpty());
-    QCOMPARE(t.state().ActivityMode, qint16(0));
 }
 
 void PickQuestionTest::selfGradedRejectsEndWithinOnePass()
 {
-    TestContext t;
-    t.messageBox.defaultAnswer = MessageAnswer::Ok;
+    EngineContext t;
     scriptRandom(t);
     const QList<QuestionEntry> typeOne{{"1Name the book", "*Alma*Ether*Enos*Omni*"},
                                        {"1Name the prophet", "*Nephi*Jacob*Enos*Jarom*"},
@@ -369,27 +329,27 @@ void PickQuestionTest::selfGradedRejectsEndWithinOnePass()
     q.questionText = QStringLiteral("before");
     qint16 drawn = 0;
 
-    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 1, 1, q, drawn, notice),
+    QCOMPARE(pickPreparedQuestion(t.random, t.folder(), bank, 1, 1, q, drawn, notice),
              PickResult::NoUsableEntry);
     QCOMPARE(q.questionText, QStringLiteral("before"));
     QCOMPARE(drawn, qint16(0));
     // Asked again, it ends again: the previous refusals do not carry over, so it shows the
     // notice once for the pool it used up and ends within a pass.
-    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 1, 1, q, drawn, notice),
+    QCOMPARE(pickPreparedQuestion(t.random, t.folder(), bank, 1, 1, q, drawn, notice),
              PickResult::NoUsableEntry);
     QCOMPARE(notices, 1);
 
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 2, 1, q, drawn, notice),
+        QCOMPARE(pickPreparedQuestion(t.random, t.folder(), bank, 2, 1, q, drawn, notice),
                  PickResult::Drawn);
         QCOMPARE(drawn, qint16(4));
         QCOMPARE(q.questionText,
-                 QStringLiteral("Who wrote it?") + CR +
+                 QStringLiteral("Who wrote it?\r") +
                      QStringList(q.panelTexts.begin(), q.panelTexts.end()).join(", "));
     }
 
     // In multiple-choice play the same questions are asked, without their digit.
-    QCOMPARE(pickPreparedQuestion(t.random, t.ctx().folder, bank, 4, 0, q, drawn, notice),
+    QCOMPARE(pickPreparedQuestion(t.random, t.folder(), bank, 4, 0, q, drawn, notice),
              PickResult::Drawn);
     QVERIFY(q.questionText.startsWith(QStringLiteral("Name the ")));
 }

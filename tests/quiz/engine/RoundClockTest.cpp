@@ -1,13 +1,10 @@
 #include <QTest>
 
-#include "activities/quiz/QuizPrompts.h"
 #include "activities/quiz/engine/RoundClock.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::quiz;
-using namespace korvel::test;
 
 namespace {
 // "label/fill", "-" for a bar that keeps its value.
@@ -36,7 +33,6 @@ private slots:
     void countUpEmptiesTheBarEachMinute();
     void nextPromptDefault_data();
     void nextPromptDefault();
-    void promptBoxKeepsTheAnswer();
 };
 
 void RoundClockTest::answersGiveFirstTicks_data()
@@ -158,26 +154,6 @@ void RoundClockTest::nextPromptDefault()
     QFETCH(QString, last);
     QFETCH(QString, offered);
     QCOMPARE(timerPromptDefault(last), offered);
-}
-
-void RoundClockTest::promptBoxKeepsTheAnswer()
-{
-    TestContext tc;
-    QString last = "5";
-    tc.inputBox.script.enqueue(" 45");
-    QCOMPARE(askTimerAnswer(tc.ctx(), last), QString(" 45"));
-    QCOMPARE(last, QString(" 45"));
-    QCOMPARE(tc.inputBox.asked.size(), 1);
-    QCOMPARE(tc.inputBox.asked.at(0).title, QString("Timer Options"));
-    QCOMPARE(tc.inputBox.asked.at(0).defaultText, QString("0"));
-    QVERIFY(tc.inputBox.asked.at(0).prompt.startsWith("There are 2 choices: To count down to 0"));
-    QVERIFY(tc.inputBox.asked.at(0).prompt.endsWith("To just keep track of time enter 0 and "
-                                                    "click OK or press Enter."));
-
-    tc.inputBox.script.enqueue(QString()); // Cancel
-    QCOMPARE(askTimerAnswer(tc.ctx(), last), QString());
-    QCOMPARE(tc.inputBox.asked.at(1).defaultText, QString(" 45"));
-    QCOMPARE(timerPromptDefault(last), QString("0"));
 }
 
 KORVEL_TEST_CLASS(RoundClockTest)

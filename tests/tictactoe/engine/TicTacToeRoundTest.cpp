@@ -6,16 +6,17 @@
 #include <random>
 #include <utility>
 
-#include "TicTacToeFixture.h"
 #include "activities/quiz/engine/QuizTexts.h"
 #include "activities/tictactoe/engine/TicTacToeRound.h"
 #include "files/EffectText.h"
 #include "files/ProgramFolder.h"
 #include "files/RandomSource.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
+#include "tictactoe/engine/TicTacToeBanks.h"
 
 using namespace korvel;
 using namespace korvel::tictactoe;
+using korvel::test::kPlainDeal;
 
 namespace {
 // A scripted random source: the queued values, then 0, or with a seed the generator's values.

@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "ScriptureFixture.h"
 #include "activities/scripture/engine/ScriptureRound.h"
 #include "files/EffectText.h"
-#include "files/ProgramFolder.h"
-#include "support/TestMain.h"
+#include "scripture/engine/ScriptureBanks.h"
+#include "support/engine/EngineContext.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::scripture;
@@ -30,7 +30,7 @@ const QString ClickNext =
 
 // A program folder with small banks (`perLevel` questions a level) and the discussions.
 struct Folder {
-    test::TestContext tc;
+    test::EngineContext tc;
     explicit Folder(int perLevel = 3)
     {
         const QList<int> sizes{perLevel, perLevel, perLevel, perLevel};
@@ -40,7 +40,7 @@ struct Folder {
         tc.writeFile("DCTXT.Fil", generatedBank("DC", sizes));
         tc.writeFile("DiscTXT.Fil", discussionFixture());
     }
-    const ProgramFolder& folder() { return tc.ctx().folder; }
+    const ProgramFolder& folder() { return tc.folder(); }
     RandomSource& random() { return tc.random; }
 };
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "activities/scripture/engine/DiscussionPrincipleTable.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel::scripture;
 

@@ -7,15 +7,15 @@
 #include "activities/quiz/engine/QuestionBank.h"
 #include "files/FileBounds.h"
 #include "files/TextFieldFile.h"
-#include "quiz/BankFixtures.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "quiz/engine/BankFixtures.h"
+#include "support/engine/EngineContext.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::quiz;
 using korvel::test::bankBytes;
+using korvel::test::EngineContext;
 using korvel::test::generatedEntry;
-using korvel::test::TestContext;
 
 Q_DECLARE_METATYPE(korvel::quiz::BankWindow)
 
@@ -129,10 +129,10 @@ void QuestionBankTest::capacities()
     QFETCH(QList<int>, counts);
     QFETCH(bool, loads);
 
-    TestContext t;
+    EngineContext t;
     t.writeFile(file, bankBytes(counts));
     QuestionBank bank(*findBankLayout(window, file));
-    QCOMPARE(!loadQuestionBank(t.ctx().folder, bank).has_value(), loads);
+    QCOMPARE(!loadQuestionBank(t.folder(), bank).has_value(), loads);
     if (loads) {
         for (int s = 0; s < counts.size(); ++s) {
             QCOMPARE(bank.pool(s + 1).n(), counts.at(s));
@@ -147,7 +147,7 @@ void QuestionBankTest::capacities()
 
 void QuestionBankTest::endRecordsCloseEverySectionButTheLast()
 {
-    TestContext t;
+    EngineContext t;
     t.writeFile(QStringLiteral("OTTXT.Fil"), records({entry("A"),
                                                       End,
                                                       entry("B"),
@@ -160,7 +160,7 @@ void QuestionBankTest::endRecordsCloseEverySectionButTheLast()
                                                       entry("END"),
                                                       {"END", ""}}));
     QuestionBank bank(scriptureBankLayout(2));
-    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QVERIFY(!loadQuestionBank(t.folder(), bank));
     QCOMPARE(bank.pool(1).n(), 1);
     QCOMPARE(bank.pool(3).n(), 2);
     // In the last section "END" is an ordinary question, with any second field.
@@ -207,9 +207,9 @@ void QuestionBankTest::emptySections()
     QFETCH(bool, loads);
     QFETCH(int, readings);
 
-    TestContext t;
+    EngineContext t;
     t.writeFile(QStringLiteral("NTSCTXT.Fil"), bytes);
-    const BankReadResult read = readQuestionBankFile(t.ctx().folder, scriptureBankLayout(1));
+    const BankReadResult read = readQuestionBankFile(t.folder(), scriptureBankLayout(1));
     QCOMPARE(read.ok(), loads);
     QCOMPARE(read.readings, readings);
     if (!loads)
@@ -260,10 +260,10 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong()
     QFETCH(int, section);
     QFETCH(QString, place);
 
-    TestContext t;
+    EngineContext t;
     if (!bytes.isEmpty())
         t.writeFile(QStringLiteral("DCTXT.Fil"), bytes);
-    const BankReadResult read = readQuestionBankFile(t.ctx().folder, scriptureBankLayout(4));
+    const BankReadResult read = readQuestionBankFile(t.folder(), scriptureBankLayout(4));
     QVERIFY(!read.ok());
     QCOMPARE(int(read.error->kind), kind);
     QCOMPARE(read.error->section, section);
@@ -271,38 +271,34 @@ void QuestionBankTest::failedLoadReportsWhatWentWrong()
     QVERIFY(!read.error->describe().isEmpty());
 
     // The loader reports what went wrong and leaves the load-error path to the window.
-    t.sound.events.clear();
     QuestionBank bank(scriptureBankLayout(4));
-    const auto error = loadQuestionBank(t.ctx().folder, bank);
+    const auto error = loadQuestionBank(t.folder(), bank);
     QVERIFY(error);
     QCOMPARE(int(error->kind), kind);
     QCOMPARE(error->section, section);
-    QVERIFY(t.messageBox.shown.isEmpty());
-    QVERIFY(t.sound.events.isEmpty());
-    QCOMPARE(t.state().ActivityMode, qint16(0));
 }
 
 void QuestionBankTest::fileNamesMatchInAnyCase()
 {
-    TestContext t;
+    EngineContext t;
     t.writeFile(QStringLiteral("bmtxt.fil"), bankBytes({2, 3, 4, 5}));
     t.writeFile(QStringLiteral("HisTxt5.fil"), bankBytes({1, 1, 1, 1}));
     QuestionBank bm(scriptureBankLayout(3));
     QuestionBank history(ticTacToeBankLayout(BankWindow::KnowledgeTicTacToeWindow, 3));
-    QVERIFY(!loadQuestionBank(t.ctx().folder, bm));
-    QVERIFY(!loadQuestionBank(t.ctx().folder, history));
+    QVERIFY(!loadQuestionBank(t.folder(), bm));
+    QVERIFY(!loadQuestionBank(t.folder(), history));
     QCOMPARE(bm.pool(4).n(), 5);
 }
 
 void QuestionBankTest::reloadKeepsMarks()
 {
-    TestContext t;
+    EngineContext t;
     t.writeFile(QStringLiteral("BMTXT.Fil"), bankBytes({3, 3, 3, 3}));
     QuestionBank bank(scriptureBankLayout(3));
-    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QVERIFY(!loadQuestionBank(t.folder(), bank));
     bank.pool(1).marks.mark(2);
     t.writeFile(QStringLiteral("BMTXT.Fil"), bankBytes({4, 2, 3, 3}));
-    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QVERIFY(!loadQuestionBank(t.folder(), bank));
     QCOMPARE(bank.pool(1).n(), 4);
     QVERIFY(bank.pool(1).marks.isUsed(2));
     QVERIFY(!bank.pool(1).marks.isUsed(4));
@@ -317,9 +313,9 @@ void QuestionBankTest::editedBankIsReadAfresh()
 {
     // Banks read before are kept: an edit of the same size and time, a broken file, the earlier
     // bytes again and the same bytes in another folder must each load as a fresh reading would.
-    TestContext t;
+    EngineContext t;
     const QString name = QStringLiteral("OTTXT.Fil");
-    const QString path = t.ctx().folder.path() + QLatin1Char('/') + name;
+    const QString path = t.filePath(name);
     const QByteArray first = bankBytes({3, 3, 3, 3});
     QByteArray edited = first;
     edited.replace("Question 1-2", "Question 9-2");
@@ -328,7 +324,7 @@ void QuestionBankTest::editedBankIsReadAfresh()
     t.writeFile(name, first);
     const QDateTime written = QFileInfo(path).lastModified();
     QuestionBank bank(scriptureBankLayout(2));
-    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QVERIFY(!loadQuestionBank(t.folder(), bank));
     QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 1-2"));
 
     t.writeFile(name, edited);
@@ -336,31 +332,31 @@ void QuestionBankTest::editedBankIsReadAfresh()
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
     file.close();
-    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QVERIFY(!loadQuestionBank(t.folder(), bank));
     QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 9-2"));
 
     t.writeFile(name, first.left(first.size() - 5));
-    const auto error = loadQuestionBank(t.ctx().folder, bank);
+    const auto error = loadQuestionBank(t.folder(), bank);
     QVERIFY(error);
     QCOMPARE(error->kind, BankReadError::Kind::TruncatedRecord);
     QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 9-2"));
 
     t.writeFile(name, first);
-    QVERIFY(!loadQuestionBank(t.ctx().folder, bank));
+    QVERIFY(!loadQuestionBank(t.folder(), bank));
     QCOMPARE(bank.pool(1).entry(2).questionText, QStringLiteral("Question 1-2"));
 
     // The same file read by a window with other capacities is read for that window.
     QuestionBank ticTac(ticTacToeBankLayout(BankWindow::ScriptureTicTacToeWindow, 2));
-    QVERIFY(!loadQuestionBank(t.ctx().folder, ticTac));
+    QVERIFY(!loadQuestionBank(t.folder(), ticTac));
     QCOMPARE(ticTac.pool(4).n(), 3);
 
-    TestContext other;
+    EngineContext other;
     other.writeFile(name, first);
     QuestionBank again(scriptureBankLayout(2));
-    QVERIFY(!loadQuestionBank(other.ctx().folder, again));
+    QVERIFY(!loadQuestionBank(other.folder(), again));
     QCOMPARE(again.pool(3).entry(3), generatedEntry(3, 3));
-    QVERIFY(QFile::remove(other.ctx().folder.path() + QLatin1Char('/') + name));
-    QCOMPARE(loadQuestionBank(other.ctx().folder, again)->kind, BankReadError::Kind::MissingFile);
+    QVERIFY(QFile::remove(other.filePath(name)));
+    QCOMPARE(loadQuestionBank(other.folder(), again)->kind, BankReadError::Kind::MissingFile);
 }
 
 void QuestionBankTest::anyBytesReadSafely()

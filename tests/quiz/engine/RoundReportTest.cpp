@@ -1,15 +1,12 @@
 #include <QTest>
 #include <cmath>
 
-#include "activities/quiz/QuizPrompts.h"
 #include "activities/quiz/engine/ClockTime.h"
 #include "activities/quiz/engine/RoundReport.h"
-#include "support/FakeServices.h"
-#include "support/TestMain.h"
+#include "support/engine/TestRegistry.h"
 
 using namespace korvel;
 using namespace korvel::quiz;
-using namespace korvel::test;
 
 class RoundReportTest : public QObject {
     Q_OBJECT
@@ -26,7 +23,6 @@ private slots:
     void leadingValues();
     void hallOfFameNames_data();
     void hallOfFameNames();
-    void namePromptAndClearingBox();
 };
 
 void RoundReportTest::accuracyTexts_data()
@@ -195,35 +191,6 @@ void RoundReportTest::hallOfFameNames()
         QVERIFY(!got);
     else
         QCOMPARE(got.value_or("-"), name);
-}
-
-void RoundReportTest::namePromptAndClearingBox()
-{
-    TestContext tc;
-    tc.inputBox.script.enqueue("  sam");
-    const QString sentence =
-        "You have established yourself as a Hall of Fame Inductee for this Activity!";
-    QCOMPARE(askHallOfFameName(tc.ctx(), sentence).value_or("-"), QString("SAM"));
-    QCOMPARE(tc.sound.describe(), QStringList{"beep"});
-    QCOMPARE(tc.inputBox.asked.at(0).title, QString("Hall of Fame Input Box"));
-    QCOMPARE(tc.inputBox.asked.at(0).defaultText, QString());
-    QCOMPARE(tc.inputBox.asked.at(0).prompt,
-             "CONGRATULATIONS!\r" + sentence +
-                 "\r\rPlease enter your name below (Up to 8 letters).");
-    tc.inputBox.script.enqueue(QString());
-    QVERIFY(!askHallOfFameName(tc.ctx(), sentence));
-
-    tc.messageBox.answer(MessageAnswer::No);
-    QVERIFY(!confirmClearHallOfFame(tc.ctx()));
-    tc.messageBox.answer(MessageAnswer::Yes);
-    QVERIFY(confirmClearHallOfFame(tc.ctx()));
-    const MessageBoxRequest& box = tc.messageBox.shown.at(0);
-    QCOMPARE(box.title, QString("Hall of Fame Entries"));
-    QCOMPARE(box.text, QString("Do you Really Want to Delete\rAll Hall of Fame Entries!"));
-    QVERIFY(box.icon == MessageIcon::Critical);
-    QVERIFY(box.buttons == MessageButtons::YesNo);
-    QCOMPARE(box.defaultButton, 1);
-    QCOMPARE(tc.sound.describe(), QStringList({"beep", "beep", "beep", "beep"}));
 }
 
 KORVEL_TEST_CLASS(RoundReportTest)
