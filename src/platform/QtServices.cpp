@@ -266,6 +266,14 @@ void fitTitle(QMessageBox& box)
     grid->addItem(new QSpacerItem(strut, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
 }
+
+// A box has a title bar with a close button only, as the system's boxes have: no minimize or
+// maximize for the window manager to offer.
+void showAsBox(QDialog& box)
+{
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+}
 } // namespace
 
 MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)
@@ -279,6 +287,7 @@ MessageAnswer QtMessageBox::show(const MessageBoxRequest& request)
         box.addButton(b);
     box.setDefaultButton(buttons.value(qBound(0, request.defaultButton, int(buttons.size()) - 1)));
     fitTitle(box);
+    showAsBox(box);
     makeWindowModal(&box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
@@ -319,6 +328,7 @@ QString QtInputBox::ask(const InputBoxRequest& request)
         label->setText(breakableLongWords(prompt, label->fontMetrics(), width));
         label->setMinimumWidth(qMin(widestLine(prompt, label->fontMetrics()), width));
     }
+    showAsBox(dialog);
     dialog.adjustSize();
     if (request.positionTwips)
         dialog.move(keptOnScreen(dialog, QPoint(twipsToPx(request.positionTwips->x()),

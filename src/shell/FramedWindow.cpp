@@ -82,6 +82,14 @@ double FramedWindow::childTopTwips(const QWidget* child) const
     return pxToTwips(child->mapTo(this, QPoint(0, 0)).y() - menuHeight);
 }
 
+QMargins FramedWindow::decorations() const
+{
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
 void FramedWindow::holdFrameAt(const QRect& frame)
 {
     m_heldFrame = frame;
@@ -96,13 +104,9 @@ void FramedWindow::fitToHeldFrame()
 {
     if (m_heldFrame.isEmpty())
         return;
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    const QMargins decorations(client.left() - outer.left(), client.top() - outer.top(),
-                               outer.right() - client.right(), outer.bottom() - client.bottom());
-    const QSize size = m_heldFrame.size().shrunkBy(decorations);
-    if (client.size() != size || minimumSize() != size || maximumSize() != size)
-        setFixedSize(size);
+    const QSize client = m_heldFrame.size().shrunkBy(decorations());
+    if (size() != client || minimumSize() != client || maximumSize() != client)
+        setFixedSize(client);
     // A window's position is that of its frame.
     if (frameGeometry().topLeft() != m_heldFrame.topLeft())
         move(m_heldFrame.topLeft());
@@ -111,10 +115,29 @@ void FramedWindow::fitToHeldFrame()
 void FramedWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    // The window manager has framed the window (now its decorations are known) or the user has
-    // moved it.
     if (isVisible())
-        fitToHeldFrame();
+        frameChanged();
+}
+
+bool FramedWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // A window manager that frames a window anew says so in a property of the window
+    // (_NET_FRAME_EXTENTS), and the window need not move. The new frame is read once the event
+    // has been taken.
+    constexpr quint8 kXcbPropertyNotify = 28;
+    constexpr quint8 kXcbSentEvent = 0x80;
+    if (eventType == "xcb_generic_event_t" &&
+        (*static_cast<const quint8*>(message) & ~kXcbSentEvent) == kXcbPropertyNotify)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                frameChanged();
+        });
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void FramedWindow::frameChanged()
+{
+    fitToHeldFrame();
 }
 
 void FramedWindow::changeEvent(QEvent* event)
@@ -135,7 +158,7 @@ void FramedWindow::changeEvent(QEvent* event)
 void FramedWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    QTimer::singleShot(0, this, &FramedWindow::fitToHeldFrame);
+    QTimer::singleShot(0, this, &FramedWindow::frameChanged);
 }
 
 void FramedWindow::redockSideToolbars()

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 
 #include "shell/ProgramWindow.h"
@@ -46,6 +47,8 @@ public:
     // Outer geometry in twips.
     double widthTwips() const;
     double heightTwips() const;
+    // The window manager's frame around the client area: none until the window has been framed.
+    QMargins decorations() const;
     // Places a child of this window in the window's client coordinates (below the menu bar), in
     // twips.
     void placeTwips(QWidget* child, double left, double top, double width, double height) const;
@@ -80,6 +83,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    // The window manager may have framed the window anew (its decorations are known now, or
+    // changed with its state) or the user has moved it.
+    virtual void frameChanged();
 
     AppContext& m_ctx;
 

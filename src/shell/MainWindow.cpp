@@ -338,11 +338,52 @@ void MainWindow::checkDisplaySize()
         fullScreenDisplay();
         return;
     }
+    fitSmallerDisplay();
+}
+
+void MainWindow::fitSmallerDisplay()
+{
+    // 12000 x 9000 twips is the window's outer size, the window manager's frame included, so
+    // that on a screen of that size the whole window, title bar and status bar, is on it. The
+    // frame is known once the window manager has framed the window: until then it counts as none.
+    m_smallerDisplayMargins = decorations();
     // A fixed border: the smaller window cannot be sized by dragging.
-    setFixedSize(twipsToPx(12000), twipsToPx(9000));
+    setFixedSize(QSize(twipsToPx(12000), twipsToPx(9000)).shrunkBy(m_smallerDisplayMargins));
+    const QSize screen = m_ctx.services.screen->sizeTwips();
     const double top = screen.height() / 2.0 - heightTwips() / 2;
     const double left = screen.width() / 2.0 - widthTwips() / 2;
-    move(twipsToPx(left), twipsToPx(top));
+    m_smallerDisplayPlace = QPoint(twipsToPx(left), twipsToPx(top));
+    m_smallerDisplayPlacings = kSmallerDisplayPlacings;
+    m_smallerDisplayCentred = false;
+    move(m_smallerDisplayPlace);
+}
+
+void MainWindow::frameChanged()
+{
+    FramedWindow::frameChanged();
+    if (m_ctx.state.DisplayMode != 9 || (windowState() & Qt::WindowMaximized))
+        return;
+    // Framed anew by the window manager since the smaller display was sized: sized and centred
+    // again with the frame counted.
+    if (decorations() != m_smallerDisplayMargins) {
+        fitSmallerDisplay();
+        return;
+    }
+    // A window manager leaving a maximized window may put it back where it was before, even after
+    // the window was centred, with its title bar above the screen: centred again, a few times at
+    // most, so as not to fight one that keeps it elsewhere. Once the window has stood centred, a
+    // move by the user is kept.
+    const QPoint place = frameGeometry().topLeft();
+    if (place == m_smallerDisplayPlace) {
+        m_smallerDisplayCentred = true;
+        return;
+    }
+    const QScreen* s = screen();
+    const bool titleHidden = s && place.y() < s->geometry().top();
+    if (m_smallerDisplayPlacings > 0 && (!m_smallerDisplayCentred || titleHidden)) {
+        --m_smallerDisplayPlacings;
+        move(m_smallerDisplayPlace);
+    }
 }
 
 void MainWindow::loadWindowSettings()

@@ -71,6 +71,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void frameChanged() override;
 
 private:
     bool m_ending = false; // Exit was answered Yes
@@ -89,6 +90,8 @@ private:
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      std::function<void()> handler);
     void checkDisplaySize();
+    // The smaller display's fixed size and centred place, the window manager's frame counted.
+    void fitSmallerDisplay();
     void loadWindowSettings();
     void applyBarStates();
     void mainMenuState();
@@ -117,6 +120,15 @@ private:
     bool m_layoutSaveFailed = false;
     // The copies the layout's saves kept (or could not keep) since they were last told.
     QList<KeptCopy> m_layoutCopies;
+    // The window manager's frame as the smaller display's size last counted it.
+    QMargins m_smallerDisplayMargins;
+    // Where the smaller display's frame is centred, whether it has stood there since, and how
+    // many more times the window is put back there when the window manager has placed it
+    // elsewhere.
+    QPoint m_smallerDisplayPlace;
+    bool m_smallerDisplayCentred = false;
+    int m_smallerDisplayPlacings = 0;
+    static constexpr int kSmallerDisplayPlacings = 3;
 };
 
 } // namespace korvel

@@ -145,18 +145,22 @@ void MainWindowTest::smallerDisplayOnExactlyLargeEnoughScreen()
     QVERIFY(tc.messageBox.shown.isEmpty());
     QCOMPARE(tc.state().DisplayMode, qint16(9));
     QVERIFY(!(w->windowState() & Qt::WindowMaximized));
-    QCOMPARE(w->size(), QSize(800, 600));
+    // 12000 x 9000 twips is the window's outer size, its frame included.
+    QCOMPARE(w->frameGeometry().size(), QSize(800, 600));
     QCOMPARE(tc.state().MainWidth, float(w->widthTwips()));
+    QCOMPARE(tc.state().MainWidth, 12000.0f);
     // A fixed border: the smaller window cannot be sized by dragging...
-    QCOMPARE(w->minimumSize(), QSize(800, 600));
-    QCOMPARE(w->maximumSize(), QSize(800, 600));
+    const QSize client = w->size();
+    QCOMPARE(w->minimumSize(), client);
+    QCOMPARE(w->maximumSize(), client);
     // ...and the full-screen display takes the screen's size again.
     w->fullScreenDisplay();
     QCOMPARE(tc.state().DisplayMode, qint16(0));
     QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(w->minimumSize().width() < 800 && w->minimumSize().height() < 600);
     w->smallerScreenDisplay();
-    QCOMPARE(w->maximumSize(), QSize(800, 600));
+    QCOMPARE(w->maximumSize(), client);
+    QCOMPARE(w->frameGeometry().size(), QSize(800, 600));
 }
 
 void MainWindowTest::displayModeComparesFirstThreeCharactersWithCase_data()

@@ -115,7 +115,9 @@ private slots:
                                                  "It will be used until you exit the program."));
             QCOMPARE(storedMode(tc), QString("No"));
         }
-        QCOMPARE(w->maximumSize(), QSize(800, 600));
+        // The smaller display: 12000 x 9000 twips with the window's frame, fixed.
+        QCOMPARE(w->frameGeometry().size(), QSize(800, 600));
+        QCOMPARE(w->maximumSize(), w->size());
 
         if (fault == Fault::OversizedFile) {
             QCOMPARE(tc.readFile("GColor3.Fil.bak"), displayFile(true));

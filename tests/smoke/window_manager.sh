@@ -4,6 +4,7 @@
 # over the main window: its frame is the main window's frame, its title bar lies on the screen, it is transient for the
 # main window, a move or a minimize does not stick, and choosing the main window (Alt+Tab, or
 # activating it) brings the activity back.
+# The smaller display's main window is 12000 x 9000 twips with its frame, centred on the screen.
 # Usage: window_manager.sh <korvel executable> <content folder>
 # Exit 77 (skipped) only when no X server can be started here.
 set -euo pipefail
@@ -64,6 +65,15 @@ check_activity "full-screen display"
 poll 60 activated "$main" || fail "the main window cannot be activated"
 choose_from_menu o p s
 poll 60 bash -c "xprop -id $main _NET_WM_STATE | grep -qv MAXIMIZED" || fail "no smaller display"
+# 12000 x 9000 twips is the outer size, title bar and borders included, centred on the screen.
+smaller_frame() {
+    local x y w h
+    read -r x y w h < <(frame_of "$main")
+    [ "$w" -eq 800 ] && [ "$h" -eq 600 ] && [ $((x - (screen_width - w) / 2)) -ge -1 ] &&
+        [ $((x - (screen_width - w) / 2)) -le 1 ] && [ $((y - (screen_height - h) / 2)) -ge -1 ] &&
+        [ $((y - (screen_height - h) / 2)) -le 1 ]
+}
+poll 60 smaller_frame || fail "smaller display: the main window's frame is $(frame_of "$main")"
 check_activity "smaller display"
 program_runs || fail "the program ended"
 echo "window manager checks passed"
