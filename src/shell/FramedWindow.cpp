@@ -127,11 +127,16 @@ bool FramedWindow::nativeEvent(const QByteArray& eventType, void* message, qintp
     constexpr quint8 kXcbPropertyNotify = 28;
     constexpr quint8 kXcbSentEvent = 0x80;
     if (eventType == "xcb_generic_event_t" &&
-        (*static_cast<const quint8*>(message) & ~kXcbSentEvent) == kXcbPropertyNotify)
+        (*static_cast<const quint8*>(message) & ~kXcbSentEvent) == kXcbPropertyNotify &&
+        !m_frameCheckPending) {
+        // Properties come in bursts (state, extents, user time): one look after the burst.
+        m_frameCheckPending = true;
         QTimer::singleShot(0, this, [this] {
+            m_frameCheckPending = false;
             if (isVisible())
                 frameChanged();
         });
+    }
     return QMainWindow::nativeEvent(eventType, message, result);
 }
 

@@ -101,6 +101,8 @@ private:
         }
     }
     void fitToHeldFrame();
+    // A look at the frame is posted after a property change and not yet run.
+    bool m_frameCheckPending = false;
 
     ButtonToolbar* m_toolbar1;
     ButtonToolbar* m_toolbar2;
